@@ -1,0 +1,35 @@
+# Thin front end over CMake presets. `make demo` and `make test` each do all set-up first.
+.PHONY: all deps build demo test asan-test bench fuzz format clean
+
+all: build
+
+deps:
+	@scripts/install-deps
+
+build: deps
+	@cmake --preset default >/dev/null
+	@cmake --build --preset default
+
+demo: build
+	@build/tools/oxcui-host/oxcui-host list
+
+test: build
+	@ctest --preset default
+
+asan-test: deps
+	@cmake --preset asan >/dev/null
+	@cmake --build --preset asan
+	@ctest --preset asan
+
+bench: build
+	@build/bench/oxcui_bench
+
+fuzz: deps
+	@cmake --preset fuzz >/dev/null
+	@cmake --build --preset fuzz
+
+format:
+	@git ls-files '*.cpp' '*.hpp' | xargs clang-format -i
+
+clean:
+	@rm -rf build build-asan build-fuzz out
