@@ -1,6 +1,8 @@
 #include "kvocore/UTF16String.hpp"
 
+#include <algorithm>
 #include <charconv>
+#include <cmath>
 #include <cstdio>
 
 namespace kvocore::utility {
@@ -123,6 +125,65 @@ std::size_t ReplaceInString(UTF16String& text, const UTF16String& what, const UT
         ++count;
     }
     return count;
+}
+
+UTF16String NumberToString(double value, int minDecimals, int maxDecimals, int flags,
+                           int maxLength) {
+    std::string text;
+    if (std::isnan(value)) {
+        text = "NaN";
+    } else if (std::isinf(value)) {
+        text = value < 0 ? "-inf" : "inf";
+    } else {
+        maxDecimals = std::clamp(maxDecimals, 0, 15);
+        minDecimals = std::clamp(minDecimals, 0, maxDecimals);
+        // Round half away from zero at the last kept digit, as the host's formatter does.
+        const double scale = std::pow(10.0, maxDecimals);
+        double rounded = std::round(value * scale) / scale;
+        if (rounded == 0.0) {
+            rounded = 0.0; // no "-0"
+        }
+        char buffer[512];
+        std::snprintf(buffer, sizeof buffer, "%.*f", maxDecimals, rounded);
+        text = buffer;
+        if (const auto point = text.find('.'); point != std::string::npos) {
+            std::size_t keep = text.size();
+            while (keep > point + 1 + static_cast<std::size_t>(minDecimals) &&
+                   text[keep - 1] == '0') {
+                --keep;
+            }
+            if (keep == point + 1) {
+                --keep;
+            }
+            text.resize(keep);
+        }
+        if ((flags & kNumberFormatAlwaysSign) != 0 && rounded > 0.0) {
+            text.insert(text.begin(), '+');
+        }
+    }
+    if (maxLength >= 0 && text.size() > static_cast<std::size_t>(maxLength)) {
+        text.resize(static_cast<std::size_t>(maxLength));
+    }
+    UTF16String out;
+    return AsciiToUTF16(out, text.data(), text.size());
+}
+
+UTF16String ReplaceInString(const UTF16String& text, const UTF16String* replacements,
+                            std::size_t count) {
+    UTF16String out;
+    out.reserve(text.size());
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if (text[i] == u'@' && i + 1 < text.size() && text[i + 1] >= u'0' && text[i + 1] <= u'9') {
+            const std::size_t n = static_cast<std::size_t>(text[i + 1] - u'0');
+            if (replacements != nullptr && n < count && !replacements[n].empty()) {
+                out += replacements[n];
+                ++i;
+                continue;
+            }
+        }
+        out += text[i];
+    }
+    return out;
 }
 
 } // namespace kvocore::utility

@@ -27,7 +27,24 @@ UTF16String UTF8to16(const std::string& text);
 UTF16String NumberToString(long long value);
 UTF16String NumberToString(double value);
 
+/// Number formatting in the host's manner: `value` with at least `minDecimals` and at most
+/// `maxDecimals` digits after the point (rounded half away from zero; trailing zeros beyond the
+/// minimum dropped, and the point too when no digit follows it). `flags` is a set of
+/// `NumberFormatFlags`. The result is cut to `maxLength` code units; NaN gives "NaN" and
+/// infinities "inf" / "-inf".
+enum NumberFormatFlags : int {
+    kNumberFormatNormal = 0,
+    kNumberFormatAlwaysSign = 1, ///< a "+" before positive numbers
+};
+UTF16String NumberToString(double value, int minDecimals, int maxDecimals, int flags,
+                           int maxLength);
+
 /// Replaces every occurrence of `what` in `text` by `with`; returns the number replaced.
 std::size_t ReplaceInString(UTF16String& text, const UTF16String& what, const UTF16String& with);
+
+/// Returns `text` with each placeholder "@0".."@9" replaced by the replacement of that number
+/// (of the `count` given); a placeholder whose replacement is empty or missing is kept as it is.
+UTF16String ReplaceInString(const UTF16String& text, const UTF16String* replacements,
+                            std::size_t count);
 
 } // namespace kvocore::utility

@@ -1,0 +1,48 @@
+#include "kvocore/Localizer.hpp"
+
+#include <cstring>
+
+namespace kvocore::config {
+
+namespace {
+
+const UTF16String kKeyPrefix = u"$$$/";
+
+} // namespace
+
+Localizer* Localizer::Get() {
+    static Localizer localizer;
+    return &localizer;
+}
+
+bool Localizer::IsKey(const UTF16String& text) {
+    return text.compare(0, kKeyPrefix.size(), kKeyPrefix) == 0 &&
+           text.find(u'=', kKeyPrefix.size()) != UTF16String::npos;
+}
+
+UTF16String Localizer::Localize(const UTF16String& text) const {
+    if (!IsKey(text)) {
+        return text;
+    }
+    const std::size_t equals = text.find(u'=', kKeyPrefix.size());
+    if (const auto found = table_.find(text.substr(0, equals)); found != table_.end()) {
+        return found->second;
+    }
+    return text.substr(equals + 1);
+}
+
+UTF16String Localizer::Localize(const std::string& text) const {
+    return Localize(utility::UTF8to16(text));
+}
+
+UTF16String Localizer::Localize(const char* text) const {
+    return Localize(std::string(text != nullptr ? text : ""));
+}
+
+void Localizer::SetTable(std::map<UTF16String, UTF16String> table) { table_ = std::move(table); }
+
+void Localizer::SetText(const UTF16String& key, const UTF16String& text) { table_[key] = text; }
+
+void Localizer::ClearTable() { table_.clear(); }
+
+} // namespace kvocore::config
