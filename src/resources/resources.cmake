@@ -33,6 +33,12 @@ endmacro()
 
 # UI node archives, one per coded view.
 oxcui_add_archive(StereoExpander)
+oxcui_add_archive(Amplify)
+oxcui_add_archive(PitchShift)
+oxcui_add_archive(Doppler)
+
+# The Doppler path and reset images (normal and dark variants).
+include(${CMAKE_CURRENT_LIST_DIR}/images/images.cmake)
 
 oxcui_embed_resources(oxcui_objects TABLE oxcuiModuleResources RESOURCES ${OXCUI_RESOURCE_ENTRIES})
 
