@@ -1,0 +1,26 @@
+#include "kvoui/ui/Theme.hpp"
+
+namespace kvoui::ui {
+
+pintel::ColorRGBA Theme::GetColor(int id) const {
+    const auto it = colors_.find(id);
+    return it != colors_.end() ? it->second : ui::GetColor(id);
+}
+
+pintel::ColorRGBA GetColor(int id) {
+    // The entries the panels use by number; the rest of the table is a ramp of greys.
+    switch (id) {
+    case 125: return pintel::ColorRGBA(0.20f, 1.0f); // ruler background
+    case 274: return pintel::ColorRGBA(0.10f, 1.0f); // graph background
+    case 277: return pintel::ColorRGBA(0.26f, 1.0f); // meter background
+    case 282: return pintel::ColorRGBA(0.45f, 1.0f); // graph cross and guides
+    case 324: return pintel::ColorRGBA(0.60f, 1.0f); // outlines
+    default: break;
+    }
+    const unsigned n = static_cast<unsigned>(id);
+    return pintel::ColorRGBA(0.15f + 0.05f * static_cast<float>(n % 12u), 1.0f);
+}
+
+UTF16String GetFontName(int index) { return index == 1 ? u"Monospace" : u"Sans"; }
+
+} // namespace kvoui::ui

@@ -1,0 +1,161 @@
+#include "kvoui/ui/UI_Node.hpp"
+
+#include <string>
+#include <utility>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "kvoui/ui/UI_NodeManager.hpp"
+#include "kvoui/ui/UI_SubView.hpp"
+
+namespace {
+
+using kvoui::ui::UI_Node;
+using RectF = kvocore::geom::RectT<float>;
+
+// Records every node change and size change it receives, with its name, into a shared log.
+class LoggingNode : public UI_Node {
+public:
+    LoggingNode(std::string name, std::vector<std::pair<std::string, int>>& log)
+        : log_(log) {
+        UI_SetNodeName(std::move(name));
+    }
+    void UI_NodeChanged(NodeChange change) override {
+        log_.emplace_back(UI_GetNodeName(), static_cast<int>(change));
+        UI_Node::UI_NodeChanged(change);
+    }
+    void UI_SizeChanged(const RectF& rect) override { sizes.push_back(rect); }
+    std::vector<RectF> sizes;
+
+private:
+    std::vector<std::pair<std::string, int>>& log_;
+};
+
+using Log = std::vector<std::pair<std::string, int>>;
+
+TEST(UI_Node, ChildrenKeepOrderAndParentLinks) {
+    Log log;
+    boost::intrusive_ptr<UI_Node> root(new LoggingNode("root", log));
+    boost::intrusive_ptr<UI_Node> a(new LoggingNode("a", log));
+    boost::intrusive_ptr<UI_Node> b(new LoggingNode("b", log));
+    boost::intrusive_ptr<UI_Node> c(new LoggingNode("c", log));
+    EXPECT_TRUE(root->ChildPushBack(a));
+    EXPECT_TRUE(root->ChildPushBack(c));
+    EXPECT_TRUE(root->ChildInsert(b, c.get()));
+    ASSERT_EQ(root->ChildCount(), 3u);
+    EXPECT_EQ(root->ChildAt(0), a.get());
+    EXPECT_EQ(root->ChildAt(1), b.get());
+    EXPECT_EQ(root->ChildAt(2), c.get());
+    EXPECT_EQ(root->ChildAt(3), nullptr);
+    EXPECT_EQ(b->UI_GetParent(), root.get());
+    EXPECT_EQ(a->GetRefCount(), 2); // ours and the parent's
+
+    // Cycles and nulls are refused; moving a child to another parent unlinks it first.
+    EXPECT_FALSE(a->ChildPushBack(root));
+    EXPECT_FALSE(a->ChildPushBack(a));
+    EXPECT_FALSE(root->ChildPushBack(nullptr));
+    EXPECT_TRUE(a->ChildPushBack(c));
+    EXPECT_EQ(root->ChildCount(), 2u);
+    EXPECT_EQ(c->UI_GetParent(), a.get());
+    EXPECT_EQ(root->UI_FindNodeByName("c"), c.get());
+
+    EXPECT_TRUE(root->ChildRemove(b.get()));
+    EXPECT_FALSE(root->ChildRemove(b.get()));
+    EXPECT_EQ(b->UI_GetParent(), nullptr);
+    EXPECT_EQ(b->GetRefCount(), 1);
+}
+
+TEST(UI_Node, AttachAndDetachReportZeroAndFourAcrossTheSubtree) {
+    Log log;
+    boost::intrusive_ptr<UI_Node> window(new LoggingNode("window", log));
+    window->UI_SetEventRecipient(true);
+    boost::intrusive_ptr<UI_Node> view(new LoggingNode("view", log));
+    boost::intrusive_ptr<UI_Node> inner(new LoggingNode("inner", log));
+    view->ChildPushBack(inner);
+    EXPECT_EQ(log, (Log{{"inner", 1}})); // no recipient yet: only the parent link
+    EXPECT_EQ(inner->UI_GetParentEventRecipientNode(), nullptr);
+    log.clear();
+
+    window->ChildPushBack(view);
+    EXPECT_EQ(log, (Log{{"view", 1}, {"view", 0}, {"inner", 0}}));
+    EXPECT_EQ(inner->UI_GetParentEventRecipientNode(), window.get());
+    EXPECT_EQ(window->UI_GetParentEventRecipientNode(), nullptr); // itself excluded
+    log.clear();
+
+    window->ChildRemove(view.get());
+    EXPECT_EQ(log, (Log{{"inner", 4}, {"view", 4}, {"view", 2}}));
+    EXPECT_EQ(view->UI_GetParentEventRecipientNode(), nullptr);
+    log.clear();
+
+    // Making an ancestor a recipient attaches the nodes beneath it, and clearing detaches them.
+    boost::intrusive_ptr<UI_Node> holder(new LoggingNode("holder", log));
+    holder->ChildPushBack(view);
+    log.clear();
+    holder->UI_SetEventRecipient(true);
+    EXPECT_EQ(log, (Log{{"view", 0}, {"inner", 0}}));
+    log.clear();
+    holder->UI_SetEventRecipient(false);
+    EXPECT_EQ(log, (Log{{"inner", 4}, {"view", 4}}));
+}
+
+TEST(UI_Node, DestroyingAnAttachedRootDetachesItsChildren) {
+    Log log;
+    boost::intrusive_ptr<UI_Node> child(new LoggingNode("child", log));
+    {
+        boost::intrusive_ptr<UI_Node> window(new LoggingNode("window", log));
+        window->UI_SetEventRecipient(true);
+        window->ChildPushBack(child);
+        log.clear();
+    }
+    EXPECT_EQ(log, (Log{{"child", 4}, {"child", 2}}));
+    EXPECT_EQ(child->UI_GetParent(), nullptr);
+    EXPECT_EQ(child->GetRefCount(), 1);
+}
+
+TEST(UI_Node, RectanglesAndSizeChanges) {
+    Log log;
+    boost::intrusive_ptr<LoggingNode> parent(new LoggingNode("p", log));
+    boost::intrusive_ptr<LoggingNode> node(new LoggingNode("n", log));
+    parent->UI_SetLocalRectF(RectF(10, 20, 300, 200));
+    parent->ChildPushBack(node);
+    node->UI_SetLocalRectF(RectF(5, 6, 100, 50));
+    node->UI_SetLocalRectF(RectF(7, 8, 100, 50)); // a move only: no size change
+    node->UI_SetLocalRectF(RectF(7, 8, 120, 50));
+    ASSERT_EQ(node->sizes.size(), 2u);
+    EXPECT_EQ(node->sizes[1], RectF(7, 8, 120, 50));
+    EXPECT_EQ(node->UI_GetLocalRectF(), RectF(7, 8, 120, 50));
+    EXPECT_EQ(node->UI_GetLocalRectF(false), RectF(0, 0, 120, 50));
+    EXPECT_EQ(node->UI_GetGlobalRectF(), RectF(17, 28, 120, 50));
+}
+
+TEST(UI_Node, ShowHideAndMouseDispatch) {
+    struct Clickable : UI_Node {
+        int clicks = 0;
+        kvocore::geom::PointT<float> last;
+        bool UI_DoMouseEvent(const kvoui::ui::UI_MouseEvent& e) override {
+            ++clicks;
+            last = e.position;
+            return true;
+        }
+    };
+    boost::intrusive_ptr<kvoui::ui::UI_SubView> root(new kvoui::ui::UI_SubView);
+    root->UI_SetLocalRectF(RectF(0, 0, 100, 100));
+    boost::intrusive_ptr<Clickable> button(new Clickable);
+    button->UI_SetLocalRectF(RectF(10, 10, 20, 20));
+    root->ChildPushBack(button);
+    kvoui::ui::UI_MouseEvent e;
+    e.type = kvoui::ui::UI_MouseEvent::Type::kDown;
+    e.position = {15, 12};
+    EXPECT_EQ(root->UI_DispatchMouseEvent(e), button.get());
+    EXPECT_EQ(button->last, (kvocore::geom::PointT<float>(5, 2)));
+    button->UI_Show(false);
+    EXPECT_FALSE(button->UI_IsVisibleInTree());
+    EXPECT_EQ(root->UI_DispatchMouseEvent(e), nullptr);
+    button->UI_Show(true);
+    root->UI_Show(false);
+    EXPECT_FALSE(button->UI_IsVisibleInTree());
+    EXPECT_EQ(button->clicks, 1);
+}
+
+} // namespace
