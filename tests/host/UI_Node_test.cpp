@@ -99,6 +99,21 @@ TEST(UI_Node, AttachAndDetachReportZeroAndFourAcrossTheSubtree) {
     EXPECT_EQ(log, (Log{{"inner", 4}, {"view", 4}}));
 }
 
+TEST(UI_Node, NodesBeneathANestedRecipientStayAttached) {
+    Log log;
+    boost::intrusive_ptr<UI_Node> outer(new LoggingNode("outer", log));
+    boost::intrusive_ptr<UI_Node> inner(new LoggingNode("inner", log));
+    boost::intrusive_ptr<UI_Node> leaf(new LoggingNode("leaf", log));
+    outer->ChildPushBack(inner);
+    inner->ChildPushBack(leaf);
+    inner->UI_SetEventRecipient(true);
+    log.clear();
+    outer->UI_SetEventRecipient(true); // only `inner` gains a recipient above it
+    outer->UI_SetEventRecipient(false);
+    EXPECT_EQ(log, (Log{{"inner", 0}, {"inner", 4}}));
+    EXPECT_EQ(leaf->UI_GetParentEventRecipientNode(), inner.get());
+}
+
 TEST(UI_Node, DestroyingAnAttachedRootDetachesItsChildren) {
     Log log;
     boost::intrusive_ptr<UI_Node> child(new LoggingNode("child", log));

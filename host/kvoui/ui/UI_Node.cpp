@@ -164,6 +164,9 @@ bool UI_Node::IsAttachedOrRecipient() const {
 
 void UI_Node::NotifySubtreeAttached() {
     UI_NodeChanged(kNodeChange_AttachedToEventRecipient);
+    if (eventRecipient_) {
+        return; // the nodes beneath a recipient were attached already, and stay so
+    }
     const auto children = children_;
     for (const auto& child : children) {
         if (child->parent_ == this) {
@@ -173,6 +176,10 @@ void UI_Node::NotifySubtreeAttached() {
 }
 
 void UI_Node::NotifySubtreeDetaching() {
+    if (eventRecipient_) {
+        UI_NodeChanged(kNodeChange_DetachingFromEventRecipient);
+        return; // the nodes beneath a recipient keep it
+    }
     const auto children = children_;
     for (auto it = children.rbegin(); it != children.rend(); ++it) {
         if ((*it)->parent_ == this) {
