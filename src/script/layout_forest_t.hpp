@@ -1,0 +1,160 @@
+#pragma once
+
+#include "script/layout_item_t.hpp"
+
+#include <cstddef>
+#include <iterator>
+
+namespace velmor {
+
+/// The tree a layout solver works on: layout items held in nodes that are each visited twice in
+/// the full order of the forest, once before their children (leading visit) and once after them
+/// (trailing visit). A sentinel closes the ring of visits: its leading visit comes before the
+/// first top-level item and its trailing visit after the last.
+///
+/// The passes of the solver see only visible items: a step that lands on the leading visit of a
+/// hidden item jumps past that item's trailing visit, so hidden subtrees are skipped whole.
+class layout_forest_t {
+public:
+    enum class edge_t { leading, trailing };
+
+    /// The links of a node: for each of its two visits the node of the previous and of the next
+    /// visit in the full order. Which visit of that node is meant follows from the shape.
+    struct node_base_t {
+        node_base_t* prev_link[2];
+        node_base_t* next_link[2];
+        bool sentinel = false;
+    };
+
+    /// A forest node: links and the item.
+    struct node_t : node_base_t {
+        layout_item_t item;
+    };
+
+    /// A position in the full order: a node and one of its two visits. A default visit is empty.
+    struct visit_t {
+        node_base_t* node = nullptr;
+        edge_t edge = edge_t::leading;
+
+        bool empty() const { return node == nullptr; }
+        bool leading() const { return edge == edge_t::leading; }
+        /// The item of the visit's node; the node must not be the sentinel.
+        layout_item_t& item() const { return static_cast<node_t*>(node)->item; }
+        friend bool operator==(const visit_t&, const visit_t&) = default;
+    };
+
+    /// The visible children of an item, first to last; walking backwards gives last to first.
+    class child_iterator {
+    public:
+        using iterator_category = std::bidirectional_iterator_tag;
+        using value_type = layout_item_t;
+        using difference_type = std::ptrdiff_t;
+        using pointer = layout_item_t*;
+        using reference = layout_item_t&;
+
+        child_iterator() = default;
+        /// At the leading visit of a child, or at the trailing visit of the parent (the end).
+        explicit child_iterator(visit_t at) : at_(at) {}
+
+        reference operator*() const { return at_.item(); }
+        pointer operator->() const { return &at_.item(); }
+        child_iterator& operator++();
+        child_iterator operator++(int) {
+            child_iterator old = *this;
+            ++*this;
+            return old;
+        }
+        child_iterator& operator--();
+        child_iterator operator--(int) {
+            child_iterator old = *this;
+            --*this;
+            return old;
+        }
+        visit_t visit() const { return at_; }
+        friend bool operator==(const child_iterator&, const child_iterator&) = default;
+
+    private:
+        visit_t at_;
+    };
+
+    /// A range of visible children.
+    struct child_range {
+        child_iterator first;
+        child_iterator last;
+
+        child_iterator begin() const { return first; }
+        child_iterator end() const { return last; }
+        bool empty() const { return first == last; }
+        std::reverse_iterator<child_iterator> rbegin() const {
+            return std::reverse_iterator<child_iterator>(last);
+        }
+        std::reverse_iterator<child_iterator> rend() const {
+            return std::reverse_iterator<child_iterator>(first);
+        }
+    };
+
+    /// An empty forest: no nodes, a stored count of 0.
+    layout_forest_t();
+    /// Erases every node.
+    ~layout_forest_t();
+    layout_forest_t(const layout_forest_t&) = delete;
+    layout_forest_t& operator=(const layout_forest_t&) = delete;
+
+    bool empty() const;
+    /// The number of nodes, hidden ones included. A stored count of 0 on a non-empty forest
+    /// means the nodes have not been counted: they are counted once and the number is kept.
+    std::size_t count();
+
+    /// The sentinel's leading visit: the place before the first top-level item.
+    visit_t root() const { return {sentinel(), edge_t::leading}; }
+    /// The sentinel's trailing visit: the end of the top level and of the full order.
+    visit_t end_visit() const { return {sentinel(), edge_t::trailing}; }
+    /// The first top-level node's leading visit, or end_visit() when the forest is empty.
+    visit_t first_top_level() const { return next(root()); }
+
+    /// The next and the previous visit in the full order, hidden items included.
+    static visit_t next(visit_t at);
+    static visit_t prev(visit_t at);
+
+    /// From `at` onwards, jump past every hidden item whose leading visit is landed on.
+    static visit_t skip_hidden(visit_t at);
+    /// The next visit in the full order, hidden subtrees skipped.
+    static visit_t next_visible(visit_t at) { return skip_hidden(next(at)); }
+
+    /// Inserts a new childless node before the visit `before` and returns its leading visit.
+    /// Before a container's trailing visit the node becomes its last child; before an item's
+    /// leading visit its previous sibling.
+    visit_t insert(visit_t before, const layout_item_t& item);
+    /// Erases the node of `at` together with its subtree.
+    void erase(visit_t at);
+    /// Erases every node.
+    void clear();
+
+    /// The visible children of the node of `parent` (the sentinel gives the top level).
+    static child_range children(visit_t parent);
+
+    /// Calls f(layout_item_t&, child_range) for every visible item, an item before its children.
+    template <class F>
+    void for_each_preorder(F&& f) {
+        for (visit_t v = next_visible(root()); v != end_visit(); v = next_visible(v)) {
+            if (v.leading())
+                f(v.item(), children(v));
+        }
+    }
+    /// Calls f(layout_item_t&, child_range) for every visible item, an item after its children.
+    template <class F>
+    void for_each_postorder(F&& f) {
+        for (visit_t v = next_visible(root()); v != end_visit(); v = next_visible(v)) {
+            if (!v.leading())
+                f(v.item(), children(v));
+        }
+    }
+
+private:
+    node_base_t* sentinel() const { return const_cast<node_base_t*>(&sentinel_); }
+
+    std::size_t count_ = 0;
+    node_base_t sentinel_;
+};
+
+} // namespace velmor

@@ -1,0 +1,203 @@
+#include "script/layout_solver_t.hpp"
+
+#include "script/layout_slice.hpp"
+#include "script/poly_placeable_interface.hpp"
+
+#include <algorithm>
+
+namespace velmor {
+
+namespace {
+
+using child_range = layout_forest_t::child_range;
+
+poly_placeable_interface* placeable_of(const layout_item_t& item) {
+    return dynamic_cast<poly_placeable_interface*>(item.placeable);
+}
+
+// The item's placement and natural length along a slice start from its measured extents.
+void copy_slice_to_place(layout_item_t& item, int s) {
+    const extents_t::slice_t& extents = item.attributes.extents.slice[s];
+    place_data_t::slice_t& place = item.place.slice[s];
+    place.length = extents.length;
+    place.overhang = extents.overhang;
+    place.guides = extents.guides;
+    item.natural_length[s] = extents.length;
+}
+
+// Raises the item's overhang to what its children's boxes and overhangs reach beyond its box.
+// Child positions are still relative to the item here.
+void apply_overhang(layout_item_t& item, const child_range& children, int s) {
+    place_data_t::slice_t& place = item.place.slice[s];
+    const extents_t::slice_t& extents = item.attributes.extents.slice[s];
+    if (children.empty() || item.attributes.placement == place_leaf) {
+        place.overhang = extents.overhang;
+        return;
+    }
+    if (layout_slice::is_stacking(item, s)) {
+        const place_data_t::slice_t& first = children.begin()->place.slice[s];
+        const place_data_t::slice_t& last = children.rbegin()->place.slice[s];
+        place.overhang.first =
+            std::max(place.overhang.first, first.overhang.first - first.position);
+        place.overhang.second =
+            std::max(place.overhang.second,
+                     last.position + last.length + last.overhang.second - place.length);
+        return;
+    }
+    std::int32_t m1 = extents.border.first;
+    std::int32_t m2 = extents.border.second;
+    for (const layout_item_t& child : children) {
+        const place_data_t::slice_t& c = child.place.slice[s];
+        m1 = std::min(m1, c.position - c.overhang.first);
+        m2 = std::min(m2, place.length - c.overhang.second - c.length - c.position);
+    }
+    place.overhang.first = std::max(place.overhang.first, -m1);
+    place.overhang.second = std::max(place.overhang.second, -m2);
+}
+
+// Final guides of the placement by the item's own alignment, then child positions made
+// relative to the nearest origin.
+void adjust(layout_item_t& item, const child_range& children, int s, std::int32_t options) {
+    place_data_t::slice_t& place = item.place.slice[s];
+    std::int32_t a = item.attributes.slice[s].alignment;
+    if (a == align_left || a == align_fill) {
+        place.guides = item.forward_guides[s];
+    } else if (a == align_right || a == align_fill_reverse) {
+        const guide_set_t& reverse = item.reverse_guides[s];
+        place.guides.resize(reverse.size());
+        for (std::size_t i = 0; i < reverse.size(); ++i)
+            place.guides[i] = place.length - reverse[reverse.size() - 1 - i];
+    }
+
+    if (options == 0 && item.attributes.child_positions_relative)
+        return;
+    for (layout_item_t& child : children)
+        child.place.slice[s].position += place.position;
+}
+
+} // namespace
+
+layout_solver_t::layout_solver_t() : forest_(std::make_unique<layout_forest_t>()) {}
+
+layout_solver_t::~layout_solver_t() = default;
+
+layout_forest_t::visit_t layout_solver_t::add_layout_item(layout_forest_t::visit_t parent,
+                                                          const item_attributes_t& attributes,
+                                                          bool container,
+                                                          poly_copyable_interface* placeable,
+                                                          bool to_front) {
+    if (parent.empty())
+        parent = forest_->end_visit();
+    layout_forest_t::visit_t before = parent;
+    if (to_front)
+        before = layout_forest_t::next({parent.node, layout_forest_t::edge_t::leading});
+
+    layout_item_t item;
+    item.placeable = placeable;
+    item.attributes = attributes;
+    if (!container)
+        item.attributes.placement = place_leaf;
+    return forest_->insert(before, item);
+}
+
+layout_solver_t::result_type layout_solver_t::solve_layout(std::int32_t options, std::int32_t width,
+                                                           std::int32_t height) {
+    return solve(true, options, width, height);
+}
+
+layout_solver_t::result_type layout_solver_t::solve_layout_without_measure(std::int32_t options,
+                                                                           std::int32_t width,
+                                                                           std::int32_t height) {
+    return solve(false, options, width, height);
+}
+
+layout_solver_t::result_type layout_solver_t::solve(bool measure, std::int32_t options,
+                                                    std::int32_t width, std::int32_t height) {
+    layout_forest_t& forest = *forest_;
+
+    if (measure) {
+        forest.for_each_postorder([](layout_item_t& item, const child_range&) {
+            extents_t& extents = item.attributes.extents;
+            extents.slice[0].reset();
+            extents.slice[1].reset();
+            if (poly_placeable_interface* placeable = placeable_of(item))
+                placeable->measure(extents);
+            copy_slice_to_place(item, layout_horizontal);
+        });
+    } else {
+        forest.for_each_postorder([](layout_item_t& item, const child_range&) {
+            copy_slice_to_place(item, layout_horizontal);
+        });
+    }
+
+    solve_slice(layout_horizontal, options, width);
+
+    forest.for_each_postorder([](layout_item_t& item, const child_range&) {
+        if (item.placeable) {
+            if (auto* twopass = dynamic_cast<poly_placeable_twopass_interface*>(item.placeable)) {
+                extents_t copy = item.attributes.extents;
+                twopass->measure_vertical(copy, item.place);
+                item.attributes.extents.slice[layout_vertical] =
+                    std::move(copy.slice[layout_vertical]);
+            }
+        }
+        copy_slice_to_place(item, layout_vertical);
+    });
+
+    solve_slice(layout_vertical, options, height);
+
+    forest.for_each_preorder([](layout_item_t& item, const child_range&) {
+        if (poly_placeable_interface* placeable = placeable_of(item))
+            placeable->place(item.place);
+    });
+
+    if (forest.empty())
+        return {0, 0};
+    const layout_item_t& top = forest.first_top_level().item();
+    return {top.place.slice[layout_horizontal].length, top.place.slice[layout_vertical].length};
+}
+
+void layout_solver_t::solve_slice(int s, std::int32_t options, std::int32_t requested) {
+    layout_forest_t& forest = *forest_;
+
+    forest.for_each_postorder([s](layout_item_t& item, const child_range& children) {
+        layout_slice::calculate(item, children, s);
+    });
+
+    auto merge = [s](layout_item_t& item, const child_range& children) {
+        layout_slice::merge_content(item, children, s);
+    };
+    forest.for_each_postorder(merge);
+    // Guides pushed down move children, which moves the guides merged up: repeat until nothing
+    // changes, bounded so that a tree whose guides never settle still ends.
+    std::size_t limit = forest.count() + 1;
+    for (std::size_t iteration = 0; iteration < limit; ++iteration) {
+        bool changed = false;
+        forest.for_each_preorder([s, &changed](layout_item_t& item, const child_range& children) {
+            changed = layout_slice::push_guides(item, children, s) || changed;
+        });
+        forest.for_each_postorder(merge);
+        if (!changed)
+            break;
+    }
+
+    if (!forest.empty()) {
+        layout_forest_t::visit_t top = forest.first_top_level();
+        if (top.item().visible) {
+            layout_item_t& item = top.item();
+            item.place.slice[s].length = requested != 0 ? requested : item.natural_length[s];
+        }
+    }
+    forest.for_each_preorder([s](layout_item_t& item, const child_range& children) {
+        layout_slice::distribute(item, children, s);
+    });
+
+    forest.for_each_postorder([s](layout_item_t& item, const child_range& children) {
+        apply_overhang(item, children, s);
+    });
+    forest.for_each_preorder([s, options](layout_item_t& item, const child_range& children) {
+        adjust(item, children, s, options);
+    });
+}
+
+} // namespace velmor

@@ -1,0 +1,507 @@
+#include "script/layout_solver_t.hpp"
+
+#include "support/layout_builder.hpp"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+namespace velmor::test {
+namespace {
+
+constexpr int H = layout_horizontal;
+constexpr int V = layout_vertical;
+const layout_forest_t::visit_t top{};
+
+struct frame {
+    std::string name;
+    std::int32_t x, y, width, height;
+};
+
+struct layout_case {
+    std::string name;
+    std::function<void(layout_builder&)> build;
+    std::int32_t width = 0;
+    std::int32_t height = 0;
+    std::vector<frame> expected;
+};
+
+void PrintTo(const layout_case& c, std::ostream* os) {
+    *os << c.name;
+}
+
+// Each case builds a small forest, solves it once and compares every listed item's final
+// frame (position and length in both slices) with what the layout rules give.
+const std::vector<layout_case> cases = {
+    {"row_margins_and_spacing",
+     [](layout_builder& b) {
+         auto r = b.container(top, "r", place_row,
+                              attrs().spacing({5, 3}).margin(H, 2, 4).margin(V, 1, 1));
+         b.box(r, "a", 10, 10);
+         b.box(r, "b", 20, 5);
+         b.box(r, "c", 30, 8);
+     },
+     0,
+     0,
+     {{"r", 0, 0, 77, 12}, {"a", 7, 1, 10, 10}, {"b", 20, 1, 20, 5}, {"c", 43, 1, 30, 8}}},
+
+    {"column_one_spacing_value_before_every_child",
+     [](layout_builder& b) {
+         auto c = b.container(top, "c", place_column, attrs().spacing({4}));
+         b.box(c, "a", 10, 10);
+         b.box(c, "b", 10, 10);
+     },
+     0,
+     0,
+     {{"c", 0, 0, 10, 28}, {"a", 0, 4, 10, 10}, {"b", 0, 18, 10, 10}}},
+
+    {"column_spacing_list_last_value_repeats",
+     [](layout_builder& b) {
+         auto c = b.container(top, "c", place_column, attrs().spacing({2, 5, 1}));
+         for (const char* n : {"a", "b", "c1", "d"})
+             b.box(c, n, 10, 10);
+     },
+     0,
+     0,
+     {{"c", 0, 0, 10, 49},
+      {"a", 0, 2, 10, 10},
+      {"b", 0, 17, 10, 10},
+      {"c1", 0, 28, 10, 10},
+      {"d", 0, 39, 10, 10}}},
+
+    {"frame_border_adds_to_margin_and_empty_spacing_means_no_gap",
+     [](layout_builder& b) {
+         auto c = b.framed(top, "c", place_column, {3, 3}, {10, 2}, attrs().margin(V, 1, 0));
+         b.box(c, "a", 20, 10, attrs().h(align_fill));
+     },
+     0,
+     0,
+     {{"c", 0, 0, 26, 23}, {"a", 3, 11, 20, 10}}},
+
+    {"stacking_alignments_share_the_slack",
+     [](layout_builder& b) {
+         auto r = b.container(top, "r", place_row, attrs().spacing({0}));
+         b.box(r, "left", 10, 10, attrs().h(align_left));
+         b.box(r, "center", 10, 10, attrs().h(align_center));
+         b.box(r, "fill", 10, 10, attrs().h(align_fill));
+         b.box(r, "right", 10, 10, attrs().h(align_right));
+     },
+     100,
+     0,
+     {{"r", 0, 0, 100, 10},
+      {"left", 0, 0, 10, 10},
+      {"center", 25, 0, 10, 10},
+      {"fill", 50, 0, 40, 10},
+      {"right", 90, 0, 10, 10}}},
+
+    {"slack_of_seven_over_three_fills_gives_the_remainder_to_the_last",
+     [](layout_builder& b) {
+         auto r = b.container(top, "r", place_row);
+         for (const char* n : {"f1", "f2", "f3"})
+             b.box(r, n, 10, 10, attrs().h(align_fill));
+     },
+     37,
+     0,
+     {{"r", 0, 0, 37, 10}, {"f1", 0, 0, 12, 10}, {"f2", 12, 0, 12, 10}, {"f3", 24, 0, 13, 10}}},
+
+    {"end_fill_is_served_in_the_end_aligned_run",
+     [](layout_builder& b) {
+         auto r = b.container(top, "r", place_row);
+         b.box(r, "a", 10, 10);
+         b.box(r, "b", 10, 10, attrs().h(align_fill_reverse));
+         b.box(r, "c", 10, 10, attrs().h(align_right));
+     },
+     50,
+     0,
+     {{"r", 0, 0, 50, 10}, {"a", 0, 0, 10, 10}, {"b", 10, 0, 30, 10}, {"c", 40, 0, 10, 10}}},
+
+    {"imposed_width_below_need_hands_out_negative_slack",
+     [](layout_builder& b) {
+         auto r = b.container(top, "r", place_row);
+         b.box(r, "f1", 30, 10, attrs().h(align_fill));
+         b.box(r, "f2", 30, 10, attrs().h(align_fill));
+     },
+     40,
+     0,
+     {{"r", 0, 0, 40, 10}, {"f1", 0, 0, 20, 10}, {"f2", 20, 0, 20, 10}}},
+
+    {"proportional_in_a_row",
+     [](layout_builder& b) {
+         auto r = b.container(top, "r", place_row);
+         b.box(r, "a", 10, 10);
+         b.box(r, "p", 10, 10, attrs().h(align_proportional));
+         b.box(r, "b", 10, 10);
+     },
+     100,
+     0,
+     {{"r", 0, 0, 100, 10}, {"a", 0, 0, 10, 10}, {"p", 45, 0, 10, 10}, {"b", 90, 0, 10, 10}}},
+
+    // The proportional ratio divides by the room the child leaves; with none left the child
+    // stays where it starts.
+    {"proportional_child_that_leaves_no_room_is_not_shifted",
+     [](layout_builder& b) {
+         auto r = b.container(top, "r", place_row);
+         b.box(r, "p", 30, 10, attrs().h(align_proportional));
+     },
+     100,
+     0,
+     {{"r", 0, 0, 100, 10}, {"p", 0, 0, 30, 10}}},
+
+    {"aligned_slice_alignments_with_indent_and_margins",
+     [](layout_builder& b) {
+         auto c = b.container(top, "c", place_column, attrs().margin(H, 2, 3));
+         b.box(c, "left", 10, 10, attrs().h(align_left).indent(5));
+         b.box(c, "right", 10, 10, attrs().h(align_right).indent(5));
+         b.box(c, "center", 10, 10, attrs().h(align_center).indent(5));
+         b.box(c, "fill", 10, 10, attrs().h(align_fill).indent(5));
+         b.box(c, "end_fill", 10, 10, attrs().h(align_fill_reverse).indent(5));
+     },
+     100,
+     0,
+     {{"c", 0, 0, 100, 50},
+      {"left", 7, 0, 10, 10},
+      {"right", 82, 10, 10, 10},
+      {"center", 44, 20, 10, 10},
+      {"fill", 7, 30, 90, 10},
+      {"end_fill", 2, 40, 90, 10}}},
+
+    {"natural_width_of_an_aligned_column_counts_indent",
+     [](layout_builder& b) {
+         auto c = b.container(top, "c", place_column, attrs().margin(H, 2, 3));
+         b.box(c, "left", 10, 10, attrs().h(align_left).indent(5));
+         b.box(c, "right", 12, 10, attrs().h(align_right).indent(6));
+     },
+     0,
+     0,
+     {{"c", 0, 0, 23, 20}, {"left", 7, 0, 10, 10}, {"right", 2, 10, 12, 10}}},
+
+    {"vertical_alignments_in_a_row",
+     [](layout_builder& b) {
+         auto r = b.container(top, "r", place_row);
+         b.box(r, "tall", 10, 40);
+         b.box(r, "top", 10, 10, attrs().v(align_top));
+         b.box(r, "bottom", 10, 10, attrs().v(align_bottom));
+         b.box(r, "middle", 10, 11, attrs().v(align_center));
+         b.box(r, "fill", 10, 10, attrs().v(align_fill));
+     },
+     0,
+     0,
+     {{"r", 0, 0, 50, 40},
+      {"top", 10, 0, 10, 10},
+      {"bottom", 20, 30, 10, 10},
+      {"middle", 30, 14, 10, 11},
+      {"fill", 40, 0, 10, 40}}},
+
+    {"overlay_aligns_each_child_in_both_slices",
+     [](layout_builder& b) {
+         auto o = b.container(top, "o", place_overlay);
+         b.box(o, "back", 40, 20);
+         b.box(o, "badge", 10, 10, attrs().h(align_center).v(align_center));
+         b.box(o, "corner", 5, 5, attrs().h(align_right).v(align_bottom));
+     },
+     0,
+     0,
+     {{"o", 0, 0, 40, 20},
+      {"back", 0, 0, 40, 20},
+      {"badge", 15, 5, 10, 10},
+      {"corner", 35, 15, 5, 5}}},
+
+    {"default_alignment_takes_the_container_child_alignment",
+     [](layout_builder& b) {
+         auto c = b.container(top, "c", place_column, attrs().child_alignment(H, align_right));
+         b.box(c, "a", 10, 10, attrs().h(align_default));
+         b.box(c, "b", 20, 10, attrs().h(align_default));
+     },
+     0,
+     0,
+     {{"c", 0, 0, 20, 20}, {"a", 10, 0, 10, 10}, {"b", 0, 10, 20, 10}}},
+
+    // Labels of different widths in two rows: the rows' first guides (where each label ends)
+    // line up across the column, and a text beside the first control sits on its baseline.
+    {"guides_line_up_labels_across_rows_and_baselines_within_a_row",
+     [](layout_builder& b) {
+         auto c = b.container(top, "c", place_column, attrs().spacing({4}));
+         auto r1 = b.container(c, "r1", place_row);
+         b.labeled(r1, "gain", 30, 50, 20, 14);
+         auto& text = b.box(r1, "unit", 40, 12);
+         text.extents.vertical().guides = {9};
+         auto r2 = b.container(c, "r2", place_row);
+         b.labeled(r2, "threshold", 50, 40, 20, 14);
+     },
+     0,
+     0,
+     {{"c", 0, 0, 140, 48},
+      {"r1", 0, 4, 140, 20},
+      {"gain", 20, 4, 80, 20},
+      {"unit", 100, 9, 40, 12},
+      {"r2", 0, 28, 90, 20},
+      {"threshold", 0, 28, 90, 20}}},
+
+    // Two rows close with right-aligned controls whose guides (10 and 5 from their starts)
+    // must end up at the same distance from the rows' ends.
+    {"end_aligned_leaves_line_up_by_reverse_guides",
+     [](layout_builder& b) {
+         auto c = b.container(top, "c", place_column);
+         auto r1 = b.container(c, "r1", place_row, attrs().h(align_fill));
+         b.box(r1, "a", 30, 10);
+         b.box(r1, "r1_end", 40, 10, attrs().h(align_right)).extents.horizontal().guides = {10};
+         auto r2 = b.container(c, "r2", place_row, attrs().h(align_fill));
+         b.box(r2, "b", 50, 10);
+         b.box(r2, "r2_end", 20, 10, attrs().h(align_right)).extents.horizontal().guides = {5};
+     },
+     0,
+     0,
+     {{"c", 0, 0, 85, 20},
+      {"r1", 0, 0, 85, 10},
+      {"a", 0, 0, 30, 10},
+      {"r1_end", 45, 0, 40, 10},
+      {"r2", 0, 10, 85, 10},
+      {"b", 0, 10, 50, 10},
+      {"r2_end", 50, 10, 20, 10}}},
+
+    // Forward guides at 0, 10 and 40 are balanced to 0, 30 and 60.
+    {"balanced_guides_space_a_column_evenly",
+     [](layout_builder& b) {
+         auto c = b.container(top, "c", place_column, attrs().balance(V));
+         b.box(c, "a", 10, 10).extents.vertical().guides = {0};
+         b.box(c, "b", 10, 30).extents.vertical().guides = {0};
+         b.box(c, "c1", 10, 10).extents.vertical().guides = {0};
+     },
+     0,
+     0,
+     {{"c", 0, 0, 10, 70}, {"a", 0, 0, 10, 10}, {"b", 0, 30, 10, 30}, {"c1", 0, 60, 10, 10}}},
+
+    {"nested_positions_are_relative_to_the_top_level_item",
+     [](layout_builder& b) {
+         auto r = b.container(top, "r", place_row, attrs().margin(H, 5, 0).margin(V, 3, 0));
+         b.box(r, "spacer", 10, 10);
+         auto c = b.container(r, "c", place_column, attrs().margin(H, 2, 0).margin(V, 4, 0));
+         b.box(c, "x", 20, 20);
+     },
+     0,
+     0,
+     {{"r", 0, 0, 37, 27}, {"c", 15, 3, 22, 24}, {"x", 17, 7, 20, 20}}},
+
+    {"an_origin_keeps_its_children_relative_to_itself",
+     [](layout_builder& b) {
+         auto r = b.container(top, "r", place_row, attrs().margin(H, 5, 0));
+         b.box(r, "spacer", 10, 10);
+         auto c = b.container(r, "c", place_column, attrs().relative().margin(H, 2, 0));
+         b.box(c, "x", 20, 20);
+     },
+     0,
+     0,
+     {{"r", 0, 0, 37, 20}, {"c", 15, 0, 22, 20}, {"x", 2, 0, 20, 20}}},
+
+    {"hidden_subtree_takes_no_room",
+     [](layout_builder& b) {
+         auto r = b.container(top, "r", place_row, attrs().spacing({3}));
+         b.box(r, "a", 10, 10);
+         auto hidden = b.container(r, "hidden", place_column);
+         b.box(hidden, "inner", 50, 50);
+         b.box(r, "b", 10, 10);
+         hidden.item().visible = false;
+     },
+     0,
+     0,
+     {{"r", 0, 0, 26, 10}, {"a", 3, 0, 10, 10}, {"b", 16, 0, 10, 10}}},
+
+    {"two_pass_text_wraps_to_the_width_it_gets",
+     [](layout_builder& b) {
+         auto c = b.container(top, "c", place_column);
+         b.box(c, "title", 30, 15);
+         b.wrapping(c, "text", 200, 10, attrs().h(align_fill));
+     },
+     60,
+     0,
+     {{"c", 0, 0, 60, 55}, {"title", 0, 0, 30, 15}, {"text", 0, 15, 60, 40}}},
+};
+
+class LayoutCase : public ::testing::TestWithParam<layout_case> {};
+
+TEST_P(LayoutCase, PlacesEveryItem) {
+    const layout_case& c = GetParam();
+    layout_builder b;
+    c.build(b);
+    auto size = b.solver.solve_layout(0, c.width, c.height);
+    // The first frame listed is the top-level item's.
+    ASSERT_FALSE(c.expected.empty());
+    EXPECT_EQ(size.first, c.expected.front().width);
+    EXPECT_EQ(size.second, c.expected.front().height);
+    for (const frame& f : c.expected) {
+        SCOPED_TRACE(f.name);
+        const placeable_record_t& r = b.record(f.name);
+        EXPECT_EQ(r.place_count, 1);
+        const place_data_t& p = r.placed;
+        EXPECT_EQ(p.horizontal().position, f.x);
+        EXPECT_EQ(p.vertical().position, f.y);
+        EXPECT_EQ(p.horizontal().length, f.width);
+        EXPECT_EQ(p.vertical().length, f.height);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Forests, LayoutCase, ::testing::ValuesIn(cases),
+                         [](const ::testing::TestParamInfo<layout_case>& info) {
+                             return info.param.name;
+                         });
+
+TEST(LayoutSolver, EmptyForestSolvesToZero) {
+    layout_solver_t solver;
+    EXPECT_EQ(solver.solve_layout(0, 0, 0), layout_solver_t::result_type(0, 0));
+    EXPECT_EQ(solver.solve_layout(0, 30, 40), layout_solver_t::result_type(0, 0));
+}
+
+TEST(LayoutSolver, ImposedSizeOverridesTheNaturalOne) {
+    layout_builder b;
+    auto r = b.container(top, "r", place_row);
+    b.box(r, "a", 10, 10, attrs().v(align_fill));
+    EXPECT_EQ(b.solver.solve_layout(0, 0, 0), layout_solver_t::result_type(10, 10));
+    EXPECT_EQ(b.solver.solve_layout(0, 70, 30), layout_solver_t::result_type(70, 30));
+    EXPECT_EQ(b.record("a").placed.vertical().length, 30);
+}
+
+TEST(LayoutSolver, OptionsMakeEveryPositionRelativeToTheTopLevelItem) {
+    layout_builder b;
+    auto r = b.container(top, "r", place_row, attrs().margin(H, 5, 0));
+    b.box(r, "spacer", 10, 10);
+    auto c = b.container(r, "c", place_column, attrs().relative().margin(H, 2, 0));
+    b.box(c, "x", 20, 20);
+    b.solver.solve_layout(1, 0, 0);
+    EXPECT_EQ(b.record("x").placed.horizontal().position, 17);
+}
+
+TEST(LayoutSolver, RightAlignedItemBeforeAnotherIsRejectedAndNothingIsPlaced) {
+    layout_builder b;
+    auto r = b.container(top, "r", place_row);
+    b.box(r, "right", 10, 10, attrs().h(align_right));
+    b.box(r, "left", 10, 10);
+    try {
+        b.solver.solve_layout(0, 0, 0);
+        FAIL() << "expected std::logic_error";
+    } catch (const std::logic_error& e) {
+        EXPECT_STREQ(e.what(), "Right align item before other item.");
+    }
+    for (const std::string& name : b.names())
+        EXPECT_EQ(b.record(name).place_count, 0) << name;
+}
+
+TEST(LayoutSolver, PlaceableExceptionLeavesTheSolve) {
+    struct failing_box : fixed_box {
+        using fixed_box::fixed_box;
+        void measure(extents_t&) override { throw std::runtime_error("measure failed"); }
+    };
+    layout_builder b;
+    auto r = b.container(top, "r", place_row);
+    b.box(r, "a", 10, 10);
+    failing_box bad("bad", 10, 10);
+    b.solver.add_layout_item({r.node, layout_forest_t::edge_t::trailing}, {}, false, &bad, false);
+    EXPECT_THROW(b.solver.solve_layout(0, 0, 0), std::runtime_error);
+    EXPECT_EQ(b.record("a").place_count, 0);
+}
+
+TEST(LayoutSolver, HiddenItemsAreNeitherMeasuredNorPlacedAndKeepTheirRecords) {
+    layout_builder b;
+    auto r = b.container(top, "r", place_row);
+    b.box(r, "a", 10, 10);
+    auto h = b.container(r, "h", place_column);
+    b.box(h, "inner", 5, 5);
+    b.solver.solve_layout(0, 0, 0);
+    ASSERT_EQ(b.record("inner").place_count, 1);
+    place_data_t before = b.item("inner").place;
+
+    h.item().visible = false;
+    EXPECT_EQ(b.solver.solve_layout(0, 0, 0), layout_solver_t::result_type(10, 10));
+    for (const char* name : {"h", "inner"}) {
+        EXPECT_EQ(b.record(name).measure_count, 1) << name;
+        EXPECT_EQ(b.record(name).place_count, 1) << name;
+    }
+    EXPECT_EQ(b.item("inner").place.horizontal().position, before.horizontal().position);
+    EXPECT_EQ(b.item("inner").place.horizontal().length, before.horizontal().length);
+}
+
+TEST(LayoutSolver, TwoPassBoxMeasuresItsHeightForItsFinalWidth) {
+    layout_builder b;
+    auto c = b.container(top, "c", place_column, attrs().margin(H, 4, 4));
+    auto& text = b.wrapping(c, "text", 100, 12, attrs().h(align_fill));
+    auto& plain = b.box(c, "plain", 10, 7);
+
+    EXPECT_EQ(b.solver.solve_layout(0, 58, 0), layout_solver_t::result_type(58, 12 * 2 + 7));
+    EXPECT_EQ(text.record.measure_vertical_count, 1);
+    EXPECT_EQ(text.record.measured_with.horizontal().length, 50);
+    EXPECT_EQ(text.record.measured_with.horizontal().position, 4);
+    // A plain box keeps the height of its first measurement.
+    EXPECT_EQ(plain.record.placed.vertical().length, 7);
+
+    // At its natural width the text needs one line.
+    EXPECT_EQ(b.solver.solve_layout(0, 0, 0), layout_solver_t::result_type(108, 12 + 7));
+}
+
+TEST(LayoutSolver, ResolvedDefaultAlignmentAndSuppressedGuidesStay) {
+    layout_builder b;
+    auto c = b.container(top, "c", place_column, attrs().child_alignment(H, align_left));
+    b.box(c, "a", 10, 10, attrs().h(align_default));
+    auto& centred = b.box(c, "centred", 30, 10, attrs().h(align_center));
+    centred.extents.horizontal().guides = {5};
+    b.solver.solve_layout(0, 0, 0);
+    EXPECT_EQ(b.item("a").attributes.slice[H].alignment, align_left);
+    EXPECT_TRUE(b.item("centred").attributes.slice[H].suppress_guides);
+
+    // A later change of the container's child alignment no longer reaches the child.
+    b.item("c").attributes.slice[H].child_alignment = align_right;
+    b.solver.solve_layout(0, 0, 0);
+    EXPECT_EQ(b.record("a").placed.horizontal().position, 0);
+
+    // Aligned by its start now, the once-centred child still does not take part in guides.
+    b.item("centred").attributes.slice[H].alignment = align_left;
+    b.solver.solve_layout(0, 0, 0);
+    EXPECT_TRUE(b.item("c").forward_guides[H].empty());
+}
+
+TEST(LayoutSolver, OverhangGathersWhatChildrenReachBeyondTheBox) {
+    layout_builder b;
+    auto r = b.container(top, "r", place_row);
+    b.box(r, "a", 10, 10).extents.horizontal().overhang = {3, 0};
+    b.box(r, "b", 10, 10).extents.horizontal().overhang = {0, 4};
+    auto c = b.framed(r, "c", place_column, {1, 1}, {0, 0});
+    b.box(c, "x", 10, 10).extents.horizontal().overhang = {5, 2};
+    b.solver.solve_layout(0, 0, 0);
+    // The column's child reaches 4 beyond its leading edge; its trailing overhang of 2 stays
+    // within the frame of 1 only in part.
+    EXPECT_EQ(b.record("c").placed.horizontal().overhang, layout_pair_t(4, 1));
+    // The row: the first child's leading overhang, the last child's (the column) trailing one.
+    EXPECT_EQ(b.record("r").placed.horizontal().overhang, layout_pair_t(3, 1));
+    EXPECT_EQ(b.record("x").placed.horizontal().overhang, layout_pair_t(5, 2));
+}
+
+TEST(LayoutSolver, PlacedGuidesRunFromTheItemStart) {
+    layout_builder b;
+    auto c = b.container(top, "c", place_column);
+    auto r1 = b.container(c, "r1", place_row);
+    b.labeled(r1, "short", 30, 50, 20, 14);
+    auto r2 = b.container(c, "r2", place_row);
+    b.labeled(r2, "long", 50, 40, 20, 14);
+    b.box(c, "end", 40, 10, attrs().h(align_right)).extents.horizontal().guides = {10, 25};
+    b.solver.solve_layout(0, 0, 0);
+    EXPECT_EQ(b.record("short").placed.horizontal().guides, guide_set_t{30});
+    EXPECT_EQ(b.record("short").placed.horizontal().position, 20);
+    EXPECT_EQ(b.record("r1").placed.horizontal().guides, guide_set_t{50});
+    // An end-aligned item's guides come back measured from its start, in order.
+    EXPECT_EQ(b.record("end").placed.horizontal().guides, guide_set_t({10, 25}));
+}
+
+TEST(LayoutSolver, WithoutMeasureReusesThePreviousExtents) {
+    layout_builder b;
+    auto r = b.container(top, "r", place_row);
+    auto& a = b.box(r, "a", 10, 10);
+    b.solver.solve_layout(0, 0, 0);
+    a.extents.horizontal().length = 99;
+    EXPECT_EQ(b.solver.solve_layout_without_measure(0, 0, 0), layout_solver_t::result_type(10, 10));
+    EXPECT_EQ(a.record.measure_count, 1);
+    EXPECT_EQ(b.solver.solve_layout(0, 0, 0), layout_solver_t::result_type(99, 10));
+}
+
+} // namespace
+} // namespace velmor::test
