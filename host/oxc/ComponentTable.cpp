@@ -1,6 +1,7 @@
 #include "oxc/ComponentTable.hpp"
 
 #include "oxc/ComponentIDs.hpp"
+#include "oxc/StandInComponentSetup.hpp"
 
 namespace oxc {
 
@@ -12,9 +13,10 @@ using namespace components;
 // points in parameters reserve room for 128 points. Defaults grow as editors land.
 std::vector<ComponentDescription> BuildTable() {
     return {
-        {"PitchShift", kPitchShiftComponentID, 8, {}},
+        {"PitchShift", kPitchShiftComponentID, 8, {1.0f, 1.0f, 50.0f, 10.0f, 0.0f}},
         {"GraphicPhaseShifter", kGraphicPhaseShifterComponentID, 7 + 1 + 2 * 128, {}},
-        {"Doppler", kDopplerComponentID, 12, {}},
+        {"Doppler", kDopplerComponentID, 12,
+         {0.5f, 0.0004f, 0.056f, 0.125f, 0.5005f, 0.5f, 0.0f, 1.0f, 1.0f}},
         {"StereoExpander", kStereoExpanderComponentID, 4, {}},
         {"Notch", kNotchComponentID, 32, {}},
         {"AdaptiveNoiseReduction", kAdaptiveNoiseReductionComponentID, 9, {}},
@@ -37,7 +39,7 @@ std::vector<ComponentDescription> BuildTable() {
         {"StudioReverb", kStudioReverbComponentID, 13, {}},
         {"ScientificFilter", kScientificFilterComponentID, 16, {}},
         {"PitchCorrect", kPitchCorrectComponentID, 12, {}},
-        {"Amplify", kAmplifyComponentID, 40, {}},
+        {"Amplify", kAmplifyComponentID, 40, {2.0f / 32.0f, 0.0f, 96.0f / 144.0f, 96.0f / 144.0f}},
         {"Dynamics", kDynamicsComponentID, 32, {}},
         {"FFTFilter", kFFTFilterComponentID, 6 + 1 + 2 * 128, {}},
     };
@@ -64,6 +66,7 @@ const ComponentDescription* FindComponent(std::string_view shortNameOrID) {
 boost::intrusive_ptr<StandInFilter> CreateStandInFilter(const ComponentDescription& component) {
     boost::intrusive_ptr<StandInFilter> filter(
         new StandInFilter(component.id, component.parameterCount));
+    ApplyComponentSetup(*filter);
     for (std::size_t i = 0; i < component.defaults.size(); ++i) {
         filter->SetValue(static_cast<int>(i), component.defaults[i]);
     }

@@ -1,0 +1,77 @@
+#include "oxc/StandInComponentSetup.hpp"
+
+#include "oxc/ComponentIDs.hpp"
+#include "oxc/GenericParameterInfo.hpp"
+
+namespace oxc {
+
+namespace {
+
+using components::GenericParameterInfo;
+using kvoaudiofilterhost::AudioFilterBusDescription;
+using kvomediatypes::AudioChannelDescription;
+
+/// Stored 0 to 1, shown linearly from `displayLo` to `displayHi`.
+void Normalised(StandInFilter& filter, int index, float displayLo, float displayHi) {
+    filter.SetParameterInfo(index, new GenericParameterInfo(0.0f, 1.0f, displayLo, displayHi));
+}
+
+/// Stored and shown alike, within [lo, hi].
+void Plain(StandInFilter& filter, int index, float lo, float hi) {
+    filter.SetParameterInfo(index, new GenericParameterInfo(lo, hi));
+}
+
+void StereoBuses(StandInFilter& filter) {
+    const AudioFilterBusDescription stereo(
+        {AudioChannelDescription(kvomediatypes::kAudioChannelLabel_Left),
+         AudioChannelDescription(kvomediatypes::kAudioChannelLabel_Right)});
+    filter.SetInputBuses({stereo});
+    filter.SetOutputBuses({stereo});
+    filter.SetNumberOfInputChannels(2);
+}
+
+// Amplify: 0 the channel count / 32, 1 the link flag, 2 + c the gain of channel c as a fraction
+// of -96 to +48 dB. The editor converts the gains itself; the information stays plain.
+void SetUpAmplify(StandInFilter& filter) {
+    StereoBuses(filter);
+}
+
+// PitchShift: the ratio, precision, splicing frequency, overlapping and the default-settings
+// flag, each stored in its display unit within its bounds.
+void SetUpPitchShift(StandInFilter& filter) {
+    Plain(filter, 0, 0.5f, 2.0f);   // ratio: one octave either way
+    Plain(filter, 1, 0.0f, 2.0f);   // precision: low, medium, high
+    Plain(filter, 2, 1.0f, 200.0f); // splicing frequency, Hz
+    Plain(filter, 3, 1.0f, 50.0f);  // overlapping, %
+    Plain(filter, 4, 0.0f, 1.0f);   // use default settings
+    StereoBuses(filter);
+}
+
+// Doppler: quality, then the five path settings stored 0 to 1 and shown in metres, metres per
+// second and degrees, then the path type and the two volume flags.
+void SetUpDoppler(StandInFilter& filter) {
+    Normalised(filter, 1, 0.01f, 100000.0f);    // starting distance or radius, m
+    Normalised(filter, 2, 0.1f, 355.0f);        // velocity, m/s
+    Normalised(filter, 3, 0.0f, 360.0f);        // direction or starting angle, degrees
+    Normalised(filter, 4, -10000.0f, 10000.0f); // passes in front by, m
+    Normalised(filter, 5, -10000.0f, 10000.0f); // passes on the right by, m
+    StereoBuses(filter);
+    filter.sampleRate_ = 44100.0f;
+    filter.SetCurrentDuration(44100.0 * 10.0); // ten seconds of audio to draw the path over
+}
+
+} // namespace
+
+void ApplyComponentSetup(StandInFilter& filter) {
+    const UTF16String id = filter.GetComponentID();
+    // Coded views I: Amplify, PitchShift, Doppler.
+    if (id == components::kAmplifyComponentID) {
+        SetUpAmplify(filter);
+    } else if (id == components::kPitchShiftComponentID) {
+        SetUpPitchShift(filter);
+    } else if (id == components::kDopplerComponentID) {
+        SetUpDoppler(filter);
+    }
+}
+
+} // namespace oxc
