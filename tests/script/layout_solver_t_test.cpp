@@ -460,6 +460,48 @@ TEST(LayoutSolver, ResolvedDefaultAlignmentAndSuppressedGuidesStay) {
     EXPECT_TRUE(b.item("c").forward_guides[H].empty());
 }
 
+TEST(LayoutSolver, UnresolvedDefaultAlignmentKeepsNaturalLengthAndPosition) {
+    layout_builder b;
+    auto c = b.container(top, "c", place_column, attrs().child_alignment(H, align_default));
+    b.box(c, "wide", 40, 10);
+    b.box(c, "a", 10, 10, attrs().h(align_default)).extents.horizontal().guides = {3};
+    b.item("a").place.horizontal().position = 17;
+    b.solver.solve_layout(0, 0, 0);
+    EXPECT_EQ(b.record("a").placed.horizontal().position, 17);
+    EXPECT_EQ(b.record("a").placed.horizontal().length, 10);
+    EXPECT_TRUE(b.item("a").attributes.slice[H].suppress_guides);
+}
+
+// Controls reached through handles, as a binding adapts its own nodes.
+struct control_node {
+    void measure(extents_t& e) { e.horizontal().length = 25, e.vertical().length = 5; }
+    void measure_vertical(extents_t& e, const place_data_t& p) {
+        e.vertical().length = 1000 / p.horizontal().length;
+    }
+    void place(const place_data_t& p) { placed = p; }
+    place_data_t placed;
+};
+
+TEST(LayoutSolver, PlaceableInstancesForwardToTheirControls) {
+    control_node fixed, wrapping;
+    poly_placeable_instance<control_node*> one(&fixed);
+    poly_placeable_twopass_instance<control_node*> two(&wrapping);
+    layout_solver_t solver;
+    auto column = solver.add_layout_item({}, attrs().value, true, nullptr, false);
+    auto end = layout_forest_t::visit_t{column.node, layout_forest_t::edge_t::trailing};
+    item_attributes_t fill = attrs().h(align_fill).value;
+    solver.add_layout_item(end, {}, false, &one, false);
+    solver.add_layout_item(end, fill, false, &two, false);
+    column.item().attributes.placement = place_column;
+
+    EXPECT_EQ(solver.solve_layout(0, 50, 0), layout_solver_t::result_type(50, 25));
+    EXPECT_EQ(fixed.placed.vertical().length, 5);
+    EXPECT_EQ(wrapping.placed.horizontal().length, 50);
+    EXPECT_EQ(wrapping.placed.vertical().position, 5);
+    EXPECT_EQ(wrapping.placed.vertical().length, 20);
+    EXPECT_EQ(one.clone()->type_info(), typeid(control_node*));
+}
+
 TEST(LayoutSolver, OverhangGathersWhatChildrenReachBeyondTheBox) {
     layout_builder b;
     auto r = b.container(top, "r", place_row);
