@@ -128,6 +128,9 @@ public:
     /// Encodes the surface's pixels as PNG; false when the surface holds no pixels (a recording
     /// surface) or encoding failed.
     virtual bool WritePNG(std::vector<unsigned char>& out) const = 0;
+    /// The colour of one pixel (not premultiplied); false outside the surface or when the
+    /// surface holds no pixels.
+    virtual bool ReadPixel(int x, int y, ColorRGBA& out) const = 0;
 };
 
 } // namespace kvoui::pintel

@@ -1,0 +1,353 @@
+#include "kvoui/pintel/CairoSupplier.hpp"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <cstring>
+#include <fstream>
+
+#include <cairo.h>
+
+#include "kvoui/pintel/BasicDrawingObjects.hpp"
+
+namespace kvoui::pintel {
+
+namespace {
+
+constexpr int kMaxSurfaceSide = 16384;
+constexpr double kPi = 3.14159265358979323846;
+
+void SetColor(cairo_t* cr, const ColorRGBA& c) {
+    cairo_set_source_rgba(cr, c.red, c.green, c.blue, c.alpha);
+}
+
+// Plays a path's elements into the context's current path.
+void ReplayPath(cairo_t* cr, const PathInterface& path) {
+    cairo_new_path(cr);
+    for (const PathElement& e : path.GetElements()) {
+        switch (e.verb) {
+        case PathElement::Verb::kMoveTo: cairo_move_to(cr, e.points[0].x, e.points[0].y); break;
+        case PathElement::Verb::kLineTo: cairo_line_to(cr, e.points[0].x, e.points[0].y); break;
+        case PathElement::Verb::kCurveTo:
+            cairo_curve_to(cr, e.points[0].x, e.points[0].y, e.points[1].x, e.points[1].y,
+                           e.points[2].x, e.points[2].y);
+            break;
+        case PathElement::Verb::kArc: {
+            const double start = e.startAngle * kPi / 180.0;
+            const double end = (e.startAngle + e.sweepAngle) * kPi / 180.0;
+            if (e.sweepAngle >= 0.0f) {
+                cairo_arc(cr, e.points[0].x, e.points[0].y, e.radius, start, end);
+            } else {
+                cairo_arc_negative(cr, e.points[0].x, e.points[0].y, e.radius, start, end);
+            }
+            break;
+        }
+        case PathElement::Verb::kClose: cairo_close_path(cr); break;
+        }
+    }
+}
+
+struct FontFace {
+    cairo_font_slant_t slant = CAIRO_FONT_SLANT_NORMAL;
+    cairo_font_weight_t weight = CAIRO_FONT_WEIGHT_NORMAL;
+};
+
+FontFace ParseStyle(const UTF16String& style) {
+    const std::string s = kvocore::utility::UTF16to8(style);
+    FontFace face;
+    if (s.find("Bold") != std::string::npos || s.find("bold") != std::string::npos) {
+        face.weight = CAIRO_FONT_WEIGHT_BOLD;
+    }
+    if (s.find("Italic") != std::string::npos || s.find("italic") != std::string::npos) {
+        face.slant = CAIRO_FONT_SLANT_ITALIC;
+    }
+    return face;
+}
+
+class CairoFont : public FontInterface {
+public:
+    CairoFont(UTF16String name, UTF16String style, float size)
+        : name_(std::move(name)), style_(std::move(style)), size_(size),
+          family_(kvocore::utility::UTF16to8(name_)), face_(ParseStyle(style_)) {
+        // A scratch context for measuring; text is drawn through the surface's own context.
+        scratch_ = cairo_image_surface_create(CAIRO_FORMAT_A8, 1, 1);
+        cr_ = cairo_create(scratch_);
+        Apply(cr_);
+        cairo_font_extents_t extents;
+        cairo_font_extents(cr_, &extents);
+        ascent_ = static_cast<float>(extents.ascent);
+        descent_ = static_cast<float>(extents.descent);
+    }
+    ~CairoFont() override {
+        cairo_destroy(cr_);
+        cairo_surface_destroy(scratch_);
+    }
+
+    const UTF16String& GetName() const override { return name_; }
+    const UTF16String& GetStyle() const override { return style_; }
+    float GetSize() const override { return size_; }
+    float MeasureTextWidth(const UTF16String& text) const override {
+        const std::string utf8 = kvocore::utility::UTF16to8(text);
+        cairo_text_extents_t extents;
+        cairo_text_extents(cr_, utf8.c_str(), &extents);
+        return static_cast<float>(extents.x_advance);
+    }
+    float GetAscent() const override { return ascent_; }
+    float GetDescent() const override { return descent_; }
+
+    void Apply(cairo_t* cr) const {
+        cairo_select_font_face(cr, family_.c_str(), face_.slant, face_.weight);
+        cairo_set_font_size(cr, size_ > 0.0f ? size_ : 1.0f);
+    }
+
+private:
+    UTF16String name_;
+    UTF16String style_;
+    float size_;
+    std::string family_;
+    FontFace face_;
+    cairo_surface_t* scratch_ = nullptr;
+    cairo_t* cr_ = nullptr;
+    float ascent_ = 0.0f;
+    float descent_ = 0.0f;
+};
+
+class CairoImage : public ImageInterface {
+public:
+    explicit CairoImage(cairo_surface_t* surface) : surface_(surface) {}
+    ~CairoImage() override { cairo_surface_destroy(surface_); }
+    int GetWidth() const override { return cairo_image_surface_get_width(surface_); }
+    int GetHeight() const override { return cairo_image_surface_get_height(surface_); }
+    cairo_surface_t* Get() const { return surface_; }
+
+private:
+    cairo_surface_t* surface_;
+};
+
+struct ReadCursor {
+    const unsigned char* data;
+    std::size_t size;
+    std::size_t at;
+};
+
+cairo_status_t ReadFromMemory(void* closure, unsigned char* out, unsigned int length) {
+    auto* cursor = static_cast<ReadCursor*>(closure);
+    if (cursor->size - cursor->at < length) {
+        return CAIRO_STATUS_READ_ERROR;
+    }
+    std::memcpy(out, cursor->data + cursor->at, length);
+    cursor->at += length;
+    return CAIRO_STATUS_SUCCESS;
+}
+
+cairo_status_t WriteToVector(void* closure, const unsigned char* data, unsigned int length) {
+    auto* out = static_cast<std::vector<unsigned char>*>(closure);
+    out->insert(out->end(), data, data + length);
+    return CAIRO_STATUS_SUCCESS;
+}
+
+class CairoSurface : public SurfaceInterface {
+public:
+    CairoSurface(int width, int height) {
+        surface_ = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width, height);
+        cr_ = cairo_create(surface_);
+        cairo_set_line_cap(cr_, CAIRO_LINE_CAP_BUTT);
+        cairo_set_line_join(cr_, CAIRO_LINE_JOIN_MITER);
+    }
+    ~CairoSurface() override {
+        cairo_destroy(cr_);
+        cairo_surface_destroy(surface_);
+    }
+
+    int GetWidth() const override { return cairo_image_surface_get_width(surface_); }
+    int GetHeight() const override { return cairo_image_surface_get_height(surface_); }
+
+    void SetDrawingMode(int mode) override {
+        cairo_set_antialias(cr_, mode == kModeAliased ? CAIRO_ANTIALIAS_NONE
+                                                      : CAIRO_ANTIALIAS_DEFAULT);
+    }
+    void Save() override {
+        cairo_save(cr_);
+        saved_.push_back(origin_);
+    }
+    void Restore() override {
+        if (saved_.empty()) {
+            return; // unbalanced: cairo would put the context into an error state
+        }
+        cairo_restore(cr_);
+        origin_ = saved_.back();
+        saved_.pop_back();
+    }
+    void Translate(float dx, float dy) override {
+        cairo_translate(cr_, dx, dy);
+        origin_ = PointF(origin_.x + dx, origin_.y + dy);
+    }
+    void ClipRect(const RectF& r) override {
+        cairo_new_path(cr_);
+        cairo_rectangle(cr_, r.left, r.top, std::max(0.0f, r.width), std::max(0.0f, r.height));
+        cairo_clip(cr_);
+    }
+    PointF GetOrigin() const override { return origin_; }
+
+    void FillRect(const RectF& r, const ColorRGBA& color) override {
+        cairo_new_path(cr_);
+        cairo_rectangle(cr_, r.left, r.top, r.width, r.height);
+        SetColor(cr_, color);
+        cairo_fill(cr_);
+    }
+    void StrokeRect(const RectF& r, const PenInterface& pen) override {
+        cairo_new_path(cr_);
+        cairo_rectangle(cr_, r.left, r.top, r.width, r.height);
+        Stroke(pen);
+    }
+    void DrawLine(const PointF& from, const PointF& to, const PenInterface& pen) override {
+        cairo_new_path(cr_);
+        cairo_move_to(cr_, from.x, from.y);
+        cairo_line_to(cr_, to.x, to.y);
+        Stroke(pen);
+    }
+    void StrokePath(const PathInterface& path, const PenInterface& pen) override {
+        ReplayPath(cr_, path);
+        Stroke(pen);
+    }
+    void FillPath(const PathInterface& path, const BrushInterface& brush, int fillRule) override {
+        ReplayPath(cr_, path);
+        cairo_set_fill_rule(cr_, fillRule == kFillEvenOdd ? CAIRO_FILL_RULE_EVEN_ODD
+                                                          : CAIRO_FILL_RULE_WINDING);
+        SetColor(cr_, brush.GetColor());
+        cairo_fill(cr_);
+    }
+    void FillEllipse(const RectF& r, const BrushInterface& brush) override {
+        BasicPath path;
+        path.AddEllipse(r);
+        FillPath(path, brush, kFillNonZero);
+    }
+    void StrokeEllipse(const RectF& r, const PenInterface& pen) override {
+        BasicPath path;
+        path.AddEllipse(r);
+        StrokePath(path, pen);
+    }
+    void DrawText(const UTF16String& text, const FontInterface& font, const ColorRGBA& color,
+                  const PointF& origin) override {
+        const std::string utf8 = kvocore::utility::UTF16to8(text);
+        if (const auto* cairoFont = dynamic_cast<const CairoFont*>(&font)) {
+            cairoFont->Apply(cr_);
+        } else {
+            CairoFont(font.GetName(), font.GetStyle(), font.GetSize()).Apply(cr_);
+        }
+        cairo_new_path(cr_);
+        cairo_move_to(cr_, origin.x, origin.y);
+        SetColor(cr_, color);
+        cairo_show_text(cr_, utf8.c_str());
+        cairo_new_path(cr_);
+    }
+    void DrawImage(const ImageInterface& image, const RectF& dest, float alpha) override {
+        const auto* cairoImage = dynamic_cast<const CairoImage*>(&image);
+        if (cairoImage == nullptr || image.GetWidth() <= 0 || image.GetHeight() <= 0 ||
+            !(dest.width > 0.0f) || !(dest.height > 0.0f)) {
+            return; // an image of another back end, or nothing to cover
+        }
+        cairo_save(cr_);
+        cairo_translate(cr_, dest.left, dest.top);
+        cairo_scale(cr_, dest.width / static_cast<double>(image.GetWidth()),
+                    dest.height / static_cast<double>(image.GetHeight()));
+        cairo_set_source_surface(cr_, cairoImage->Get(), 0.0, 0.0);
+        cairo_paint_with_alpha(cr_, alpha);
+        cairo_restore(cr_);
+    }
+
+    bool WritePNG(std::vector<unsigned char>& out) const override {
+        cairo_surface_flush(surface_);
+        std::vector<unsigned char> bytes;
+        if (cairo_surface_write_to_png_stream(surface_, WriteToVector, &bytes) !=
+            CAIRO_STATUS_SUCCESS) {
+            return false;
+        }
+        out.swap(bytes);
+        return true;
+    }
+
+    bool ReadPixel(int x, int y, ColorRGBA& out) const override {
+        if (x < 0 || y < 0 || x >= GetWidth() || y >= GetHeight()) {
+            return false;
+        }
+        cairo_surface_flush(surface_);
+        const unsigned char* row =
+            cairo_image_surface_get_data(surface_) + y * cairo_image_surface_get_stride(surface_);
+        std::uint32_t pixel;
+        std::memcpy(&pixel, row + 4 * x, 4);
+        const float a = static_cast<float>((pixel >> 24) & 0xFF) / 255.0f;
+        const auto channel = [&](int shift) {
+            const float premultiplied = static_cast<float>((pixel >> shift) & 0xFF) / 255.0f;
+            return a > 0.0f ? std::min(1.0f, premultiplied / a) : 0.0f;
+        };
+        out = ColorRGBA(channel(16), channel(8), channel(0), a);
+        return true;
+    }
+
+private:
+    void Stroke(const PenInterface& pen) {
+        SetColor(cr_, pen.GetColor());
+        cairo_set_line_width(cr_, pen.GetWidth() > 0.0f ? pen.GetWidth() : 1.0f);
+        cairo_stroke(cr_);
+    }
+
+    cairo_surface_t* surface_ = nullptr;
+    cairo_t* cr_ = nullptr;
+    PointF origin_;
+    std::vector<PointF> saved_;
+};
+
+} // namespace
+
+boost::intrusive_ptr<FontInterface> CairoSupplier::CreateFont(const UTF16String& name,
+                                                              const UTF16String& style,
+                                                              float size) const {
+    return new CairoFont(name, style, size);
+}
+
+boost::intrusive_ptr<PenInterface> CairoSupplier::CreatePen(const ColorRGBA& color,
+                                                            float width) const {
+    return new BasicPen(color, width);
+}
+
+boost::intrusive_ptr<BrushInterface> CairoSupplier::CreateBrush(const ColorRGBA& color) const {
+    return new BasicBrush(color);
+}
+
+boost::intrusive_ptr<PathInterface> CairoSupplier::CreatePath() const { return new BasicPath; }
+
+boost::intrusive_ptr<ImageInterface> CairoSupplier::CreateImageFromPNG(const void* data,
+                                                                       std::size_t size) const {
+    int width = 0;
+    int height = 0;
+    // Check the header first: cairo reads whatever it is given and reports late.
+    if (!ReadPNGSize(data, size, width, height) || width > kMaxSurfaceSide ||
+        height > kMaxSurfaceSide) {
+        return {};
+    }
+    ReadCursor cursor{static_cast<const unsigned char*>(data), size, 0};
+    cairo_surface_t* surface = cairo_image_surface_create_from_png_stream(ReadFromMemory, &cursor);
+    if (cairo_surface_status(surface) != CAIRO_STATUS_SUCCESS) {
+        cairo_surface_destroy(surface);
+        return {};
+    }
+    return new CairoImage(surface);
+}
+
+boost::intrusive_ptr<SurfaceInterface> CairoSupplier::CreateSurface(int width, int height) const {
+    return new CairoSurface(std::clamp(width, 1, kMaxSurfaceSide),
+                            std::clamp(height, 1, kMaxSurfaceSide));
+}
+
+bool WriteSurfaceToPNGFile(const SurfaceInterface& surface, const std::string& path) {
+    std::vector<unsigned char> bytes;
+    if (!surface.WritePNG(bytes)) {
+        return false;
+    }
+    std::ofstream out(path, std::ios::binary);
+    out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+    return static_cast<bool>(out);
+}
+
+} // namespace kvoui::pintel

@@ -1,0 +1,86 @@
+#include "kvoui/pintel/CairoSupplier.hpp"
+
+#include <gtest/gtest.h>
+
+#include "kvoui/pintel/Handles.hpp"
+
+namespace {
+
+using namespace kvoui::pintel;
+
+bool Near(const ColorRGBA& a, const ColorRGBA& b) {
+    const float eps = 0.02f;
+    return std::abs(a.red - b.red) < eps && std::abs(a.green - b.green) < eps &&
+           std::abs(a.blue - b.blue) < eps && std::abs(a.alpha - b.alpha) < eps;
+}
+
+ColorRGBA Pixel(const SurfaceInterface& s, int x, int y) {
+    ColorRGBA c;
+    EXPECT_TRUE(s.ReadPixel(x, y, c));
+    return c;
+}
+
+TEST(CairoSupplier, FillsStrokesAndTranslations) {
+    CairoSupplier supplier;
+    auto surface = supplier.CreateSurface(40, 30);
+    EXPECT_EQ(surface->GetWidth(), 40);
+    EXPECT_TRUE(Near(Pixel(*surface, 0, 0), ColorRGBA(0, 0, 0, 0))); // starts transparent
+    surface->FillRect(RectF(0, 0, 40, 30), ColorRGBA(0, 0, 1, 1));
+    surface->Save();
+    surface->Translate(10, 10);
+    surface->ClipRect(RectF(0, 0, 5, 5));
+    surface->FillRect(RectF(0, 0, 20, 20), ColorRGBA(1, 0, 0, 1)); // clipped to 5 by 5
+    surface->Restore();
+    EXPECT_TRUE(Near(Pixel(*surface, 12, 12), ColorRGBA(1, 0, 0, 1)));
+    EXPECT_TRUE(Near(Pixel(*surface, 16, 16), ColorRGBA(0, 0, 1, 1)));
+
+    PathP path(&supplier);
+    path->AddArc(PointF(30, 20), 4.0f, 0.0f, 360.0f);
+    BrushP brush(&supplier, ColorRGBA(0, 1, 0, 1));
+    surface->FillPath(*path, *brush, SurfaceInterface::kFillNonZero);
+    EXPECT_TRUE(Near(Pixel(*surface, 30, 20), ColorRGBA(0, 1, 0, 1)));
+
+    PenP pen(&supplier, ColorRGBA(1, 1, 1, 1), 1.0f);
+    surface->DrawLine(PointF(0, 2.5f), PointF(40, 2.5f), *pen); // a crisp one-pixel row
+    EXPECT_TRUE(Near(Pixel(*surface, 20, 2), ColorRGBA(1, 1, 1, 1)));
+    ColorRGBA outside;
+    EXPECT_FALSE(surface->ReadPixel(40, 0, outside));
+}
+
+TEST(CairoSupplier, PNGRoundTripAndBadData) {
+    CairoSupplier supplier;
+    auto surface = supplier.CreateSurface(6, 4);
+    surface->FillRect(RectF(0, 0, 3, 4), ColorRGBA(1, 0, 0, 1));
+    std::vector<unsigned char> png;
+    ASSERT_TRUE(surface->WritePNG(png));
+    auto image = supplier.CreateImageFromPNG(png.data(), png.size());
+    ASSERT_TRUE(image);
+    EXPECT_EQ(image->GetWidth(), 6);
+    EXPECT_EQ(image->GetHeight(), 4);
+
+    auto target = supplier.CreateSurface(12, 8);
+    target->DrawImage(*image, RectF(0, 0, 12, 8), 1.0f); // scaled by two
+    EXPECT_TRUE(Near(Pixel(*target, 1, 1), ColorRGBA(1, 0, 0, 1)));
+    EXPECT_TRUE(Near(Pixel(*target, 10, 6), ColorRGBA(0, 0, 0, 0)));
+
+    // Truncated data, a header alone, and text are refused without a crash.
+    EXPECT_FALSE(supplier.CreateImageFromPNG(png.data(), png.size() / 2));
+    EXPECT_FALSE(supplier.CreateImageFromPNG(png.data(), 24));
+    EXPECT_FALSE(supplier.CreateImageFromPNG("hello", 5));
+}
+
+TEST(CairoSupplier, FontsMeasureText) {
+    CairoSupplier supplier;
+    FontP font(&supplier, u"Sans", u"", 11.0f);
+    ASSERT_FALSE(font.IsEmpty());
+    const float one = font->MeasureTextWidth(u"W");
+    const float three = font->MeasureTextWidth(u"WWW");
+    EXPECT_GT(one, 0.0f);
+    EXPECT_NEAR(three, 3 * one, 0.5f);
+    EXPECT_EQ(font->MeasureTextWidth(u""), 0.0f);
+    EXPECT_GT(font->GetAscent(), 0.0f);
+    auto surface = supplier.CreateSurface(60, 20);
+    surface->DrawText(u"Hz \u00b0", *font, ColorRGBA(1, 1), PointF(2, 14)); // draws, no crash
+}
+
+} // namespace
