@@ -1,0 +1,145 @@
+// Access to a sheet's cells between updates: set, touch, get and the re-running of interface
+// initializers.
+
+#include <algorithm>
+#include <stdexcept>
+#include <vector>
+
+#include "script/sheet_implementation.hpp"
+
+namespace velmor {
+
+namespace {
+
+/// Counts the nesting of `get` for the life of the guard.
+class depth_guard_t {
+public:
+    explicit depth_guard_t(std::uint64_t& depth) : depth_(depth) { ++depth_; }
+    ~depth_guard_t() { --depth_; }
+    depth_guard_t(const depth_guard_t&) = delete;
+    depth_guard_t& operator=(const depth_guard_t&) = delete;
+
+private:
+    std::uint64_t& depth_;
+};
+
+} // namespace
+
+void sheet_t::implementation_t::set(name_t name, const any_regular_t& value) {
+    cell_record_t* cell = input_index.find(name);
+    if (!cell)
+        throw std::logic_error(concatenate_strings("input cell ", name.c_str(), " does not exist."));
+    cell->value = value;
+    cell->stamp = ++next_stamp;
+    if (cell->kind == input_cell)
+        touched_inputs.set(cell->number);
+}
+
+void sheet_t::implementation_t::set(const dictionary_t& values) {
+    for (const auto& element : values)
+        set(element.first, element.second);
+}
+
+void sheet_t::implementation_t::touch(const name_t* first, const name_t* last) {
+    std::vector<cell_record_t*> found;
+    for (; first != last; ++first)
+        if (cell_record_t* cell = input_index.find(*first))
+            found.push_back(cell);
+    std::stable_sort(found.begin(), found.end(), [](const cell_record_t* x, const cell_record_t* y) {
+        return x->stamp < y->stamp;
+    });
+    for (cell_record_t* cell : found)
+        cell->stamp = ++next_stamp;
+}
+
+any_regular_t sheet_t::implementation_t::get_initializing(name_t name) {
+    cell_record_t* cell = input_index.find(name);
+    if (!cell && pending_input && pending_input->name == name)
+        cell = pending_input;
+    if (!cell) {
+        cell = name_index.find(name);
+        if (cell && cell->kind != constant_cell)
+            cell = nullptr;
+    }
+    if (!cell)
+        throw std::logic_error(concatenate_strings("Variable ", name.c_str(), " not found."));
+    accumulated_inputs |= cell->initializer_inputs;
+    return cell->value;
+}
+
+any_regular_t sheet_t::implementation_t::get(name_t name) {
+    if (initializing)
+        return get_initializing(name);
+
+    depth_guard_t depth(get_depth);
+    if (get_depth > cells.size())
+        throw std::logic_error("cycle detected, consider using a relate { } clause.");
+
+    cell_record_t* cell = name_index.find(name);
+    if (!cell)
+        throw std::logic_error(concatenate_strings("variable ", name.c_str(), " not found."));
+
+    // An interface cell reading its own name while it is being computed: the first reading
+    // in one computation takes the relate term's value when the resolution assigned one,
+    // every other reading the input value.
+    if (!evaluation_stack.empty() && evaluation_stack.back().first == name && cell->input_half) {
+        auto& top = evaluation_stack.back();
+        if (!top.second && cell->relation_term) {
+            top.second = true;
+            return relation_value(*cell);
+        }
+        const cell_record_t& input = *cell->input_half;
+        self_read_inputs.set(input.number);
+        accumulated_inputs |= input.contributing;
+        return input.value;
+    }
+
+    const bool output_half = cell->kind == interface_output_cell;
+    if (output_half)
+        evaluation_stack.emplace_back(name, false);
+    try {
+        if (cell->evaluated) {
+            accumulated_inputs |= cell->contributing;
+        } else {
+            const cell_set_t saved = accumulated_inputs;
+            accumulated_inputs.reset();
+            compute_cell(*cell);
+            cell->contributing = accumulated_inputs;
+            accumulated_inputs |= saved;
+        }
+    } catch (...) {
+        if (output_half && !evaluation_stack.empty())
+            evaluation_stack.pop_back();
+        throw;
+    }
+    if (cell->kind != input_cell && cell->kind != constant_cell)
+        cell->contributing |= condition_inputs;
+    if (output_half && !evaluation_stack.empty())
+        evaluation_stack.pop_back();
+    return cell->value;
+}
+
+void sheet_t::implementation_t::compute_cell(cell_record_t& cell) {
+    if (cell.evaluated)
+        return;
+    if (cell.open_relations != 0)
+        throw std::logic_error(concatenate_strings(
+            "cell ", cell.name.c_str(), " is attached to an unresolved relate clause."));
+    any_regular_t value = calculate(cell);
+    cell.changed = !(value == cell.value);
+    cell.unreported = cell.unreported || cell.changed;
+    cell.value = std::move(value);
+    cell.evaluated = true;
+}
+
+void sheet_t::implementation_t::reinitialize_interface_cells() {
+    flag_guard_t guard(initializing);
+    for (cell_record_t* cell : output_index) {
+        cell_record_t* input = cell->input_half;
+        if (input && (touched_inputs & input->initializer_inputs).any())
+            evaluate_initializer(*input);
+    }
+    touched_inputs.reset();
+}
+
+} // namespace velmor

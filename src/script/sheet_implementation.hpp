@@ -1,0 +1,213 @@
+#pragma once
+
+// The records and the implementation object of `sheet_t`. Internal to the sheet engine: only
+// the sheet's sources and its tests include this header.
+
+#include <cstddef>
+#include <cstdint>
+#include <deque>
+#include <memory>
+#include <utility>
+#include <vector>
+
+#include <boost/signals2/dummy_mutex.hpp>
+#include <boost/signals2/signal.hpp>
+#include <boost/signals2/signal_type.hpp>
+
+#include "script/sheet_cell_index.hpp"
+#include "script/sheet_t.hpp"
+
+namespace velmor {
+
+/// Signals of a sheet: called synchronously on the sheet's one thread, so no locking.
+template <class Signature>
+using sheet_signal_t = typename boost::signals2::signal_type<
+    Signature, boost::signals2::keywords::mutex_type<boost::signals2::dummy_mutex>>::type;
+
+using value_signal_t = sheet_signal_t<void(const any_regular_t&)>;
+using bool_signal_t = sheet_signal_t<void(bool)>;
+using cell_set_signal_t = sheet_signal_t<void(const cell_set_t&)>;
+using enabled_signal_t = sheet_signal_t<void(const cell_set_t&, const cell_set_t&)>;
+
+struct relation_record_t;
+
+/// What computes a record's value.
+enum class calculator_t : std::uint8_t {
+    none,       ///< nothing: input and constant cells, input halves without initializer
+    expression, ///< the record's `expression`, evaluated at its `position`
+    get_self    ///< `get` of the record's own name: an output half without expression
+};
+
+/// One cell record. Records live in the sheet's cell store and never move; indexes, relation
+/// records and other records refer to them by address.
+struct cell_record_t {
+    cell_kind_t kind = input_cell;
+    name_t name;
+    calculator_t calculator = calculator_t::none;
+    /// The initializer of an input half; the expression of every computed cell.
+    sheet_t::array_t expression;
+    line_position_t position;
+    /// Input halves: the input half takes the output half's value after each update.
+    bool linked = false;
+    bool invariant_satisfied = false;
+    /// Change stamp: higher means more recently set; derived stamps are negative.
+    std::int32_t stamp = 0;
+    /// The value is a source for the relation resolution of the current update.
+    bool resolved = false;
+    /// The value has been computed in the current update.
+    bool evaluated = false;
+    /// Relate clauses of the cell not yet settled in the current update.
+    std::uint64_t open_relations = 0;
+    /// Number of relate clauses that name the cell.
+    std::uint64_t relation_count = 0;
+    /// The last computation produced a value different from the previous one.
+    bool changed = false;
+    /// A change that no notification has reported yet: a pass that fails after computing
+    /// the cell leaves it set, so the next pass reports the change even when it computes the
+    /// same value again.
+    bool unreported = false;
+    any_regular_t value;
+    /// Input halves whose input values the current value was computed from.
+    cell_set_t contributing;
+    /// Settable cells that the cell's initializer read.
+    cell_set_t initializer_inputs;
+    /// The count of cell records in the sheet when the record was created.
+    std::uint64_t number = 0;
+    /// Set by the relation resolution of an update when a relate term assigns the cell: the
+    /// term, and the element of its result (`whole_term` when it names one cell).
+    const relation_term_t* relation_term = nullptr;
+    std::size_t relation_element = 0;
+    /// Output halves only: their input half.
+    cell_record_t* input_half = nullptr;
+    /// The relate clauses that name the cell, in the order they were added.
+    std::vector<relation_record_t*> relation_refs;
+    /// Made when the first monitor connects; null means no slot was ever connected.
+    std::unique_ptr<value_signal_t> value_signal;
+    std::unique_ptr<cell_set_signal_t> contributing_signal;
+    std::unique_ptr<bool_signal_t> invariant_signal;
+
+    static constexpr std::size_t whole_term = static_cast<std::size_t>(-1);
+};
+
+inline const name_t& cell_name_key_t::operator()(cell_record_t* const& cell) const noexcept {
+    return cell->name;
+}
+
+/// The records a relate term concerns, resolved from its names when the clause is added.
+struct relation_term_cells_t {
+    /// The records of the term's names, in the order of the names.
+    std::vector<cell_record_t*> assigned;
+    /// The records named by the clause's other terms, in name order, each once.
+    std::vector<cell_record_t*> others;
+};
+
+/// One relate clause.
+struct relation_record_t {
+    /// Settled for the current update (disabled by its condition, or one of its terms applied).
+    bool done = false;
+    line_position_t position;
+    /// Empty means always active.
+    sheet_t::array_t condition;
+    std::vector<relation_term_t> terms;
+    /// The interface output halves named by the terms, each once, in name order.
+    std::vector<cell_record_t*> term_cells;
+    /// Parallel to `terms`.
+    std::vector<relation_term_cells_t> term_records;
+};
+
+struct sheet_t::implementation_t {
+    explicit implementation_t(virtual_machine_t& machine);
+
+    // Construction.
+    void add_input(name_t name, const line_position_t& position, const array_t& initializer);
+    void add_constant(name_t name, const line_position_t& position, const array_t& initializer);
+    void add_constant(name_t name, const any_regular_t& value);
+    void add_interface(name_t name, const any_regular_t& value);
+    void add_interface(name_t name, bool linked, const line_position_t& initializer_position,
+                       const array_t& initializer, const line_position_t& expression_position,
+                       const array_t& expression);
+    void add_computed(cell_kind_t kind, name_t name, const line_position_t& position,
+                      const array_t& expression);
+    void add_relation(const line_position_t& position, const array_t& condition,
+                      const relation_term_t* first, const relation_term_t* last);
+
+    // Access.
+    void set(name_t name, const any_regular_t& value);
+    void set(const dictionary_t& values);
+    void touch(const name_t* first, const name_t* last);
+    any_regular_t get(name_t name);
+    void reinitialize_interface_cells();
+
+    // Update.
+    void update();
+    void resolve_relations(cell_set_t& related);
+
+    // Monitors and queries.
+    connection_t monitor_value(name_t name, const value_callback_t& callback);
+    connection_t monitor_invariant_satisfied(name_t name, const bool_callback_t& callback);
+    connection_t monitor_contributing_inputs(name_t name, const dictionary_t& mark,
+                                             const dictionary_callback_t& callback);
+    connection_t monitor_enabled(name_t name, const name_t* first, const name_t* last,
+                                 const bool_callback_t& callback);
+    dictionary_t contributing_inputs(const dictionary_t& mark) const;
+    dictionary_t contributing_inputs_to_cell(name_t name) const;
+    dictionary_t collect_contributing(const dictionary_t& mark, const cell_set_t& set) const;
+    bool enabled_state(const cell_set_t& related, const cell_set_t& active,
+                       const cell_set_t& mask, std::uint64_t number) const;
+
+    // Internal operations.
+    any_regular_t evaluate_at(const line_position_t& position, const array_t& expression);
+    any_regular_t evaluate_element_at(const line_position_t& position,
+                                      const array_t& expression, std::size_t index);
+    void evaluate_initializer(cell_record_t& cell);
+    any_regular_t calculate(cell_record_t& cell);
+    any_regular_t relation_value(const cell_record_t& cell);
+    void compute_cell(cell_record_t& cell);
+    any_regular_t get_initializing(name_t name);
+    /// Refuses a declaration that would take cell numbers beyond the cell-set width.
+    void check_room(name_t name, std::size_t records) const;
+    /// Throws the duplicate-name error when `name` is already readable by name.
+    void check_unique(name_t name, const line_position_t* position) const;
+    cell_record_t& append_cell(cell_kind_t kind, name_t name);
+
+    cell_index_t name_index;
+    cell_index_t input_index;
+    cell_index_t output_index;
+    std::vector<cell_record_t*> invariant_cells;
+    std::int32_t next_stamp = 0;
+    std::int32_t next_derived_stamp = 0;
+    cell_set_t condition_inputs;
+    virtual_machine_t& machine;
+    std::vector<std::pair<name_t, bool>> evaluation_stack;
+    std::uint64_t get_depth = 0;
+    cell_set_t touched_inputs;
+    cell_set_t related_cells;
+    cell_set_t self_read_inputs;
+    cell_set_t active_cells;
+    enabled_signal_t enabled_signal;
+    cell_set_t accumulated_inputs;
+    bool has_output_cells = false;
+    bool initializing = false;
+    /// The input half whose initializer is being evaluated while its interface cell is added;
+    /// it is readable under its name before it enters `input_index`.
+    cell_record_t* pending_input = nullptr;
+    std::deque<cell_record_t> cells;
+    std::deque<relation_record_t> relations;
+    /// Reused by `resolve_relations`.
+    std::vector<cell_record_t*> work_list;
+};
+
+/// Sets a flag for the life of the guard and restores its previous value on every exit.
+class flag_guard_t {
+public:
+    explicit flag_guard_t(bool& flag) : flag_(flag), saved_(flag) { flag_ = true; }
+    ~flag_guard_t() { flag_ = saved_; }
+    flag_guard_t(const flag_guard_t&) = delete;
+    flag_guard_t& operator=(const flag_guard_t&) = delete;
+
+private:
+    bool& flag_;
+    bool saved_;
+};
+
+} // namespace velmor

@@ -1,0 +1,410 @@
+#include "script/sheet_t.hpp"
+
+#include <algorithm>
+#include <stdexcept>
+#include <string>
+
+#include "script/sheet_implementation.hpp"
+#include "script/stream_error_t.hpp"
+
+namespace velmor {
+
+namespace {
+
+std::string duplicate_message(name_t name) {
+    return concatenate_strings("cell named '", name.c_str(), "'already exists.");
+}
+
+} // namespace
+
+// ---------------------------------------------------------------------------------------------
+// The handle: every operation forwards to the implementation object.
+
+sheet_t::sheet_t() : object_(std::make_unique<implementation_t>(machine)) {}
+
+sheet_t::~sheet_t() = default;
+
+void sheet_t::add_input(name_t name, const line_position_t& position, const array_t& initializer) {
+    object_->add_input(name, position, initializer);
+}
+
+void sheet_t::add_constant(name_t name, const line_position_t& position,
+                           const array_t& initializer) {
+    object_->add_constant(name, position, initializer);
+}
+
+void sheet_t::add_constant(name_t name, const any_regular_t& value) {
+    object_->add_constant(name, value);
+}
+
+void sheet_t::add_interface(name_t name, const any_regular_t& value) {
+    object_->add_interface(name, value);
+}
+
+void sheet_t::add_interface(name_t name, bool linked, const line_position_t& initializer_position,
+                            const array_t& initializer,
+                            const line_position_t& expression_position,
+                            const array_t& expression) {
+    object_->add_interface(name, linked, initializer_position, initializer, expression_position,
+                           expression);
+}
+
+void sheet_t::add_output(name_t name, const line_position_t& position, const array_t& expression) {
+    object_->add_computed(output_cell, name, position, expression);
+}
+
+void sheet_t::add_logic(name_t name, const line_position_t& position, const array_t& expression) {
+    object_->add_computed(logic_cell, name, position, expression);
+}
+
+void sheet_t::add_invariant(name_t name, const line_position_t& position,
+                            const array_t& expression) {
+    object_->add_computed(invariant_cell, name, position, expression);
+}
+
+void sheet_t::add_relation(const line_position_t& position, const array_t& condition,
+                           const relation_term_t* first, const relation_term_t* last) {
+    object_->add_relation(position, condition, first, last);
+}
+
+void sheet_t::set(name_t name, const any_regular_t& value) {
+    object_->set(name, value);
+}
+
+void sheet_t::set(const dictionary_t& values) {
+    object_->set(values);
+}
+
+void sheet_t::touch(const name_t* first, const name_t* last) {
+    object_->touch(first, last);
+}
+
+bool sheet_t::has_input(name_t name) const {
+    return object_->input_index.find(name) != nullptr;
+}
+
+bool sheet_t::has_interface(name_t name) const {
+    return object_->output_index.find(name) != nullptr;
+}
+
+any_regular_t sheet_t::get(name_t name) {
+    return object_->get(name);
+}
+
+void sheet_t::reinitialize_interface_cells() {
+    object_->reinitialize_interface_cells();
+}
+
+void sheet_t::update() {
+    object_->update();
+}
+
+sheet_t::connection_t sheet_t::monitor_value(name_t name, const value_callback_t& callback) {
+    return object_->monitor_value(name, callback);
+}
+
+sheet_t::connection_t sheet_t::monitor_invariant_satisfied(name_t name,
+                                                           const bool_callback_t& callback) {
+    return object_->monitor_invariant_satisfied(name, callback);
+}
+
+sheet_t::connection_t sheet_t::monitor_contributing_inputs(name_t name, const dictionary_t& mark,
+                                                           const dictionary_callback_t& callback) {
+    return object_->monitor_contributing_inputs(name, mark, callback);
+}
+
+sheet_t::connection_t sheet_t::monitor_enabled(name_t name, const name_t* first,
+                                               const name_t* last,
+                                               const bool_callback_t& callback) {
+    return object_->monitor_enabled(name, first, last, callback);
+}
+
+dictionary_t sheet_t::contributing_inputs(const dictionary_t& mark) const {
+    return object_->contributing_inputs(mark);
+}
+
+dictionary_t sheet_t::contributing_inputs() const {
+    return object_->contributing_inputs(dictionary_t());
+}
+
+dictionary_t sheet_t::contributing_inputs_to_cell(name_t name) const {
+    return object_->contributing_inputs_to_cell(name);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Construction of cells and relate clauses.
+//
+// Every declaration checks everything that can fail before it registers anything: a failed
+// declaration leaves no record in the stores, no entry in the indexes, no reference from a
+// relate clause and no consumed cell number or stamp, so later sets and updates never meet a
+// half-registered cell.
+
+sheet_t::implementation_t::implementation_t(virtual_machine_t& vm) : machine(vm) {}
+
+void sheet_t::implementation_t::check_room(name_t name, std::size_t records) const {
+    // Every cell number must fit the cell sets: collecting contributing inputs walks all
+    // numbers, so a record beyond the width would fail later in the middle of an update.
+    if (cells.size() + records > cell_set_t().size())
+        throw std::out_of_range("invalid bitset<N> position");
+}
+
+void sheet_t::implementation_t::check_unique(name_t name, const line_position_t* position) const {
+    if (name_index.find(name) == nullptr)
+        return;
+    if (position)
+        throw stream_error_t(duplicate_message(name), *position);
+    throw std::logic_error(duplicate_message(name));
+}
+
+cell_record_t& sheet_t::implementation_t::append_cell(cell_kind_t kind, name_t name) {
+    cell_record_t& cell = cells.emplace_back();
+    cell.kind = kind;
+    cell.name = name;
+    cell.number = cells.size() - 1;
+    return cell;
+}
+
+void sheet_t::implementation_t::add_input(name_t name, const line_position_t& position,
+                                          const array_t& initializer) {
+    any_regular_t value;
+    {
+        flag_guard_t guard(initializing);
+        if (!initializer.empty())
+            value = evaluate_at(position, initializer);
+    }
+    check_room(name, 1);
+    check_unique(name, &position);
+
+    cell_record_t& cell = append_cell(input_cell, name);
+    cell.value = std::move(value);
+    cell.resolved = true;
+    cell.evaluated = true;
+    cell.initializer_inputs.set(cell.number);
+    input_index.insert(cell);
+    name_index.insert(cell);
+}
+
+void sheet_t::implementation_t::add_constant(name_t name, const line_position_t& position,
+                                             const array_t& initializer) {
+    any_regular_t value;
+    {
+        flag_guard_t guard(initializing);
+        value = evaluate_at(position, initializer);
+    }
+    check_room(name, 1);
+    check_unique(name, &position);
+
+    cell_record_t& cell = append_cell(constant_cell, name);
+    cell.value = std::move(value);
+    cell.resolved = true;
+    cell.evaluated = true;
+    name_index.insert(cell);
+}
+
+void sheet_t::implementation_t::add_constant(name_t name, const any_regular_t& value) {
+    check_room(name, 1);
+    check_unique(name, nullptr);
+
+    cell_record_t& cell = append_cell(constant_cell, name);
+    cell.value = value;
+    cell.resolved = true;
+    cell.evaluated = true;
+    name_index.insert(cell);
+}
+
+void sheet_t::implementation_t::add_interface(name_t name, const any_regular_t& value) {
+    check_room(name, 2);
+    check_unique(name, nullptr);
+
+    cell_record_t& input = append_cell(interface_input_cell, name);
+    input.linked = true;
+    input.resolved = true;
+    input.evaluated = true;
+    input.contributing.set(input.number);
+    input.value = value;
+    input.stamp = ++next_stamp;
+
+    cell_record_t& output = append_cell(interface_output_cell, name);
+    output.calculator = calculator_t::get_self;
+    output.input_half = &input;
+
+    input_index.insert(input);
+    output_index.insert(output);
+    name_index.insert(output);
+}
+
+void sheet_t::implementation_t::add_interface(name_t name, bool linked,
+                                              const line_position_t& initializer_position,
+                                              const array_t& initializer,
+                                              const line_position_t& expression_position,
+                                              const array_t& expression) {
+    flag_guard_t guard(initializing);
+    check_room(name, 2);
+
+    // The input half goes into the store first so that its initializer sees it under its
+    // own name, but into no index until the whole declaration has succeeded.
+    cell_record_t& input = append_cell(interface_input_cell, name);
+    input.linked = linked;
+    input.resolved = true;
+    input.evaluated = true;
+    input.contributing.set(input.number);
+    const std::int32_t saved_stamp = next_stamp;
+    try {
+        if (!initializer.empty()) {
+            input.calculator = calculator_t::expression;
+            input.expression = initializer;
+            input.position = initializer_position;
+            pending_input = &input;
+            evaluate_initializer(input);
+            pending_input = nullptr;
+        }
+        check_unique(name, &expression_position);
+    } catch (...) {
+        pending_input = nullptr;
+        next_stamp = saved_stamp;
+        cells.pop_back();
+        throw;
+    }
+
+    cell_record_t& output = append_cell(interface_output_cell, name);
+    output.input_half = &input;
+    if (expression.empty()) {
+        output.calculator = calculator_t::get_self;
+    } else {
+        output.calculator = calculator_t::expression;
+        output.expression = expression;
+        output.position = expression_position;
+    }
+
+    input_index.insert(input);
+    output_index.insert(output);
+    name_index.insert(output);
+}
+
+void sheet_t::implementation_t::add_computed(cell_kind_t kind, name_t name,
+                                             const line_position_t& position,
+                                             const array_t& expression) {
+    check_room(name, 1);
+    check_unique(name, &position);
+
+    cell_record_t& cell = append_cell(kind, name);
+    cell.calculator = calculator_t::expression;
+    cell.expression = expression;
+    cell.position = position;
+    if (kind != logic_cell)
+        output_index.insert(cell);
+    name_index.insert(cell);
+    if (kind == output_cell)
+        has_output_cells = true;
+    if (kind == invariant_cell)
+        invariant_cells.push_back(&cell);
+}
+
+void sheet_t::implementation_t::add_relation(const line_position_t& position,
+                                             const array_t& condition,
+                                             const relation_term_t* first,
+                                             const relation_term_t* last) {
+    const auto by_characters = [](const name_t& x, const name_t& y) { return x < y; };
+    const auto sorted_unique = [&](std::vector<name_t>& names) {
+        std::sort(names.begin(), names.end(), by_characters);
+        names.erase(std::unique(names.begin(), names.end()), names.end());
+    };
+    const auto interface_cell = [&](name_t name) {
+        cell_record_t* cell = output_index.find(name);
+        if (!cell || !cell->input_half)
+            throw stream_error_t(
+                concatenate_strings("interface cell ", name.c_str(), " does not exist."),
+                position);
+        return cell;
+    };
+
+    std::vector<name_t> names;
+    for (const relation_term_t* term = first; term != last; ++term)
+        names.insert(names.end(), term->names.begin(), term->names.end());
+    sorted_unique(names);
+
+    // Resolve every name before anything is registered.
+    std::vector<cell_record_t*> term_cells;
+    term_cells.reserve(names.size());
+    for (name_t name : names)
+        term_cells.push_back(interface_cell(name));
+
+    std::vector<relation_term_cells_t> term_records;
+    for (const relation_term_t* term = first; term != last; ++term) {
+        relation_term_cells_t records;
+        for (name_t name : term->names)
+            records.assigned.push_back(output_index.find(name));
+        std::vector<name_t> others;
+        for (const relation_term_t* other = first; other != last; ++other)
+            if (other != term)
+                others.insert(others.end(), other->names.begin(), other->names.end());
+        sorted_unique(others);
+        for (name_t name : others)
+            records.others.push_back(output_index.find(name));
+        term_records.push_back(std::move(records));
+    }
+
+    relation_record_t& relation = relations.emplace_back();
+    relation.position = position;
+    relation.condition = condition;
+    relation.terms.assign(first, last);
+    relation.term_cells = std::move(term_cells);
+    relation.term_records = std::move(term_records);
+    for (cell_record_t* cell : relation.term_cells) {
+        cell->relation_refs.push_back(&relation);
+        ++cell->relation_count;
+    }
+}
+
+// ---------------------------------------------------------------------------------------------
+// Evaluation. Every expression runs through the machine's `evaluate_at`, which raises each
+// failure as `stream_error_t` at the expression's position.
+
+any_regular_t sheet_t::implementation_t::evaluate_at(const line_position_t& position,
+                                                     const array_t& expression) {
+    // An empty expression pushes nothing: reading the machine's top would read a value that
+    // belongs to someone else, or nothing at all.
+    if (expression.empty())
+        return any_regular_t();
+    return velmor::evaluate_at(machine, position, expression);
+}
+
+any_regular_t sheet_t::implementation_t::evaluate_element_at(const line_position_t& position,
+                                                             const array_t& expression,
+                                                             std::size_t index) {
+    const any_regular_t result = evaluate_at(position, expression);
+    const array_t& elements = result.checked_value<array_t>();
+    if (index >= elements.size())
+        throw stream_error_t(concatenate_strings("relate term yields too few values: no element ",
+                                                 std::to_string(index).c_str(), "."),
+                             position);
+    return elements[index];
+}
+
+void sheet_t::implementation_t::evaluate_initializer(cell_record_t& cell) {
+    accumulated_inputs.reset();
+    cell.value = calculate(cell);
+    cell.stamp = ++next_stamp;
+    cell.initializer_inputs |= accumulated_inputs;
+}
+
+any_regular_t sheet_t::implementation_t::calculate(cell_record_t& cell) {
+    switch (cell.calculator) {
+    case calculator_t::expression:
+        return evaluate_at(cell.position, cell.expression);
+    case calculator_t::get_self:
+        return get(cell.name);
+    case calculator_t::none:
+        break;
+    }
+    throw boost::bad_function_call();
+}
+
+any_regular_t sheet_t::implementation_t::relation_value(const cell_record_t& cell) {
+    const relation_term_t& term = *cell.relation_term;
+    if (cell.relation_element == cell_record_t::whole_term)
+        return evaluate_at(term.position, term.expression);
+    return evaluate_element_at(term.position, term.expression, cell.relation_element);
+}
+
+} // namespace velmor

@@ -1,0 +1,360 @@
+// The update pass: relate-clause conditions and resolution, computation of the monitorable
+// cells, invariants and the order of notification.
+
+#include "script/sheet_t.hpp"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "script/bad_cast.hpp"
+#include "script/sheet_fixture.hpp"
+
+namespace {
+
+using namespace sheet_fixture;
+using velmor::stream_error_t;
+
+/// A panel-like sheet: a stored parameter shown as a gain, and a range whose two ends follow
+/// each other through a relate clause.
+void build_panel(test_sheet& s) {
+    s.input("in0", 0.5);
+    s.constant("range", 200.0);
+    s.constant("min", -100.0);
+    s.interface("gain", var("in0") * var("range") + var("min"));
+    s.interface("lo", 0.0);
+    s.interface("hi", 10.0);
+    s.relate(ex(), {term({"lo"}, var("hi") - 10), term({"hi"}, var("lo") + 10)});
+    s.output("out0", (var("gain") - var("min")) / var("range"));
+    s.output("span", var("hi") - var("lo"));
+    for (const char* name : {"gain", "lo", "hi", "out0", "span"})
+        s.watch_value(name);
+}
+
+/// The log entries sorted, so that rows do not depend on the index order.
+std::string sorted_log(test_sheet& s) {
+    std::vector<std::string> entries = s.log;
+    s.log.clear();
+    std::sort(entries.begin(), entries.end());
+    std::string text;
+    for (const std::string& e : entries)
+        text += (text.empty() ? "" : " ") + e;
+    return text;
+}
+
+/// Applies a small script of actions: "set name value", "reinit", "touch name name ...".
+void run(test_sheet& s, const std::vector<std::string>& actions) {
+    for (const std::string& action : actions) {
+        std::istringstream in(action);
+        std::string verb;
+        in >> verb;
+        if (verb == "set") {
+            std::string name;
+            double value;
+            in >> name >> value;
+            s.set(name.c_str(), value);
+        } else if (verb == "reinit") {
+            s.sheet.reinitialize_interface_cells();
+        } else if (verb == "touch") {
+            std::vector<name_t> names;
+            for (std::string name; in >> name;)
+                names.push_back(name_t(name.c_str()));
+            s.sheet.touch(names.data(), names.data() + names.size());
+        } else {
+            FAIL() << "unknown action " << action;
+        }
+    }
+}
+
+struct scenario {
+    const char* title;
+    std::vector<std::string> actions;
+    const char* values;   // "cell=value ..." after the update
+    const char* monitors; // value-monitor calls of the update, sorted
+};
+
+TEST(SheetUpdate, FirstUpdateReportsEveryComputedValue) {
+    test_sheet s;
+    build_panel(s);
+    EXPECT_EQ(sorted_log(s), "gain=empty hi=empty lo=empty out0=empty span=empty");
+    s.sheet.update();
+    EXPECT_EQ(sorted_log(s), "gain=0 hi=10 lo=0 out0=0.5 span=10");
+}
+
+TEST(SheetUpdate, Scenarios) {
+    const scenario rows[] = {
+        {"nothing set", {}, "gain=0 lo=0 hi=10 out0=0.5 span=10", ""},
+        {"display value written back", {"set gain 50"}, "gain=50 out0=0.75", "gain=50 out0=0.75"},
+        {"upper end drives lower", {"set hi 30"}, "lo=20 hi=30 span=10", "hi=30 lo=20"},
+        {"lower end drives upper", {"set lo 5"}, "lo=5 hi=15", "hi=15 lo=5"},
+        {"last set wins", {"set lo 5", "set hi 40"}, "lo=30 hi=40", "hi=40 lo=30"},
+        {"touch makes the older set win", {"set hi 40", "set lo 5", "touch hi"}, "lo=30 hi=40",
+         "hi=40 lo=30"},
+        {"parameter pushed and reinitialised", {"set in0 1", "reinit"}, "gain=100 out0=1",
+         "gain=100 out0=1"},
+        {"parameter pushed without reinitialising", {"set in0 1"}, "gain=0 out0=0.5", ""},
+        {"same value again reports nothing", {"set gain 0", "set hi 10"}, "gain=0 hi=10", ""},
+        {"setting the input resets the user value", {"set gain -50", "set in0 0.5", "reinit"},
+         "gain=0 out0=0.5", ""},
+    };
+    for (const scenario& row : rows) {
+        SCOPED_TRACE(row.title);
+        test_sheet s;
+        build_panel(s);
+        s.sheet.update();
+        s.log.clear();
+        run(s, row.actions);
+        s.sheet.update();
+        std::istringstream expected(row.values);
+        for (std::string pair; expected >> pair;) {
+            const auto eq = pair.find('=');
+            EXPECT_EQ(s.text(pair.substr(0, eq).c_str()), pair.substr(eq + 1)) << pair;
+        }
+        EXPECT_EQ(sorted_log(s), row.monitors);
+    }
+}
+
+TEST(SheetUpdate, MonitorsAreCalledInIndexOrderOfTheMonitorableCells) {
+    // The monitorable cells are indexed in declaration order by the library's hash table;
+    // a dictionary filled with the same names in the same order iterates the same way.
+    const char* names[] = {"out3", "alpha", "x", "gain_7", "zeta", "b", "out12", "mid"};
+    test_sheet s;
+    s.input("in", 0.0);
+    dictionary_t order;
+    for (const char* name : names) {
+        s.output(name, var("in") + 1);
+        order.insert(velmor::pair<name_t, any_regular_t>(name_t(name), any_regular_t(1.0)));
+        s.watch_value(name);
+    }
+    s.log.clear();
+    s.sheet.update();
+    std::string expected;
+    for (const auto& element : order)
+        expected += (expected.empty() ? "" : " ") + std::string(element.first.c_str()) + "=1";
+    EXPECT_EQ(s.take_log(), expected);
+}
+
+TEST(SheetUpdate, LinkedCellKeepsTheDerivedValueUnlinkedDoesNot) {
+    for (const bool linked : {true, false}) {
+        SCOPED_TRACE(linked ? "linked" : "unlinked");
+        test_sheet s;
+        s.input("on", true);
+        s.interface("a", 1.0);
+        s.interface("b", 2.0, ex(), linked);
+        s.relate(var("on"), {term({"a"}, var("b") / 2), term({"b"}, var("a") * 2)});
+        s.set("a", 7.0);
+        s.sheet.update();
+        EXPECT_EQ(s.number("b"), 14);
+        // With the clause switched off, b shows its own input value.
+        s.set("on", false);
+        s.sheet.update();
+        EXPECT_EQ(s.number("b"), linked ? 14 : 2);
+        EXPECT_EQ(s.number("a"), 7);
+    }
+}
+
+TEST(SheetUpdate, DerivedCellRanksBelowEverySetCell) {
+    // b was derived (a negative stamp): in the next passes a stays the source even though b
+    // was declared and stamped after a.
+    test_sheet s;
+    s.interface("a", 1.0);
+    s.interface("b", 2.0);
+    s.relate(ex(), {term({"a"}, var("b") - 1), term({"b"}, var("a") + 1)});
+    s.set("a", 5.0);
+    s.sheet.update();
+    EXPECT_EQ(s.number("b"), 6);
+    s.sheet.update();
+    s.sheet.update();
+    EXPECT_EQ(s.number("a"), 5);
+    EXPECT_EQ(s.number("b"), 6);
+}
+
+TEST(SheetUpdate, FalseConditionDerivesNothing) {
+    test_sheet s;
+    s.input("on", false);
+    s.interface("a", 1.0);
+    s.interface("b", 2.0);
+    s.relate(var("on"), {term({"a"}, var("b") * 10), term({"b"}, var("a") * 10)});
+    s.set("a", 3.0);
+    s.sheet.update();
+    EXPECT_EQ(s.number("a"), 3);
+    EXPECT_EQ(s.number("b"), 2);
+    s.set("on", true);
+    s.sheet.update();
+    EXPECT_EQ(s.number("b"), 30);
+}
+
+TEST(SheetUpdate, ConditionReadingARelatedCellFails) {
+    test_sheet s;
+    s.interface("a", 1.0);
+    s.interface("b", 2.0);
+    s.relate(var("a") > 0, {term({"a"}, var("b")), term({"b"}, var("a"))}, 17);
+    try {
+        s.sheet.update();
+        FAIL() << "no error";
+    } catch (const stream_error_t& error) {
+        EXPECT_STREQ(error.what(), "cell a is attached to an unresolved relate clause.");
+        ASSERT_EQ(error.positions().size(), 1u);
+        EXPECT_EQ(error.positions()[0].line_number, 17);
+    }
+}
+
+TEST(SheetUpdate, ConditionAndInvariantMustBeBools) {
+    {
+        test_sheet s;
+        s.input("n", 1.0);
+        s.interface("a", 1.0);
+        s.relate(var("n"), {term({"a"}, 2.0)});
+        EXPECT_THROW(s.sheet.update(), velmor::bad_cast);
+    }
+    {
+        test_sheet s;
+        s.input("n", 1.0);
+        s.invariant("v", var("n"));
+        try {
+            s.sheet.update();
+            FAIL() << "no error";
+        } catch (const velmor::bad_cast& error) {
+            EXPECT_STREQ(error.what(), "bad_cast: double -> bool");
+        }
+    }
+}
+
+TEST(SheetUpdate, ThreeTermClauseWaitsForItsSecondSource) {
+    test_sheet s;
+    s.interface("a", 0.0);
+    s.interface("b", 0.0);
+    s.interface("c", 0.0);
+    s.relate(ex(), {term({"a"}, var("c") - var("b")), term({"b"}, var("c") - var("a")),
+                    term({"c"}, var("a") + var("b"))});
+    s.set("a", 1.0);
+    s.set("b", 2.0);
+    s.sheet.update();
+    EXPECT_EQ(s.number("c"), 3);
+    s.set("c", 10.0);
+    s.set("a", 4.0);
+    s.sheet.update();
+    EXPECT_EQ(s.number("b"), 6);
+}
+
+TEST(SheetUpdate, TermNamingSeveralCellsAssignsElements) {
+    test_sheet s;
+    s.interface("total", 0.0);
+    s.interface("left", 0.0);
+    s.interface("right", 0.0);
+    s.relate(ex(), {term({"left", "right"}, array_of({var("total") / 4, var("total") * 3 / 4})),
+                    term({"total"}, var("left") + var("right"))});
+    s.set("total", 8.0);
+    s.sheet.update();
+    EXPECT_EQ(s.number("left"), 2);
+    EXPECT_EQ(s.number("right"), 6);
+    s.set("right", 1.0);
+    s.set("left", 1.0);
+    s.sheet.update();
+    EXPECT_EQ(s.number("total"), 2);
+}
+
+TEST(SheetUpdate, TermWithTooFewElementsFailsAtItsPosition) {
+    test_sheet s;
+    s.interface("total", 0.0);
+    s.interface("left", 0.0);
+    s.interface("right", 0.0);
+    s.relate(ex(), {term({"left", "right"}, array_of({var("total")}), 31),
+                    term({"total"}, var("left") + var("right"), 32)});
+    s.set("total", 8.0);
+    try {
+        s.sheet.update();
+        FAIL() << "no error";
+    } catch (const stream_error_t& error) {
+        EXPECT_STREQ(error.what(), "relate term yields too few values: no element 1.");
+        EXPECT_EQ(error.positions().front().line_number, 31);
+    }
+}
+
+TEST(SheetUpdate, OwnNameTakesTheRelateValueOnlyOnFirstReading) {
+    test_sheet s;
+    s.interface("x", 3.0, var("x") + var("x"), false);
+    s.interface("y", 0.0);
+    s.relate(ex(), {term({"x"}, var("y") * 10), term({"y"}, var("x") / 10)});
+    s.set("y", 1.0);
+    s.sheet.update();
+    EXPECT_EQ(s.number("x"), 10 + 3);
+    // Without the relate value, every reading is the input value.
+    s.set("x", 4.0);
+    s.sheet.update();
+    EXPECT_EQ(s.number("x"), 8);
+}
+
+TEST(SheetUpdate, FailedPassFiresNothingAndTheNextPassReportsItsChanges) {
+    // p computes o (2 -> 4), then fails. The next pass computes 4 again; the change that the
+    // failed pass never reported is reported then, not lost.
+    test_sheet s;
+    s.input("bad", false);
+    s.input("in", 1.0);
+    s.output("o", var("in") * 2);
+    s.output("p", if_else(var("bad"), var("o") + var("missing"), 0.0));
+    s.watch_value("o");
+    s.sheet.update();
+    EXPECT_EQ(s.take_log(), "o=empty o=2");
+    s.set("in", 2.0);
+    s.set("bad", true);
+    EXPECT_THROW(s.sheet.update(), stream_error_t);
+    EXPECT_EQ(s.take_log(), "");
+    s.set("bad", false);
+    s.sheet.update();
+    EXPECT_EQ(s.take_log(), "o=4");
+}
+
+TEST(SheetUpdate, InvariantFailureMarksCellsSharingItsInputs) {
+    test_sheet s;
+    s.interface("a", 1.0);
+    s.interface("b", 1.0);
+    s.invariant("a_small", var("a") < 10);
+    s.output("uses_a", var("a") * 2);
+    s.output("uses_b", var("b") * 2);
+    for (const char* name : {"uses_a", "uses_b", "a_small", "a", "b"})
+        s.watch_invariant(name);
+    EXPECT_EQ(s.take_log(), "uses_a:failed uses_b:failed a_small:failed a:failed b:failed");
+    s.sheet.update();
+    EXPECT_EQ(sorted_log(s), "a:ok a_small:ok b:ok uses_a:ok uses_b:ok");
+    s.set("a", 20.0);
+    s.sheet.update();
+    EXPECT_EQ(sorted_log(s), "a:failed a_small:failed uses_a:failed");
+    s.set("a", 30.0);
+    s.sheet.update();
+    EXPECT_EQ(s.take_log(), "") << "reported once, when it changes";
+    s.set("a", 3.0);
+    s.sheet.update();
+    EXPECT_EQ(sorted_log(s), "a:ok a_small:ok uses_a:ok");
+}
+
+TEST(SheetUpdate, ValueMonitorOnChangeContributingMonitorEveryPass) {
+    test_sheet s;
+    s.interface("a", 1.0);
+    s.interface("b", 1.0);
+    s.output("o", var("a") + 0 * var("b"));
+    s.watch_value("o");
+    int contributing_calls = 0;
+    std::string last;
+    s.sheet.monitor_contributing_inputs(name_t("o"), dictionary_t(),
+                                        [&](const dictionary_t& d) {
+                                            ++contributing_calls;
+                                            last = describe(d);
+                                        });
+    EXPECT_EQ(contributing_calls, 1);
+    EXPECT_EQ(last, "");
+    s.sheet.update();
+    s.sheet.update();
+    s.set("b", 5.0);
+    s.sheet.update();
+    EXPECT_EQ(s.take_log(), "o=empty o=1");
+    EXPECT_EQ(contributing_calls, 4);
+    EXPECT_EQ(last.size(), std::string("a=1 b=5").size());
+    EXPECT_NE(last.find("a=1"), std::string::npos);
+    EXPECT_NE(last.find("b=5"), std::string::npos);
+}
+
+} // namespace
