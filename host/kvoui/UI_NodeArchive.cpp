@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstring>
 #include <set>
+#include <vector>
 
 #include <pugixml.hpp>
 
@@ -27,7 +28,13 @@ constexpr int kMaxDepth = 200;
 class Reader {
 public:
     Reader(const std::string& archive, const char* data, std::size_t size)
-        : archive_(archive), data_(data), size_(size) {}
+        : archive_(archive), size_(size) {
+        for (std::size_t i = 0; i < size; ++i) {
+            if (data[i] == '\n') {
+                newlines_.push_back(i);
+            }
+        }
+    }
 
     ArchiveValue ReadDocument(const pugi::xml_document& document) {
         pugi::xml_node map = FirstElement(document);
@@ -62,7 +69,9 @@ public:
         if (offset < 0 || static_cast<std::size_t>(offset) > size_) {
             return 0;
         }
-        return 1 + static_cast<int>(std::count(data_, data_ + offset, '\n'));
+        auto before = std::lower_bound(newlines_.begin(), newlines_.end(),
+                                       static_cast<std::size_t>(offset));
+        return 1 + static_cast<int>(before - newlines_.begin());
     }
 
 private:
@@ -170,10 +179,13 @@ private:
             std::string text = Trimmed(LeafText(node));
             double d = 0.0;
             auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), d);
-            if (text.empty() || ec != std::errc() || end != text.data() + text.size()) {
+            // Archives hold finite decimals; NaN, infinities and floats beyond 32 bits are faults.
+            double stored = isFloat ? static_cast<double>(static_cast<float>(d)) : d;
+            if (text.empty() || ec != std::errc() || end != text.data() + text.size() ||
+                !std::isfinite(stored)) {
                 Fail(std::string("bad ") + name + " \"" + text + "\"", node);
             }
-            value.number = isFloat ? static_cast<double>(static_cast<float>(d)) : d;
+            value.number = stored;
         } else if (std::strcmp(name, "string") == 0) {
             value.kind = ArchiveValue::Kind::String;
             value.string = LeafText(node);
@@ -228,8 +240,8 @@ private:
     }
 
     const std::string& archive_;
-    const char* data_;
     std::size_t size_;
+    std::vector<std::size_t> newlines_;  // offsets of the line ends, for line numbers
 };
 
 } // namespace

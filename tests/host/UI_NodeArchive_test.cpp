@@ -83,6 +83,8 @@ TEST(UI_NodeArchive, MalformedDocumentsNameTheArchiveAndTheFault) {
         {"int type", Doc(Pair("k", "<int size='32'>1</int>")), "type 'signed' or 'unsigned'"},
         {"bad float", Doc(Pair("k", "<float>1.5.2</float>")), "bad float \"1.5.2\""},
         {"empty double", Doc(Pair("k", "<double></double>")), "bad double"},
+        {"nan", Doc(Pair("k", "<double>nan</double>")), "bad double \"nan\""},
+        {"float overflow", Doc(Pair("k", "<float>1e39</float>")), "bad float \"1e39\""},
         {"unknown element", Doc(Pair("k", "<quaternion/>")), "unknown value element quaternion"},
         {"pair without value", Doc("<prop.pair><key>k</key></prop.pair>"),
          "prop.pair must hold a key and one value"},

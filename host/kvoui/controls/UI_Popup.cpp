@@ -1,0 +1,122 @@
+#include "kvoui/controls/UI_Popup.hpp"
+
+#include <cmath>
+
+#include "kvoui/controls/ControlDrawing.hpp"
+
+namespace kvoui::controls {
+
+void UI_Popup::DeleteAllItems() {
+    items_.clear();
+    UI_Invalidate();
+}
+
+void UI_Popup::AddItem(const UTF16String& text) {
+    items_.push_back(text);
+    UI_Invalidate();
+}
+
+void UI_Popup::SetItems(std::vector<UTF16String> items) {
+    items_ = std::move(items);
+    UI_Invalidate();
+}
+
+UTF16String UI_Popup::GetItemText(long long index) const {
+    if (index < 0 || static_cast<std::size_t>(index) >= items_.size()) {
+        return {};
+    }
+    return items_[static_cast<std::size_t>(index)];
+}
+
+void UI_Popup::SetValue(double index) {
+    valueString_.clear();
+    UI_ControlView::SetValue(index);  // a popup is not pressed by its value
+}
+
+void UI_Popup::SetValueString(const UTF16String& text, bool /*exact*/) {
+    for (std::size_t i = 0; i < items_.size(); ++i) {
+        if (items_[i] == text) {
+            SetValue(static_cast<double>(i));
+            return;
+        }
+    }
+    UI_ControlView::SetValue(-1.0);
+    valueString_ = text;
+}
+
+UTF16String UI_Popup::GetShownText() const {
+    if (!valueString_.empty()) {
+        return valueString_;
+    }
+    double v = GetValue();
+    if (!std::isfinite(v)) {
+        return {};
+    }
+    return GetItemText(static_cast<long long>(v));
+}
+
+bool UI_Popup::UI_UserChoose(long long index) {
+    std::string error;
+    if (!CheckUserInputAllowed(error) || index < 0 ||
+        static_cast<std::size_t>(index) >= items_.size()) {
+        return false;
+    }
+    bool changed = GetValue() != static_cast<double>(index) || !valueString_.empty();
+    SetValue(static_cast<double>(index));
+    if (changed || alwaysNotify_) {
+        NotifyChanged();
+    }
+    return true;
+}
+
+bool UI_Popup::UI_UserInput(const std::string& text, std::string& error) {
+    if (!CheckUserInputAllowed(error)) {
+        return false;
+    }
+    double number = 0.0;
+    if (ParseUserNumber(text, number)) {
+        if (number != std::floor(number) || number < 0 ||
+            number >= static_cast<double>(items_.size())) {
+            error = "item " + text + " is not among the " + std::to_string(items_.size()) +
+                    " items";
+            return false;
+        }
+        return UI_UserChoose(static_cast<long long>(number));
+    }
+    UTF16String wanted = kvocore::utility::UTF8to16(text);
+    for (std::size_t i = 0; i < items_.size(); ++i) {
+        if (items_[i] == wanted) {
+            return UI_UserChoose(static_cast<long long>(i));
+        }
+    }
+    error = "no item \"" + text + "\"";
+    return false;
+}
+
+bool UI_Popup::UI_DoMouseEvent(const ui::UI_MouseEvent& event) {
+    // Without a menu window, a click steps to the next item, wrapping round.
+    if (!UI_IsEnabled() || items_.empty()) {
+        return false;
+    }
+    if (event.type == ui::UI_MouseEvent::Type::kUp) {
+        double v = GetValue();
+        long long next = std::isfinite(v) && v >= 0 ? static_cast<long long>(v) + 1 : 0;
+        UI_UserChoose(next % static_cast<long long>(items_.size()));
+    }
+    return true;
+}
+
+void UI_Popup::UI_Draw(pintel::Pintel* context) const {
+    RectF r = UI_GetLocalRectF(false);
+    bool enabled = UI_IsEnabled();
+    drawing::Fill(context, r, drawing::FieldColor());
+    drawing::Frame(context, r, drawing::FrameColor(enabled));
+    drawing::Text(context, GetShownText(), RectF(4, 0, r.width - 18, r.height), 0, fontSize_,
+                  drawing::TextColor(enabled));
+    float x = r.width - 12;
+    float y = r.height / 2;
+    drawing::Line(context, x, y - 2, x + 4, y + 2, drawing::TextColor(enabled));
+    drawing::Line(context, x + 4, y + 2, x + 8, y - 2, drawing::TextColor(enabled));
+}
+
+} // namespace kvoui::controls

@@ -1,0 +1,263 @@
+#include "uit/controls/UI_EditNumber.hpp"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+
+#include "kvoui/controls/ControlDrawing.hpp"
+
+namespace uit::controls {
+
+namespace drawing = kvoui::controls::drawing;
+using kvoui::controls::UI_InteractiveControlChangedMessage;
+
+namespace {
+constexpr float kFieldDigitWidth = 7.0f;
+constexpr float kUnitCharWidth = 8.0f;
+constexpr float kRulerHeight = 14.0f;
+constexpr float kTrackHeight = 14.0f;
+} // namespace
+
+UI_EditNumber::UI_EditNumber() { SetMinMaxValue(0.0, 100.0); }
+
+UI_EditNumber::UI_EditNumber(bool slider, bool hotText, bool useInline, bool useLabel,
+                             int sliderKnob)
+    : slider_(slider), hotText_(hotText), useInline_(useInline), useLabel_(useLabel),
+      sliderKnob_(sliderKnob) {
+    SetMinMaxValue(0.0, 100.0);
+}
+
+void UI_EditNumber::SetValue(double value) { UI_InteractiveControlView::SetValue(value); }
+
+void UI_EditNumber::SetMinMaxValue(double min, double max, double) {
+    SetMinValue(min);
+    SetMaxValue(max);
+}
+
+void UI_EditNumber::SetRuler(boost::intrusive_ptr<kvoui::utility::RulerBase> ruler,
+                             int placement, int textPlacement, const UTF16String& text) {
+    ruler_ = std::move(ruler);
+    rulerPlacement_ = placement;
+    rulerTextPlacement_ = textPlacement;
+    rulerText_ = text;
+    RecalcLayout();
+}
+
+void UI_EditNumber::SetRulerType(kvoui::utility::RulerBase::Type type) {
+    using Type = kvoui::utility::RulerBase::Type;
+    boost::intrusive_ptr<kvoui::utility::RulerBase> ruler;
+    if (type == Type::kLogarithmic) {
+        ruler = new kvoui::utility::LogarithmicRuler();
+    } else if (type != Type::kNone) {
+        ruler = new kvoui::utility::RulerBase(type);
+    }
+    if (ruler) {
+        ruler->SetValueRange(GetMinValue(), GetMaxValue());
+    }
+    ruler_ = ruler;
+}
+
+UI_EditNumber::RectF UI_EditNumber::GetDesiredLayout(RectF& label, RectF& slider, RectF& ruler,
+                                                     RectF& hotText, RectF& unit,
+                                                     RectF& whole) const {
+    float x = 0.0f;
+    float labelWidth = useLabel_ && !label_.empty() ? 8.0f + 6.5f * label_.size() : 0.0f;
+    label = RectF(x, 0, labelWidth, kTrackHeight);
+    x += labelWidth;
+    float sliderWidth = slider_ ? (sliderLength_ > 0 ? sliderLength_ : 120.0f) : 0.0f;
+    slider = RectF(x, 0, sliderWidth, kTrackHeight);
+    ruler = ruler_ ? RectF(x, kTrackHeight, sliderWidth, kRulerHeight) : RectF();
+    x += sliderWidth + (slider_ ? 6.0f : 0.0f);
+    float fieldWidth = hotText_ ? kFieldDigitWidth * std::max(digits_, 1u) : 0.0f;
+    hotText = RectF(x, 0, fieldWidth, kTrackHeight);
+    x += fieldWidth;
+    float unitWidth = unit_.empty() ? 0.0f : 4.0f + kUnitCharWidth * std::max<std::size_t>(
+                                                         unit_.size(), unitLength_);
+    unit = RectF(x, 0, unitWidth, kTrackHeight);
+    x += unitWidth;
+    float height = kTrackHeight + (ruler_ ? kRulerHeight : 0.0f);
+    whole = RectF(0, 0, x, height);
+    return whole;
+}
+
+void UI_EditNumber::RecalcLayout() {
+    RectF whole;
+    GetDesiredLayout(labelRect_, sliderRect_, rulerRect_, fieldRect_, unitRect_, whole);
+    RectF own = UI_GetLocalRectF(false);
+    if (own.width > 0.0f && sliderStretches_ && slider_) {
+        // The slider takes what the label, field and unit leave of the frame.
+        float fixed = labelRect_.width + fieldRect_.width + unitRect_.width + 6.0f;
+        float width = std::max(20.0f, own.width - fixed);
+        float shift = width - sliderRect_.width;
+        sliderRect_.width = width;
+        rulerRect_.width = ruler_ ? width : 0.0f;
+        fieldRect_.left += shift;
+        unitRect_.left += shift;
+    }
+    UI_Invalidate();
+}
+
+void UI_EditNumber::UI_SizeChanged(const RectF& rect) {
+    UI_InteractiveControlView::UI_SizeChanged(rect);
+    RecalcLayout();
+}
+
+UI_EditNumber::RectF UI_EditNumber::GetSliderRect() const { return sliderRect_; }
+
+UTF16String UI_EditNumber::GetValueText() const {
+    return drawing::FormatNumber(GetValue(), static_cast<int>(decimalPlaces_));
+}
+
+double UI_EditNumber::ValueAtX(float x) const {
+    double f = sliderRect_.width > 0 ? (x - sliderRect_.left) / sliderRect_.width : 0.0;
+    f = std::clamp(f, 0.0, 1.0);
+    if (invert_) {
+        f = 1.0 - f;
+    }
+    return GetMinValue() + f * (GetMaxValue() - GetMinValue());
+}
+
+float UI_EditNumber::XOfValue(double value) const {
+    double span = GetMaxValue() - GetMinValue();
+    double f = span != 0.0 && std::isfinite(span) ? (value - GetMinValue()) / span : 0.0;
+    if (!std::isfinite(f)) {
+        f = 0.0;
+    }
+    f = std::clamp(f, 0.0, 1.0);
+    if (invert_) {
+        f = 1.0 - f;
+    }
+    return sliderRect_.left + static_cast<float>(f) * sliderRect_.width;
+}
+
+bool UI_EditNumber::CheckRange(double value, std::string& error) const {
+    double lo = GetMinValue();
+    double hi = GetMaxValue();
+    if (lo < hi && (value < lo || value > hi)) {
+        char buffer[160];
+        std::snprintf(buffer, sizeof buffer, "value %g is outside the range %g to %g", value, lo,
+                      hi);
+        error = buffer;
+        return false;
+    }
+    return true;
+}
+
+bool UI_EditNumber::UI_UserType(double value) {
+    std::string error;
+    if (!CheckUserInputAllowed(error) || !CheckRange(value, error)) {
+        return false;
+    }
+    NotifyChangedInteractively(UI_InteractiveControlChangedMessage::kChangeStarted);
+    SetValue(value);
+    NotifyChangedInteractively(UI_InteractiveControlChangedMessage::kChangeEnded);
+    return true;
+}
+
+bool UI_EditNumber::UI_UserDrag(double value, int steps) {
+    std::string error;
+    if (!CheckUserInputAllowed(error) || !CheckRange(value, error)) {
+        return false;
+    }
+    kvoui::controls::RunUserDrag(*this, value, steps);
+    return true;
+}
+
+bool UI_EditNumber::UI_UserInput(const std::string& text, std::string& error) {
+    if (!CheckUserInputAllowed(error)) {
+        return false;
+    }
+    bool drag = text.rfind("drag:", 0) == 0;
+    std::string number = drag ? text.substr(5) : text;
+    double value = 0.0;
+    if (!kvoui::controls::ParseUserNumber(number, value)) {
+        error = "\"" + number + "\" is not a number";
+        return false;
+    }
+    if (!CheckRange(value, error)) {
+        return false;
+    }
+    return drag ? UI_UserDrag(value) : UI_UserType(value);
+}
+
+bool UI_EditNumber::UI_DoMouseEvent(const kvoui::ui::UI_MouseEvent& event) {
+    using Type = kvoui::ui::UI_MouseEvent::Type;
+    if (!UI_IsEnabled() || !slider_) {
+        return false;
+    }
+    switch (event.type) {
+    case Type::kDown:
+        if (!sliderRect_.Contains(event.position) &&
+            !RectF(sliderRect_.left, 0, sliderRect_.width, UI_GetLocalRectF(false).height)
+                 .Contains(event.position)) {
+            return false;
+        }
+        dragging_ = true;
+        NotifyChangedInteractively(UI_InteractiveControlChangedMessage::kChangeStarted);
+        SetValue(ValueAtX(event.position.x));
+        NotifyChangedInteractively(UI_InteractiveControlChangedMessage::kChangeContinues);
+        return true;
+    case Type::kDrag:
+        if (dragging_) {
+            SetValue(ValueAtX(event.position.x));
+            NotifyChangedInteractively(UI_InteractiveControlChangedMessage::kChangeContinues);
+        }
+        return dragging_;
+    case Type::kUp:
+        if (dragging_) {
+            dragging_ = false;
+            NotifyChangedInteractively(UI_InteractiveControlChangedMessage::kChangeEnded);
+        }
+        return true;
+    default:
+        return false;
+    }
+}
+
+void UI_EditNumber::UI_Draw(kvoui::pintel::Pintel* context) const {
+    bool enabled = UI_IsEnabled();
+    RectF own = UI_GetLocalRectF(false);
+    float top = std::max(0.0f, (own.height - kTrackHeight - (ruler_ ? kRulerHeight : 0.0f)) / 2);
+    if (useLabel_ && !label_.empty()) {
+        drawing::Text(context, label_, labelRect_.Offset(0, top), 0, 11.0f,
+                      drawing::TextColor(enabled));
+    }
+    if (slider_) {
+        RectF track = sliderRect_.Offset(0, top);
+        float mid = track.top + track.height / 2;
+        drawing::Fill(context, RectF(track.left, mid - 2, track.width, 4), drawing::FieldColor());
+        drawing::Frame(context, RectF(track.left, mid - 2, track.width, 4),
+                       drawing::FrameColor(enabled));
+        float x = XOfValue(GetValue());
+        drawing::Fill(context, RectF(x - 3, track.top, 6, track.height),
+                      drawing::AccentColor(enabled));
+        if (ruler_) {
+            RectF r = rulerRect_.Offset(0, top);
+            drawing::Line(context, r.left, r.top + 1, r.Right(), r.top + 1,
+                          drawing::FrameColor(enabled));
+            for (double v : ruler_->GetTickValues(6)) {
+                double f = ruler_->ValueToFraction(v);
+                if (!std::isfinite(f)) {
+                    continue;
+                }
+                float tx = r.left + static_cast<float>(f) * r.width;
+                drawing::Line(context, tx, r.top + 1, tx, r.top + 4, drawing::FrameColor(enabled));
+                if (rulerTextPlacement_ != kRulerTextNone) {
+                    drawing::Text(context, drawing::FormatNumber(v, 0),
+                                  RectF(tx - 20, r.top + 3, 40, r.height - 3), 1,
+                                  ruler_->GetFontSize(), drawing::TextColor(enabled));
+                }
+            }
+        }
+    }
+    if (hotText_) {
+        RectF field = fieldRect_.Offset(0, top);
+        drawing::Text(context, GetValueText(), field, 2, 11.0f, drawing::AccentColor(enabled));
+    }
+    if (!unit_.empty()) {
+        drawing::Text(context, unit_, unitRect_.Offset(0, top), 0, 11.0f,
+                      drawing::TextColor(enabled));
+    }
+}
+
+} // namespace uit::controls

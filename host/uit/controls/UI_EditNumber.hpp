@@ -1,0 +1,147 @@
+#pragma once
+
+#include <string>
+
+#include <boost/intrusive_ptr.hpp>
+
+#include "kvoui/controls/UI_HotTextNumber.hpp"
+#include "kvoui/utility/RulerBase.hpp"
+
+namespace uit::controls {
+
+/// A number edited with a slider and a hot-text field, with an optional label, a unit and a
+/// ruler under the slider. A drag on the slider (or `UI_UserDrag`) reports interactive changes
+/// of kind 0, 1 per step, and 2 at the end; typing a value (`UI_UserType`) reports kind 0 and
+/// then 2. User input must lie in the range when the range is not empty (min < max).
+class UI_EditNumber : public kvoui::controls::UI_InteractiveControlView {
+public:
+    using RectF = kvoui::pintel::RectF;
+
+    /// Where the ruler goes ("rulerPlacement") and where its texts go ("rulerTextPlacement").
+    enum RulerPlacement { kRulerLeftTop = 0, kRulerRightBottom = 1, kRulerBoth = 2 };
+    enum RulerTextPlacement { kRulerTextNone = 0, kRulerTextLeftTop = 1, kRulerTextRightBottom = 2 };
+
+    UI_EditNumber();
+    /// The flags choose the parts shown: a slider, a hot-text field, an inline field, a label;
+    /// `sliderKnob` the knob's look.
+    UI_EditNumber(bool slider, bool hotText, bool useInline, bool useLabel, int sliderKnob);
+
+    void SetValue(double value) override;
+    void SetMinMaxValue(double min, double max, double /*unused*/ = 0.0);
+    void SetIncrement(double increment) { increment_ = increment; }
+    double GetIncrement() const { return increment_; }
+    void SetDigits(unsigned digits) { digits_ = digits; }
+    unsigned GetDigits() const { return digits_; }
+    void SetDecimalPlaces(unsigned places) { decimalPlaces_ = places; UI_Invalidate(); }
+    unsigned GetDecimalPlaces() const { return decimalPlaces_; }
+    void SetUnitLabel(const UTF16String& unit) { unit_ = unit; UI_Invalidate(); }
+    const UTF16String& GetUnitLabel() const { return unit_; }
+    void SetUnitLabelLength(unsigned length) { unitLength_ = length; }
+    void SetLabel(const UTF16String& label) { label_ = label; UI_Invalidate(); }
+    const UTF16String& GetLabel() const { return label_; }
+    void SetUseLabel(bool on) { useLabel_ = on; }
+    bool GetUseLabel() const { return useLabel_; }
+    void SetUseInline(bool on) { useInline_ = on; }
+    bool GetUseInline() const { return useInline_; }
+    void SetLogarithmic(bool on) { logarithmic_ = on; }
+    bool GetLogarithmic() const { return logarithmic_; }
+    void SetLogSeed(double seed) { logSeed_ = seed; }
+    void SetLogStep(double step) { logStep_ = step; }
+    void SetStepFactor(double factor) { stepFactor_ = factor; }
+    double GetStepFactor() const { return stepFactor_; }
+    void SetAbbreviateNumbers(bool on) { abbreviate_ = on; }
+    void SetFormatFlags(unsigned flags) { formatFlags_ = flags; }
+    unsigned GetFormatFlags() const { return formatFlags_; }
+    void SetHotTextScale(int scale) { hotTextScale_ = scale; }
+    int GetHotTextScale() const { return hotTextScale_; }
+    void SetHotTextNumberAlignment(int alignment) { hotTextAlignment_ = alignment; }
+    int GetHotTextNumberAlignment() const { return hotTextAlignment_; }
+    void SetSliderLength(float length) { sliderLength_ = length; }
+    float GetSliderLength() const { return sliderLength_; }
+    void SetSliderStretches(bool on) { sliderStretches_ = on; }
+    bool GetSliderStretches() const { return sliderStretches_; }
+    /// Turns the slider round: its maximum at the start.
+    void SetInvertSlider(bool on) { invert_ = on; UI_Invalidate(); }
+    bool GetInvertSlider() const { return invert_; }
+    void SetRulerLabels(const UTF16String& first, const UTF16String& second) {
+        rulerLabel1_ = first;
+        rulerLabel2_ = second;
+    }
+
+    /// The ruler under the slider (null when there is none).
+    boost::intrusive_ptr<kvoui::utility::RulerBase> GetRuler() const { return ruler_; }
+    /// Replaces the ruler, its placement, the placement of its texts and a caption.
+    void SetRuler(boost::intrusive_ptr<kvoui::utility::RulerBase> ruler, int placement,
+                  int textPlacement, const UTF16String& text);
+    /// Makes a ruler of `type` (none for RulerBase::Type::kNone), keeping the placements.
+    void SetRulerType(kvoui::utility::RulerBase::Type type);
+    int GetRulerPlacement() const { return rulerPlacement_; }
+    int GetRulerTextPlacement() const { return rulerTextPlacement_; }
+    void SetRulerPlacement(int placement) { rulerPlacement_ = placement; }
+    void SetRulerTextPlacement(int placement) { rulerTextPlacement_ = placement; }
+
+    /// Lays the parts out again in the current frame.
+    void RecalcLayout();
+    /// The size the control would like (in the result's width and height) and its parts: label,
+    /// slider, ruler, hot text, unit and the whole.
+    RectF GetDesiredLayout(RectF& label, RectF& slider, RectF& ruler, RectF& hotText,
+                           RectF& unit, RectF& whole) const;
+    /// The slider's track in the control's own coordinates.
+    RectF GetSliderRect() const;
+    /// The text of the value as the field shows it.
+    UTF16String GetValueText() const;
+
+    bool CheckRange(double value, std::string& error) const;
+    bool UI_UserType(double value);
+    bool UI_UserDrag(double value, int steps = 4);
+    /// A number types it; "drag:NUMBER" drags the slider to it.
+    bool UI_UserInput(const std::string& text, std::string& error) override;
+    const char* GetControlClassName() const override { return "UI_EditNumber"; }
+    void UI_Draw(kvoui::pintel::Pintel* context) const override;
+    bool UI_DoMouseEvent(const kvoui::ui::UI_MouseEvent& event) override;
+    void UI_SizeChanged(const RectF& rect) override;
+
+private:
+    double ValueAtX(float x) const;
+    float XOfValue(double value) const;
+
+    double increment_ = 1.0;
+    unsigned digits_ = 5;
+    unsigned decimalPlaces_ = 0;
+    unsigned unitLength_ = 0;
+    UTF16String unit_;
+    UTF16String label_;
+    UTF16String rulerLabel1_;
+    UTF16String rulerLabel2_;
+    bool slider_ = true;
+    bool hotText_ = true;
+    bool useInline_ = true;
+    bool useLabel_ = false;
+    int sliderKnob_ = 0;
+    bool logarithmic_ = false;
+    double logSeed_ = 0.0;
+    double logStep_ = 0.0;
+    double stepFactor_ = 1.0;
+    bool abbreviate_ = false;
+    unsigned formatFlags_ = 0;
+    int hotTextScale_ = 0;
+    int hotTextAlignment_ = 0;
+    float sliderLength_ = 0.0f;
+    bool sliderStretches_ = true;
+    bool invert_ = false;
+    boost::intrusive_ptr<kvoui::utility::RulerBase> ruler_;
+    int rulerPlacement_ = kRulerRightBottom;
+    int rulerTextPlacement_ = kRulerTextRightBottom;
+    UTF16String rulerText_;
+    RectF labelRect_, sliderRect_, rulerRect_, fieldRect_, unitRect_;
+    bool dragging_ = false;
+};
+
+/// The horizontal edit number of the node archives.
+class UI_EditNumber_Horizontal : public UI_EditNumber {
+public:
+    using UI_EditNumber::UI_EditNumber;
+    const char* GetControlClassName() const override { return "UI_EditNumber_Horizontal"; }
+};
+
+} // namespace uit::controls
