@@ -1,0 +1,62 @@
+#include "script/function_pack_t.hpp"
+
+#include <stdexcept>
+#include <string>
+
+#include "script/virtual_machine_t.hpp"
+
+namespace velmor {
+inline namespace version_1 {
+
+namespace implementation {
+
+const any_regular_t& get_unnamed_argument(const array_t& arguments, std::size_t index) {
+    if (index >= arguments.size())
+        throw std::runtime_error("No value for unnamed argument " + std::to_string(index + 1));
+    return arguments[index];
+}
+
+} // namespace implementation
+
+namespace {
+
+template <typename Table>
+const typename Table::mapped_type& find_function(const Table& table, name_t name,
+                                                 const char* operation) {
+    if (name.empty())
+        throw std::runtime_error(std::string(operation) + ": no function name specified");
+    const auto it = table.find(name);
+    if (it == table.end())
+        throw std::runtime_error(concatenate_strings(
+            (std::string(operation) + ": function '").c_str(), name.c_str(), "' not found"));
+    return it->second;
+}
+
+} // namespace
+
+void function_pack_t::add_unnamed(name_t name, unnamed_function_t f) {
+    unnamed_table_m.insert(pair<name_t, unnamed_function_t>(name, std::move(f)));
+}
+
+void function_pack_t::add_named(name_t name, named_function_t f) {
+    named_table_m.insert(pair<name_t, named_function_t>(name, std::move(f)));
+}
+
+const function_pack_t::unnamed_function_t& function_pack_t::find_unnamed(name_t name) const {
+    return find_function(unnamed_table_m, name, "find_unnamed");
+}
+
+const function_pack_t::named_function_t& function_pack_t::find_named(name_t name) const {
+    return find_function(named_table_m, name, "find_named");
+}
+
+void function_pack_t::install_into(virtual_machine_t& machine) {
+    machine.install_unnamed_function_lookup(
+        [this](name_t name, const array_t& arguments) { return find_unnamed(name)(arguments); });
+    machine.install_named_function_lookup([this](name_t name, const dictionary_t& arguments) {
+        return find_named(name)(arguments);
+    });
+}
+
+} // namespace version_1
+} // namespace velmor

@@ -1,0 +1,135 @@
+#pragma once
+
+#include <cstddef>
+#include <tuple>
+#include <type_traits>
+#include <utility>
+
+#include <boost/function.hpp>
+
+#include "script/any_regular_t.hpp"
+#include "script/closed_hash_map.hpp"
+
+namespace velmor {
+inline namespace version_1 {
+
+class virtual_machine_t;
+
+namespace implementation {
+
+/// Argument `index` (0-based) of a positional call; throws `std::runtime_error` "No value for
+/// unnamed argument " + (index + 1) when the call has fewer arguments.
+const any_regular_t& get_unnamed_argument(const array_t& arguments, std::size_t index);
+
+/// Takes a call argument as parameter type `T`: a checked read (`velmor::bad_cast` naming the
+/// held and the wanted type) and a copy. A value parameter takes the argument whatever it holds.
+template <typename T>
+std::decay_t<T> take_argument(const any_regular_t& argument) {
+    using type = std::decay_t<T>;
+    if constexpr (std::is_same_v<type, any_regular_t>) {
+        return argument;
+    } else {
+        return argument.checked_value<type>();
+    }
+}
+
+/// Turns a wrapped function's result into a value.
+template <typename R>
+any_regular_t make_result(R&& result) {
+    if constexpr (std::is_same_v<std::decay_t<R>, any_regular_t>) {
+        return any_regular_t(std::forward<R>(result));
+    } else {
+        return any_regular_t(std::decay_t<R>(std::forward<R>(result)));
+    }
+}
+
+/// The adapter inside a typed registration: takes the function's parameters out of the
+/// argument array by position, first to last, checks their types, calls the function and
+/// turns its result into a value. Arguments beyond the function's arity are ignored; a
+/// function without parameters does not look at the array.
+template <typename Signature, typename F>
+struct function_pack_helper;
+
+template <typename R, typename... Args, typename F>
+struct function_pack_helper<R(Args...), F> {
+    static constexpr std::size_t arity = sizeof...(Args);
+
+    F function;
+
+    any_regular_t operator()(const array_t& arguments) const {
+        return call(arguments, std::index_sequence_for<Args...>());
+    }
+
+private:
+    template <std::size_t... I>
+    any_regular_t call(const array_t& arguments, std::index_sequence<I...>) const {
+        // Braced initialisation takes the arguments strictly in order, first to last.
+        std::tuple<std::decay_t<Args>...> taken{
+            take_argument<Args>(get_unnamed_argument(arguments, I))...};
+        if constexpr (std::is_void_v<R>) {
+            std::apply(function, std::move(taken));
+            return any_regular_t();
+        } else {
+            return make_result(std::apply(function, std::move(taken)));
+        }
+    }
+};
+
+} // namespace implementation
+
+/// The table of functions that scripts call by name. The expression machine knows only its
+/// built-ins; a pack answers the machine's two function lookups from two tables of callables,
+/// one for calls with named arguments (a dictionary) and one for positional calls (an array).
+/// Typed functions registered with `add_unnamed<Signature>` are wrapped so that argument k of
+/// a call becomes the function's k-th parameter, type-checked.
+///
+/// The script-driven view fills one pack while it is constructed and installs it into its
+/// sheet's machine and its layout engine's machine; the pack must outlive every evaluation on
+/// those machines. Used on the thread that evaluates them.
+class function_pack_t {
+public:
+    /// A function called with the whole positional argument array.
+    using unnamed_function_t = boost::function<any_regular_t(const array_t&)>;
+    /// A function called with the dictionary of named arguments.
+    using named_function_t = boost::function<any_regular_t(const dictionary_t&)>;
+
+    /// Registers `f`, which receives the whole argument array. A name registered twice keeps
+    /// the later function.
+    void add_unnamed(name_t name, unnamed_function_t f);
+
+    /// Registers `f`, a function pointer or callable of `Signature` (e.g.
+    /// `string_t(const any_regular_t&)`), wrapped so that argument k becomes parameter k.
+    /// Parameters may be numbers, booleans, names, strings, arrays, dictionaries or values
+    /// (constant references or by value); missing arguments raise "No value for unnamed
+    /// argument " + (k + 1), arguments of another type `velmor::bad_cast`.
+    template <typename Signature, typename F>
+    void add_unnamed(name_t name, F f) {
+        add_unnamed(name, unnamed_function_t(
+                              implementation::function_pack_helper<Signature, F>{std::move(f)}));
+    }
+
+    /// Registers `f` for calls with named arguments.
+    void add_named(name_t name, named_function_t f);
+
+    /// The function registered for positional calls under `name`. Throws `std::runtime_error`
+    /// "find_unnamed: no function name specified" for the empty name and "find_unnamed:
+    /// function 'name' not found" when nothing is registered under it.
+    const unnamed_function_t& find_unnamed(name_t name) const;
+
+    /// As `find_unnamed`, for calls with named arguments ("find_named: ...").
+    const named_function_t& find_named(name_t name) const;
+
+    /// Installs this pack into `machine` as its unnamed and named function lookups (bound to
+    /// this object by reference).
+    void install_into(virtual_machine_t& machine);
+
+    /// Number of functions registered for positional calls.
+    std::size_t unnamed_size() const noexcept { return unnamed_table_m.size(); }
+
+private:
+    closed_hash_map<name_t, named_function_t> named_table_m;
+    closed_hash_map<name_t, unnamed_function_t> unnamed_table_m;
+};
+
+} // namespace version_1
+} // namespace velmor
