@@ -21,11 +21,6 @@ layout_forest_t::visit_t skip_hidden_backward(layout_forest_t::visit_t at) {
 
 } // namespace
 
-layout_forest_t::child_iterator& layout_forest_t::child_iterator::operator++() {
-    at_ = next_visible({at_.node, edge_t::trailing});
-    return *this;
-}
-
 layout_forest_t::child_iterator& layout_forest_t::child_iterator::operator--() {
     visit_t before = skip_hidden_backward(prev(at_));
     at_ = {before.node, edge_t::leading};
@@ -58,19 +53,6 @@ std::size_t layout_forest_t::count() {
     return count_;
 }
 
-layout_forest_t::visit_t layout_forest_t::next(visit_t at) {
-    if (at.leading()) {
-        node_base_t* n = at.node->next_link[lead];
-        if (n == at.node)
-            return {at.node, edge_t::trailing};
-        return {n, edge_t::leading};
-    }
-    node_base_t* n = at.node->next_link[trail];
-    if (n->prev_link[lead] == at.node)
-        return {n, edge_t::leading};
-    return {n, edge_t::trailing};
-}
-
 layout_forest_t::visit_t layout_forest_t::prev(visit_t at) {
     if (!at.leading()) {
         node_base_t* m = at.node->prev_link[trail];
@@ -82,12 +64,6 @@ layout_forest_t::visit_t layout_forest_t::prev(visit_t at) {
     if (m->next_link[trail] == at.node)
         return {m, edge_t::trailing};
     return {m, edge_t::leading};
-}
-
-layout_forest_t::visit_t layout_forest_t::skip_hidden(visit_t at) {
-    while (at.leading() && !at.node->sentinel && !at.item().visible)
-        at = next({at.node, edge_t::trailing});
-    return at;
 }
 
 layout_forest_t::visit_t layout_forest_t::insert(visit_t before, const layout_item_t& item) {

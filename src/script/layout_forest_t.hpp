@@ -58,7 +58,10 @@ public:
 
         reference operator*() const { return at_.item(); }
         pointer operator->() const { return &at_.item(); }
-        child_iterator& operator++();
+        child_iterator& operator++() {
+            at_ = next_visible({at_.node, edge_t::trailing});
+            return *this;
+        }
         child_iterator operator++(int) {
             child_iterator old = *this;
             ++*this;
@@ -112,12 +115,30 @@ public:
     /// The first top-level node's leading visit, or end_visit() when the forest is empty.
     visit_t first_top_level() const { return next(root()); }
 
-    /// The next and the previous visit in the full order, hidden items included.
-    static visit_t next(visit_t at);
+    /// The next visit in the full order, hidden items included.
+    static visit_t next(visit_t at) {
+        if (at.leading()) {
+            node_base_t* n = at.node->next_link[0];
+            if (n == at.node)
+                return {at.node, edge_t::trailing};
+            return {n, edge_t::leading};
+        }
+        // The node after a trailing visit is the next sibling when its leading visit follows
+        // this one, and the parent otherwise.
+        node_base_t* n = at.node->next_link[1];
+        if (n->prev_link[0] == at.node)
+            return {n, edge_t::leading};
+        return {n, edge_t::trailing};
+    }
+    /// The previous visit in the full order, hidden items included.
     static visit_t prev(visit_t at);
 
     /// From `at` onwards, jump past every hidden item whose leading visit is landed on.
-    static visit_t skip_hidden(visit_t at);
+    static visit_t skip_hidden(visit_t at) {
+        while (at.leading() && !at.node->sentinel && !at.item().visible)
+            at = next({at.node, edge_t::trailing});
+        return at;
+    }
     /// The next visit in the full order, hidden subtrees skipped.
     static visit_t next_visible(visit_t at) { return skip_hidden(next(at)); }
 

@@ -3,9 +3,11 @@
 #include "script/item_attributes_t.hpp"
 #include "script/place_data_t.hpp"
 #include "script/poly_copyable_interface.hpp"
+#include "script/poly_placeable_interface.hpp"
 
 #include <array>
 #include <cstdint>
+#include <typeinfo>
 
 namespace velmor {
 
@@ -30,6 +32,17 @@ struct layout_item_t {
     std::array<guide_set_t, 2> forward_guides;
     /// Guides measured from the item's end, listed from the end inwards.
     std::array<guide_set_t, 2> reverse_guides;
+
+    /// The solver's record of which interfaces `placeable` offers, so that a placeable is
+    /// cast once and not on every pass. Refreshed whenever `placeable` or its dynamic type
+    /// differs from what the record was made for.
+    struct placeable_cache_t {
+        const poly_copyable_interface* source = nullptr;
+        const std::type_info* source_type = nullptr;
+        poly_placeable_interface* placeable = nullptr;
+        poly_placeable_twopass_interface* twopass = nullptr;
+    };
+    placeable_cache_t placeable_cache;
 };
 
 } // namespace velmor

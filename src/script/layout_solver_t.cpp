@@ -4,6 +4,7 @@
 #include "script/poly_placeable_interface.hpp"
 
 #include <algorithm>
+#include <typeinfo>
 
 namespace velmor {
 
@@ -11,8 +12,22 @@ namespace {
 
 using child_range = layout_forest_t::child_range;
 
-poly_placeable_interface* placeable_of(const layout_item_t& item) {
-    return dynamic_cast<poly_placeable_interface*>(item.placeable);
+// The item's placeable as the interfaces the solver calls (null where it offers none). An item
+// is two-pass when its placeable casts to the two-pass interface.
+const layout_item_t::placeable_cache_t& interfaces_of(layout_item_t& item) {
+    layout_item_t::placeable_cache_t& cache = item.placeable_cache;
+    const std::type_info* type = item.placeable ? &typeid(*item.placeable) : nullptr;
+    if (cache.source != item.placeable || cache.source_type != type) {
+        cache.source = item.placeable;
+        cache.source_type = type;
+        cache.placeable = dynamic_cast<poly_placeable_interface*>(item.placeable);
+        cache.twopass = dynamic_cast<poly_placeable_twopass_interface*>(item.placeable);
+    }
+    return cache;
+}
+
+poly_placeable_interface* placeable_of(layout_item_t& item) {
+    return interfaces_of(item).placeable;
 }
 
 // The item's placement and natural length along a slice start from its measured extents.
@@ -133,13 +148,11 @@ layout_solver_t::result_type layout_solver_t::solve(bool measure, std::int32_t o
     solve_slice(layout_horizontal, options, width);
 
     forest.for_each_postorder([](layout_item_t& item, const child_range&) {
-        if (item.placeable) {
-            if (auto* twopass = dynamic_cast<poly_placeable_twopass_interface*>(item.placeable)) {
-                extents_t copy = item.attributes.extents;
-                twopass->measure_vertical(copy, item.place);
-                item.attributes.extents.slice[layout_vertical] =
-                    std::move(copy.slice[layout_vertical]);
-            }
+        if (poly_placeable_twopass_interface* twopass = interfaces_of(item).twopass) {
+            extents_t copy = item.attributes.extents;
+            twopass->measure_vertical(copy, item.place);
+            item.attributes.extents.slice[layout_vertical] =
+                std::move(copy.slice[layout_vertical]);
         }
         copy_slice_to_place(item, layout_vertical);
     });

@@ -502,6 +502,20 @@ TEST(LayoutSolver, PlaceableInstancesForwardToTheirControls) {
     EXPECT_EQ(one.clone()->type_info(), typeid(control_node*));
 }
 
+TEST(LayoutSolver, AReplacedPlaceableIsCalledFromTheNextSolveOn) {
+    layout_builder b;
+    auto c = b.container(top, "c", place_column);
+    auto& plain = b.box(c, "plain", 40, 10);
+    b.solver.solve_layout(0, 20, 0);
+    wrapping_box text("text", 40, 10);
+    b.item("plain").placeable = &text;
+    EXPECT_EQ(b.solver.solve_layout(0, 20, 0), layout_solver_t::result_type(20, 10));
+    EXPECT_EQ(text.record.measure_vertical_count, 1);
+    EXPECT_EQ(plain.record.measure_count, 1);
+    b.item("plain").attributes.slice[H].alignment = align_fill;
+    EXPECT_EQ(b.solver.solve_layout(0, 20, 0), layout_solver_t::result_type(20, 20));
+}
+
 TEST(LayoutSolver, OverhangGathersWhatChildrenReachBeyondTheBox) {
     layout_builder b;
     auto r = b.container(top, "r", place_row);
