@@ -27,8 +27,7 @@ public:
     void Release() const noexcept {
         if (count_.fetch_sub(1, std::memory_order_acq_rel) == 1 && !beingDestroyed_ &&
             !doNotDelete_) {
-            beingDestroyed_ = true;
-            delete this;
+            Destroy();
         }
     }
 
@@ -43,6 +42,11 @@ public:
     bool IsBeingDestroyed() const noexcept { return beingDestroyed_; }
 
 private:
+    /// Marks the object as being destroyed and runs its deleting destructor. Out of line: the
+    /// object is often a base subobject of a class with several bases, and deleting through the
+    /// virtual destructor must not be second-guessed by inlining.
+    void Destroy() const noexcept;
+
     mutable std::atomic<std::int32_t> count_{0};
     mutable bool beingDestroyed_ = false;
     bool doNotDelete_ = false;

@@ -21,20 +21,3 @@ using ModuleEntryFunction = int (*)(HINSTANCE, unsigned long, void*);
 HINSTANCE GetModuleHandleFromAddress(const void* address);
 
 } // namespace platform
-
-/// Runs `entry` with process attach when the module is loaded and with process detach when it
-/// is unloaded, both with the module's own instance handle. Use once per module, at namespace
-/// scope in one source file.
-#define PLATFORM_MODULE_ENTRY(entry)                                                          \
-    namespace {                                                                              \
-    __attribute__((constructor)) void PlatformModuleAttach() {                               \
-        (entry)(::platform::GetModuleHandleFromAddress(                                      \
-                    reinterpret_cast<const void*>(&PlatformModuleAttach)),                   \
-                ::platform::kProcessAttach, nullptr);                                        \
-    }                                                                                        \
-    __attribute__((destructor)) void PlatformModuleDetach() {                                \
-        (entry)(::platform::GetModuleHandleFromAddress(                                      \
-                    reinterpret_cast<const void*>(&PlatformModuleDetach)),                   \
-                ::platform::kProcessDetach, nullptr);                                        \
-    }                                                                                        \
-    }

@@ -1,0 +1,10 @@
+#include "kvocore/RefCountedObject.hpp"
+
+namespace kvocore::utility {
+
+void RefCountedObject::Destroy() const noexcept {
+    beingDestroyed_ = true;
+    delete this;
+}
+
+} // namespace kvocore::utility

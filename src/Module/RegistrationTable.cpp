@@ -1,0 +1,105 @@
+// The library's registration table: one static registration per component ID, constructed in
+// this order when the library is loaded (before its entry point sees process attach). Coded
+// rows are added here as their views exist, keeping the table's order.
+#include "Module/RegistrationTable.hpp"
+
+#include <boost/bind/bind.hpp>
+
+#include "Module/BraskFlenViewCreator.hpp"
+#include "Module/ComponentUIFactory.hpp"
+#include "oxc/ComponentIDs.hpp"
+#include "ui/DynamicsEditorView.hpp"
+
+namespace oxcui::module {
+
+namespace {
+
+std::vector<RegistrationInfo>& Rows() {
+    static std::vector<RegistrationInfo> rows;
+    return rows;
+}
+
+/// One row: the static registrar and its description for the host program.
+class Registration {
+public:
+    Registration(const UTF16String& componentID, ViewKind kind, const char* resourceName,
+                 const char* viewClass, FactoryFunction function)
+        : registrar_(componentID, std::move(function)) {
+        Rows().push_back({&componentID, kind, resourceName, viewClass});
+    }
+
+private:
+    ComponentUIFactoryRegistrar registrar_;
+};
+
+constexpr const char* kScriptViewClass = "oxcui::controls::BraskFlenAudioComponentEditorView";
+
+FactoryFunction ScriptCreator(const char* resourceBaseName) {
+    return boost::bind(&BraskFlenViewCreator, boost::placeholders::_1, resourceBaseName);
+}
+
+Registration ScriptRow(const UTF16String& componentID, const char* resourceBaseName) {
+    return Registration(componentID, ViewKind::ScriptDriven, resourceBaseName, kScriptViewClass,
+                        ScriptCreator(resourceBaseName));
+}
+
+using namespace oxc::components;
+
+// 1 PitchShift (coded, "PitchShift"): added with its view.
+} // namespace
+const UTF16String kGraphicPhaseShifterGraphNodeName = u"GraphicPhaseShifterGraph";
+namespace {
+// 2 GraphicPhaseShifter (coded, "GraphicPhaseShifter"): added with its view.
+} // namespace
+const UTF16String kDopplerShifterGraphNodeName = u"DopplerShifterGraph";
+namespace {
+// 3 Doppler (coded, "Doppler"): added with its view.
+// 4 StereoExpander (coded, "StereoExpander"): added with its view.
+} // namespace
+const UTF16String kNotchFilterGraphNodeName = u"NotchFilterGraph";
+namespace {
+// 5 Notch (coded, "NotchFilter"): added with its view.
+const Registration r06 = ScriptRow(kAdaptiveNoiseReductionComponentID, "AdaptiveNoiseReductionUI");
+const Registration r07 = ScriptRow(kAutoClickRemoverComponentID, "AutoClickRemoverUI");
+const Registration r08 = ScriptRow(kAutoPhaseCorrectionComponentID, "AutoPhaseCorrectionUI");
+const Registration r09 = ScriptRow(kCenterChannelExtractComponentID, "CenterChannelExtractUI");
+const Registration r10 = ScriptRow(kChannelMixerComponentID, "ChannelMixerUI");
+const Registration r11 = ScriptRow(kChorusComponentID, "ChorusUI");
+const Registration r12 = ScriptRow(kDelayComponentID, "DelayUI");
+const Registration r13 = ScriptRow(kEchoComponentID, "EchoUI");
+const Registration r14 = ScriptRow(kFlangerComponentID, "FlangerUI");
+const Registration r15 = ScriptRow(kFullReverbComponentID, "FullReverbUI");
+const Registration r16 = ScriptRow(kGraphicEQ10BandsComponentID, "GraphicEQ10Bands");
+const Registration r17 = ScriptRow(kGraphicEQ20BandsComponentID, "GraphicEQ20BandsUI");
+const Registration r18 = ScriptRow(kGraphicEQ30BandsComponentID, "GraphicEQ30BandsUI");
+const Registration r19 = ScriptRow(kHardLimiterComponentID, "HardLimiterUI");
+const Registration r20 = ScriptRow(kIntraClipComponentComponentID, "IntraClipUI");
+const Registration r21 = ScriptRow(kParametricEQComponentID, "ParametricEQ");
+const Registration r22 = ScriptRow(kReverbComponentID, "ReverbUI");
+const Registration r23 = ScriptRow(kStudioReverbComponentID, "StudioReverbUI");
+// 24 ScientificFilter (coded, "ScientificFilter"): added with its view.
+// 25 PitchCorrect (coded, "AutoPitchCorrect"): added with its view.
+// 26 Amplify (coded, "Amplify"): added with its view.
+const Registration r27(kDynamicsComponentID, ViewKind::Dynamics, "DynamicsUI",
+                       "oxcui::ui::DynamicsEditorView", &oxcui::ui::CreateDynamicsEditorView);
+} // namespace
+const UTF16String kFFTFilterGraphNodeName = u"FFTFilterGraph";
+namespace {
+// 28 FFTFilter (coded, "FFTFilter"): added with its view.
+} // namespace
+
+const char* ViewKindName(ViewKind kind) {
+    switch (kind) {
+    case ViewKind::Coded:
+        return "coded";
+    case ViewKind::ScriptDriven:
+        return "script-driven";
+    case ViewKind::Dynamics:
+        return "dynamics";
+    }
+    return "unknown";
+}
+
+const std::vector<RegistrationInfo>& GetRegistrationTable() { return Rows(); }
+
+} // namespace oxcui::module
