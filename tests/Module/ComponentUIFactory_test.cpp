@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include "Module/CodedViewCreator.hpp"
 #include "Module/Module.hpp"
 #include "Module/RegistrationTable.hpp"
 #include "controls/BraskFlenAudioComponentEditorView.hpp"
@@ -197,6 +198,52 @@ TEST(RegistrationTableTest, ResourceBaseNamesAsTabled) {
         }
         EXPECT_TRUE(found) << c.name;
     }
+}
+
+// The coded views' creation pattern.
+
+class CountingView : public AudioComponentEditorViewBase {
+public:
+    static inline int inits = 0;
+    static inline bool failInit = false;
+    explicit CountingView(FilterPtr filter) : AudioComponentEditorViewBase(std::move(filter)) {
+        if (!GetAudioComponent()) {
+            throw std::invalid_argument("no filter");
+        }
+    }
+    void Init() override {
+        ++inits;
+        // A reference taken and dropped during Init must not destroy the view.
+        ViewPtr self(this);
+        self.reset();
+        if (failInit) {
+            throw std::runtime_error("init failed");
+        }
+    }
+};
+
+TEST(CodedViewCreatorTest, ConstructsCallsInitOnceAndCleansUpOnFailure) {
+    const FilterPtr filter = MakeFilter(u"test.coded");
+    CountingView::inits = 0;
+    CountingView::failInit = false;
+    {
+        Factory().RegisterFactoryFunction(u"test.coded",
+                                          &oxcui::module::CreateCodedEditorView<CountingView>);
+        const ViewPtr view = Factory().CreateViewForComponent(filter);
+        ASSERT_NE(dynamic_cast<CountingView*>(view.get()), nullptr);
+        EXPECT_EQ(view->GetRefCount(), 1);
+        EXPECT_EQ(CountingView::inits, 1);
+    }
+    EXPECT_EQ(filter->GetRefCount(), 1);
+
+    CountingView::failInit = true;
+    EXPECT_THROW(oxcui::module::CreateCodedEditorView<CountingView>(filter), std::runtime_error);
+    EXPECT_EQ(CountingView::inits, 2);
+    EXPECT_EQ(filter->GetRefCount(), 1); // the failed view was destroyed and let go of it
+    CountingView::failInit = false;
+    EXPECT_THROW(oxcui::module::CreateCodedEditorView<CountingView>(nullptr),
+                 std::invalid_argument);
+    EXPECT_EQ(CountingView::inits, 2);
 }
 
 } // namespace
