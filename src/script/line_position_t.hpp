@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <utility>
 
 namespace velmor {
 
@@ -11,6 +12,13 @@ namespace velmor {
 /// (`stream_error_t`). The value library never interprets the fields: they are for the parser
 /// that made them and for whoever reports an error to a user (see `to_string`).
 struct line_position_t {
+    /// An unknown position.
+    line_position_t() = default;
+    /// A position at `line` and `column` (1-based, 0 unknown) of the script `source_name`.
+    line_position_t(std::int32_t line, std::int32_t column = 0,
+                    std::shared_ptr<const std::string> source = nullptr)
+        : line_number(line), column(column), source_name(std::move(source)) {}
+
     /// 1-based line of the first character; 0 when the position is unknown.
     std::int32_t line_number = 0;
 
