@@ -285,4 +285,29 @@ TEST(SheetMonitors, SelfReadingCellIsEnabledWhileItsTouchSetIsRelated) {
     EXPECT_EQ(s.take_log(), "x:off");
 }
 
+
+TEST(SheetMonitors, NotificationOrderPerCellThenEnabled) {
+    // Per monitorable cell: invariant state, value, contributing inputs; the enabled monitors
+    // come after every cell.
+    test_sheet s;
+    s.interface("x", 1.0);
+    s.invariant("small", var("x") < 10);
+    s.output("o", var("x") * 2);
+    s.watch_enabled("x");
+    s.sheet.monitor_contributing_inputs(name_t("o"), dictionary_t(), [&](const dictionary_t& d) {
+        s.log.push_back("o:inputs{" + describe(d) + "}");
+    });
+    s.watch_value("o");
+    s.watch_invariant("o");
+    s.log.clear();
+    s.sheet.update();
+    const std::string log = s.take_log();
+    const auto first = [&](const char* entry) { return log.find(entry); };
+    ASSERT_NE(first("o:ok"), std::string::npos) << log;
+    EXPECT_LT(first("o:ok"), first("o=2")) << log;
+    EXPECT_LT(first("o=2"), first("o:inputs{x=1}")) << log;
+    EXPECT_LT(first("o:inputs{x=1}"), first("x:on")) << log;
+    EXPECT_EQ(log.substr(log.size() - 4), "x:on") << log;
+}
+
 } // namespace

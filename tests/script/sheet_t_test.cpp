@@ -407,4 +407,24 @@ TEST(SheetAccess, ReinitializedCellBecomesTheRelateSource) {
     EXPECT_DOUBLE_EQ(s.number("other"), 0.7);
 }
 
+
+TEST(SheetAccess, CycleInALargeSheetStopsWithAClearError) {
+    // Past the expression machine's own nesting bound the machine stops the recursion first;
+    // either way the caller gets a stream error, the native stack is never exhausted and the
+    // sheet stays usable.
+    test_sheet s;
+    for (int i = 0; i < 600; ++i)
+        s.sheet.add_constant(name_t(("c" + std::to_string(i)).c_str()), any_regular_t(1.0));
+    s.logic("a", var("a") + 1, 9);
+    s.logic("b", var("c7") * 3);
+    try {
+        s.get("a");
+        FAIL() << "no error";
+    } catch (const stream_error_t& error) {
+        EXPECT_FALSE(error.positions().empty());
+        EXPECT_EQ(error.positions().back().line_number, 9);
+    }
+    EXPECT_EQ(s.number("b"), 3);
+}
+
 } // namespace
