@@ -516,6 +516,30 @@ TEST(LayoutSolver, AReplacedPlaceableIsCalledFromTheNextSolveOn) {
     EXPECT_EQ(b.solver.solve_layout(0, 20, 0), layout_solver_t::result_type(20, 20));
 }
 
+// Balancing the outer column's guides pushes the nested guides apart, which makes the nested
+// columns longer, which widens the balanced spacing again: the guides never settle. The
+// solve still ends (after the bounded number of iterations) and places everything.
+TEST(LayoutSolver, GuidesThatNeverSettleStillEnd) {
+    layout_builder b;
+    auto outer = b.container(top, "outer", place_column, attrs().balance(V));
+    auto inner = b.container(outer, "inner", place_column);
+    b.box(inner, "a", 55, 32).extents.vertical().guides = {57, 48};
+    auto o1 = b.container(inner, "o1", place_overlay);
+    auto c = b.container(o1, "c", place_column);
+    b.box(c, "b", 40, 22).extents.vertical().guides = {3};
+    auto o2 = b.container(outer, "o2", place_overlay);
+    b.box(o2, "d", 35, 46).extents.vertical().guides = {58};
+
+    auto size = b.solver.solve_layout(0, 0, 0);
+    EXPECT_EQ(size.first, 55);
+    // Far longer than the children's 32 + 22 + 46 without guides: the iterations kept going.
+    EXPECT_GT(size.second, 1000);
+    for (const std::string& name : b.names())
+        EXPECT_EQ(b.record(name).place_count, 1) << name;
+    // A second solve ends just the same.
+    EXPECT_EQ(b.solver.solve_layout(0, 0, 0).first, 55);
+}
+
 TEST(LayoutSolver, OverhangGathersWhatChildrenReachBeyondTheBox) {
     layout_builder b;
     auto r = b.container(top, "r", place_row);
