@@ -146,10 +146,13 @@ TEST(SheetConstruction, DuplicateNamesAreRefusedByEveryAddOperation) {
         for (const auto& add : positioned) {
             test_sheet s;
             first(s);
+            const bool settable = s.sheet.has_input(name_t("x"));
             const stream_error_t error = stream_error_of([&] { add(s.sheet); });
             EXPECT_EQ(error.what(), expected);
             ASSERT_EQ(error.positions().size(), 1u);
             EXPECT_EQ(error.positions()[0].line_number, 7);
+            // The refused cell left nothing behind: x is settable exactly as before.
+            EXPECT_EQ(s.sheet.has_input(name_t("x")), settable);
         }
         for (const auto& add : unpositioned) {
             test_sheet s;
