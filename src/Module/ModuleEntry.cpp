@@ -1,5 +1,8 @@
 // The library's load and unload hooks: its embedded resources are registered under its module
-// handle, then the entry function sees process attach; at unload the reverse.
+// handle, then the entry function sees process attach; at unload the reverse. This unit is
+// linked after the registration table, so the registrations run before attach, as they would
+// before a Windows entry point. At unload the runtime destroys the static objects before the
+// detach hook runs; nothing depends on that order (detach only clears the stored instance).
 #include "Module/ModuleEntry.hpp"
 
 #include <cstddef>

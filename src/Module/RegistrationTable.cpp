@@ -9,6 +9,7 @@
 #include "Module/ComponentUIFactory.hpp"
 #include "oxc/ComponentIDs.hpp"
 #include "ui/DynamicsEditorView.hpp"
+#include "ui/StereoExpanderEditorView.hpp"
 
 namespace oxcui::module {
 
@@ -54,7 +55,9 @@ namespace {
 const UTF16String kDopplerShifterGraphNodeName = u"DopplerShifterGraph";
 namespace {
 // 3 Doppler (coded, "Doppler"): added with its view.
-// 4 StereoExpander (coded, "StereoExpander"): added with its view.
+const Registration r04(kStereoExpanderComponentID, ViewKind::Coded, "StereoExpander",
+                       "oxcui::ui::StereoExpanderEditorView",
+                       &oxcui::ui::CreateStereoExpanderEditorView);
 } // namespace
 const UTF16String kNotchFilterGraphNodeName = u"NotchFilterGraph";
 namespace {
