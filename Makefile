@@ -12,6 +12,7 @@ build: deps
 
 demo: build
 	@build/tools/oxcui-host/oxcui-host list
+	@build/tools/oxcui-host/oxcui-host render all --out out
 
 test: build
 	@ctest --preset default

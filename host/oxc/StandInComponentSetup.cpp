@@ -60,11 +60,24 @@ void SetUpDoppler(StandInFilter& filter) {
     filter.SetCurrentDuration(44100.0 * 10.0); // ten seconds of audio to draw the path over
 }
 
+// StereoExpander: 0 the centre-channel pan, -100 (left) to 100 (right); 1 the stereo width in
+// percent, 0 (mono) to 300, 100 being the input's own width.
+void SetUpStereoExpander(StandInFilter& filter) {
+    Plain(filter, 0, -100.0f, 100.0f);
+    Plain(filter, 1, 0.0f, 300.0f);
+    filter.SetValue(1, 100.0f);
+    StereoBuses(filter);
+}
+
 } // namespace
 
 void ApplyComponentSetup(StandInFilter& filter) {
     const UTF16String id = filter.GetComponentID();
     // Coded views I: Amplify, PitchShift, Doppler.
+    if (id == components::kStereoExpanderComponentID) {
+        SetUpStereoExpander(filter);
+        return;
+    }
     if (id == components::kAmplifyComponentID) {
         SetUpAmplify(filter);
     } else if (id == components::kPitchShiftComponentID) {

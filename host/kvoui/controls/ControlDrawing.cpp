@@ -59,6 +59,15 @@ void Text(pintel::Pintel* context, const UTF16String& text, const RectF& rect, i
         return;
     }
     float width = font->MeasureTextWidth(text);
+    // A text wider than its frame is set smaller (down to 7 points) rather than cut off.
+    if (width > rect.width - 2.0f && width > 0.0f && size > 7.0f) {
+        float smaller = std::max(7.0f, size * (rect.width - 2.0f) / width);
+        auto fitted = context->GetSupplier()->CreateFont(ui::GetFontName(0), u"", smaller);
+        if (fitted) {
+            font = fitted;
+            width = font->MeasureTextWidth(text);
+        }
+    }
     float x = rect.left + 2.0f;
     if (alignment == 1) {
         x = rect.left + (rect.width - width) / 2.0f;
@@ -68,6 +77,7 @@ void Text(pintel::Pintel* context, const UTF16String& text, const RectF& rect, i
     float ascent = font->GetAscent();
     float descent = font->GetDescent();
     float y = rect.top + (rect.height + ascent - descent) / 2.0f;
+    x = std::max(x, rect.left);
     context->GetSurfacePtr()->DrawText(text, *font, color, {x, y});
 }
 

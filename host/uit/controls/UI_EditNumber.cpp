@@ -243,8 +243,11 @@ void UI_EditNumber::UI_Draw(kvoui::pintel::Pintel* context) const {
                 float tx = r.left + static_cast<float>(f) * r.width;
                 drawing::Line(context, tx, r.top + 1, tx, r.top + 4, drawing::FrameColor(enabled));
                 if (rulerTextPlacement_ != kRulerTextNone) {
+                    // Labels stay inside the ruler: the end ones align to its ends.
+                    float lx = std::clamp(tx - 20, r.left, r.Right() - 40);
+                    int align = tx - 20 < r.left ? 0 : (tx + 20 > r.Right() ? 2 : 1);
                     drawing::Text(context, drawing::FormatNumber(v, 0),
-                                  RectF(tx - 20, r.top + 3, 40, r.height - 3), 1,
+                                  RectF(lx, r.top + 3, 40, r.height - 3), align,
                                   ruler_->GetFontSize(), drawing::TextColor(enabled));
                 }
             }

@@ -1,0 +1,141 @@
+// oxcui-host render COMPONENT|all --out DIR: opens each editor view on a stand-in filter with
+// its defaults, runs one poll, draws it with the cairo back end into DIR/<ShortName>.png and
+// prints a table: component, view class, size, controls, time to open.
+#include <cstdio>
+#include <filesystem>
+#include <iomanip>
+#include <ostream>
+#include <sstream>
+
+#include "ComponentLookup.hpp"
+#include "Module/ComponentUIFactory.hpp"
+#include "ViewCommands.hpp"
+#include "ViewSession.hpp"
+#include "kvoui/pintel/CairoSupplier.hpp"
+#include "kvoui/pintel/Pintel.hpp"
+
+namespace oxcuihost {
+
+namespace {
+
+struct RenderRow {
+    std::string component;
+    std::string viewClass;
+    std::string size;
+    int controls = 0;
+    double milliseconds = 0.0;
+};
+
+// Renders one view; returns false with `error` set when it cannot be opened or written.
+bool RenderOne(const ResolvedComponent& component, const std::filesystem::path& dir,
+               RenderRow& row, std::string& error) {
+    kvoui::pintel::CairoSupplier supplier;
+    try {
+        ViewSession session(component, supplier);
+        session.Poll(1);
+        int width = 0;
+        int height = 0;
+        session.GetPixelSize(width, height);
+        auto surface = supplier.CreateSurface(width, height);
+        if (!surface) {
+            error = "no drawing surface";
+            return false;
+        }
+        surface->FillRect({0, 0, static_cast<float>(width), static_cast<float>(height)},
+                          kvoui::pintel::ColorRGBA(0.2f, 1.0f));
+        kvoui::pintel::Pintel context(&supplier, surface.get());
+        session.GetView().UI_DrawTree(&context);
+        std::filesystem::path file = dir / (component.component->shortName + ".png");
+        if (!kvoui::pintel::WriteSurfaceToPNGFile(*surface, file.string())) {
+            error = "cannot write " + file.string();
+            return false;
+        }
+        row.component = component.component->shortName;
+        row.viewClass = ClassNameOf(session.GetView());
+        row.size = std::to_string(width) + "x" + std::to_string(height);
+        row.controls = CountControls(session.GetView());
+        row.milliseconds = session.GetOpenMilliseconds();
+        return true;
+    } catch (const std::exception& e) {
+        error = e.what();
+        return false;
+    }
+}
+
+} // namespace
+
+int RunRender(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
+    std::string which;
+    std::string outDir;
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        if (args[i] == "--out" && i + 1 < args.size()) {
+            outDir = args[++i];
+        } else if (which.empty() && args[i].rfind("--", 0) != 0) {
+            which = args[i];
+        } else {
+            err << "oxcui-host render: unexpected argument '" << args[i] << "'\n";
+            return 2;
+        }
+    }
+    if (which.empty() || outDir.empty()) {
+        err << "oxcui-host render: usage: render COMPONENT|all --out DIR\n";
+        return 2;
+    }
+    std::vector<ResolvedComponent> components;
+    if (which == "all") {
+        const auto& factory = oxcui::module::ComponentUIFactory::GetInstance();
+        for (const auto& row : oxcui::module::GetRegistrationTable()) {
+            ResolvedComponent resolved;
+            std::string error;
+            if (factory.IsRegistered(*row.componentID) &&
+                ResolveComponent(kvocore::utility::UTF16to8(*row.componentID), resolved, error)) {
+                components.push_back(resolved);
+            }
+        }
+    } else {
+        ResolvedComponent resolved;
+        std::string error;
+        if (!ResolveComponent(which, resolved, error)) {
+            err << "oxcui-host render: " << error << '\n';
+            return 1;
+        }
+        components.push_back(resolved);
+    }
+    std::error_code ec;
+    std::filesystem::create_directories(outDir, ec);
+    if (ec) {
+        err << "oxcui-host render: cannot create " << outDir << ": " << ec.message() << '\n';
+        return 1;
+    }
+
+    std::vector<RenderRow> rows;
+    int failures = 0;
+    for (std::size_t i = 0; i < components.size(); ++i) {
+        const ResolvedComponent& component = components[i];
+        if (components.size() > 1) {
+            err << "[" << (i + 1) << "/" << components.size() << "] "
+                << component.component->shortName << '\n';
+        }
+        RenderRow row;
+        std::string error;
+        if (RenderOne(component, outDir, row, error)) {
+            rows.push_back(row);
+        } else {
+            ++failures;
+            err << "oxcui-host render: " << component.component->shortName << ": " << error << '\n';
+        }
+    }
+    out << std::left << std::setw(24) << "component" << ' ' << std::setw(48) << "view class" << ' '
+        << std::setw(9) << "size" << ' ' << std::right << std::setw(8) << "controls" << ' '
+        << std::setw(10) << "open (ms)" << '\n';
+    for (const RenderRow& row : rows) {
+        std::ostringstream ms;
+        ms << std::fixed << std::setprecision(2) << row.milliseconds;
+        out << std::left << std::setw(24) << row.component << ' ' << std::setw(48) << row.viewClass
+            << ' ' << std::setw(9) << row.size << ' ' << std::right << std::setw(8) << row.controls
+            << ' ' << std::setw(10) << ms.str() << '\n';
+    }
+    return failures == 0 ? 0 : 1;
+}
+
+} // namespace oxcuihost
