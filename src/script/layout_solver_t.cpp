@@ -151,8 +151,7 @@ layout_solver_t::result_type layout_solver_t::solve(bool measure, std::int32_t o
         if (poly_placeable_twopass_interface* twopass = interfaces_of(item).twopass) {
             extents_t copy = item.attributes.extents;
             twopass->measure_vertical(copy, item.place);
-            item.attributes.extents.slice[layout_vertical] =
-                std::move(copy.slice[layout_vertical]);
+            item.attributes.extents.slice[layout_vertical] = std::move(copy.slice[layout_vertical]);
         }
         copy_slice_to_place(item, layout_vertical);
     });
