@@ -78,7 +78,8 @@ void compare_prepared(benchmark::State& state, double ops,
 template <class Subject, class... Baselines>
 void compare(benchmark::State& state, double ops, const char* const (&names)[sizeof...(Baselines)],
              Subject&& subject, Baselines&&... baselines) {
-    compare_prepared(state, ops, names, [] {}, subject, baselines...);
+    compare_prepared(
+        state, ops, names, [] {}, subject, baselines...);
 }
 
 // ---- values --------------------------------------------------------------------------------
@@ -240,8 +241,7 @@ void BM_NameInternMiss(benchmark::State& state) {
     std::vector<std::string> words;
     static const char* const names[] = {"unordered_set"};
     compare_prepared(
-        state, batch, names,
-        [&] { words = texts("miss_" + std::to_string(++round) + "_", batch); },
+        state, batch, names, [&] { words = texts("miss_" + std::to_string(++round) + "_", batch); },
         [&] {
             for (const std::string& w : words) {
                 name_t n(w.c_str());

@@ -82,7 +82,7 @@ struct model {
         swap(value_access::get<T>(x), value_access::get<T>(y));
     }
 
-    static constexpr value_operations_t table = {1,         &destroy, &type,   &copy_into,
+    static constexpr value_operations_t table = {1,          &destroy, &type,   &copy_into,
                                                  &move_into, &assign,  &equals, &exchange};
 };
 

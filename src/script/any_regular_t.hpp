@@ -51,7 +51,6 @@ struct type_record_of<dictionary_t> {
     static const type_record_t value;
 };
 
-
 inline namespace version_1 {
 
 /// The type-operation table of one held type, shared by all values of that type.
@@ -170,7 +169,8 @@ public:
     /// True when the value holds a `T`.
     template <class T>
     bool is_type() const noexcept {
-        return ops_ == detail::operations_for<T> || *ops_->type().record == type_record_of<T>::value;
+        return ops_ == detail::operations_for<T> ||
+               *ops_->type().record == type_record_of<T>::value;
     }
 
     /// The held `T` (number, boolean, name, string, array, dictionary or the empty value);

@@ -24,10 +24,10 @@ namespace detail {
 /// The table sizes of the closed hash containers: a table built for n elements gets the
 /// smallest of these not less than n.
 inline constexpr std::uint64_t closed_hash_sizes[] = {
-    3,         7,         17,        37,         79,         163,        331,        673,
-    1361,      2729,      5471,      10949,      21911,      43853,      87719,      175447,
-    350899,    701819,    1403641,   2807303,    5614657,    11229331,   22458671,   44917381,
-    89834777,  179669557, 359339171, 718678369,  1437356741, 2874713497, 4294967295};
+    3,        7,         17,        37,        79,         163,        331,       673,
+    1361,     2729,      5471,      10949,     21911,      43853,      87719,     175447,
+    350899,   701819,    1403641,   2807303,   5614657,    11229331,   22458671,  44917381,
+    89834777, 179669557, 359339171, 718678369, 1437356741, 2874713497, 4294967295};
 
 /// The smallest table size not less than `n`; throws std::length_error beyond the last one.
 inline std::uint64_t closed_hash_capacity_for(std::uint64_t n) {
@@ -247,7 +247,8 @@ public:
         return header_ ? static_cast<size_type>(header_->capacity) : 0;
     }
     size_type max_size() const noexcept {
-        return static_cast<size_type>(detail::closed_hash_sizes[std::size(detail::closed_hash_sizes) - 1]);
+        return static_cast<size_type>(
+            detail::closed_hash_sizes[std::size(detail::closed_hash_sizes) - 1]);
     }
     /// True when the table owns a block (for tests and diagnostics).
     bool has_block() const noexcept { return header_ != nullptr; }
@@ -359,9 +360,7 @@ public:
         }
         return true;
     }
-    friend bool operator!=(const closed_hash_set& x, const closed_hash_set& y) {
-        return !(x == y);
-    }
+    friend bool operator!=(const closed_hash_set& x, const closed_hash_set& y) { return !(x == y); }
 
     /// The index of the node at `pos` in the node array (for tests and diagnostics).
     size_type node_index(const_iterator pos) const noexcept {
@@ -486,7 +485,8 @@ private:
         if (capacity > (std::numeric_limits<std::size_t>::max() - nodes_offset_) / sizeof(node_t)) {
             throw_bad_allocation();
         }
-        void* raw = table->allocate(nodes_offset_ + static_cast<std::size_t>(capacity) * sizeof(node_t));
+        void* raw =
+            table->allocate(nodes_offset_ + static_cast<std::size_t>(capacity) * sizeof(node_t));
         if (!raw) {
             throw_bad_allocation();
         }
@@ -530,8 +530,7 @@ private:
 /// pair's `first`. The dictionary value type is `closed_hash_map<name_t, any_regular_t>`.
 template <class Key, class T, class Hash = std::hash<Key>, class Pred = std::equal_to<Key>,
           class A = capture_allocator<pair<Key, T>>>
-class closed_hash_map
-    : public closed_hash_set<pair<Key, T>, detail::first_key, Hash, Pred, A> {
+class closed_hash_map : public closed_hash_set<pair<Key, T>, detail::first_key, Hash, Pred, A> {
     using base = closed_hash_set<pair<Key, T>, detail::first_key, Hash, Pred, A>;
 
 public:

@@ -8,7 +8,8 @@ inline namespace version_1 {
 namespace {
 
 [[noreturn]] void throw_key_not_found(name_t name) {
-    throw std::out_of_range(concatenate_strings("dictionary_t: key '", name.c_str(), "' not found"));
+    throw std::out_of_range(
+        concatenate_strings("dictionary_t: key '", name.c_str(), "' not found"));
 }
 
 } // namespace

@@ -76,8 +76,8 @@ private:
 inline std::uint64_t hash_name(const char* text) noexcept {
     std::uint64_t h = 0;
     for (; *text; ++text) {
-        h = 5 * h + static_cast<std::uint64_t>(static_cast<std::int64_t>(
-                        static_cast<signed char>(*text)));
+        h = 5 * h +
+            static_cast<std::uint64_t>(static_cast<std::int64_t>(static_cast<signed char>(*text)));
     }
     return h;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <type_traits>
 #include <utility>
 
 namespace velmor {
@@ -19,9 +20,11 @@ struct pair {
     /// Built from a key and a value taken by value (the value is moved in).
     pair(T1 f, T2 s) : first(std::move(f)), second(std::move(s)) {}
     pair(const pair&) = default;
-    pair(pair&&) = default;
+    pair(pair&&) noexcept(std::is_nothrow_move_constructible_v<T1>&&
+                              std::is_nothrow_move_constructible_v<T2>) = default;
     pair& operator=(const pair&) = default;
-    pair& operator=(pair&&) = default;
+    pair& operator=(pair&&) noexcept(
+        std::is_nothrow_move_assignable_v<T1>&& std::is_nothrow_move_assignable_v<T2>) = default;
 
     friend void swap(pair& x, pair& y) noexcept {
         using std::swap;

@@ -40,8 +40,7 @@ public:
     terminated_string(const CharT* text, size_type count) { assign_range(text, text + count); }
     /// The units of [first, last): an empty range gives no block; otherwise exactly
     /// count + 1 units are reserved.
-    template <class InputIt,
-              class = typename std::iterator_traits<InputIt>::iterator_category>
+    template <class InputIt, class = typename std::iterator_traits<InputIt>::iterator_category>
     terminated_string(InputIt first, InputIt last) {
         assign_range(first, last);
     }

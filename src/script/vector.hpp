@@ -87,8 +87,9 @@ public:
     /// The elements of [first, last).
     template <class InputIt, class = typename std::iterator_traits<InputIt>::iterator_category>
     vector(InputIt first, InputIt last, const allocator_type& a = allocator_type()) {
-        if constexpr (std::is_base_of_v<std::forward_iterator_tag,
-                                        typename std::iterator_traits<InputIt>::iterator_category>) {
+        if constexpr (std::is_base_of_v<
+                          std::forward_iterator_tag,
+                          typename std::iterator_traits<InputIt>::iterator_category>) {
             const auto n = static_cast<size_type>(std::distance(first, last));
             header_ = allocate_block(a.table(), n);
             if (n) {
@@ -362,8 +363,9 @@ public:
         return std::lexicographical_compare(x.begin(), x.end(), y.begin(), y.end());
     }
 
-    /// Allocates a block with room for `n` elements through `table` (the rules of the class
-    /// comment); returns null for n == 0 with the default table. Throws `bad_allocation`.
+private:
+    // Allocates a block with room for `n` elements through `table` (the rules of the class
+    // comment); returns null for n == 0 with the default table. Throws `bad_allocation`.
     static header_t* allocate_block(const allocator_table_t* table, size_type n) {
         if (!table) {
             table = &default_allocator_table;
@@ -389,7 +391,6 @@ public:
         return block;
     }
 
-private:
     // Releases a partially constructed vector if a constructor body throws.
     struct guard {
         vector& v;
@@ -441,8 +442,7 @@ private:
 
     // Moves [first, last) into raw storage at `dest` (copies when the move could throw).
     static T* relocate(T* first, T* last, T* dest) {
-        if constexpr (std::is_nothrow_move_constructible_v<T> ||
-                      !std::is_copy_constructible_v<T>) {
+        if constexpr (std::is_nothrow_move_constructible_v<T> || !std::is_copy_constructible_v<T>) {
             return std::uninitialized_move(first, last, dest);
         } else {
             return std::uninitialized_copy(first, last, dest);

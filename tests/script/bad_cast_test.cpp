@@ -13,9 +13,9 @@ namespace {
 TEST(bad_cast, Messages) {
     EXPECT_STREQ(velmor::bad_cast().what(), "bad_cast");
     EXPECT_STREQ(velmor::bad_cast(typeid(int), typeid(double)).what(), "bad_cast: int -> double");
-    EXPECT_STREQ(velmor::bad_cast(velmor::type_id<velmor::string_t>(), velmor::type_id<double>())
-                     .what(),
-                 "bad_cast: string_t:version_1:velmor -> double");
+    EXPECT_STREQ(
+        velmor::bad_cast(velmor::type_id<velmor::string_t>(), velmor::type_id<double>()).what(),
+        "bad_cast: string_t:version_1:velmor -> double");
     const velmor::bad_cast original(velmor::type_id<bool>(), velmor::type_id<double>());
     const velmor::bad_cast copy(original); // thrown exceptions are copied
     EXPECT_STREQ(copy.what(), "bad_cast: bool -> double");

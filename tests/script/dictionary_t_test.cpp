@@ -19,8 +19,8 @@ TEST(dictionary_t, LookupOfAnAbsentNameNamesIt) {
             (void)velmor::dictionary_lookup(dict, name_t(key));
             ADD_FAILURE() << key << " was found";
         } catch (const std::out_of_range& e) {
-            EXPECT_EQ(std::string(e.what()), std::string("dictionary_t: key '") + key +
-                                                 "' not found");
+            EXPECT_EQ(std::string(e.what()),
+                      std::string("dictionary_t: key '") + key + "' not found");
         }
     };
     expect_missing(d, "gain"); // no block at all

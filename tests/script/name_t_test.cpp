@@ -77,7 +77,9 @@ TEST(name_t, HashUsesSignedBytes) {
     EXPECT_EQ(velmor::hash_name(name_t("ab")), 5u * 'a' + 'b');
     // 0xFF is -1: h = 5 × 0 + (-1), wrapped
     EXPECT_EQ(velmor::hash_name(name_t("\xFF")), ~std::uint64_t{0});
-    EXPECT_EQ(velmor::hash_name(name_t("\xFF" "a")), 5u * ~std::uint64_t{0} + 'a');
+    EXPECT_EQ(velmor::hash_name(name_t("\xFF"
+                                       "a")),
+              5u * ~std::uint64_t{0} + 'a');
     EXPECT_EQ(std::hash<name_t>()(name_t("ab")), 5u * 'a' + 'b');
 }
 

@@ -220,8 +220,7 @@ TEST_F(vector_test, ThrowingElementCopiesLoseAndDuplicateNothing) {
         vector<throwing_copy> v;
         v.reserve(2);
         v.emplace_back(1);
-        const std::vector<throwing_copy> src{throwing_copy(2), throwing_copy(3),
-                                             throwing_copy(4)};
+        const std::vector<throwing_copy> src{throwing_copy(2), throwing_copy(3), throwing_copy(4)};
         const int live_before = throwing_copy::live;
         for (int n = 1; n <= 3; ++n) {
             throwing_copy::arm(n);

@@ -79,11 +79,11 @@ TEST(xml_entities, Unescape) {
         {"&#65;&#x41;", "AA"},
         {"&#X41;", std::string(1, '\0')}, // an uppercase X reads as an empty decimal number
         {"&#0;", std::string(1, '\0')},
-        {"x&euro;y", "xy"},    // above 255: nothing
+        {"x&euro;y", "xy"}, // above 255: nothing
         {"&#x20AC;", ""},
-        {"&#65abc;", "A"},     // decimal digits up to the first non-digit
+        {"&#65abc;", "A"},              // decimal digits up to the first non-digit
         {"&#x;", std::string(1, '\0')}, // no digits: 0
-        {"a &amp b", "a "},    // '&' without a later ';' ends the text
+        {"a &amp b", "a "},             // '&' without a later ';' ends the text
         {"tail&", "tail"},
         {"&lt;tag attr=&quot;v&quot;&gt;", "<tag attr=\"v\">"},
         {"&tab;&lf;&cr;", "\t\n\r"},
