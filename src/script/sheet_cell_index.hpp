@@ -2,6 +2,9 @@
 
 // The sheet's indexes of its cell records by name. Internal to the sheet engine.
 
+#include <array>
+#include <cstddef>
+#include <cstdint>
 #include <functional>
 
 #include "script/closed_hash_map.hpp"
@@ -28,8 +31,20 @@ public:
 
     /// The record named `name`, or null.
     cell_record_t* find(name_t name) const noexcept {
+        // Expressions read cells through the same interned names again and again, so a
+        // lookup first tries a small cache keyed by the name's text pointer. Records are
+        // never removed or renamed and name texts live for the whole run, so an entry never
+        // goes stale; only hits are cached.
+        const char* text = name.c_str();
+        cache_entry_t& entry =
+            cache_[(reinterpret_cast<std::uintptr_t>(text) >> 3) % cache_size];
+        if (entry.text == text)
+            return entry.cell;
         const auto i = table_.find(name);
-        return i == table_.end() ? nullptr : *i;
+        if (i == table_.end())
+            return nullptr;
+        entry = {text, *i};
+        return *i;
     }
     /// Enters `cell`, whose name the caller has checked to be absent (an insertion under a
     /// present name would replace that entry).
@@ -40,7 +55,14 @@ public:
     std::size_t size() const noexcept { return table_.size(); }
 
 private:
+    struct cache_entry_t {
+        const char* text = nullptr;
+        cell_record_t* cell = nullptr;
+    };
+    static constexpr std::size_t cache_size = 256;
+
     table_t table_;
+    mutable std::array<cache_entry_t, cache_size> cache_{};
 };
 
 } // namespace velmor
