@@ -22,9 +22,12 @@ namespace implementation {
 const any_regular_t& get_unnamed_argument(const array_t& arguments, std::size_t index);
 
 /// Takes a call argument as parameter type `T`: a checked read (`velmor::bad_cast` naming the
-/// held and the wanted type) and a copy. A value parameter takes the argument whatever it holds.
+/// held and the wanted type); a value parameter takes the argument whatever it holds. The
+/// result refers to the argument itself: a parameter taken by value copies it, a parameter
+/// taken by constant reference reads it in place (the argument array outlives the call and
+/// cannot be changed through it, so a copy would make no difference but its cost).
 template <typename T>
-std::decay_t<T> take_argument(const any_regular_t& argument) {
+const std::decay_t<T>& take_argument(const any_regular_t& argument) {
     using type = std::decay_t<T>;
     if constexpr (std::is_same_v<type, any_regular_t>) {
         return argument;
@@ -64,8 +67,7 @@ private:
     template <std::size_t... I>
     any_regular_t call(const array_t& arguments, std::index_sequence<I...>) const {
         // Braced initialisation takes the arguments strictly in order, first to last.
-        std::tuple<std::decay_t<Args>...> taken{
-            take_argument<Args>(get_unnamed_argument(arguments, I))...};
+        std::tuple<Args...> taken{take_argument<Args>(get_unnamed_argument(arguments, I))...};
         if constexpr (std::is_void_v<R>) {
             std::apply(function, std::move(taken));
             return any_regular_t();

@@ -1,5 +1,6 @@
 #include "script/virtual_machine_t.hpp"
 
+#include <array>
 #include <cmath>
 #include <cstdint>
 #include <limits>
@@ -76,6 +77,27 @@ bool to_int32(double x, std::int32_t& out) {
     return true;
 }
 
+enum class token_kind { name, array, other };
+
+/// What a token holds, as far as evaluation cares. The library's records are unique static
+/// objects, so pointer comparisons decide at once for every value the library makes; content
+/// comparison (records are equal by content) is the fallback for any other record.
+token_kind kind_of(const any_regular_t& token) {
+    const type_record_t* record = token.type().record;
+    if (record == &type_record_of<name_t>::value)
+        return token_kind::name;
+    if (record == &type_record_of<double>::value || record == &type_record_of<bool>::value ||
+        record == &type_record_of<string_t>::value)
+        return token_kind::other;
+    if (record == &type_record_of<array_t>::value)
+        return token_kind::array;
+    if (*record == type_record_of<name_t>::value)
+        return token_kind::name;
+    if (*record == type_record_of<array_t>::value)
+        return token_kind::array;
+    return token_kind::other;
+}
+
 /// The value stored under `key`; std::out_of_range naming the key when it is absent.
 const any_regular_t& lookup_key(const dictionary_t& dictionary, name_t key) {
     const auto it = dictionary.find(key);
@@ -103,6 +125,26 @@ public:
     std::size_t base = 0;
 
     const machine_tables_t* tables_m = &tables();
+
+    /// Operators resolved before, by the address of their text. A name's text never moves
+    /// or changes (pooled texts live until exit, literal ones for the whole run), so an
+    /// address once resolved stays resolved; streams from the parsers use pooled names, so
+    /// the same few addresses recur and the bisection of the table runs once for each.
+    struct cached_operator_t {
+        const char* text = nullptr;
+        operator_t handler = nullptr;
+    };
+    std::array<cached_operator_t, 64> operator_cache{};
+
+    operator_t find_operator(const char* text) {
+        cached_operator_t& slot =
+            operator_cache[(reinterpret_cast<std::uintptr_t>(text) >> 3) % operator_cache.size()];
+        if (slot.text != text) {
+            slot.handler = tables_m->operators(text); // throws for an unknown operator
+            slot.text = text;
+        }
+        return slot.handler;
+    }
 
     void evaluate(const array_t& expression);
 
@@ -153,16 +195,16 @@ void virtual_machine_t::implementation_t::evaluate(const array_t& expression) {
     ++depth;
     base = value_stack.size();
 
-    const auto& operators = tables_m->operators;
     for (std::size_t i = 0; i < expression.size(); ++i) {
         const any_regular_t& token = expression[i];
-        if (token.is_type<name_t>()) {
+        const token_kind kind = kind_of(token);
+        if (kind == token_kind::name) {
             const char* text = token.checked_value<name_t>().c_str();
             if (text[0] == '.') {
-                operators(text)(*this);
+                find_operator(text)(*this);
                 continue;
             }
-        } else if (token.is_type<array_t>()) {
+        } else if (kind == token_kind::array) {
             if (const std::size_t taken = run_lazy_operator(expression, i)) {
                 i += taken;
                 continue;
