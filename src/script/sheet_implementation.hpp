@@ -165,7 +165,7 @@ struct sheet_t::implementation_t {
     void compute_cell(cell_record_t& cell);
     any_regular_t get_initializing(name_t name);
     /// Refuses a declaration that would take cell numbers beyond the cell-set width.
-    void check_room(name_t name, std::size_t records) const;
+    void check_room(std::size_t records) const;
     /// Throws the duplicate-name error when `name` is already readable by name.
     void check_unique(name_t name, const line_position_t* position) const;
     cell_record_t& append_cell(cell_kind_t kind, name_t name);

@@ -141,7 +141,7 @@ dictionary_t sheet_t::contributing_inputs_to_cell(name_t name) const {
 
 sheet_t::implementation_t::implementation_t(virtual_machine_t& vm) : machine(vm) {}
 
-void sheet_t::implementation_t::check_room(name_t name, std::size_t records) const {
+void sheet_t::implementation_t::check_room(std::size_t records) const {
     // Every cell number must fit the cell sets: collecting contributing inputs walks all
     // numbers, so a record beyond the width would fail later in the middle of an update.
     if (cells.size() + records > cell_set_t().size())
@@ -172,7 +172,7 @@ void sheet_t::implementation_t::add_input(name_t name, const line_position_t& po
         if (!initializer.empty())
             value = evaluate_at(position, initializer);
     }
-    check_room(name, 1);
+    check_room(1);
     check_unique(name, &position);
 
     cell_record_t& cell = append_cell(input_cell, name);
@@ -191,7 +191,7 @@ void sheet_t::implementation_t::add_constant(name_t name, const line_position_t&
         flag_guard_t guard(initializing);
         value = evaluate_at(position, initializer);
     }
-    check_room(name, 1);
+    check_room(1);
     check_unique(name, &position);
 
     cell_record_t& cell = append_cell(constant_cell, name);
@@ -202,7 +202,7 @@ void sheet_t::implementation_t::add_constant(name_t name, const line_position_t&
 }
 
 void sheet_t::implementation_t::add_constant(name_t name, const any_regular_t& value) {
-    check_room(name, 1);
+    check_room(1);
     check_unique(name, nullptr);
 
     cell_record_t& cell = append_cell(constant_cell, name);
@@ -213,7 +213,7 @@ void sheet_t::implementation_t::add_constant(name_t name, const any_regular_t& v
 }
 
 void sheet_t::implementation_t::add_interface(name_t name, const any_regular_t& value) {
-    check_room(name, 2);
+    check_room(2);
     check_unique(name, nullptr);
 
     cell_record_t& input = append_cell(interface_input_cell, name);
@@ -239,7 +239,7 @@ void sheet_t::implementation_t::add_interface(name_t name, bool linked,
                                               const line_position_t& expression_position,
                                               const array_t& expression) {
     flag_guard_t guard(initializing);
-    check_room(name, 2);
+    check_room(2);
 
     // The input half goes into the store first so that its initializer sees it under its
     // own name, but into no index until the whole declaration has succeeded.
@@ -284,7 +284,7 @@ void sheet_t::implementation_t::add_interface(name_t name, bool linked,
 void sheet_t::implementation_t::add_computed(cell_kind_t kind, name_t name,
                                              const line_position_t& position,
                                              const array_t& expression) {
-    check_room(name, 1);
+    check_room(1);
     check_unique(name, &position);
 
     cell_record_t& cell = append_cell(kind, name);
