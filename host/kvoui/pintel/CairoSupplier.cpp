@@ -3,10 +3,12 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <cstdlib>
 #include <cstring>
 #include <fstream>
 
 #include <cairo.h>
+#include <dlfcn.h>
 
 #include "kvoui/pintel/BasicDrawingObjects.hpp"
 
@@ -64,11 +66,30 @@ FontFace ParseStyle(const UTF16String& style) {
     return face;
 }
 
+// Cairo keeps the font faces it resolved in process-wide caches. They are released at exit, so
+// that leak checkers see only what the program itself left behind.
+void ReleaseCairoStaticDataAtExit() {
+    static const bool registered = [] {
+        std::atexit([] {
+            cairo_debug_reset_static_data();
+            // Fontconfig is loaded with cairo; its configuration goes last. Looked up at run
+            // time, since the program links fontconfig only through cairo.
+            using FiniFunction = void (*)();
+            if (auto fini = reinterpret_cast<FiniFunction>(dlsym(RTLD_DEFAULT, "FcFini"))) {
+                fini();
+            }
+        });
+        return true;
+    }();
+    (void)registered;
+}
+
 class CairoFont : public FontInterface {
 public:
     CairoFont(UTF16String name, UTF16String style, float size)
         : name_(std::move(name)), style_(std::move(style)), size_(size),
           family_(kvocore::utility::UTF16to8(name_)), face_(ParseStyle(style_)) {
+        ReleaseCairoStaticDataAtExit();
         // A scratch context for measuring; text is drawn through the surface's own context.
         scratch_ = cairo_image_surface_create(CAIRO_FORMAT_A8, 1, 1);
         cr_ = cairo_create(scratch_);

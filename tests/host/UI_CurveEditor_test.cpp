@@ -1,0 +1,204 @@
+#include "uit/controls/UI_CurveEditor.hpp"
+
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include <boost/make_shared.hpp>
+#include <gtest/gtest.h>
+
+#include "kvoui/pintel/RecordingSupplier.hpp"
+
+namespace {
+
+using kvoui::ui::UI_MouseEvent;
+using uit::controls::UI_CurveEditor;
+using CurvePoint = UI_CurveEditor::CurvePoint;
+using RectF = kvocore::geom::RectT<float>;
+
+boost::intrusive_ptr<kvoui::utility::RulerBase> Linear(double a, double b) {
+    boost::intrusive_ptr<kvoui::utility::RulerBase> r(new kvoui::utility::LinearRuler);
+    r->SetValueRange(a, b);
+    return r;
+}
+
+boost::intrusive_ptr<kvoui::utility::RulerBase> Log(double a, double b) {
+    boost::intrusive_ptr<kvoui::utility::RulerBase> r(new kvoui::utility::LogarithmicRuler);
+    r->SetValueRange(a, b);
+    return r;
+}
+
+// Records the ranges it is given and the change kinds it reports.
+class Editor : public UI_CurveEditor {
+public:
+    using UI_CurveEditor::UI_CurveEditor;
+    void SetCurrentRange(double hs, double he, double vs, double ve) override {
+        UI_CurveEditor::SetCurrentRange(hs, he, vs, ve);
+        ranges.push_back({hs, he, vs, ve});
+    }
+    std::vector<std::vector<double>> ranges;
+};
+
+class CurveEditorTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        editor_->UI_SetLocalRectF(RectF(0, 0, 442, 220)); // a content of 400 by 196
+        editor_->SetRanges(20.0, 20000.0, 96.0, -96.0);
+        editor_->NotifyWhenChangedInteractively(
+            boost::make_shared<boost::function<void(kvoui::ui::MessageT<kvoui::ui::UI_Node>*)>>(
+                [this](kvoui::ui::MessageT<kvoui::ui::UI_Node>* m) {
+                    kinds_.push_back(
+                        dynamic_cast<kvoui::controls::UI_InteractiveControlChangedMessage*>(m)
+                            ->GetChangeMessage());
+                }));
+        editor_->SetCurvePoints({CurvePoint(0, {100.0, 0.0}), CurvePoint(1, {1000.0, 12.0}),
+                                 CurvePoint(2, {10000.0, -12.0})});
+    }
+    void Mouse(UI_MouseEvent::Type type, kvocore::geom::PointT<double> p) {
+        UI_MouseEvent e;
+        e.type = type;
+        e.position = {static_cast<float>(p.x), static_cast<float>(p.y)};
+        editor_->UI_DoMouseEvent(e);
+    }
+    kvocore::geom::PointT<double> PixelOf(std::size_t i) const {
+        return editor_->GetPixelForCoordinatePair(editor_->GetCurvePoints()[i].coordinates);
+    }
+
+    boost::intrusive_ptr<Editor> editor_{new Editor(Log(20.0, 20000.0), Linear(96.0, -96.0))};
+    std::vector<int> kinds_;
+};
+
+TEST_F(CurveEditorTest, PixelsAndCoordinatesAreExactInverses) {
+    const RectF c = editor_->GetContentRect();
+    EXPECT_EQ(c.width, 400.0f);
+    EXPECT_EQ(c.height, 196.0f);
+    const auto start = editor_->GetPixelForCoordinatePair({20.0, 96.0});
+    EXPECT_DOUBLE_EQ(start.x, c.left);
+    EXPECT_DOUBLE_EQ(start.y, c.top);
+    const auto mid = editor_->GetPixelForCoordinatePair({std::sqrt(20.0 * 20000.0), 0.0});
+    EXPECT_NEAR(mid.x, c.left + 200.0, 1e-9);
+    EXPECT_NEAR(mid.y, c.top + 98.0, 1e-9);
+    for (const auto& xy : {std::pair{440.0, -3.5}, std::pair{19999.0, 95.0}}) {
+        const auto back = editor_->GetCoordinatePairForPixel(editor_->GetPixelForCoordinatePair(xy));
+        EXPECT_NEAR(back.first, xy.first, 1e-9 * xy.first);
+        EXPECT_NEAR(back.second, xy.second, 1e-9);
+    }
+}
+
+TEST_F(CurveEditorTest, RangesGoThroughTheVirtualSetCurrentRange) {
+    ASSERT_EQ(editor_->ranges.size(), 1u);
+    EXPECT_EQ(editor_->ranges[0], (std::vector<double>{20.0, 20000.0, 96.0, -96.0}));
+    editor_->SetRulersSupportZooming(true);
+    UI_MouseEvent wheel;
+    wheel.type = UI_MouseEvent::Type::kWheel;
+    wheel.wheelDelta = 1.0f;
+    wheel.position = {238.0f, 100.0f};
+    EXPECT_TRUE(editor_->UI_DoMouseEvent(wheel));
+    ASSERT_EQ(editor_->ranges.size(), 2u);
+    EXPECT_GT(editor_->GetHorizontalStart(), 20.0);
+    EXPECT_LT(editor_->GetHorizontalEnd(), 20000.0);
+    EXPECT_EQ(editor_->GetFullHorizontalStart(), 20.0);
+}
+
+TEST_F(CurveEditorTest, DraggingReportsKindsAndKeepsLimits) {
+    // A click without a move: start and an end without a change.
+    Mouse(UI_MouseEvent::Type::kDown, PixelOf(1));
+    EXPECT_EQ(editor_->GetSelectedNode(), 1);
+    Mouse(UI_MouseEvent::Type::kUp, PixelOf(1));
+    EXPECT_EQ(kinds_, (std::vector<int>{0, 3}));
+
+    // A drag far to the right stops short of the next point (unique positions) and the top.
+    kinds_.clear();
+    editor_->SetUniqueHorizontalPositions(true);
+    Mouse(UI_MouseEvent::Type::kDown, PixelOf(1));
+    Mouse(UI_MouseEvent::Type::kDrag, {430.0, -50.0});
+    Mouse(UI_MouseEvent::Type::kUp, {430.0, -50.0});
+    EXPECT_EQ(kinds_, (std::vector<int>{0, 1, 2}));
+    const auto p = editor_->GetCurvePoints()[1].coordinates;
+    EXPECT_LT(p.first, 10000.0);
+    EXPECT_GT(p.first, 9999.0);
+    EXPECT_EQ(p.second, 96.0);
+
+    // A point that may move only vertically keeps its frequency; a hidden one cannot be taken.
+    editor_->SetMoveablePoints({1, 1, 0}, true);
+    Mouse(UI_MouseEvent::Type::kDown, PixelOf(2));
+    Mouse(UI_MouseEvent::Type::kDrag, {PixelOf(2).x - 80.0, PixelOf(2).y + 20.0});
+    Mouse(UI_MouseEvent::Type::kUp, {0.0, 0.0});
+    EXPECT_EQ(editor_->GetCurvePoints()[2].coordinates.first, 10000.0);
+    EXPECT_LT(editor_->GetCurvePoints()[2].coordinates.second, -12.0);
+    editor_->SetVisiblePoints({0, 1, 1});
+    Mouse(UI_MouseEvent::Type::kDown, PixelOf(0));
+    EXPECT_EQ(editor_->GetSelectedNode(), -1);
+}
+
+TEST_F(CurveEditorTest, AddDeleteAndInvert) {
+    editor_->SetMaxPointCount(4);
+    EXPECT_TRUE(editor_->AddNewPoint()); // between 1000 and 10000, the widest gap
+    auto points = editor_->GetCurvePoints();
+    ASSERT_EQ(points.size(), 4u);
+    EXPECT_EQ(points[2], CurvePoint(2, {5500.0, 0.0}));
+    EXPECT_EQ(points[3].id, 3u);
+    EXPECT_EQ(editor_->GetSelectedNode(), 2);
+    EXPECT_FALSE(editor_->AddNewPoint()); // at the maximum
+
+    editor_->SetDeletablePoints({1, 1, 0, 1});
+    EXPECT_FALSE(editor_->DeleteSelectedPoints());
+    editor_->SetSelectedNode(1);
+    editor_->SetEnableDeletePoints(false);
+    EXPECT_FALSE(editor_->DeleteSelectedPoints());
+    editor_->SetEnableDeletePoints(true);
+    EXPECT_TRUE(editor_->DeleteSelectedPoints());
+    EXPECT_EQ(editor_->GetCurvePoints().size(), 3u);
+    EXPECT_EQ(editor_->GetSelectedNode(), -1);
+
+    // Inversion swaps the axes' roles over the full ranges.
+    boost::intrusive_ptr<UI_CurveEditor> dynamics(
+        new UI_CurveEditor(Linear(-100.0, 0.0), Linear(0.0, -100.0)));
+    dynamics->SetRanges(-100.0, 0.0, 0.0, -100.0);
+    dynamics->SetCurvePoints({CurvePoint(0, {-100.0, -100.0}), CurvePoint(1, {-40.0, -20.0}),
+                              CurvePoint(2, {0.0, -10.0})});
+    EXPECT_TRUE(dynamics->Invert());
+    EXPECT_EQ(dynamics->GetCurvePoints(),
+              (std::vector<CurvePoint>{CurvePoint(0, {-100.0, -100.0}), CurvePoint(1, {-20.0, -40.0}),
+                                       CurvePoint(2, {-10.0, 0.0})}));
+    dynamics->SetCurvePoints({});
+    EXPECT_FALSE(dynamics->Invert());
+    EXPECT_FALSE(dynamics->AddNewPoint());
+}
+
+TEST_F(CurveEditorTest, UserInputDrivesEditsLikeTheMouse) {
+    std::string error;
+    EXPECT_TRUE(editor_->UI_UserInput("move 0 200 6", error)) << error;
+    EXPECT_EQ(kinds_, (std::vector<int>{0, 1, 2}));
+    EXPECT_EQ(editor_->GetCurvePoints()[0].coordinates, (std::pair<double, double>{200.0, 6.0}));
+    EXPECT_FALSE(editor_->UI_UserInput("move 7 1 1", error));
+    EXPECT_FALSE(editor_->UI_UserInput("spin", error));
+    EXPECT_FALSE(error.empty());
+}
+
+TEST_F(CurveEditorTest, DrawsResponseCurvesUnderThePointHandles) {
+    kvoui::pintel::RecordingSupplier supplier;
+    auto surface = supplier.CreateRecordingSurface(438, 220);
+    kvoui::pintel::Pintel context(&supplier, surface.get());
+    editor_->SetResponseData({0.0, 12.0, -96.0}, 0);
+    editor_->SetSelectedNode(0);
+    editor_->UI_Draw(&context);
+    const auto strokes = surface->GetOperations(kvoui::pintel::DrawOp::Kind::kStrokePath);
+    ASSERT_EQ(strokes.size(), 1u);
+    ASSERT_EQ(strokes[0].path.size(), 3u);
+    const RectF c = editor_->GetContentRect();
+    EXPECT_FLOAT_EQ(strokes[0].path[2].points[0].x, c.Right());
+    EXPECT_FLOAT_EQ(strokes[0].path[2].points[0].y, c.Bottom());
+    EXPECT_EQ(strokes[0].color, editor_->GetCurveColor(0));
+    EXPECT_EQ(surface->GetOperations(kvoui::pintel::DrawOp::Kind::kStrokeRect).size(), 3u);
+    const auto& ops = surface->GetOperations();
+    std::size_t lastStrokePath = 0, firstHandle = ops.size();
+    for (std::size_t i = 0; i < ops.size(); ++i) {
+        if (ops[i].kind == kvoui::pintel::DrawOp::Kind::kStrokePath) lastStrokePath = i;
+        if (ops[i].kind == kvoui::pintel::DrawOp::Kind::kStrokeRect && firstHandle == ops.size())
+            firstHandle = i;
+    }
+    EXPECT_LT(lastStrokePath, firstHandle);
+}
+
+} // namespace
