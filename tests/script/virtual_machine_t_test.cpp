@@ -307,6 +307,31 @@ TEST(VirtualMachine, StackPersistsBetweenEvaluationsButOperatorsDoNotReachBelowI
     EXPECT_EQ(m.size(), 4u);
 }
 
+TEST(VirtualMachine, OperatorNamesResolveWhateverTheirStorage) {
+    // an interned operator name, one built from a literal, and one from a buffer of its own
+    // all run the same operator, before and after the machine has seen the others
+    static const char literal_add[] = ".add";
+    static const char literal_bogus[] = ".nope";
+    std::string buffer = ".multiply";
+    virtual_machine_t m;
+    for (int round = 0; round < 2; ++round) {
+        array_t expression = tokens("2 3");
+        expression.push_back(any_regular_t(name_t(literal_add, false)));
+        expression.push_back(any_regular_t(4.0));
+        expression.push_back(any_regular_t(name_t(buffer.c_str())));
+        expression.push_back(any_regular_t(1.0));
+        expression.push_back(any_regular_t(name_t(".add")));
+        m.evaluate(expression);
+        EXPECT_EQ(m.back(), any_regular_t(21.0));
+        m.pop_back();
+        array_t bogus = tokens("1");
+        bogus.push_back(any_regular_t(name_t(literal_bogus, false)));
+        EXPECT_EQ(error_of([&] { m.evaluate(bogus); }),
+                  "logic_error: static_table key not found");
+        m.pop_back();
+    }
+}
+
 TEST(VirtualMachine, CopiesCarryLookupsAndStack) {
     virtual_machine_t a;
     a.install_variable_lookup([](name_t) { return any_regular_t(3.0); });
