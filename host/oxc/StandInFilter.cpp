@@ -1,5 +1,6 @@
 #include "oxc/StandInFilter.hpp"
 
+#include <charconv>
 #include <cmath>
 
 #include "oxc/GenericParameterInfo.hpp"
@@ -40,7 +41,10 @@ void WriteFilterCallsAsJson(std::ostream& out, const std::vector<FilterCall>& ca
         if (hasValue) {
             out << ",\"value\":";
             if (std::isfinite(call.value)) {
-                out << call.value;
+                // The shortest text that reads back as the same float.
+                char buffer[32];
+                const auto result = std::to_chars(buffer, buffer + sizeof buffer, call.value);
+                out.write(buffer, result.ptr - buffer);
             } else {
                 out << "null";
             }

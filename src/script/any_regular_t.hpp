@@ -153,11 +153,21 @@ public:
     /// The source keeps its type; a container it held is left empty.
     any_regular_t(any_regular_t&& x) noexcept { x.ops_->move_into(x, this); }
 
-    /// Takes on `x`'s type and content; `x` is already a complete copy, so the assignment
-    /// cannot leave this value half written.
-    any_regular_t& operator=(any_regular_t x) noexcept {
-        ops_->destroy(*this);
-        x.ops_->move_into(x, this);
+    /// Takes on `x`'s type and content, whatever this value held before. The copy is built
+    /// completely before this value is touched, so a failed copy leaves it unchanged.
+    any_regular_t& operator=(const any_regular_t& x) {
+        if (this != &x) {
+            any_regular_t copy(x);
+            *this = std::move(copy);
+        }
+        return *this;
+    }
+    /// Takes on `x`'s type and content; `x` keeps its type, with a container left empty.
+    any_regular_t& operator=(any_regular_t&& x) noexcept {
+        if (this != &x) {
+            ops_->destroy(*this);
+            x.ops_->move_into(x, this);
+        }
         return *this;
     }
 

@@ -281,6 +281,25 @@ TEST(any_regular_t, RangeHelpers) {
     EXPECT_EQ(out.str(), "[@n, 's']");
 }
 
+TEST(any_regular_t, OperationTables) {
+    const velmor::value_operations_t* tables[] = {
+        velmor::detail::operations_for<empty_t>,     velmor::detail::operations_for<double>,
+        velmor::detail::operations_for<bool>,        velmor::detail::operations_for<name_t>,
+        velmor::detail::operations_for<string_t>,    velmor::detail::operations_for<array_t>,
+        velmor::detail::operations_for<dictionary_t>};
+    const auto all = samples();
+    for (std::size_t i = 0; i != all.size(); ++i) {
+        const velmor::value_operations_t& ops = *tables[i];
+        EXPECT_EQ(ops.version, 1u);
+        EXPECT_EQ(ops.type(), all[i].value.type());
+        // a null destination is left alone
+        any_regular_t source(all[i].value);
+        EXPECT_EQ(ops.copy_into(source, nullptr), nullptr);
+        EXPECT_EQ(ops.move_into(source, nullptr), nullptr);
+        EXPECT_EQ(source, all[i].value);
+    }
+}
+
 TEST(any_regular_t, IntegersAreHeldAsNumbers) {
     EXPECT_EQ(any_regular_t(3), any_regular_t(3.0));
     EXPECT_TRUE(any_regular_t(std::size_t(4)).is_type<double>());

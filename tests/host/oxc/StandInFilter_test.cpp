@@ -30,6 +30,10 @@ TEST(StandInFilterTest, RecordsWritesSyncsAndGesturesInOrder) {
     EXPECT_EQ(json.str(), "[{\"event\":\"begin\",\"index\":1},{\"event\":\"write\",\"index\":1,"
                           "\"value\":0.25},{\"event\":\"sync\",\"index\":2,\"value\":0.5},"
                           "{\"event\":\"end\",\"index\":-1}]");
+    std::ostringstream precise;
+    oxc::WriteFilterCallsAsJson(precise, {{Kind::Write, 0, 0.1234567f}, {Kind::Sync, 1, NAN}});
+    EXPECT_EQ(precise.str(), "[{\"event\":\"write\",\"index\":0,\"value\":0.1234567},"
+                             "{\"event\":\"sync\",\"index\":1,\"value\":null}]");
     filter->ClearCalls();
     filter->SetRecordReads(true);
     filter->GetParameterValue(0);
