@@ -262,6 +262,41 @@ const std::vector<layout_case> cases = {
       {"b", 0, 10, 50, 10},
       {"r2_end", 50, 10, 20, 10}}},
 
+    // As above, with each closing control inside an overlay: the rows pass the overlays'
+    // reverse guides down, and the overlays grow so that their controls line up.
+    {"reverse_guides_pass_through_end_aligned_containers",
+     [](layout_builder& b) {
+         auto c = b.container(top, "c", place_column);
+         auto r1 = b.container(c, "r1", place_row, attrs().h(align_fill));
+         b.box(r1, "a", 30, 10);
+         auto o1 = b.container(r1, "o1", place_overlay, attrs().h(align_right));
+         b.box(o1, "e1", 40, 10, attrs().h(align_right)).extents.horizontal().guides = {10};
+         auto r2 = b.container(c, "r2", place_row, attrs().h(align_fill));
+         b.box(r2, "b", 50, 10);
+         auto o2 = b.container(r2, "o2", place_overlay, attrs().h(align_right));
+         b.box(o2, "e2", 20, 10, attrs().h(align_right)).extents.horizontal().guides = {5};
+     },
+     0,
+     0,
+     {{"c", 0, 0, 85, 20},
+      {"r1", 0, 0, 85, 10},
+      {"o1", 45, 0, 40, 10},
+      {"e1", 45, 0, 40, 10},
+      {"r2", 0, 10, 85, 10},
+      {"b", 0, 10, 50, 10},
+      {"o2", 50, 10, 35, 10},
+      {"e2", 50, 10, 20, 10}}},
+
+    {"row_without_visible_children_needs_its_margins",
+     [](layout_builder& b) {
+         auto r = b.container(top, "r", place_row, attrs().margin(H, 2, 3).spacing({4}));
+         b.box(r, "hidden", 10, 10);
+         b.item("hidden").visible = false;
+     },
+     0,
+     0,
+     {{"r", 0, 0, 5, 0}}},
+
     // Forward guides at 0, 10 and 40 are balanced to 0, 30 and 60.
     {"balanced_guides_space_a_column_evenly",
      [](layout_builder& b) {
@@ -470,6 +505,15 @@ TEST(LayoutSolver, UnresolvedDefaultAlignmentKeepsNaturalLengthAndPosition) {
     EXPECT_EQ(b.record("a").placed.horizontal().position, 17);
     EXPECT_EQ(b.record("a").placed.horizontal().length, 10);
     EXPECT_TRUE(b.item("a").attributes.slice[H].suppress_guides);
+
+    // The same in a stacking container.
+    layout_builder s;
+    auto r = s.container(top, "r", place_row, attrs().child_alignment(H, align_default));
+    s.box(r, "a", 10, 10, attrs().h(align_default));
+    s.item("a").place.horizontal().position = 23;
+    s.solver.solve_layout(0, 0, 0);
+    EXPECT_EQ(s.record("a").placed.horizontal().position, 23);
+    EXPECT_EQ(s.record("a").placed.horizontal().length, 10);
 }
 
 // Controls reached through handles, as a binding adapts its own nodes.
