@@ -38,6 +38,10 @@ public:
 
         bool empty() const { return node == nullptr; }
         bool leading() const { return edge == edge_t::leading; }
+        /// The leading visit of the same node (before its children).
+        visit_t leading_visit() const { return {node, edge_t::leading}; }
+        /// The trailing visit of the same node: inserting before it appends a last child.
+        visit_t trailing_visit() const { return {node, edge_t::trailing}; }
         /// The item of the visit's node; the node must not be the sentinel.
         layout_item_t& item() const { return static_cast<node_t*>(node)->item; }
         friend bool operator==(const visit_t&, const visit_t&) = default;

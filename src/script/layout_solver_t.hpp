@@ -33,8 +33,10 @@ public:
     /// Adds an item and returns its leading visit. `parent` names the position: an empty visit
     /// means the end of the top level. With `to_front` the item becomes the first child of the
     /// visit's node; otherwise it is inserted before the visit (before a container's trailing
-    /// visit: as its last child). An item added with `container` false is a leaf whatever its
-    /// attributes say. The placeable is not owned and must outlive the item.
+    /// visit, `parent.trailing_visit()`: as its last child; before an item's leading visit: as
+    /// its previous sibling). An item added with `container` false is a leaf whatever its
+    /// attributes say. The placeable is not owned and must outlive the item; it may be null
+    /// for an item that needs no placement.
     layout_forest_t::visit_t add_layout_item(layout_forest_t::visit_t parent,
                                              const item_attributes_t& attributes, bool container,
                                              poly_copyable_interface* placeable, bool to_front);
