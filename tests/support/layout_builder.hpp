@@ -108,8 +108,7 @@ private:
     template <class Box>
     visit_t add(visit_t parent, const std::string& name, const attrs& a, bool container,
                 std::unique_ptr<Box> box) {
-        visit_t at =
-            parent.empty() ? visit_t{} : visit_t{parent.node, layout_forest_t::edge_t::trailing};
+        visit_t at = parent.empty() ? visit_t{} : parent.trailing_visit();
         records_[name] = &box->record;
         visit_t added = solver.add_layout_item(at, a.value, container, box.get(), false);
         visits_[name] = added;
