@@ -8,7 +8,10 @@
 #include "Module/BraskFlenViewCreator.hpp"
 #include "Module/ComponentUIFactory.hpp"
 #include "oxc/ComponentIDs.hpp"
+#include "ui/AmplifyEditorView.hpp"
+#include "ui/DopplerEditorView.hpp"
 #include "ui/DynamicsEditorView.hpp"
+#include "ui/PitchShiftEditorView.hpp"
 #include "ui/StereoExpanderEditorView.hpp"
 
 namespace oxcui::module {
@@ -46,7 +49,8 @@ Registration ScriptRow(const UTF16String& componentID, const char* resourceBaseN
 
 using namespace oxc::components;
 
-// 1 PitchShift (coded, "PitchShift"): added with its view.
+const Registration r01(kPitchShiftComponentID, ViewKind::Coded, "PitchShift",
+                       "oxcui::ui::PitchShiftEditorView", &oxcui::ui::CreatePitchShiftEditorView);
 } // namespace
 const UTF16String kGraphicPhaseShifterGraphNodeName = u"GraphicPhaseShifterGraph";
 namespace {
@@ -54,7 +58,8 @@ namespace {
 } // namespace
 const UTF16String kDopplerShifterGraphNodeName = u"DopplerShifterGraph";
 namespace {
-// 3 Doppler (coded, "Doppler"): added with its view.
+const Registration r03(kDopplerComponentID, ViewKind::Coded, "Doppler",
+                       "oxcui::ui::DopplerEditorView", &oxcui::ui::CreateDopplerEditorView);
 const Registration r04(kStereoExpanderComponentID, ViewKind::Coded, "StereoExpander",
                        "oxcui::ui::StereoExpanderEditorView",
                        &oxcui::ui::CreateStereoExpanderEditorView);
@@ -82,7 +87,8 @@ const Registration r22 = ScriptRow(kReverbComponentID, "ReverbUI");
 const Registration r23 = ScriptRow(kStudioReverbComponentID, "StudioReverbUI");
 // 24 ScientificFilter (coded, "ScientificFilter"): added with its view.
 // 25 PitchCorrect (coded, "AutoPitchCorrect"): added with its view.
-// 26 Amplify (coded, "Amplify"): added with its view.
+const Registration r26(kAmplifyComponentID, ViewKind::Coded, "Amplify",
+                       "oxcui::ui::AmplifyEditorView", &oxcui::ui::CreateAmplifyEditorView);
 const Registration r27(kDynamicsComponentID, ViewKind::Dynamics, "DynamicsUI",
                        "oxcui::ui::DynamicsEditorView", &oxcui::ui::CreateDynamicsEditorView);
 } // namespace
