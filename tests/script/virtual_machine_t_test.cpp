@@ -1,12 +1,14 @@
 #include "script/virtual_machine_t.hpp"
 
 #include <cmath>
+#include <random>
 #include <stdexcept>
 #include <string>
 #include <typeinfo>
 
 #include <gtest/gtest.h>
 
+#include "script/expression_formatter.hpp"
 #include "script/localization.hpp"
 #include "support/token_stream.hpp"
 
@@ -409,6 +411,49 @@ TEST(VirtualMachine, DeepNestingIsBoundedInsteadOfOverflowingTheStack) {
     virtual_machine_t fresh;
     fresh.evaluate(tokens("1 2 .add"));
     EXPECT_EQ(fresh.back(), any_regular_t(3.0));
+}
+
+/// A random token array: operators, small counts, names, literals of every type and nested
+/// arrays, mostly malformed.
+array_t random_stream(std::mt19937& random, int depth) {
+    static const char* const words[] = {
+        ".not", ".unary_negate", ".add", ".subtract", ".multiply", ".divide", ".modulus",
+        ".less", ".greater", ".less_equal", ".greater_equal", ".equal", ".not_equal", ".and",
+        ".or", ".ifelse", ".array", ".dictionary", ".index", ".variable", ".function", ".bogus",
+        "0", "1", "2", "3", "-1", "nan", "1e300", "true", "false", "empty", "\"s\"", "@x", "@max",
+        "@min", "@round", "@typeof", "@scale", "@xml_escape", "@localize", "{ @a 1 }", "[ ]"};
+    array_t stream;
+    const int length = std::uniform_int_distribution<int>(0, 8)(random);
+    for (int i = 0; i < length; ++i) {
+        const int pick = std::uniform_int_distribution<int>(0, 49)(random);
+        if (pick >= static_cast<int>(std::size(words)) && depth < 3)
+            stream.push_back(any_regular_t(random_stream(random, depth + 1)));
+        else
+            stream.push_back(value(words[pick % std::size(words)]));
+    }
+    return stream;
+}
+
+TEST(VirtualMachine, MalformedStreamsRaiseErrorsAndNeverCrash) {
+    std::mt19937 random(20261231);
+    virtual_machine_t m;
+    m.install_variable_lookup([](name_t) { return value("[ 1 2 ]"); });
+    int failures = 0;
+    for (int i = 0; i < 20000; ++i) {
+        const array_t stream = random_stream(random, 0);
+        try {
+            m.evaluate(stream);
+        } catch (const std::exception&) {
+            ++failures;
+        }
+        try {
+            format_expression(stream);
+        } catch (const std::exception&) {
+        }
+        while (m.size() > 0)
+            m.pop_back();
+    }
+    EXPECT_GT(failures, 0);
 }
 
 } // namespace
