@@ -96,6 +96,10 @@ boost::mutex& lock_for_pool() {
 
 inline namespace version_1 {
 
+namespace detail {
+const char empty_name_text[1] = {'\0'};
+} // namespace detail
+
 name_t::name_t(const char* text) {
     if (!text || *text == '\0') {
         return;
@@ -113,8 +117,6 @@ std::ostream& operator<<(std::ostream& out, const name_t& name) {
     return out << name.c_str();
 }
 
-} // namespace version_1
-
 namespace detail {
 
 name_pool_stats_t name_pool_stats() {
@@ -123,4 +125,5 @@ name_pool_stats_t name_pool_stats() {
 }
 
 } // namespace detail
+} // namespace version_1
 } // namespace velmor

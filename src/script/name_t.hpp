@@ -10,6 +10,11 @@
 namespace velmor {
 inline namespace version_1 {
 
+namespace detail {
+/// The empty text that every empty name points to, one for the whole program.
+extern const char empty_name_text[1];
+} // namespace detail
+
 /// An identifier of the value model: cell names, variable and function names, dictionary keys
 /// and name values. A name is one pointer to a NUL-terminated text that lives for the whole
 /// run. Texts are interned in one process-wide pool, so names made from equal texts share one
@@ -67,8 +72,7 @@ public:
     }
 
 private:
-    static constexpr const char empty_text_[1] = {'\0'};
-    const char* text_ = empty_text_;
+    const char* text_ = detail::empty_name_text;
 };
 
 /// The hash of a name: h = 5 × h + c over its characters, each taken as a signed 8-bit value
@@ -100,6 +104,7 @@ struct type_record_of<name_t> {
     static const type_record_t value;
 };
 
+inline namespace version_1 {
 namespace detail {
 
 /// A snapshot of the name pool, for tests and diagnostics.
@@ -115,6 +120,7 @@ struct name_pool_stats_t {
 name_pool_stats_t name_pool_stats();
 
 } // namespace detail
+} // namespace version_1
 } // namespace velmor
 
 template <>

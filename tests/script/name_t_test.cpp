@@ -20,6 +20,7 @@ TEST(name_t, EmptyNames) {
         EXPECT_TRUE(n.empty());
         EXPECT_STREQ(n.c_str(), "");
         EXPECT_EQ(n, a);
+        EXPECT_EQ(n.c_str(), a.c_str()); // one shared empty text
     }
     EXPECT_FALSE(name_t("x").empty());
 }
