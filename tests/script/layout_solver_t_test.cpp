@@ -97,6 +97,22 @@ const std::vector<layout_case> cases = {
       {"fill", 50, 0, 40, 10},
       {"right", 90, 0, 10, 10}}},
 
+    {"stacking_alignments_in_a_column",
+     [](layout_builder& b) {
+         auto c = b.container(top, "c", place_column);
+         b.box(c, "top", 10, 10, attrs().v(align_top));
+         b.box(c, "center", 10, 10, attrs().v(align_center));
+         b.box(c, "fill", 10, 10, attrs().v(align_fill));
+         b.box(c, "bottom", 10, 10, attrs().v(align_bottom));
+     },
+     0,
+     100,
+     {{"c", 0, 0, 10, 100},
+      {"top", 0, 0, 10, 10},
+      {"center", 0, 25, 10, 10},
+      {"fill", 0, 50, 10, 40},
+      {"bottom", 0, 90, 10, 10}}},
+
     {"slack_of_seven_over_three_fills_gives_the_remainder_to_the_last",
      [](layout_builder& b) {
          auto r = b.container(top, "r", place_row);
