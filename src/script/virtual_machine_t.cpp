@@ -381,6 +381,21 @@ void op_variable(impl_t& m) {
     m.value_stack.push_back(std::move(result));
 }
 
+/// Calls `callee` with `operand`, moved out of the stack slot `slot` first (the callee may
+/// evaluate on this machine, which may move the stack's storage); on failure the operand goes
+/// back, so the stack stays as it was when the call failed.
+template <typename Callee>
+any_regular_t call_outside(impl_t& m, std::size_t slot, Callee callee) {
+    any_regular_t operand(std::move(m.value_stack[slot]));
+    try {
+        return callee(static_cast<const any_regular_t&>(operand));
+    } catch (...) {
+        if (slot < m.value_stack.size())
+            m.value_stack[slot] = std::move(operand);
+        throw;
+    }
+}
+
 /// Puts `result` where the operands of a call started; the callee may have evaluated on this
 /// machine meanwhile, but a well-behaved one leaves the stack as it found it.
 void replace_at(impl_t& m, std::size_t slot, any_regular_t&& result) {
@@ -405,9 +420,9 @@ void op_function(impl_t& m) {
         if (m.unnamed_function_lookup.empty())
             throw std::logic_error(concatenate_strings("Function '", name.c_str(),
                                                        "' not defined."));
-        // Moved out of the stack: the callee may push onto it and move its storage.
-        const any_regular_t held(std::move(arguments));
-        any_regular_t result = m.unnamed_function_lookup(name, held.checked_value<array_t>());
+        any_regular_t result = call_outside(m, slot, [&m, name](const any_regular_t& held) {
+            return m.unnamed_function_lookup(name, held.checked_value<array_t>());
+        });
         replace_at(m, slot, std::move(result));
         return;
     }
@@ -420,8 +435,9 @@ void op_function(impl_t& m) {
     }
     if (m.named_function_lookup.empty())
         throw std::logic_error(concatenate_strings("Function '", name.c_str(), "' not defined."));
-    const any_regular_t held(std::move(arguments));
-    any_regular_t result = m.named_function_lookup(name, held.checked_value<dictionary_t>());
+    any_regular_t result = call_outside(m, slot, [&m, name](const any_regular_t& held) {
+        return m.named_function_lookup(name, held.checked_value<dictionary_t>());
+    });
     replace_at(m, slot, std::move(result));
 }
 
@@ -435,9 +451,10 @@ void op_index(impl_t& m) {
     if (key.is_type<name_t>()) {
         const name_t name = key.checked_value<name_t>();
         if (!m.name_index_lookup.empty()) {
-            const any_regular_t held(std::move(container));
+            result = call_outside(m, slot, [&m, name](const any_regular_t& held) {
+                return m.name_index_lookup(held, name);
+            });
             m.value_stack.pop_back();
-            result = m.name_index_lookup(held, name);
         } else {
             result = lookup_key(container.checked_value<dictionary_t>(), name);
             m.value_stack.pop_back();
@@ -445,9 +462,10 @@ void op_index(impl_t& m) {
     } else {
         const std::size_t index = read_index(key.checked_value<double>());
         if (!m.number_index_lookup.empty()) {
-            const any_regular_t held(std::move(container));
+            result = call_outside(m, slot, [&m, index](const any_regular_t& held) {
+                return m.number_index_lookup(held, index);
+            });
             m.value_stack.pop_back();
-            result = m.number_index_lookup(held, index);
         } else {
             const array_t& array = container.checked_value<array_t>();
             if (index >= array.size())

@@ -348,6 +348,17 @@ TEST(VirtualMachine, CopiesCarryLookupsAndStack) {
     EXPECT_EQ(c.size(), 2u);
 }
 
+TEST(VirtualMachine, AFailingLookupLeavesItsOperandsOnTheStack) {
+    virtual_machine_t m;
+    m.install_unnamed_function_lookup([](name_t, const array_t&) -> any_regular_t {
+        throw std::runtime_error("callee failed");
+    });
+    EXPECT_EQ(error_of([&] { m.evaluate(tokens("1 2 2 .array @f .function")); }),
+              "runtime_error: callee failed");
+    ASSERT_EQ(m.size(), 1u);
+    EXPECT_EQ(m.back(), value("[ 1 2 ]"));
+}
+
 TEST(VirtualMachine, IndexLookupsReplaceTheBuiltInPaths) {
     virtual_machine_t m;
     m.install_name_index_lookup([](const any_regular_t& container, name_t key) {
