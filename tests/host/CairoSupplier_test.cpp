@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "kvoui/pintel/Handles.hpp"
+#include "kvoui/ui/UI_Render.hpp"
+#include "kvoui/ui/UI_SubView.hpp"
 
 namespace {
 
@@ -81,6 +83,22 @@ TEST(CairoSupplier, FontsMeasureText) {
     EXPECT_GT(font->GetAscent(), 0.0f);
     auto surface = supplier.CreateSurface(60, 20);
     surface->DrawText(u"Hz \u00b0", *font, ColorRGBA(1, 1), PointF(2, 14)); // draws, no crash
+}
+
+TEST(CairoSupplier, RenderingATreeGivesItsPicture) {
+    CairoSupplier supplier;
+    boost::intrusive_ptr<kvoui::ui::UI_SubView> root(new kvoui::ui::UI_SubView);
+    root->UI_SetLocalRectF(RectF(5, 5, 20.5f, 10));
+    boost::intrusive_ptr<kvoui::ui::UI_SubView> child(new kvoui::ui::UI_SubView);
+    child->UI_SetLocalRectF(RectF(10, 2, 40, 4)); // reaches past the root: clipped
+    child->SetBackgroundColor(ColorRGBA(1, 0, 0, 1));
+    root->ChildPushBack(child);
+    auto surface = kvoui::ui::UI_RenderTree(*root, supplier, ColorRGBA(0, 0, 1, 1));
+    ASSERT_TRUE(surface);
+    EXPECT_EQ(surface->GetWidth(), 21);
+    EXPECT_EQ(surface->GetHeight(), 10);
+    EXPECT_TRUE(Near(Pixel(*surface, 1, 1), ColorRGBA(0, 0, 1, 1)));
+    EXPECT_TRUE(Near(Pixel(*surface, 12, 3), ColorRGBA(1, 0, 0, 1)));
 }
 
 } // namespace

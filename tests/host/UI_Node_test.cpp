@@ -173,4 +173,63 @@ TEST(UI_Node, ShowHideAndMouseDispatch) {
     EXPECT_EQ(button->clicks, 1);
 }
 
+TEST(UI_Node, TheNodeThatTookTheMouseDownGetsTheDragAndTheRelease) {
+    struct Dragger : UI_Node {
+        std::vector<std::pair<int, kvocore::geom::PointT<float>>> events;
+        bool UI_DoMouseEvent(const kvoui::ui::UI_MouseEvent& e) override {
+            events.emplace_back(static_cast<int>(e.type), e.position);
+            return e.type == kvoui::ui::UI_MouseEvent::Type::kDown;
+        }
+    };
+    boost::intrusive_ptr<UI_Node> root(new UI_Node);
+    root->UI_SetLocalRectF(RectF(0, 0, 100, 100));
+    boost::intrusive_ptr<Dragger> handle(new Dragger);
+    handle->UI_SetLocalRectF(RectF(10, 10, 10, 10));
+    root->ChildPushBack(handle);
+    using Type = kvoui::ui::UI_MouseEvent::Type;
+    kvoui::ui::UI_MouseEvent e;
+    e.type = Type::kDown;
+    e.position = {12, 12};
+    EXPECT_EQ(root->UI_DispatchMouseEvent(e), handle.get());
+    e.type = Type::kDrag;
+    e.position = {80, 90}; // far outside the handle
+    EXPECT_EQ(root->UI_DispatchMouseEvent(e), handle.get());
+    e.type = Type::kUp;
+    EXPECT_EQ(root->UI_DispatchMouseEvent(e), handle.get());
+    e.type = Type::kDrag; // the capture ended with the release
+    EXPECT_EQ(root->UI_DispatchMouseEvent(e), nullptr);
+    ASSERT_EQ(handle->events.size(), 3u);
+    EXPECT_EQ(handle->events[1].second, (kvocore::geom::PointT<float>(70, 80)));
+
+    // A captured node that goes away is forgotten.
+    e.type = Type::kDown;
+    e.position = {12, 12};
+    root->UI_DispatchMouseEvent(e);
+    root->ChildRemove(handle.get());
+    handle.reset();
+    e.type = Type::kUp;
+    EXPECT_EQ(root->UI_DispatchMouseEvent(e), nullptr);
+}
+
+TEST(UI_Node, ThemesReachTheNodesWithoutTheirOwn) {
+    Log log;
+    boost::intrusive_ptr<UI_Node> root(new LoggingNode("root", log));
+    boost::intrusive_ptr<UI_Node> plain(new LoggingNode("plain", log));
+    boost::intrusive_ptr<UI_Node> own(new LoggingNode("own", log));
+    boost::intrusive_ptr<UI_Node> below(new LoggingNode("below", log));
+    root->ChildPushBack(plain);
+    root->ChildPushBack(own);
+    own->ChildPushBack(below);
+    boost::intrusive_ptr<kvoui::ui::Theme> mine(new kvoui::ui::Theme);
+    mine->SetColor(274, kvoui::pintel::ColorRGBA(1, 0, 0, 1));
+    own->UI_SetTheme(mine);
+    log.clear();
+    boost::intrusive_ptr<kvoui::ui::Theme> top(new kvoui::ui::Theme);
+    root->UI_SetTheme(top);
+    EXPECT_EQ(log, (Log{{"root", 6}, {"plain", 6}}));
+    EXPECT_EQ(below->UI_GetTheme(), mine.get());
+    EXPECT_EQ(below->UI_GetThemeColor(274), kvoui::pintel::ColorRGBA(1, 0, 0, 1));
+    EXPECT_EQ(plain->UI_GetThemeColor(274), kvoui::ui::GetColor(274));
+}
+
 } // namespace

@@ -9,7 +9,7 @@ namespace kvoui::ui {
 UI_Node::UI_Node() = default;
 
 UI_Node::~UI_Node() {
-    UI_NodeManager::Get(false)->RemoveAllTimers(this);
+    UI_NodeManager::Get(false)->ForgetNode(this);
     // Children go last first, each told it is detached and removed while this node's own
     // members are still intact; the released reference may delete the child.
     while (!children_.empty()) {
@@ -304,6 +304,32 @@ void UI_Node::UI_NodeChanged(NodeChange /*change*/) {}
 bool UI_Node::UI_DoMouseEvent(const UI_MouseEvent& /*event*/) { return false; }
 
 UI_Node* UI_Node::UI_DispatchMouseEvent(const UI_MouseEvent& event) {
+    UI_NodeManager* manager = UI_NodeManager::Get(false);
+    using Type = UI_MouseEvent::Type;
+    if (event.type == Type::kDrag || event.type == Type::kUp) {
+        // Drags and the release go to the node that took the mouse-down, wherever they happen.
+        UI_Node* capture = manager->GetMouseCapture();
+        if (capture != nullptr && capture->UI_IsDescendantOf(this)) {
+            const RectF mine = UI_GetGlobalRectF();
+            const RectF theirs = capture->UI_GetGlobalRectF();
+            UI_MouseEvent inner = event;
+            inner.position = PointF(event.position.x + mine.left - theirs.left,
+                                    event.position.y + mine.top - theirs.top);
+            if (event.type == Type::kUp) {
+                manager->SetMouseCapture(nullptr);
+            }
+            capture->UI_DoMouseEvent(inner);
+            return capture;
+        }
+    }
+    UI_Node* handled = DispatchToTopmost(event);
+    if (event.type == Type::kDown) {
+        manager->SetMouseCapture(handled);
+    }
+    return handled;
+}
+
+UI_Node* UI_Node::DispatchToTopmost(const UI_MouseEvent& event) {
     if (!visible_ || !enabled_) {
         return nullptr;
     }
@@ -315,7 +341,7 @@ UI_Node* UI_Node::UI_DispatchMouseEvent(const UI_MouseEvent& event) {
         }
         UI_MouseEvent inner = event;
         inner.position = PointF(event.position.x - frame.left, event.position.y - frame.top);
-        if (UI_Node* handled = (*it)->UI_DispatchMouseEvent(inner)) {
+        if (UI_Node* handled = (*it)->DispatchToTopmost(inner)) {
             return handled;
         }
     }
@@ -333,5 +359,38 @@ bool UI_Node::UI_RemoveTimer(long id, bool orderly) {
 }
 
 bool UI_Node::UI_DoTimerNotify(long /*id*/) { return false; }
+
+// ---- Themes ---------------------------------------------------------------------------------
+
+void UI_Node::UI_SetTheme(const boost::intrusive_ptr<Theme>& theme) {
+    SetOwnTheme(theme);
+    NotifyThemeChanged();
+}
+
+void UI_Node::NotifyThemeChanged() {
+    UI_NodeChanged(kNodeChange_ThemeChanged);
+    UI_ThemeChanged();
+    UI_Invalidate();
+    const auto children = children_;
+    for (const auto& child : children) {
+        if (!child->GetOwnTheme()) { // a node with its own theme keeps it
+            child->NotifyThemeChanged();
+        }
+    }
+}
+
+Theme* UI_Node::UI_GetTheme() const {
+    for (const UI_Node* node = this; node != nullptr; node = node->parent_) {
+        if (node->GetOwnTheme()) {
+            return node->GetOwnTheme().get();
+        }
+    }
+    return nullptr;
+}
+
+pintel::ColorRGBA UI_Node::UI_GetThemeColor(int id) const {
+    const Theme* theme = UI_GetTheme();
+    return theme != nullptr ? theme->GetColor(id) : GetColor(id);
+}
 
 } // namespace kvoui::ui

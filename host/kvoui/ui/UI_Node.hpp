@@ -144,7 +144,8 @@ public:
     virtual bool UI_DoMouseEvent(const UI_MouseEvent& event);
     /// Delivers `event` (position in this node's own coordinates) to the topmost shown, enabled
     /// node under the point, children before their parent; the first that handles it ends the
-    /// search. Returns the node that handled it, or null.
+    /// search. The node that handles a mouse-down captures the mouse: the following drags and
+    /// the release go to it directly. Returns the node that handled the event, or null.
     UI_Node* UI_DispatchMouseEvent(const UI_MouseEvent& event);
 
     // ---- Timers -------------------------------------------------------------------------------
@@ -159,7 +160,19 @@ public:
     /// A timer of this node fired; true when handled. The base handles nothing.
     virtual bool UI_DoTimerNotify(long id);
 
+    // ---- Themes -------------------------------------------------------------------------------
+
+    /// Gives this node (and the nodes beneath it that have none of their own) a theme; each of
+    /// them is told through kNodeChange_ThemeChanged and `UI_ThemeChanged`.
+    void UI_SetTheme(const boost::intrusive_ptr<Theme>& theme);
+    /// The theme in force: this node's own, else the nearest ancestor's, else null.
+    Theme* UI_GetTheme() const;
+    /// The colour `id` of the theme in force (the default table without one).
+    pintel::ColorRGBA UI_GetThemeColor(int id) const;
+
 private:
+    UI_Node* DispatchToTopmost(const UI_MouseEvent& event);
+    void NotifyThemeChanged();
     bool CanAdopt(const UI_Node* child) const;
     void Adopt(const boost::intrusive_ptr<UI_Node>& child, std::size_t index);
     boost::intrusive_ptr<UI_Node> Detach(std::size_t index);

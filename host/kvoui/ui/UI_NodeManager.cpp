@@ -20,8 +20,17 @@ std::int64_t ToMicros(double seconds) {
 } // namespace
 
 UI_NodeManager* UI_NodeManager::Get(bool /*create*/) {
-    static UI_NodeManager manager;
-    return &manager;
+    // Never destroyed: nodes held by static objects may go away after every other static, and
+    // they still remove their timers here.
+    static UI_NodeManager* const manager = new UI_NodeManager;
+    return manager;
+}
+
+void UI_NodeManager::ForgetNode(const UI_Node* node) {
+    RemoveAllTimers(const_cast<UI_Node*>(node));
+    if (capture_ == node) {
+        capture_ = nullptr;
+    }
 }
 
 long UI_NodeManager::GetUniqueTimerID() { return nextTimerId_++; }

@@ -15,8 +15,8 @@ class UI_Node;
 /// Times are kept in whole microseconds so that repeated intervals never drift.
 class UI_NodeManager {
 public:
-    /// The manager. It is one static object that always exists; the flag is accepted for the
-    /// callers that pass it and changes nothing.
+    /// The manager. It always exists (it is made on first use and lives to the end of the
+    /// process); the flag is accepted for the callers that pass it and changes nothing.
     static UI_NodeManager* Get(bool create = false);
 
     /// A timer id not handed out before; never 0.
@@ -42,6 +42,13 @@ public:
     /// The supplier that nodes without one of their own draw with (not owned).
     void SetDefaultDrawSupplier(const pintel::SupplierInterface* supplier) { supplier_ = supplier; }
     const pintel::SupplierInterface* GetDefaultDrawSupplier() const { return supplier_; }
+
+    /// The node that took the last mouse-down and receives drags and the release (null: none).
+    void SetMouseCapture(UI_Node* node) { capture_ = node; }
+    UI_Node* GetMouseCapture() const { return capture_; }
+    /// Drops every reference to `node` (its timers, the mouse capture); nodes call it when they
+    /// are destroyed.
+    void ForgetNode(const UI_Node* node);
 
     /// One removal as the manager saw it, for diagnostics and tests.
     struct Removal {
@@ -70,6 +77,7 @@ private:
     std::vector<Timer> timers_;
     std::vector<Removal> removals_;
     const pintel::SupplierInterface* supplier_ = nullptr;
+    UI_Node* capture_ = nullptr; // cleared by ForgetNode when the node goes
 };
 
 } // namespace kvoui::ui
