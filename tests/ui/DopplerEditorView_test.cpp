@@ -11,6 +11,7 @@
 #include "oxc/StandInFilter.hpp"
 #include "support/coded_view_harness.hpp"
 #include "ui/DopplerGraph.hpp"
+#include "uit/ImageProvider.hpp"
 
 namespace {
 
@@ -95,6 +96,30 @@ TEST_F(DopplerEditorViewTest, PathImagesComeFromTheImageProvider) {
               36);
     EXPECT_EQ(Control<kvoui::controls::UI_StaticImage>("CircularImage").RequestImage()->GetHeight(),
               25);
+}
+
+TEST_F(DopplerEditorViewTest, ModuleServesEveryImageInBothVariants) {
+    uit::ImageProvider* provider = oxcui::module::GetModuleImageProvider();
+    ASSERT_NE(provider, nullptr);
+    const struct {
+        const char16_t* name;
+        int width, height;
+    } images[] = {{u"DopplerStraightPath", 36, 13}, {u"DopplerCircularPath", 26, 25},
+                  {u"P_Reset_Sm", 16, 16}};
+    using Appearance = uit::ImageProvider::Appearance;
+    for (const auto& image : images) {
+        for (Appearance appearance : {Appearance::kNormal, Appearance::kDark}) {
+            // Each variant is its own resource: no fallback from dark to normal is needed.
+            const UTF16String resource = uit::ImageProvider::ResourceName(image.name, appearance);
+            EXPECT_TRUE(oxcui::module::GetModuleResourceManager()->HasResource(
+                resource, uit::ImageProvider::ResourceType()))
+                << kvocore::utility::UTF16to8(resource);
+            const auto decoded = provider->GetImage(image.name, appearance);
+            ASSERT_TRUE(decoded) << kvocore::utility::UTF16to8(resource);
+            EXPECT_EQ(decoded->GetWidth(), image.width);
+            EXPECT_EQ(decoded->GetHeight(), image.height);
+        }
+    }
 }
 
 // Each user action and the writes it causes.
