@@ -1,5 +1,7 @@
 #include "kvoui/pintel/CairoSupplier.hpp"
 
+#include <limits>
+
 #include <gtest/gtest.h>
 
 #include "kvoui/pintel/Handles.hpp"
@@ -99,6 +101,30 @@ TEST(CairoSupplier, RenderingATreeGivesItsPicture) {
     EXPECT_EQ(surface->GetHeight(), 10);
     EXPECT_TRUE(Near(Pixel(*surface, 1, 1), ColorRGBA(0, 0, 1, 1)));
     EXPECT_TRUE(Near(Pixel(*surface, 12, 3), ColorRGBA(1, 0, 0, 1)));
+}
+
+TEST(CairoSupplier, NonFiniteGeometryDrawsNothingAndLeavesTheSurfaceWorking) {
+    CairoSupplier supplier;
+    auto surface = supplier.CreateSurface(20, 20);
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    PenP pen(&supplier, ColorRGBA(1, 1, 1, 1), nan);
+    surface->Save();
+    surface->Translate(nan, 0.0f);
+    surface->ClipRect(RectF(0, 0, nan, 5));
+    surface->FillRect(RectF(nan, 0, 5, 5), ColorRGBA(1, 1, 1, 1));
+    surface->DrawLine(PointF(0, 0), PointF(nan, 3), *pen);
+    PathP path(&supplier);
+    path->MoveTo(PointF(0, 0));
+    path->LineTo(PointF(nan, nan));
+    path->LineTo(PointF(10, 10));
+    surface->StrokePath(*path, *pen);
+    surface->FillRect(RectF(0, 0, 5, 5), ColorRGBA(nan, 1, 0, 1));
+    surface->Restore();
+    surface->FillRect(RectF(10, 10, 5, 5), ColorRGBA(0, 0, 1, 1));
+    EXPECT_TRUE(Near(Pixel(*surface, 12, 12), ColorRGBA(0, 0, 1, 1)));
+    EXPECT_TRUE(Near(Pixel(*surface, 2, 2), ColorRGBA(0, 1, 0, 1)));
+    std::vector<unsigned char> png;
+    EXPECT_TRUE(surface->WritePNG(png));
 }
 
 } // namespace

@@ -20,13 +20,40 @@ constexpr int kMaxSurfaceSide = 16384;
 constexpr double kPi = 3.14159265358979323846;
 
 void SetColor(cairo_t* cr, const ColorRGBA& c) {
-    cairo_set_source_rgba(cr, c.red, c.green, c.blue, c.alpha);
+    const auto component = [](float v) { return std::isfinite(v) ? v : 0.0f; };
+    cairo_set_source_rgba(cr, component(c.red), component(c.green), component(c.blue),
+                          component(c.alpha));
 }
 
-// Plays a path's elements into the context's current path.
+// Geometry that is not finite (a NaN from a computation upstream) draws nothing: cairo would
+// either draw garbage or put the whole context into an error state, losing every later
+// operation on the surface.
+bool Finite(float v) { return std::isfinite(v); }
+bool Finite(const PointF& p) { return Finite(p.x) && Finite(p.y); }
+bool Finite(const RectF& r) {
+    return Finite(r.left) && Finite(r.top) && Finite(r.width) && Finite(r.height);
+}
+bool Finite(const PathElement& e) {
+    return Finite(e.points[0]) && Finite(e.points[1]) && Finite(e.points[2]) && Finite(e.radius) &&
+           Finite(e.startAngle) && Finite(e.sweepAngle);
+}
+
+// Plays a path's elements into the context's current path. An element with non-finite geometry
+// is left out and the next element starts a new figure.
 void ReplayPath(cairo_t* cr, const PathInterface& path) {
     cairo_new_path(cr);
+    bool broken = false;
     for (const PathElement& e : path.GetElements()) {
+        if (!Finite(e)) {
+            broken = true;
+            continue;
+        }
+        if (broken && e.verb == PathElement::Verb::kLineTo) {
+            cairo_move_to(cr, e.points[0].x, e.points[0].y);
+            broken = false;
+            continue;
+        }
+        broken = false;
         switch (e.verb) {
         case PathElement::Verb::kMoveTo: cairo_move_to(cr, e.points[0].x, e.points[0].y); break;
         case PathElement::Verb::kLineTo: cairo_line_to(cr, e.points[0].x, e.points[0].y); break;
@@ -200,10 +227,16 @@ public:
         saved_.pop_back();
     }
     void Translate(float dx, float dy) override {
+        if (!Finite(dx) || !Finite(dy)) {
+            return;
+        }
         cairo_translate(cr_, dx, dy);
         origin_ = PointF(origin_.x + dx, origin_.y + dy);
     }
     void ClipRect(const RectF& r) override {
+        if (!Finite(r)) {
+            return;
+        }
         cairo_new_path(cr_);
         cairo_rectangle(cr_, r.left, r.top, std::max(0.0f, r.width), std::max(0.0f, r.height));
         cairo_clip(cr_);
@@ -211,17 +244,26 @@ public:
     PointF GetOrigin() const override { return origin_; }
 
     void FillRect(const RectF& r, const ColorRGBA& color) override {
+        if (!Finite(r)) {
+            return;
+        }
         cairo_new_path(cr_);
         cairo_rectangle(cr_, r.left, r.top, r.width, r.height);
         SetColor(cr_, color);
         cairo_fill(cr_);
     }
     void StrokeRect(const RectF& r, const PenInterface& pen) override {
+        if (!Finite(r)) {
+            return;
+        }
         cairo_new_path(cr_);
         cairo_rectangle(cr_, r.left, r.top, r.width, r.height);
         Stroke(pen);
     }
     void DrawLine(const PointF& from, const PointF& to, const PenInterface& pen) override {
+        if (!Finite(from) || !Finite(to)) {
+            return;
+        }
         cairo_new_path(cr_);
         cairo_move_to(cr_, from.x, from.y);
         cairo_line_to(cr_, to.x, to.y);
@@ -250,6 +292,9 @@ public:
     }
     void DrawText(const UTF16String& text, const FontInterface& font, const ColorRGBA& color,
                   const PointF& origin) override {
+        if (!Finite(origin)) {
+            return;
+        }
         const std::string utf8 = kvocore::utility::UTF16to8(text);
         if (const auto* cairoFont = dynamic_cast<const CairoFont*>(&font)) {
             cairoFont->Apply(cr_);
@@ -265,7 +310,7 @@ public:
     void DrawImage(const ImageInterface& image, const RectF& dest, float alpha) override {
         const auto* cairoImage = dynamic_cast<const CairoImage*>(&image);
         if (cairoImage == nullptr || image.GetWidth() <= 0 || image.GetHeight() <= 0 ||
-            !(dest.width > 0.0f) || !(dest.height > 0.0f)) {
+            !Finite(dest) || !(dest.width > 0.0f) || !(dest.height > 0.0f)) {
             return; // an image of another back end, or nothing to cover
         }
         cairo_save(cr_);
@@ -309,7 +354,8 @@ public:
 private:
     void Stroke(const PenInterface& pen) {
         SetColor(cr_, pen.GetColor());
-        cairo_set_line_width(cr_, pen.GetWidth() > 0.0f ? pen.GetWidth() : 1.0f);
+        const float width = pen.GetWidth();
+        cairo_set_line_width(cr_, width > 0.0f && Finite(width) ? width : 1.0f);
         cairo_stroke(cr_);
     }
 
