@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <cstring>
 
 #include "kvoui/ui/Theme.hpp"
 
@@ -96,6 +97,10 @@ UTF16String FormatNumber(double value, int decimals) {
     }
     char buffer[64];
     std::snprintf(buffer, sizeof buffer, "%.*f", std::clamp(decimals, 0, 12), value);
+    // A value that rounds to zero shows no sign ("-0.0" would read as a value below zero).
+    if (buffer[0] == '-' && std::strspn(buffer + 1, "0.") == std::strlen(buffer + 1)) {
+        std::memmove(buffer, buffer + 1, std::strlen(buffer));
+    }
     UTF16String out;
     return kvocore::utility::AsciiToUTF16(out, buffer, std::char_traits<char>::length(buffer));
 }

@@ -116,9 +116,10 @@ bool UI_HotTextNumber::UI_DoMouseEvent(const ui::UI_MouseEvent& event) {
 void UI_HotTextNumber::UI_Draw(pintel::Pintel* context) const {
     RectF r = UI_GetLocalRectF(false);
     bool enabled = UI_IsEnabled();
+    // The text label is the number's unit ("Hz", "%"), shown after it.
     UTF16String text = GetValueText();
     if (!GetTextLabel().empty()) {
-        text = GetTextLabel() + u" " + text;
+        text += u" " + GetTextLabel();
     }
     drawing::Text(context, text, r, GetAlignment(), GetFontSize(), drawing::AccentColor(enabled));
     float y = r.height - 2.0f;

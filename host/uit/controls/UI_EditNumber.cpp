@@ -217,13 +217,17 @@ bool UI_EditNumber::UI_DoMouseEvent(const kvoui::ui::UI_MouseEvent& event) {
 void UI_EditNumber::UI_Draw(kvoui::pintel::Pintel* context) const {
     bool enabled = UI_IsEnabled();
     RectF own = UI_GetLocalRectF(false);
-    float top = std::max(0.0f, (own.height - kTrackHeight - (ruler_ ? kRulerHeight : 0.0f)) / 2);
+    // A frame lower than track and ruler together shares its height between them.
+    float wanted = kTrackHeight + (ruler_ ? kRulerHeight : 0.0f);
+    float scale = own.height > 0.0f && own.height < wanted ? own.height / wanted : 1.0f;
+    float top = std::max(0.0f, (own.height - wanted) / 2);
     if (useLabel_ && !label_.empty()) {
         drawing::Text(context, label_, labelRect_.Offset(0, top), 0, 11.0f,
                       drawing::TextColor(enabled));
     }
     if (slider_) {
         RectF track = sliderRect_.Offset(0, top);
+        track.height *= scale;
         float mid = track.top + track.height / 2;
         drawing::Fill(context, RectF(track.left, mid - 2, track.width, 4), drawing::FieldColor());
         drawing::Frame(context, RectF(track.left, mid - 2, track.width, 4),
@@ -232,7 +236,8 @@ void UI_EditNumber::UI_Draw(kvoui::pintel::Pintel* context) const {
         drawing::Fill(context, RectF(x - 3, track.top, 6, track.height),
                       drawing::AccentColor(enabled));
         if (ruler_) {
-            RectF r = rulerRect_.Offset(0, top);
+            RectF r(rulerRect_.left, top + kTrackHeight * scale, rulerRect_.width,
+                    kRulerHeight * scale);
             drawing::Line(context, r.left, r.top + 1, r.Right(), r.top + 1,
                           drawing::FrameColor(enabled));
             for (double v : ruler_->GetTickValues(6)) {
@@ -255,11 +260,13 @@ void UI_EditNumber::UI_Draw(kvoui::pintel::Pintel* context) const {
     }
     if (hotText_) {
         RectF field = fieldRect_.Offset(0, top);
+        field.height *= scale;
         drawing::Text(context, GetValueText(), field, 2, 11.0f, drawing::AccentColor(enabled));
     }
     if (!unit_.empty()) {
-        drawing::Text(context, unit_, unitRect_.Offset(0, top), 0, 11.0f,
-                      drawing::TextColor(enabled));
+        RectF unit = unitRect_.Offset(0, top);
+        unit.height *= scale;
+        drawing::Text(context, unit_, unit, 0, 11.0f, drawing::TextColor(enabled));
     }
 }
 
