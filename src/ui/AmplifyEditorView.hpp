@@ -48,8 +48,9 @@ private:
     /// Grows the archive's frame by the view's growth: the stand-in for the host's automatic
     /// layout of the outlined box.
     void FollowSizeChange(float dw, float dh);
-    void OnEditNumberChangedInteractively(kvoui::controls::UI_InteractiveControlChangedMessage* message,
-                                          unsigned long channel);
+    void
+    OnEditNumberChangedInteractively(kvoui::controls::UI_InteractiveControlChangedMessage* message,
+                                     unsigned long channel);
     void OnAudioFilterGainChanged(unsigned long channel);
     void UpdateLinkChannelsCheckBox();
     void OnLinkChannelsCheckboxChanged(kvoui::controls::UI_ControlChangedMessage* message);

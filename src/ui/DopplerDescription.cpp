@@ -14,7 +14,9 @@ constexpr const char* kSecondsPerCircleKey =
     "$$$/DopplerEditorView/CircleSeconds=Sound will go full circle every @0 seconds";
 
 /// trunc(x * 10 + 0.5) / 10 in single precision: one decimal.
-float OneDecimal(float x) { return std::trunc(x * 10.0f + 0.5f) / 10.0f; }
+float OneDecimal(float x) {
+    return std::trunc(x * 10.0f + 0.5f) / 10.0f;
+}
 
 } // namespace
 
@@ -35,8 +37,7 @@ DopplerCircleRate DopplerCircleRateFromPeriod(float period) {
     return rate;
 }
 
-UTF16String DopplerDescriptionText(float storedPathType, float storedRadius,
-                                   float storedVelocity) {
+UTF16String DopplerDescriptionText(float storedPathType, float storedRadius, float storedVelocity) {
     if (!(storedPathType >= 0.5f)) {
         return UTF16String();
     }

@@ -21,7 +21,6 @@ DopplerCircleRate ComputeDopplerCircleRate(float storedRadius, float storedVeloc
 
 /// The panel's description sentence for stored path type, radius and velocity: empty for the
 /// straight path, else the localised "Sound will go full circle ..." text with the number.
-UTF16String DopplerDescriptionText(float storedPathType, float storedRadius,
-                                   float storedVelocity);
+UTF16String DopplerDescriptionText(float storedPathType, float storedRadius, float storedVelocity);
 
 } // namespace oxcui::ui

@@ -40,7 +40,9 @@ constexpr const char* kQualityKeys[] = {
 };
 constexpr float kQualityDivisor = 6.0f;
 
-bool IsOn(float stored) { return stored >= 0.5f; }
+bool IsOn(float stored) {
+    return stored >= 0.5f;
+}
 
 /// Answers a picture-supply message from the module's image provider.
 void SupplyImage(kvoui::controls::UI_PictureSupplyMessage* message) {
@@ -76,7 +78,8 @@ DopplerEditorView::~DopplerEditorView() {
 
 boost::intrusive_ptr<kvoui::ui::UI_Node>
 DopplerEditorView::CreateCustomNode(const UTF16String& name) const {
-    boost::intrusive_ptr<kvoui::ui::UI_Node> node = AudioComponentEditorXMLView::CreateCustomNode(name);
+    boost::intrusive_ptr<kvoui::ui::UI_Node> node =
+        AudioComponentEditorXMLView::CreateCustomNode(name);
     if (node) {
         return node;
     }
@@ -86,7 +89,8 @@ DopplerEditorView::CreateCustomNode(const UTF16String& name) const {
     return {};
 }
 
-boost::intrusive_ptr<kvoui::controls::UI_HotTextNumber> DopplerEditorView::HotTextOf(int index) const {
+boost::intrusive_ptr<kvoui::controls::UI_HotTextNumber>
+DopplerEditorView::HotTextOf(int index) const {
     switch (index) {
     case kStartingDistanceParameter:
         return radius_;
@@ -166,8 +170,8 @@ void DopplerEditorView::ConnectControls() {
     AddParameterObserver(kPathTypeParameter,
                          boost::bind(&DopplerEditorView::UpdateStraightLineCircularButtons, this));
     for (int index = kStartingDistanceParameter; index <= kPassesRightParameter; ++index) {
-        AddParameterObserver(index, boost::bind(&DopplerEditorView::UpdateHotText, this,
-                                                HotTextOf(index), index));
+        AddParameterObserver(
+            index, boost::bind(&DopplerEditorView::UpdateHotText, this, HotTextOf(index), index));
     }
     AddParameterObserver(kDirectionVolumeParameter,
                          boost::bind(&DopplerEditorView::UpdateDirectionCheckBox, this));
@@ -200,8 +204,8 @@ void DopplerEditorView::UpdateStraightLineCircularButtons() {
     UI_Invalidate();
 }
 
-void DopplerEditorView::UpdateHotText(boost::intrusive_ptr<kvoui::controls::UI_HotTextNumber> control,
-                                      int index) {
+void DopplerEditorView::UpdateHotText(
+    boost::intrusive_ptr<kvoui::controls::UI_HotTextNumber> control, int index) {
     const auto filter = GetAudioComponent();
     const auto info = filter->GetParameterInfo(index);
     if (!info) {
@@ -258,13 +262,14 @@ void DopplerEditorView::UpdateDescriptionText() {
         return;
     }
     const auto filter = GetAudioComponent();
-    description_->SetValue(DopplerDescriptionText(filter->GetParameterValue(kPathTypeParameter),
-                                                  filter->GetParameterValue(kStartingDistanceParameter),
-                                                  filter->GetParameterValue(kVelocityParameter)));
+    description_->SetValue(
+        DopplerDescriptionText(filter->GetParameterValue(kPathTypeParameter),
+                               filter->GetParameterValue(kStartingDistanceParameter),
+                               filter->GetParameterValue(kVelocityParameter)));
 }
 
-void DopplerEditorView::OnHotTextChanged(kvoui::controls::UI_InteractiveControlChangedMessage* message,
-                                         int index) {
+void DopplerEditorView::OnHotTextChanged(
+    kvoui::controls::UI_InteractiveControlChangedMessage* message, int index) {
     auto* control = dynamic_cast<kvoui::controls::UI_HotTextNumber*>(message->GetControl());
     const auto filter = GetAudioComponent();
     const auto info = filter->GetParameterInfo(index);

@@ -33,7 +33,8 @@ protected:
     /// The poll, then the suspended flag: the quality can be chosen only while suspended.
     void SyncParameters() override;
     /// Makes the path graph for the archive's "DopplerShifterGraph" node.
-    boost::intrusive_ptr<kvoui::ui::UI_Node> CreateCustomNode(const UTF16String& name) const override;
+    boost::intrusive_ptr<kvoui::ui::UI_Node>
+    CreateCustomNode(const UTF16String& name) const override;
     void ConnectControls() override;
 
 private:

@@ -34,9 +34,13 @@ void AddOps(kvoui::pintel::PathP& path, const std::vector<DopplerPathOp>& ops) {
 DopplerGraph::DopplerGraph(boost::intrusive_ptr<kvoaudiofilterhost::AudioFilter> filter)
     : filter_(std::move(filter)) {}
 
-DopplerGraph::~DopplerGraph() { filter_.reset(); }
+DopplerGraph::~DopplerGraph() {
+    filter_.reset();
+}
 
-void DopplerGraph::UI_SizeChanged(const RectF& rect) { UI_SubView::UI_SizeChanged(rect); }
+void DopplerGraph::UI_SizeChanged(const RectF& rect) {
+    UI_SubView::UI_SizeChanged(rect);
+}
 
 void DopplerGraph::SetStartingDistance(float metres) {
     settings_.startingDistance = metres;

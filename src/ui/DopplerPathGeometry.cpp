@@ -16,7 +16,9 @@ constexpr float kInset = 5.0f;
 /// Minimum spacing of the per-second dots, in pixels.
 constexpr float kMinDotSpacing = 5.0f;
 
-float Finite(float value) { return std::isfinite(value) ? value : 0.0f; }
+float Finite(float value) {
+    return std::isfinite(value) ? value : 0.0f;
+}
 
 /// The unit vector of an angle in degrees, clockwise from straight up.
 DopplerPoint Unit(float degrees) {
@@ -24,7 +26,9 @@ DopplerPoint Unit(float degrees) {
     return {std::sin(radians), -std::cos(radians)};
 }
 
-DopplerPoint Offset(DopplerPoint p) { return {p.x + 0.5f, p.y + 0.5f}; }
+DopplerPoint Offset(DopplerPoint p) {
+    return {p.x + 0.5f, p.y + 0.5f};
+}
 
 void MoveTo(std::vector<DopplerPathOp>& ops, DopplerPoint p) {
     ops.push_back({DopplerPathOp::Kind::MoveTo, Offset(p)});
@@ -54,9 +58,13 @@ void AddArrowhead(DopplerFigure& figure, DopplerPoint tip, float heading) {
     figure.arrowHeading = heading;
 }
 
-void AddDot(DopplerFigure& figure, DopplerPoint p) { figure.dots.push_back(Offset(p)); }
+void AddDot(DopplerFigure& figure, DopplerPoint p) {
+    figure.dots.push_back(Offset(p));
+}
 
-float Distance(DopplerPoint a, DopplerPoint b) { return std::hypot(b.x - a.x, b.y - a.y); }
+float Distance(DopplerPoint a, DopplerPoint b) {
+    return std::hypot(b.x - a.x, b.y - a.y);
+}
 
 void ComputeCircle(DopplerFigure& figure, const DopplerPathSettings& s, float seconds) {
     const float d = s.startingDistance;
@@ -84,16 +92,15 @@ void ComputeCircle(DopplerFigure& figure, const DopplerPathSettings& s, float se
     // velocity / 2 segments per second, at least 10; clamped as a double before the
     // conversion so that a huge velocity neither overflows nor takes forever.
     const double half = std::trunc(static_cast<double>(s.velocity) * 0.5);
-    const long steps = static_cast<long>(
-        std::clamp(half, 10.0, static_cast<double>(kDopplerMaxCircleSteps)));
+    const long steps =
+        static_cast<long>(std::clamp(half, 10.0, static_cast<double>(kDopplerMaxCircleSteps)));
     float t = 0.0f;
     float turned = 0.0f;
     DopplerPoint q{};
     do {
         MoveTo(figure.track, at(a));
         for (long i = 0; i <= steps; ++i) {
-            LineTo(figure.track,
-                   at(a + static_cast<float>(i) * omega / static_cast<float>(steps)));
+            LineTo(figure.track, at(a + static_cast<float>(i) * omega / static_cast<float>(steps)));
         }
         ++figure.secondsDrawn;
         a = a + omega;

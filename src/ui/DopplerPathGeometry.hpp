@@ -32,17 +32,17 @@ struct DopplerPathOp {
 /// duration. All points are final drawing coordinates: the half-pixel offset is applied.
 struct DopplerFigure {
     float left = 0.0f, top = 0.0f, width = 0.0f, height = 0.0f; ///< the background rectangle
-    std::vector<DopplerPathOp> cross;  ///< the listener's cross: two moves and two lines
-    float extent = 0.0f;               ///< metres shown from the centre to the edge (at least 2)
-    float scale = 0.0f;                ///< pixels per metre
-    DopplerPoint pathCentre;           ///< circle centre or the point the line passes through
-    bool dotsDrawn = false;            ///< whether per-second dots are drawn at all
-    std::vector<DopplerPoint> dots;    ///< dot centres in drawing order, start dot first
-    std::vector<DopplerPathOp> track;  ///< the track, arrowhead included, stroked last
-    std::size_t secondsDrawn = 0;      ///< whole seconds of the path in the track
-    bool arrowDrawn = false;           ///< whether the track ends with an arrowhead
-    DopplerPoint arrowTip;             ///< where the arrowhead sits (offset applied)
-    float arrowHeading = 0.0f;         ///< heading of the arrowhead in degrees
+    std::vector<DopplerPathOp> cross; ///< the listener's cross: two moves and two lines
+    float extent = 0.0f;              ///< metres shown from the centre to the edge (at least 2)
+    float scale = 0.0f;               ///< pixels per metre
+    DopplerPoint pathCentre;          ///< circle centre or the point the line passes through
+    bool dotsDrawn = false;           ///< whether per-second dots are drawn at all
+    std::vector<DopplerPoint> dots;   ///< dot centres in drawing order, start dot first
+    std::vector<DopplerPathOp> track; ///< the track, arrowhead included, stroked last
+    std::size_t secondsDrawn = 0;     ///< whole seconds of the path in the track
+    bool arrowDrawn = false;          ///< whether the track ends with an arrowhead
+    DopplerPoint arrowTip;            ///< where the arrowhead sits (offset applied)
+    float arrowHeading = 0.0f;        ///< heading of the arrowhead in degrees
 };
 
 /// Degrees to radians with the graph's single-precision quotient.

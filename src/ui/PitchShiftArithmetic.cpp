@@ -7,7 +7,9 @@ namespace oxcui::ui::pitchshift {
 namespace {
 
 /// 12 log2 r, as the panel computes it.
-double SemitonesOf(double ratio) { return std::log(ratio) * 12.0 / std::log(2.0); }
+double SemitonesOf(double ratio) {
+    return std::log(ratio) * 12.0 / std::log(2.0);
+}
 
 } // namespace
 
@@ -32,7 +34,9 @@ double ConvertSemitoneAndCentsToRatio(double semitones, double cents) {
     return std::pow(2.0, (cents / 100.0 + semitones) / 12.0);
 }
 
-double ConvertRatioToSemitone(double ratio) { return std::floor(SemitonesOf(ratio)); }
+double ConvertRatioToSemitone(double ratio) {
+    return std::floor(SemitonesOf(ratio));
+}
 
 double ConvertRatioToCents(double ratio) {
     const double t = SemitonesOf(ratio);

@@ -30,7 +30,9 @@ constexpr unsigned kNumericFormatFlags = 4;
 /// recomputed.
 constexpr double kRatioTolerance = 0.01;
 
-UTF16String Localized(const char* key) { return kvocore::config::Localizer::Get()->Localize(key); }
+UTF16String Localized(const char* key) {
+    return kvocore::config::Localizer::Get()->Localize(key);
+}
 
 /// A display value truncated to an integer and then to 16 bits, as the precision is read.
 /// A value that has no integer (NaN) or none in range counts as -1, which shows low precision.
@@ -53,8 +55,8 @@ PitchShiftEditorView::PitchShiftEditorView(
     : AudioComponentEditorXMLView("PitchShift", std::move(filter)) {
     for (int index = kRatioParameter; index <= kUseDefaultSettingsParameter; ++index) {
         AddParameterObserver(
-            index, boost::bind(&PitchShiftEditorView::UpdateControlFromParameterValueChange, this,
-                               index));
+            index,
+            boost::bind(&PitchShiftEditorView::UpdateControlFromParameterValueChange, this, index));
     }
 }
 
@@ -101,7 +103,8 @@ void PitchShiftEditorView::ConnectControls() {
     UpdateSemitoneAndCentsFromRatio();
 
     GetControl("PS_OutlineBox_Precision", precisionBox_);
-    precisionBox_->SetLabel(Localized("$$$/OxAudioComponentsUI/PitchShifterXML/Precision=Precision"));
+    precisionBox_->SetLabel(
+        Localized("$$$/OxAudioComponentsUI/PitchShifterXML/Precision=Precision"));
     GetControl("PS_PrecisionLow", precisionLow_);
     GetControl("PS_PrecisionMedium", precisionMedium_);
     GetControl("PS_PrecisionHigh", precisionHigh_);
@@ -120,8 +123,8 @@ void PitchShiftEditorView::ConnectControls() {
     InitCheckBox(useDefaultSettings_, kUseDefaultSettingsParameter);
 }
 
-void PitchShiftEditorView::InitEditNumber(boost::intrusive_ptr<uit::controls::UI_EditNumber> control,
-                                          bool invert) {
+void PitchShiftEditorView::InitEditNumber(
+    boost::intrusive_ptr<uit::controls::UI_EditNumber> control, bool invert) {
     const bool isSemitones = control && control == semitones_;
     const bool isCents = control && control == cents_;
     if (!isSemitones && !isCents) {
@@ -138,8 +141,8 @@ void PitchShiftEditorView::InitEditNumber(boost::intrusive_ptr<uit::controls::UI
     }
     control->SetValue(0.0);
     control->SetIncrement(1.0);
-    control->NotifyWhenChangedInteractively(
-        controls::MakeMessageHandler(&PitchShiftEditorView::OnEditNumberChangedInteractively, this));
+    control->NotifyWhenChangedInteractively(controls::MakeMessageHandler(
+        &PitchShiftEditorView::OnEditNumberChangedInteractively, this));
     if (invert) {
         control->SetInvertSlider(true);
     }
@@ -151,7 +154,8 @@ void PitchShiftEditorView::InitHotTextNumber(
     const auto info = GetAudioComponent()->GetParameterInfo(index);
     const float shown = DisplayValue(index);
     double value = shown;
-    if (const auto* generic = dynamic_cast<const oxc::components::GenericParameterInfo*>(info.get())) {
+    if (const auto* generic =
+            dynamic_cast<const oxc::components::GenericParameterInfo*>(info.get())) {
         const float lo = generic->GetLoBound();
         const float hi = generic->GetHiBound();
         control->SetMinValue(lo);
@@ -325,7 +329,8 @@ void PitchShiftEditorView::OnLinkRadioButtonChanged(
                  StoredValue(kPrecisionParameter, static_cast<float>(precision)));
 }
 
-void PitchShiftEditorView::OnLinkCheckboxChanged(kvoui::controls::UI_ControlChangedMessage* message) {
+void PitchShiftEditorView::OnLinkCheckboxChanged(
+    kvoui::controls::UI_ControlChangedMessage* message) {
     auto* control = dynamic_cast<kvoui::controls::UI_Checkbox*>(message->GetControl());
     if (control == nullptr || control != useDefaultSettings_.get()) {
         return;

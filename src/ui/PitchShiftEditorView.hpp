@@ -42,7 +42,8 @@ private:
     void UpdatePrecisionRadioGroupState(long long precision);
     void UpdateSettingsControlStatus();
     void SetParameter(int index, float value);
-    void OnEditNumberChangedInteractively(kvoui::controls::UI_InteractiveControlChangedMessage* message);
+    void
+    OnEditNumberChangedInteractively(kvoui::controls::UI_InteractiveControlChangedMessage* message);
     void OnHotTextNumberChangedInteractively(
         kvoui::controls::UI_InteractiveControlChangedMessage* message);
     void OnLinkRadioButtonChanged(kvoui::controls::UI_ControlChangedMessage* message);

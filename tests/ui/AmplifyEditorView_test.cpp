@@ -27,7 +27,8 @@ protected:
         }
         view_ = oxcui::ui::CreateAmplifyEditorView(filter_);
         harness_.Attach(view_);
-        container_ = &CodedViewHarness::Find<kvoui::ui::UI_SubView>(*view_, "GainControlsContainer");
+        container_ =
+            &CodedViewHarness::Find<kvoui::ui::UI_SubView>(*view_, "GainControlsContainer");
         link_ = &CodedViewHarness::Find<kvoui::controls::UI_Checkbox>(*view_, "LinkChannels");
         filter_->ClearCalls();
     }
@@ -101,16 +102,34 @@ TEST_F(AmplifyEditorViewTest, SliderChangesWriteTheirGainParameters) {
         bool drag;
         std::vector<FilterCall> calls;
     } cases[] = {
-        {"typed, unlinked", false, 48.0, false,
+        {"typed, unlinked",
+         false,
+         48.0,
+         false,
          // kind 0 arrives before the value changes: it writes the old value (0 dB)
-         {{Kind::Begin, 2, 0}, {Kind::Write, 2, 96.0f / 144.0f}, {Kind::Write, 2, 1.0f},
+         {{Kind::Begin, 2, 0},
+          {Kind::Write, 2, 96.0f / 144.0f},
+          {Kind::Write, 2, 1.0f},
           {Kind::End, 2, 0}}},
-        {"typed, linked", true, -96.0, false,
-         {{Kind::Begin, 2, 0}, {Kind::Write, 2, 96.0f / 144.0f}, {Kind::Begin, 3, 0},
-          {Kind::Write, 3, 96.0f / 144.0f}, {Kind::Write, 2, 0.0f}, {Kind::Write, 3, 0.0f},
-          {Kind::End, 2, 0}, {Kind::End, 3, 0}}},
-        {"dragged, unlinked", false, -24.0, true,
-         {{Kind::Begin, 2, 0}, {Kind::Write, 2, 96.0f / 144.0f}, {Kind::Write, 2, 0.5f},
+        {"typed, linked",
+         true,
+         -96.0,
+         false,
+         {{Kind::Begin, 2, 0},
+          {Kind::Write, 2, 96.0f / 144.0f},
+          {Kind::Begin, 3, 0},
+          {Kind::Write, 3, 96.0f / 144.0f},
+          {Kind::Write, 2, 0.0f},
+          {Kind::Write, 3, 0.0f},
+          {Kind::End, 2, 0},
+          {Kind::End, 3, 0}}},
+        {"dragged, unlinked",
+         false,
+         -24.0,
+         true,
+         {{Kind::Begin, 2, 0},
+          {Kind::Write, 2, 96.0f / 144.0f},
+          {Kind::Write, 2, 0.5f},
           {Kind::End, 2, 0}}},
     };
     for (const auto& c : cases) {
@@ -125,7 +144,8 @@ TEST_F(AmplifyEditorViewTest, SliderChangesWriteTheirGainParameters) {
         if (c.drag) {
             // the drag's middle step writes the value half way
             ASSERT_EQ(calls.size(), 5u) << c.name;
-            EXPECT_EQ(calls[2], (FilterCall{Kind::Write, 2, static_cast<float>((-12.0 + 96) / 144)}));
+            EXPECT_EQ(calls[2],
+                      (FilterCall{Kind::Write, 2, static_cast<float>((-12.0 + 96) / 144)}));
             calls.erase(calls.begin() + 2);
         }
         EXPECT_EQ(calls, c.calls) << c.name;

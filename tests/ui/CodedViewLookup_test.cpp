@@ -87,8 +87,7 @@ TEST(CodedViewLookup, AMissingOrMistypedControlRaisesTheInvalidTypeConversionErr
     ExpectLookupError<PitchShift>("PitchShift", "<string>PS_Cents<", "<string>PS_Cent<");
     ExpectLookupError<Doppler>("Doppler", "<string>OptionalLabels<", "<string>Labels<");
     // ... and a static text that comes first under the name of the expected control.
-    ExpectLookupError<PitchShift>("PitchShift", "<string>UI_StaticText<",
-                                  "<string>PS_SemiTones<");
+    ExpectLookupError<PitchShift>("PitchShift", "<string>UI_StaticText<", "<string>PS_SemiTones<");
     ExpectLookupError<Doppler>("Doppler", "<string>UI_StaticText<", "<string>Circular<");
 }
 

@@ -20,8 +20,12 @@ using Kind = oxc::FilterCall::Kind;
 using testsupport::CodedViewHarness;
 
 /// Stored values of the Doppler component's display units.
-float StoredDistance(float metres) { return (metres - 0.01f) / (100000.0f - 0.01f); }
-float StoredVelocity(float mps) { return (mps - 0.1f) / (355.0f - 0.1f); }
+float StoredDistance(float metres) {
+    return (metres - 0.01f) / (100000.0f - 0.01f);
+}
+float StoredVelocity(float mps) {
+    return (mps - 0.1f) / (355.0f - 0.1f);
+}
 
 class DopplerEditorViewTest : public ::testing::Test {
 public:
@@ -92,8 +96,9 @@ TEST_F(DopplerEditorViewTest, PathImagesComeFromTheImageProvider) {
         const auto image = Control<kvoui::controls::UI_StaticImage>(name).RequestImage();
         ASSERT_TRUE(image) << name;
     }
-    EXPECT_EQ(Control<kvoui::controls::UI_StaticImage>("StraightLineImage").RequestImage()->GetWidth(),
-              36);
+    EXPECT_EQ(
+        Control<kvoui::controls::UI_StaticImage>("StraightLineImage").RequestImage()->GetWidth(),
+        36);
     EXPECT_EQ(Control<kvoui::controls::UI_StaticImage>("CircularImage").RequestImage()->GetHeight(),
               25);
 }
@@ -104,7 +109,8 @@ TEST_F(DopplerEditorViewTest, ModuleServesEveryImageInBothVariants) {
     const struct {
         const char16_t* name;
         int width, height;
-    } images[] = {{u"DopplerStraightPath", 36, 13}, {u"DopplerCircularPath", 26, 25},
+    } images[] = {{u"DopplerStraightPath", 36, 13},
+                  {u"DopplerCircularPath", 26, 25},
                   {u"P_Reset_Sm", 16, 16}};
     using Appearance = uit::ImageProvider::Appearance;
     for (const auto& image : images) {
@@ -129,22 +135,46 @@ TEST_F(DopplerEditorViewTest, ControlChangesWriteTheirParameters) {
         std::function<bool(DopplerEditorViewTest&)> act;
         std::vector<FilterCall> calls;
     } cases[] = {
-        {"circular", [](auto& t) { return t.template Control<kvoui::controls::UI_RadioButton>("Circular").UI_UserClick(); },
+        {"circular",
+         [](auto& t) {
+             return t.template Control<kvoui::controls::UI_RadioButton>("Circular").UI_UserClick();
+         },
          {{Kind::Write, 6, 1.0f}}},
-        {"straight", [](auto& t) { return t.template Control<kvoui::controls::UI_RadioButton>("StraightLine").UI_UserClick(); },
+        {"straight",
+         [](auto& t) {
+             return t.template Control<kvoui::controls::UI_RadioButton>("StraightLine")
+                 .UI_UserClick();
+         },
          {{Kind::Write, 6, 0.0f}}},
-        {"distance off", [](auto& t) { return t.template Control<kvoui::controls::UI_Checkbox>("Distance").UI_UserClick(); },
+        {"distance off",
+         [](auto& t) {
+             return t.template Control<kvoui::controls::UI_Checkbox>("Distance").UI_UserClick();
+         },
          {{Kind::Write, 7, 0.0f}}},
-        {"direction off", [](auto& t) { return t.template Control<kvoui::controls::UI_Checkbox>("Direction").UI_UserClick(); },
+        {"direction off",
+         [](auto& t) {
+             return t.template Control<kvoui::controls::UI_Checkbox>("Direction").UI_UserClick();
+         },
          {{Kind::Write, 8, 0.0f}}},
-        {"quality good", [](auto& t) { t.Quality().SetDisabled(false); return t.Quality().UI_UserChoose(1); },
+        {"quality good",
+         [](auto& t) {
+             t.Quality().SetDisabled(false);
+             return t.Quality().UI_UserChoose(1);
+         },
          {{Kind::Write, 0, 1.0f / 6.0f}}},
-        {"velocity typed", [](auto& t) { return t.HotText("Velocity").UI_UserType(100.0); },
-         {{Kind::Begin, 2, 0}, {Kind::Write, 2, 0.056f}, // the old value, at kind 0
-          {Kind::Write, 2, StoredVelocity(100.0f)}, {Kind::End, 2, 0}}},
-        {"angle dragged", [](auto& t) { return t.HotText("StartingAngle").UI_UserDrag(135.0, 2); },
-         {{Kind::Begin, 3, 0}, {Kind::Write, 3, 0.125f}, {Kind::Write, 3, 0.25f},
-          {Kind::Write, 3, 0.375f}, {Kind::End, 3, 0}}},
+        {"velocity typed",
+         [](auto& t) { return t.HotText("Velocity").UI_UserType(100.0); },
+         {{Kind::Begin, 2, 0},
+          {Kind::Write, 2, 0.056f}, // the old value, at kind 0
+          {Kind::Write, 2, StoredVelocity(100.0f)},
+          {Kind::End, 2, 0}}},
+        {"angle dragged",
+         [](auto& t) { return t.HotText("StartingAngle").UI_UserDrag(135.0, 2); },
+         {{Kind::Begin, 3, 0},
+          {Kind::Write, 3, 0.125f},
+          {Kind::Write, 3, 0.25f},
+          {Kind::Write, 3, 0.375f},
+          {Kind::End, 3, 0}}},
     };
     for (const auto& c : cases) {
         Open(2, true);
@@ -165,7 +195,9 @@ TEST_F(DopplerEditorViewTest, PathTypeSwitchesLabelsGraphAndDescription) {
         std::size_t labels;
         bool circular;
         bool described;
-    } cases[] = {{0.49f, 0, false, false}, {0.5f, 1, true, true}, {1.0f, 1, true, true},
+    } cases[] = {{0.49f, 0, false, false},
+                 {0.5f, 1, true, true},
+                 {1.0f, 1, true, true},
                  {0.0f, 0, false, false}};
     for (const auto& c : cases) {
         filter_->SetValue(6, c.pathType);
@@ -218,8 +250,8 @@ TEST_F(DopplerEditorViewTest, QualityPopupItemsAndSuspension) {
     const struct {
         float stored;
         double item;
-    } cases[] = {{0.0f, 0}, {1.0f / 6.0f, 1}, {5.0f / 6.0f, 5}, {11.0f / 12.0f, 5}, {1.0f, 5},
-                 {-0.5f, 0}, {std::nanf(""), 0}};
+    } cases[] = {{0.0f, 0}, {1.0f / 6.0f, 1}, {5.0f / 6.0f, 5},  {11.0f / 12.0f, 5},
+                 {1.0f, 5}, {-0.5f, 0},       {std::nanf(""), 0}};
     for (const auto& c : cases) {
         filter_->SetValue(0, c.stored);
         CodedViewHarness::Poll();

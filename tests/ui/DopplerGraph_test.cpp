@@ -151,8 +151,7 @@ TEST_F(DopplerGraphTest, DegenerateDurationsAndSettings) {
         EXPECT_EQ(track.path.size(), c.trackElements) << c.name;
         for (const DrawOp& op : ops) {
             for (const PathElement& e : op.path) {
-                EXPECT_TRUE(std::isfinite(e.points[0].x) && std::isfinite(e.points[0].y))
-                    << c.name;
+                EXPECT_TRUE(std::isfinite(e.points[0].x) && std::isfinite(e.points[0].y)) << c.name;
             }
         }
     }

@@ -9,7 +9,9 @@ namespace {
 namespace ps = oxcui::ui::pitchshift;
 
 /// The ratio whose 12 log2 is `semitones`.
-double Ratio(double semitones) { return std::pow(2.0, semitones / 12.0); }
+double Ratio(double semitones) {
+    return std::pow(2.0, semitones / 12.0);
+}
 
 TEST(PitchShiftArithmetic, RoundingHalvesAwayFromZero) {
     const struct {
@@ -17,8 +19,8 @@ TEST(PitchShiftArithmetic, RoundingHalvesAwayFromZero) {
         int whole;
         double hundredths;
     } cases[] = {
-        {2.5, 3, 2.5},       {-2.5, -3, -2.5},    {0.0, 0, 0.0},       {12.125, 12, 12.13},
-        {-12.125, -12, -12.13}, {2.49, 2, 2.49}, {0.004, 0, 0.0},     {-0.125, 0, -0.13},
+        {2.5, 3, 2.5},          {-2.5, -3, -2.5}, {0.0, 0, 0.0},   {12.125, 12, 12.13},
+        {-12.125, -12, -12.13}, {2.49, 2, 2.49},  {0.004, 0, 0.0}, {-0.125, 0, -0.13},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(ps::MakeWhole(c.x), c.whole) << c.x;
@@ -52,14 +54,14 @@ TEST(PitchShiftArithmetic, SplitKeepsTheShownSemitonesWhereItCan) {
         double shownS, shownC;
         double newS, newC;
     } cases[] = {
-        {0.0, 3, 40, 0, 0},        // ratio 1: 0 and 0
-        {4.996, 5, 0, 5, 0},       // d = 1, c2 = 0: the split survives
-        {4.996, 0, 0, 4, 100},     // d = -4: the plain split
-        {-1.5, 0, 0, -2, 50},      // d = 2 but c2 = -150 is out of range
-        {-1.5, -1, 10, -1, -50},   // d = 1, c2 = -50
-        {-1.5, -1, 50, -2, 50},    // the cents match: the plain split
-        {7.25, 7, 30, 7, 25},      // the semitones match
-        {7.25, 9, 0, 7, 25},       // d = 2, c2 = -175 out of range
+        {0.0, 3, 40, 0, 0},      // ratio 1: 0 and 0
+        {4.996, 5, 0, 5, 0},     // d = 1, c2 = 0: the split survives
+        {4.996, 0, 0, 4, 100},   // d = -4: the plain split
+        {-1.5, 0, 0, -2, 50},    // d = 2 but c2 = -150 is out of range
+        {-1.5, -1, 10, -1, -50}, // d = 1, c2 = -50
+        {-1.5, -1, 50, -2, 50},  // the cents match: the plain split
+        {7.25, 7, 30, 7, 25},    // the semitones match
+        {7.25, 9, 0, 7, 25},     // d = 2, c2 = -175 out of range
     };
     for (const auto& c : cases) {
         double s = c.shownS, cents = c.shownC;

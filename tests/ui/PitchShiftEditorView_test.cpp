@@ -16,7 +16,9 @@ using oxc::FilterCall;
 using Kind = oxc::FilterCall::Kind;
 using testsupport::CodedViewHarness;
 
-double Ratio(double semitones) { return std::pow(2.0, semitones / 12.0); }
+double Ratio(double semitones) {
+    return std::pow(2.0, semitones / 12.0);
+}
 
 class PitchShiftEditorViewTest : public ::testing::Test {
 public:
@@ -33,8 +35,12 @@ public:
     T& Control(const char* name) {
         return CodedViewHarness::Find<T>(*view_, name);
     }
-    uit::controls::UI_EditNumber& Semitones() { return Control<uit::controls::UI_EditNumber>("PS_SemiTones"); }
-    uit::controls::UI_EditNumber& Cents() { return Control<uit::controls::UI_EditNumber>("PS_Cents"); }
+    uit::controls::UI_EditNumber& Semitones() {
+        return Control<uit::controls::UI_EditNumber>("PS_SemiTones");
+    }
+    uit::controls::UI_EditNumber& Cents() {
+        return Control<uit::controls::UI_EditNumber>("PS_Cents");
+    }
     kvoui::controls::UI_HotTextNumber& RatioText() {
         return Control<kvoui::controls::UI_HotTextNumber>("PS_Ratio");
     }
@@ -102,16 +108,20 @@ TEST_F(PitchShiftEditorViewTest, ControlChangesWriteTheirParameters) {
         std::function<bool(PitchShiftEditorViewTest&)> act;
         std::vector<FilterCall> writes;
     } cases[] = {
-        {"ratio typed", [](auto& t) { return t.RatioText().UI_UserType(2.0); },
+        {"ratio typed",
+         [](auto& t) { return t.RatioText().UI_UserType(2.0); },
          {{Kind::Write, 0, 2.0f}}},
-        {"semitones dragged", [](auto& t) { return t.Semitones().UI_UserDrag(5.0, 4); },
+        {"semitones dragged",
+         [](auto& t) { return t.Semitones().UI_UserDrag(5.0, 4); },
          {{Kind::Write, 0, static_cast<float>(Ratio(5))}}},
-        {"semitones typed 2.5 count as 3", [](auto& t) { return t.Semitones().UI_UserType(2.5); },
+        {"semitones typed 2.5 count as 3",
+         [](auto& t) { return t.Semitones().UI_UserType(2.5); },
          {{Kind::Write, 0, static_cast<float>(Ratio(3))}}},
         {"semitones typed -2.5 count as -3",
          [](auto& t) { return t.Semitones().UI_UserType(-2.5); },
          {{Kind::Write, 0, static_cast<float>(Ratio(-3))}}},
-        {"cents typed 12.125 count as 12.13", [](auto& t) { return t.Cents().UI_UserType(12.125); },
+        {"cents typed 12.125 count as 12.13",
+         [](auto& t) { return t.Cents().UI_UserType(12.125); },
          {{Kind::Write, 0, static_cast<float>(Ratio(0.1213))}}},
         {"high precision",
          [](auto& t) {
@@ -125,11 +135,14 @@ TEST_F(PitchShiftEditorViewTest, ControlChangesWriteTheirParameters) {
                  .UI_UserClick();
          },
          {{Kind::Write, 1, 0.0f}}},
-        {"splicing typed", [](auto& t) { return t.Splicing().UI_UserType(80.0); },
+        {"splicing typed",
+         [](auto& t) { return t.Splicing().UI_UserType(80.0); },
          {{Kind::Write, 2, 80.0f}}},
-        {"overlapping dragged", [](auto& t) { return t.Overlapping().UI_UserDrag(20.0, 2); },
+        {"overlapping dragged",
+         [](auto& t) { return t.Overlapping().UI_UserDrag(20.0, 2); },
          {{Kind::Write, 3, 15.0f}, {Kind::Write, 3, 20.0f}}},
-        {"default settings checked", [](auto& t) { return t.Defaults().UI_UserClick(); },
+        {"default settings checked",
+         [](auto& t) { return t.Defaults().UI_UserClick(); },
          {{Kind::Write, 4, 1.0f}}},
     };
     for (const auto& c : cases) {
