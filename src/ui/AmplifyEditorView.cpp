@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string>
 #include <utility>
 
 #include <boost/bind/bind.hpp>
@@ -101,6 +102,9 @@ void AmplifyEditorView::CreateSliders() {
         slider->SetFormatFlags(4);
         slider->SetRuler(ruler, 0, 1, UTF16String());
         slider->UI_Show(true);
+        // A node name ("Gain1", "Gain2", ...) lets the host program and tests find the slider
+        // in the tree; the archive's named-node map is not involved.
+        slider->UI_SetNodeName("Gain" + std::to_string(c + 1));
 
         container_->ChildPushBack(slider);
         AddParameterObserver(GainParameter(c),

@@ -64,6 +64,7 @@ TEST_F(AmplifyEditorViewTest, SlidersShowTheGainInDecibelsAndTheChannelName) {
     EXPECT_EQ(Slider(0).GetUnitLabel(), u"dB");
     EXPECT_EQ(Slider(0).GetLabel(), u"Left");
     EXPECT_EQ(Slider(1).GetLabel(), u"Right");
+    EXPECT_EQ(&Slider(1), &CodedViewHarness::Find<uit::controls::UI_EditNumber>(*view_, "Gain2"));
 }
 
 TEST_F(AmplifyEditorViewTest, UnlabelledChannelsAreNumberedAndMissingOnesEmpty) {
