@@ -162,9 +162,15 @@ public:
             invalid_stream();
     }
 
+    /// Number of values the running evaluation has put on the stack and not yet consumed.
+    std::size_t available() const {
+        const std::size_t size = value_stack.size();
+        return size > base ? size - base : 0;
+    }
+
     /// Makes sure the running evaluation has `n` operands of its own on the stack.
     void require(std::size_t n) const {
-        if (value_stack.size() - base < n)
+        if (available() < n)
             invalid_stream();
     }
 
@@ -357,7 +363,7 @@ void op_dictionary(impl_t& m) {
     m.require(1);
     const std::size_t count = read_count(m.top());
     m.value_stack.pop_back();
-    if (count > (m.value_stack.size() - m.base) / 2)
+    if (count > m.available() / 2)
         invalid_stream();
     dictionary_t result;
     const std::size_t first = m.value_stack.size() - 2 * count;

@@ -359,6 +359,19 @@ TEST(VirtualMachine, AFailingLookupLeavesItsOperandsOnTheStack) {
     EXPECT_EQ(m.back(), value("[ 1 2 ]"));
 }
 
+TEST(VirtualMachine, ALookupThatPopsTooMuchMakesTheStreamInvalidNotACrash) {
+    virtual_machine_t m;
+    m.evaluate(tokens("1"));
+    m.evaluate(tokens("2"));
+    m.install_variable_lookup([&m](name_t) {
+        m.pop_back();
+        m.pop_back();
+        return any_regular_t(3.0);
+    });
+    EXPECT_EQ(error_of([&] { m.evaluate(tokens("@x .variable .add")); }),
+              "runtime_error: Invalid expression token stream");
+}
+
 TEST(VirtualMachine, IndexLookupsReplaceTheBuiltInPaths) {
     virtual_machine_t m;
     m.install_name_index_lookup([](const any_regular_t& container, name_t key) {
