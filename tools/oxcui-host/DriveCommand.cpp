@@ -185,15 +185,13 @@ int RunDrive(const std::vector<std::string>& args, std::ostream& out, std::ostre
         reporter.Flush(false);
     }
     for (const Step& step : sets) {
-        kvoui::ui::UI_Node* node = session.GetView().UI_FindNodeByName(step.target);
-        auto* control = dynamic_cast<kvoui::controls::UI_ControlView*>(node);
-        if (control == nullptr) {
-            reporter.Error(node == nullptr ? "no control \"" + step.target + "\""
-                                           : "\"" + step.target + "\" is not a control");
+        std::string why;
+        DriveAction action = ResolveDriveTarget(session.GetView(), step.target, why);
+        if (!action) {
+            reporter.Error(why);
             return 1;
         }
-        std::string why;
-        bool ok = control->UI_UserInput(step.value, why);
+        bool ok = action(step.value, why);
         reporter.Flush(false);
         if (!ok) {
             reporter.Error(step.target + ": " + why);

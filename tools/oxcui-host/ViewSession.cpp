@@ -61,6 +61,40 @@ void ViewSession::GetPixelSize(int& width, int& height) const {
     height = pixels(rect.height);
 }
 
+namespace {
+
+std::vector<DriveResolver>& Resolvers() {
+    static std::vector<DriveResolver> resolvers;
+    return resolvers;
+}
+
+} // namespace
+
+void RegisterDriveResolver(DriveResolver resolver) {
+    if (resolver) {
+        Resolvers().push_back(std::move(resolver));
+    }
+}
+
+DriveAction ResolveDriveTarget(oxcui::controls::AudioComponentEditorViewBase& view,
+                               const std::string& name, std::string& error) {
+    for (const DriveResolver& resolver : Resolvers()) {
+        if (DriveAction action = resolver(view, name)) {
+            return action;
+        }
+    }
+    kvoui::ui::UI_Node* node = view.UI_FindNodeByName(name);
+    boost::intrusive_ptr<kvoui::controls::UI_ControlView> control(
+        dynamic_cast<kvoui::controls::UI_ControlView*>(node));
+    if (!control) {
+        error = node == nullptr ? "no control \"" + name + "\"" : "\"" + name + "\" is not a control";
+        return {};
+    }
+    return [control](const std::string& value, std::string& why) {
+        return control->UI_UserInput(value, why);
+    };
+}
+
 void VisitTree(kvoui::ui::UI_Node& root,
                const std::function<void(kvoui::ui::UI_Node&, int depth)>& visit) {
     std::function<void(kvoui::ui::UI_Node&, int)> walk = [&](kvoui::ui::UI_Node& node, int depth) {

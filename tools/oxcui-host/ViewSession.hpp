@@ -47,6 +47,28 @@ private:
     double openMilliseconds_ = 0.0;
 };
 
+/// What `drive --set NAME=VALUE` does to a view: acts as the user giving VALUE; false with
+/// `error` set when the value does not fit.
+using DriveAction = std::function<bool(const std::string& value, std::string& error)>;
+/// Finds what NAME means in a view; an empty action when it does not know the name. Views whose
+/// user-facing names are not node names (layout widget identifiers, sheet cells) register one.
+using DriveResolver = std::function<DriveAction(oxcui::controls::AudioComponentEditorViewBase& view,
+                                                const std::string& name)>;
+
+/// Adds a resolver; resolvers are asked in the order added, before the node names of the tree.
+/// A file of the program registers one with a static `DriveResolverRegistration`.
+void RegisterDriveResolver(DriveResolver resolver);
+struct DriveResolverRegistration {
+    explicit DriveResolverRegistration(DriveResolver resolver) {
+        RegisterDriveResolver(std::move(resolver));
+    }
+};
+
+/// The action for NAME: a registered resolver's, else that of the first host control of the tree
+/// with that node name (depth first). Empty when nothing has the name; `error` then says why.
+DriveAction ResolveDriveTarget(oxcui::controls::AudioComponentEditorViewBase& view,
+                               const std::string& name, std::string& error);
+
 /// Calls `visit(node, depth)` for `root` and every node beneath it, parents first.
 void VisitTree(kvoui::ui::UI_Node& root,
                const std::function<void(kvoui::ui::UI_Node&, int depth)>& visit);

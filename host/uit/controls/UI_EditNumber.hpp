@@ -67,6 +67,10 @@ public:
         rulerLabel1_ = first;
         rulerLabel2_ = second;
     }
+    void SetRulerLabel1(const UTF16String& text) { rulerLabel1_ = text; }
+    void SetRulerLabel2(const UTF16String& text) { rulerLabel2_ = text; }
+    const UTF16String& GetRulerLabel1() const { return rulerLabel1_; }
+    const UTF16String& GetRulerLabel2() const { return rulerLabel2_; }
 
     /// The ruler under the slider (null when there is none).
     boost::intrusive_ptr<kvoui::utility::RulerBase> GetRuler() const { return ruler_; }
