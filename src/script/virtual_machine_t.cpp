@@ -447,6 +447,14 @@ void op_function(impl_t& m) {
     replace_at(m, slot, std::move(result));
 }
 
+/// Pops the key of `.index` after a lookup ran; the lookup may have evaluated on this machine,
+/// and one that left the stack otherwise than it found it makes the stream invalid.
+void pop_key_after_call(impl_t& m, std::size_t slot) {
+    if (m.value_stack.size() != slot + 2)
+        invalid_stream();
+    m.value_stack.pop_back();
+}
+
 void op_index(impl_t& m) {
     m.require(2);
     const std::size_t slot = m.value_stack.size() - 2;
@@ -460,7 +468,7 @@ void op_index(impl_t& m) {
             result = call_outside(m, slot, [&m, name](const any_regular_t& held) {
                 return m.name_index_lookup(held, name);
             });
-            m.value_stack.pop_back();
+            pop_key_after_call(m, slot);
         } else {
             result = lookup_key(container.checked_value<dictionary_t>(), name);
             m.value_stack.pop_back();
@@ -471,7 +479,7 @@ void op_index(impl_t& m) {
             result = call_outside(m, slot, [&m, index](const any_regular_t& held) {
                 return m.number_index_lookup(held, index);
             });
-            m.value_stack.pop_back();
+            pop_key_after_call(m, slot);
         } else {
             const array_t& array = container.checked_value<array_t>();
             if (index >= array.size())
