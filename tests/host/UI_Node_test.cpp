@@ -232,4 +232,38 @@ TEST(UI_Node, ThemesReachTheNodesWithoutTheirOwn) {
     EXPECT_EQ(plain->UI_GetThemeColor(274), kvoui::ui::GetColor(274));
 }
 
+TEST(UI_Node, EventsNameTheirTargetAndMovesAwaySendLeave) {
+    struct Watcher : UI_Node {
+        explicit Watcher(bool handles) : handles_(handles) {}
+        std::vector<std::pair<kvoui::ui::UI_MouseEvent::Type, UI_Node*>> seen;
+        bool UI_DoMouseEvent(const kvoui::ui::UI_MouseEvent& e) override {
+            seen.emplace_back(e.type, e.target);
+            return handles_;
+        }
+        bool handles_;
+    };
+    using Type = kvoui::ui::UI_MouseEvent::Type;
+    EXPECT_EQ(static_cast<int>(Type::kMove), 3);
+    EXPECT_EQ(static_cast<int>(Type::kLeave), 5);
+    boost::intrusive_ptr<Watcher> root(new Watcher(false));
+    root->UI_SetLocalRectF(RectF(0, 0, 100, 100));
+    boost::intrusive_ptr<Watcher> graph(new Watcher(true));
+    graph->UI_SetLocalRectF(RectF(0, 0, 50, 50));
+    boost::intrusive_ptr<Watcher> label(new Watcher(false)); // declines: the graph sees it next
+    label->UI_SetLocalRectF(RectF(10, 10, 10, 10));
+    root->ChildPushBack(graph);
+    graph->ChildPushBack(label);
+    kvoui::ui::UI_MouseEvent e;
+    e.type = Type::kMove;
+    e.position = {15, 15};
+    EXPECT_EQ(root->UI_DispatchMouseEvent(e), graph.get());
+    ASSERT_EQ(graph->seen.size(), 1u);
+    EXPECT_EQ(graph->seen[0].second, label.get());
+    e.position = {30, 30};
+    root->UI_DispatchMouseEvent(e);
+    ASSERT_EQ(label->seen.size(), 2u);
+    EXPECT_EQ(label->seen[1], (std::pair<Type, UI_Node*>(Type::kLeave, label.get())));
+    EXPECT_EQ(graph->seen.back().second, graph.get());
+}
+
 } // namespace

@@ -306,15 +306,22 @@ bool UI_Node::UI_DoMouseEvent(const UI_MouseEvent& /*event*/) { return false; }
 UI_Node* UI_Node::UI_DispatchMouseEvent(const UI_MouseEvent& event) {
     UI_NodeManager* manager = UI_NodeManager::Get(false);
     using Type = UI_MouseEvent::Type;
+    // An event in this node's coordinates, moved into `node`'s (a node of this subtree).
+    const auto into = [&](UI_Node* node, Type type) {
+        const RectF mine = UI_GetGlobalRectF();
+        const RectF theirs = node->UI_GetGlobalRectF();
+        UI_MouseEvent inner = event;
+        inner.type = type;
+        inner.position = PointF(event.position.x + mine.left - theirs.left,
+                                event.position.y + mine.top - theirs.top);
+        inner.target = node;
+        return inner;
+    };
     if (event.type == Type::kDrag || event.type == Type::kUp) {
         // Drags and the release go to the node that took the mouse-down, wherever they happen.
         UI_Node* capture = manager->GetMouseCapture();
         if (capture != nullptr && capture->UI_IsDescendantOf(this)) {
-            const RectF mine = UI_GetGlobalRectF();
-            const RectF theirs = capture->UI_GetGlobalRectF();
-            UI_MouseEvent inner = event;
-            inner.position = PointF(event.position.x + mine.left - theirs.left,
-                                    event.position.y + mine.top - theirs.top);
+            const UI_MouseEvent inner = into(capture, event.type);
             if (event.type == Type::kUp) {
                 manager->SetMouseCapture(nullptr);
             }
@@ -322,11 +329,34 @@ UI_Node* UI_Node::UI_DispatchMouseEvent(const UI_MouseEvent& event) {
             return capture;
         }
     }
-    UI_Node* handled = DispatchToTopmost(event);
+    UI_Node* hit = HitTest(event.position);
+    if (event.type == Type::kMove) {
+        UI_Node* hover = manager->GetMouseHover();
+        if (hover != hit && hover != nullptr && hover->UI_IsDescendantOf(this)) {
+            hover->UI_DoMouseEvent(into(hover, Type::kLeave));
+        }
+        manager->SetMouseHover(hit);
+    }
+    UI_MouseEvent aimed = event;
+    aimed.target = hit;
+    UI_Node* handled = DispatchToTopmost(aimed);
     if (event.type == Type::kDown) {
         manager->SetMouseCapture(handled);
     }
     return handled;
+}
+
+UI_Node* UI_Node::HitTest(const PointF& p) {
+    if (!visible_ || !enabled_ || !UI_GetLocalRectF(false).Contains(p)) {
+        return nullptr;
+    }
+    for (auto it = children_.rbegin(); it != children_.rend(); ++it) {
+        const RectF frame = (*it)->rect_;
+        if (UI_Node* found = (*it)->HitTest(PointF(p.x - frame.left, p.y - frame.top))) {
+            return found;
+        }
+    }
+    return this;
 }
 
 UI_Node* UI_Node::DispatchToTopmost(const UI_MouseEvent& event) {

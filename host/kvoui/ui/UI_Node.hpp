@@ -145,7 +145,9 @@ public:
     /// Delivers `event` (position in this node's own coordinates) to the topmost shown, enabled
     /// node under the point, children before their parent; the first that handles it ends the
     /// search. The node that handles a mouse-down captures the mouse: the following drags and
-    /// the release go to it directly. Returns the node that handled the event, or null.
+    /// the release go to it directly. A move that leaves the node the pointer was over sends
+    /// that node kLeave first. Every delivery carries the aimed-at node in `event.target`.
+    /// Returns the node that handled the event, or null.
     UI_Node* UI_DispatchMouseEvent(const UI_MouseEvent& event);
 
     // ---- Timers -------------------------------------------------------------------------------
@@ -172,6 +174,8 @@ public:
 
 private:
     UI_Node* DispatchToTopmost(const UI_MouseEvent& event);
+    /// The deepest shown, enabled node of the subtree under `p` (own coordinates), or null.
+    UI_Node* HitTest(const PointF& p);
     void NotifyThemeChanged();
     bool CanAdopt(const UI_Node* child) const;
     void Adopt(const boost::intrusive_ptr<UI_Node>& child, std::size_t index);

@@ -31,6 +31,9 @@ void UI_NodeManager::ForgetNode(const UI_Node* node) {
     if (capture_ == node) {
         capture_ = nullptr;
     }
+    if (hover_ == node) {
+        hover_ = nullptr;
+    }
 }
 
 long UI_NodeManager::GetUniqueTimerID() { return nextTimerId_++; }

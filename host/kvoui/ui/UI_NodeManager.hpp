@@ -46,7 +46,10 @@ public:
     /// The node that took the last mouse-down and receives drags and the release (null: none).
     void SetMouseCapture(UI_Node* node) { capture_ = node; }
     UI_Node* GetMouseCapture() const { return capture_; }
-    /// Drops every reference to `node` (its timers, the mouse capture); nodes call it when they
+    /// The node the pointer was last over (null: none).
+    void SetMouseHover(UI_Node* node) { hover_ = node; }
+    UI_Node* GetMouseHover() const { return hover_; }
+    /// Drops every reference to `node` (its timers, the mouse capture and hover); nodes call it when they
     /// are destroyed.
     void ForgetNode(const UI_Node* node);
 
@@ -78,6 +81,7 @@ private:
     std::vector<Removal> removals_;
     const pintel::SupplierInterface* supplier_ = nullptr;
     UI_Node* capture_ = nullptr; // cleared by ForgetNode when the node goes
+    UI_Node* hover_ = nullptr;   // likewise
 };
 
 } // namespace kvoui::ui
