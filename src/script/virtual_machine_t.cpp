@@ -12,6 +12,7 @@
 #include <boost/thread/once.hpp>
 
 #include "script/builtin_functions.hpp"
+#include "script/dictionary_t.hpp"
 #include "script/static_table.hpp"
 #include "script/stream_error_t.hpp"
 
@@ -96,15 +97,6 @@ token_kind kind_of(const any_regular_t& token) {
     if (*record == type_record_of<array_t>::value)
         return token_kind::array;
     return token_kind::other;
-}
-
-/// The value stored under `key`; std::out_of_range naming the key when it is absent.
-const any_regular_t& lookup_key(const dictionary_t& dictionary, name_t key) {
-    const auto it = dictionary.find(key);
-    if (it == dictionary.end())
-        throw std::out_of_range(concatenate_strings("dictionary_t: key '", key.c_str(),
-                                                    "' not found"));
-    return it->second;
 }
 
 } // namespace
@@ -470,7 +462,7 @@ void op_index(impl_t& m) {
             });
             pop_key_after_call(m, slot);
         } else {
-            result = lookup_key(container.checked_value<dictionary_t>(), name);
+            result = dictionary_lookup(container.checked_value<dictionary_t>(), name);
             m.value_stack.pop_back();
         }
     } else {
