@@ -1,5 +1,6 @@
 #include "ui/StereoExpanderEditorView.hpp"
 
+#include <stdexcept>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -109,6 +110,27 @@ TEST_F(StereoExpanderTest, AnUpdateArrivingWhileTheViewWritesLeavesTheSlider) {
     filter_->SetValue(1, 124.0f);
     CodedViewHarness::Poll();
     EXPECT_EQ(expand_->GetValue(), 124.0);
+}
+
+TEST_F(StereoExpanderTest, AFailingWriteLeavesTheViewFollowingTheFilter) {
+    Open();
+    filter_->SetWriteHook([](int, float) { throw std::runtime_error("refused"); });
+    EXPECT_THROW(pan_->UI_UserType(10.0), std::runtime_error);
+    filter_->SetWriteHook({});
+    // The write's flag did not stay set: a change from elsewhere still reaches the slider.
+    filter_->SetValue(0, -60.0f);
+    CodedViewHarness::Poll();
+    EXPECT_EQ(pan_->GetValue(), -60.0);
+}
+
+TEST_F(StereoExpanderTest, AParameterWithoutInformationIsShownAndWrittenAsStored) {
+    filter_->SetParameterInfo(0, nullptr);
+    filter_->SetValue(0, 0.5f);
+    Open();
+    EXPECT_EQ(pan_->GetValue(), 0.5);  // the archive's range stays, the value is the stored one
+    EXPECT_EQ(pan_->GetMinValue(), -100.0);
+    ASSERT_TRUE(pan_->UI_UserType(20.0));
+    EXPECT_EQ(Writes(0), std::vector<float>{20.0f});
 }
 
 } // namespace
