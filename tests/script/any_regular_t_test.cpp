@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <limits>
+#include <random>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -297,6 +298,60 @@ TEST(any_regular_t, OperationTables) {
         EXPECT_EQ(ops.copy_into(source, nullptr), nullptr);
         EXPECT_EQ(ops.move_into(source, nullptr), nullptr);
         EXPECT_EQ(source, all[i].value);
+    }
+}
+
+// A random value of any held type, containers nested up to `depth` levels.
+any_regular_t random_value(std::mt19937& rng, int depth) {
+    switch (rng() % (depth > 0 ? 7 : 5)) {
+    case 0:
+        return any_regular_t();
+    case 1:
+        return any_regular_t(static_cast<double>(rng() % 7));
+    case 2:
+        return any_regular_t(rng() % 2 == 0);
+    case 3:
+        return any_regular_t(name_t(("n" + std::to_string(rng() % 5)).c_str()));
+    case 4:
+        return any_regular_t(string_t(std::string(rng() % 4, 'x')));
+    case 5: {
+        array_t a;
+        for (std::size_t i = 0, n = rng() % 4; i != n; ++i) {
+            a.push_back(random_value(rng, depth - 1));
+        }
+        return any_regular_t(std::move(a));
+    }
+    default: {
+        dictionary_t d;
+        for (std::size_t i = 0, n = rng() % 5; i != n; ++i) {
+            d.insert(entry(name_t(("k" + std::to_string(rng() % 6)).c_str()),
+                           random_value(rng, depth - 1)));
+        }
+        return any_regular_t(std::move(d));
+    }
+    }
+}
+
+TEST(any_regular_t, RandomNestedValuesCopyMoveAndSwap) {
+    std::mt19937 rng(424242);
+    for (int round = 0; round != 500; ++round) {
+        const any_regular_t a = random_value(rng, 3);
+        const any_regular_t b = random_value(rng, 3);
+        any_regular_t x(a);
+        ASSERT_EQ(x, a) << a;
+        any_regular_t y(std::move(x));
+        ASSERT_EQ(y, a);
+        x = b; // x was moved from; it takes b's type
+        ASSERT_EQ(x, b);
+        swap(x, y);
+        ASSERT_EQ(x, a);
+        ASSERT_EQ(y, b);
+        ASSERT_EQ(x == y, a == b);
+        y = x;
+        ASSERT_EQ(y, a);
+        std::ostringstream out; // printing walks every nested value
+        out << y;
+        ASSERT_FALSE(out.str().empty());
     }
 }
 
