@@ -4,7 +4,6 @@
 #include <boost/signals2/signal.hpp>
 
 #include "kvoaudiofilterhost/AudioFilter.hpp"
-#include "kvocore/geom/RectT.hpp"
 #include "kvoui/ui/UI_SubView.hpp"
 
 namespace kvoaudiofilterhostui {
@@ -15,7 +14,8 @@ namespace kvoaudiofilterhostui {
 /// window when the editor's content grows or shrinks.
 class AudioFilterEditorViewBase : public kvoui::ui::UI_SubView {
 public:
-    using ContentSizeChangedSignal = boost::signals2::signal<void(const kvocore::geom::RectT<float>&)>;
+    /// Fired without arguments; listeners read the editor's new frame from it.
+    using ContentSizeChangedSignal = boost::signals2::signal<void()>;
 
     /// Keeps one reference to `filter` (which may be null) until destruction.
     explicit AudioFilterEditorViewBase(boost::intrusive_ptr<kvoaudiofilterhost::AudioFilter> filter);
@@ -40,11 +40,24 @@ public:
 
     /// The node that has keyboard focus in this editor, or null.
     kvoui::ui::UI_Node* GetFocusNode() const;
+    /// True when `node` holds the editor's keyboard focus.
+    bool HasKeyboardFocus(const kvoui::ui::UI_Node* node) const {
+        return node != nullptr && GetFocusNode() == node;
+    }
+    /// Takes the keyboard focus from `node` when it holds it (no node holds it then); true when
+    /// it did.
+    bool LoseKeyboardFocus(const kvoui::ui::UI_Node* node) {
+        if (!HasKeyboardFocus(node)) {
+            return false;
+        }
+        focus_.reset();
+        return true;
+    }
     bool IsEditorOpen() const { return open_; }
 
-    /// Fired with the editor's new frame when its content size changed.
+    /// Fired when the editor's content size changed (the editor's frame is already the new one).
     ContentSizeChangedSignal& GetContentSizeChangedSignal() { return contentSizeChanged_; }
-    void FireContentSizeChanged() { contentSizeChanged_(UI_GetLocalRectF()); }
+    void FireContentSizeChanged() { contentSizeChanged_(); }
 
 private:
     boost::intrusive_ptr<kvoaudiofilterhost::AudioFilter> filter_;

@@ -24,8 +24,8 @@ TEST(AudioFilterEditorViewBase, HoldsTheFilterAndSignalsContentSize) {
         EXPECT_EQ(filter->GetRefCount(), 2);
         RectF seen;
         int fired = 0;
-        view->GetContentSizeChangedSignal().connect([&](const RectF& r) {
-            seen = r;
+        view->GetContentSizeChangedSignal().connect([&] {
+            seen = view->UI_GetLocalRectF();
             ++fired;
         });
         view->UI_SetLocalRectF(RectF(0, 0, 300, 200));

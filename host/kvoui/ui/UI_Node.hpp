@@ -104,7 +104,11 @@ public:
     /// Shows or hides the node (nodes start shown). A change is reported as
     /// kNodeChange_VisibilityChanged and invalidates the parent.
     void UI_Show(bool show);
+    /// Hides (`hide` true) or shows the node: the counterpart of `UI_Show`.
+    void UI_Hide(bool hide = true) { UI_Show(!hide); }
     bool UI_IsVisible() const { return visible_; }
+    /// The node's own shown state (its ancestors not considered), as `UI_IsVisible`.
+    bool UI_IsShown() const { return visible_; }
     /// True when this node and all its ancestors are shown.
     bool UI_IsVisibleInTree() const;
     void UI_Enable(bool enable);

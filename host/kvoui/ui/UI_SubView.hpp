@@ -26,6 +26,15 @@ public:
     bool GetAutoLayoutHorizontal() const { return autoLayoutHorizontal_; }
     void SetLayoutConstraints(unsigned constraints) { constraints_ = constraints; }
     unsigned GetLayoutConstraints() const { return constraints_; }
+    /// Whether a change of the sub-view's size lays its children out again (kept as given: the
+    /// stand-in places children only where their frames say).
+    void UI_SetLayoutsChildren(bool on) { layoutsChildren_ = on; }
+    bool UI_GetLayoutsChildren() const { return layoutsChildren_; }
+    /// Whether the sub-view lays out its children itself when its size changes (the archives'
+    /// "LayoutChildren"). The flag is kept for the code that switches it off around its own
+    /// resizing; the stand-in framework moves no child by itself.
+    void UI_SetLayoutsChildren(bool on) { layoutsChildren_ = on; }
+    bool UI_GetLayoutsChildren() const { return layoutsChildren_; }
 
     void UI_Draw(pintel::Pintel* context) const override;
     void UI_SizeChanged(const RectF& rect) override;
@@ -35,6 +44,7 @@ private:
     bool autoLayout_ = false;
     bool autoLayoutHorizontal_ = false;
     unsigned constraints_ = 0;
+    bool layoutsChildren_ = false;
 };
 
 } // namespace kvoui::ui
