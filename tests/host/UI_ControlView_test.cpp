@@ -205,6 +205,10 @@ TEST(UI_ControlView, SettingValuesFromCodeNotifiesNobody) {
     EXPECT_EQ(popup->GetShownText(), u"128");
     popup->SetValueString(u"32", true);
     EXPECT_EQ(popup->GetValue(), 0.0);
+    for (double beyond : {2.0, -1.0, 1e300, std::nan("")}) {  // values that select no item
+        popup->SetValue(beyond);
+        EXPECT_EQ(popup->GetShownText(), u"");
+    }
     EXPECT_EQ(recorder.changes, 0);
 
     boost::intrusive_ptr<kc::UI_TextButton> button(new kc::UI_TextButton());

@@ -6,6 +6,19 @@
 
 namespace kvoui::controls {
 
+namespace {
+
+// The item a value selects, or -1 when it selects none (NaN, negative, past the items); never
+// converts a value that does not fit the integer type.
+long long ItemOf(double value, std::size_t count) {
+    if (!(value >= 0.0) || value >= static_cast<double>(count)) {
+        return -1;
+    }
+    return static_cast<long long>(value);
+}
+
+} // namespace
+
 void UI_Popup::DeleteAllItems() {
     items_.clear();
     UI_Invalidate();
@@ -48,11 +61,7 @@ UTF16String UI_Popup::GetShownText() const {
     if (!valueString_.empty()) {
         return valueString_;
     }
-    double v = GetValue();
-    if (!std::isfinite(v)) {
-        return {};
-    }
-    return GetItemText(static_cast<long long>(v));
+    return GetItemText(ItemOf(GetValue(), items_.size()));
 }
 
 bool UI_Popup::UI_UserChoose(long long index) {
@@ -99,8 +108,7 @@ bool UI_Popup::UI_DoMouseEvent(const ui::UI_MouseEvent& event) {
         return false;
     }
     if (event.type == ui::UI_MouseEvent::Type::kUp) {
-        double v = GetValue();
-        long long next = std::isfinite(v) && v >= 0 ? static_cast<long long>(v) + 1 : 0;
+        long long next = ItemOf(GetValue(), items_.size()) + 1;
         UI_UserChoose(next % static_cast<long long>(items_.size()));
     }
     return true;
