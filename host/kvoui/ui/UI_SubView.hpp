@@ -30,11 +30,6 @@ public:
     /// stand-in places children only where their frames say).
     void UI_SetLayoutsChildren(bool on) { layoutsChildren_ = on; }
     bool UI_GetLayoutsChildren() const { return layoutsChildren_; }
-    /// Whether the sub-view lays out its children itself when its size changes (the archives'
-    /// "LayoutChildren"). The flag is kept for the code that switches it off around its own
-    /// resizing; the stand-in framework moves no child by itself.
-    void UI_SetLayoutsChildren(bool on) { layoutsChildren_ = on; }
-    bool UI_GetLayoutsChildren() const { return layoutsChildren_; }
 
     void UI_Draw(pintel::Pintel* context) const override;
     void UI_SizeChanged(const RectF& rect) override;
