@@ -136,7 +136,7 @@ const std::map<std::string, SectionSpec>& Sections() {
               Prop<UI_SubView>("AutoLayout_Horizontal", K::Bool, [](UI_SubView& n, const Value& v) { n.SetAutoLayoutHorizontal(v.boolean); }),
               Ignored<UI_SubView>("AutoLayout_MaintainMargins", K::Bool),
               Ignored<UI_SubView>("AutoLayout_ScaleChildren", K::Bool),
-              Ignored<UI_SubView>("LayoutChildren", K::Bool),
+              Prop<UI_SubView>("LayoutChildren", K::Bool, [](UI_SubView& n, const Value& v) { n.UI_SetLayoutsChildren(v.boolean); }),
               Prop<UI_SubView>("Constraints", K::Constraints, [](UI_SubView& n, const Value& v) { n.SetLayoutConstraints(static_cast<unsigned>(v.integer)); }),
               {"children", K::Children, {}}},
              {}});

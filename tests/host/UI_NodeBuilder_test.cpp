@@ -115,6 +115,8 @@ TEST(UI_NodeBuilder, AppliesPropertiesOfEveryValueType) {
     EXPECT_TRUE(root->GetAutoLayout());
     EXPECT_TRUE(root->GetAutoLayoutHorizontal());
     EXPECT_EQ(root->GetLayoutConstraints(), 12u);
+    EXPECT_TRUE(root->UI_GetLayoutsChildren());
+    EXPECT_FALSE(Named<UI_SubView>(b, "Option0")->UI_GetLayoutsChildren());
 
     auto* t10 = Named<kc::UI_StaticText>(b, "T10");
     EXPECT_FALSE(t10->UI_IsVisible());
