@@ -69,8 +69,8 @@ public:
         if (offset < 0 || static_cast<std::size_t>(offset) > size_) {
             return 0;
         }
-        auto before = std::lower_bound(newlines_.begin(), newlines_.end(),
-                                       static_cast<std::size_t>(offset));
+        auto before =
+            std::lower_bound(newlines_.begin(), newlines_.end(), static_cast<std::size_t>(offset));
         return 1 + static_cast<int>(before - newlines_.begin());
     }
 
@@ -99,7 +99,7 @@ private:
                 }
                 break;
             default:
-                break;  // comments, processing instructions
+                break; // comments, processing instructions
             }
         }
         return out;
@@ -241,7 +241,7 @@ private:
 
     const std::string& archive_;
     std::size_t size_;
-    std::vector<std::size_t> newlines_;  // offsets of the line ends, for line numbers
+    std::vector<std::size_t> newlines_; // offsets of the line ends, for line numbers
 };
 
 } // namespace

@@ -41,13 +41,13 @@ struct ArchiveValue {
 
     Kind kind = Kind::Bool;
     bool boolean = false;
-    std::int64_t integer = 0;              ///< Int32 and UInt32
-    double number = 0.0;                   ///< Float (already rounded to 32 bits) and Double
-    std::string string;                    ///< String: 8-bit text as stored
-    UTF16String ustring;                   ///< UString
-    std::vector<UTF16String> items;        ///< Array (of ustring, the only item type used)
-    std::shared_ptr<ArchiveList> list;     ///< List
-    int line = 0;                          ///< line of the value element in the document
+    std::int64_t integer = 0;          ///< Int32 and UInt32
+    double number = 0.0;               ///< Float (already rounded to 32 bits) and Double
+    std::string string;                ///< String: 8-bit text as stored
+    UTF16String ustring;               ///< UString
+    std::vector<UTF16String> items;    ///< Array (of ustring, the only item type used)
+    std::shared_ptr<ArchiveList> list; ///< List
+    int line = 0;                      ///< line of the value element in the document
 
     /// The value of `key` in a List, or null when the list has no such key.
     const ArchiveValue* Find(std::string_view key) const;

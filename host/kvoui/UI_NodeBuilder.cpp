@@ -21,23 +21,47 @@ using Kind = ArchiveValue::Kind;
 using controls::ResolveArchiveText;
 
 // What a property's value must be. The compound kinds are prop.lists tagged with ".aptype".
-enum class PropKind { Bool, Float, Double, I32, U32, String, UString, UStrings, Rect, Enum,
-                      Constraints, Children };
+enum class PropKind {
+    Bool,
+    Float,
+    Double,
+    I32,
+    U32,
+    String,
+    UString,
+    UStrings,
+    Rect,
+    Enum,
+    Constraints,
+    Children
+};
 
 const char* PropKindName(PropKind kind) {
     switch (kind) {
-    case PropKind::Bool: return "bool";
-    case PropKind::Float: return "float";
-    case PropKind::Double: return "double";
-    case PropKind::I32: return "signed int";
-    case PropKind::U32: return "unsigned int";
-    case PropKind::String: return "string";
-    case PropKind::UString: return "ustring";
-    case PropKind::UStrings: return "array";
-    case PropKind::Rect: return "rectangle";
-    case PropKind::Enum: return "enumeration";
-    case PropKind::Constraints: return "layout constraints";
-    case PropKind::Children: return "children";
+    case PropKind::Bool:
+        return "bool";
+    case PropKind::Float:
+        return "float";
+    case PropKind::Double:
+        return "double";
+    case PropKind::I32:
+        return "signed int";
+    case PropKind::U32:
+        return "unsigned int";
+    case PropKind::String:
+        return "string";
+    case PropKind::UString:
+        return "ustring";
+    case PropKind::UStrings:
+        return "array";
+    case PropKind::Rect:
+        return "rectangle";
+    case PropKind::Enum:
+        return "enumeration";
+    case PropKind::Constraints:
+        return "layout constraints";
+    case PropKind::Children:
+        return "children";
     }
     return "?";
 }
@@ -63,9 +87,9 @@ struct PropertySpec {
 
 struct SectionSpec {
     const char* name;
-    std::function<bool(UI_Node&)> accepts;  // the node is of the section's class
+    std::function<bool(UI_Node&)> accepts; // the node is of the section's class
     std::vector<PropertySpec> properties;
-    std::function<void(UI_Node&)> finish;   // runs after the section's properties
+    std::function<void(UI_Node&)> finish; // runs after the section's properties
 };
 
 template <class T>
@@ -90,7 +114,9 @@ PropertySpec Ignored(const char* name, PropKind kind) {
     return {name, kind, [](UI_Node&, const Value&) {}};
 }
 
-float F(const Value& v) { return static_cast<float>(v.number); }
+float F(const Value& v) {
+    return static_cast<float>(v.number);
+}
 
 using controls::UI_Button;
 using controls::UI_Checkbox;
@@ -115,9 +141,11 @@ using uit::controls::UI_OptionalView;
 using uit::controls::UI_OutlineBoxWithLabel;
 
 PropertySpec FormatFlag(const char* name, unsigned flag) {
-    return Prop<UI_HotTextNumber>(name, PropKind::Bool, [flag](UI_HotTextNumber& n, const Value& v) {
-        n.SetFormatFlags(v.boolean ? (n.GetFormatFlags() | flag) : (n.GetFormatFlags() & ~flag));
-    });
+    return Prop<UI_HotTextNumber>(name, PropKind::Bool,
+                                  [flag](UI_HotTextNumber& n, const Value& v) {
+                                      n.SetFormatFlags(v.boolean ? (n.GetFormatFlags() | flag)
+                                                                 : (n.GetFormatFlags() & ~flag));
+                                  });
 }
 
 const std::map<std::string, SectionSpec>& Sections() {
@@ -125,36 +153,69 @@ const std::map<std::string, SectionSpec>& Sections() {
         std::map<std::string, SectionSpec> s;
         auto add = [&s](SectionSpec spec) { s.emplace(spec.name, std::move(spec)); };
         using K = PropKind;
-        add({"kvoui::ui::UI_Node", IsA<UI_Node>(),
-             {Prop<UI_Node>("bounds", K::Rect, [](UI_Node& n, const Value& v) { n.UI_SetLocalRectF(v.rect); }),
-              Prop<UI_Node>("id", K::String, [](UI_Node& n, const Value& v) { n.UI_SetNodeName(v.string); }),
-              Prop<UI_Node>("tooltip", K::UString, [](UI_Node& n, const Value& v) { n.UI_SetTooltip(ResolveArchiveText(v.ustring)); }),
-              Prop<UI_Node>("visible", K::Bool, [](UI_Node& n, const Value& v) { n.UI_Show(v.boolean); })},
+        add({"kvoui::ui::UI_Node",
+             IsA<UI_Node>(),
+             {Prop<UI_Node>("bounds", K::Rect,
+                            [](UI_Node& n, const Value& v) { n.UI_SetLocalRectF(v.rect); }),
+              Prop<UI_Node>("id", K::String,
+                            [](UI_Node& n, const Value& v) { n.UI_SetNodeName(v.string); }),
+              Prop<UI_Node>("tooltip", K::UString,
+                            [](UI_Node& n, const Value& v) {
+                                n.UI_SetTooltip(ResolveArchiveText(v.ustring));
+                            }),
+              Prop<UI_Node>("visible", K::Bool,
+                            [](UI_Node& n, const Value& v) { n.UI_Show(v.boolean); })},
              {}});
-        add({"kvoui::ui::UI_SubView", IsA<UI_SubView>(),
-             {Prop<UI_SubView>("AutoLayout", K::Bool, [](UI_SubView& n, const Value& v) { n.SetAutoLayout(v.boolean); }),
-              Prop<UI_SubView>("AutoLayout_Horizontal", K::Bool, [](UI_SubView& n, const Value& v) { n.SetAutoLayoutHorizontal(v.boolean); }),
+        add({"kvoui::ui::UI_SubView",
+             IsA<UI_SubView>(),
+             {Prop<UI_SubView>("AutoLayout", K::Bool,
+                               [](UI_SubView& n, const Value& v) { n.SetAutoLayout(v.boolean); }),
+              Prop<UI_SubView>(
+                  "AutoLayout_Horizontal", K::Bool,
+                  [](UI_SubView& n, const Value& v) { n.SetAutoLayoutHorizontal(v.boolean); }),
               Ignored<UI_SubView>("AutoLayout_MaintainMargins", K::Bool),
               Ignored<UI_SubView>("AutoLayout_ScaleChildren", K::Bool),
-              Prop<UI_SubView>("LayoutChildren", K::Bool, [](UI_SubView& n, const Value& v) { n.UI_SetLayoutsChildren(v.boolean); }),
-              Prop<UI_SubView>("Constraints", K::Constraints, [](UI_SubView& n, const Value& v) { n.SetLayoutConstraints(static_cast<unsigned>(v.integer)); }),
+              Prop<UI_SubView>(
+                  "LayoutChildren", K::Bool,
+                  [](UI_SubView& n, const Value& v) { n.UI_SetLayoutsChildren(v.boolean); }),
+              Prop<UI_SubView>("Constraints", K::Constraints,
+                               [](UI_SubView& n, const Value& v) {
+                                   n.SetLayoutConstraints(static_cast<unsigned>(v.integer));
+                               }),
               {"children", K::Children, {}}},
              {}});
-        add({"kvoui::controls::UI_ControlView", IsA<UI_ControlView>(),
-             {Prop<UI_ControlView>("downState", K::Bool, [](UI_ControlView& n, const Value& v) { n.SetDownState(v.boolean); }),
-              Prop<UI_ControlView>("enabled", K::Bool, [](UI_ControlView& n, const Value& v) { n.UI_Enable(v.boolean); }),
-              Prop<UI_ControlView>("suppressFocusDrawing", K::Bool, [](UI_ControlView& n, const Value& v) { n.SetSuppressFocusDrawing(v.boolean); }),
-              Prop<UI_ControlView>("wantsFocus", K::Bool, [](UI_ControlView& n, const Value& v) { n.SetWantsKeyboardFocus(v.boolean); })},
+        add({"kvoui::controls::UI_ControlView",
+             IsA<UI_ControlView>(),
+             {Prop<UI_ControlView>(
+                  "downState", K::Bool,
+                  [](UI_ControlView& n, const Value& v) { n.SetDownState(v.boolean); }),
+              Prop<UI_ControlView>(
+                  "enabled", K::Bool,
+                  [](UI_ControlView& n, const Value& v) { n.UI_Enable(v.boolean); }),
+              Prop<UI_ControlView>(
+                  "suppressFocusDrawing", K::Bool,
+                  [](UI_ControlView& n, const Value& v) { n.SetSuppressFocusDrawing(v.boolean); }),
+              Prop<UI_ControlView>(
+                  "wantsFocus", K::Bool,
+                  [](UI_ControlView& n, const Value& v) { n.SetWantsKeyboardFocus(v.boolean); })},
              {}});
-        add({"kvoui::controls::UI_InteractiveControlView", IsA<UI_InteractiveControlView>(), {}, {}});
+        add({"kvoui::controls::UI_InteractiveControlView",
+             IsA<UI_InteractiveControlView>(),
+             {},
+             {}});
         auto buttonFloat = [](const char* name, float UI_Button::Appearance::*field) {
-            return Prop<UI_Button>(name, K::Float, [field](UI_Button& n, const Value& v) { n.GetAppearance().*field = F(v); });
+            return Prop<UI_Button>(name, K::Float, [field](UI_Button& n, const Value& v) {
+                n.GetAppearance().*field = F(v);
+            });
         };
         auto buttonBool = [](const char* name, bool UI_Button::Appearance::*field) {
-            return Prop<UI_Button>(name, K::Bool, [field](UI_Button& n, const Value& v) { n.GetAppearance().*field = v.boolean; });
+            return Prop<UI_Button>(name, K::Bool, [field](UI_Button& n, const Value& v) {
+                n.GetAppearance().*field = v.boolean;
+            });
         };
         using A = UI_Button::Appearance;
-        add({"kvoui::controls::UI_Button", IsA<UI_Button>(),
+        add({"kvoui::controls::UI_Button",
+             IsA<UI_Button>(),
              {buttonBool("changeFocusOnClick", &A::changeFocusOnClick),
               buttonBool("defaultAppearance", &A::defaultAppearance),
               buttonBool("notificationOnMouseDown", &A::notificationOnMouseDown),
@@ -167,124 +228,276 @@ const std::map<std::string, SectionSpec>& Sections() {
               buttonFloat("strokeSize1", &A::strokeSize1),
               buttonFloat("strokeSize2", &A::strokeSize2)},
              {}});
-        add({"kvoui::controls::UI_Checkbox", IsA<UI_Checkbox>(),
-             {Prop<UI_Checkbox>("checkSize", K::Float, [](UI_Checkbox& n, const Value& v) { n.SetCheckSize(F(v)); }),
-              Prop<UI_Checkbox>("fontSize", K::Float, [](UI_Checkbox& n, const Value& v) { n.SetFontSize(F(v)); }),
-              Prop<UI_Checkbox>("checked", K::Bool, [](UI_Checkbox& n, const Value& v) { n.SetChecked(v.boolean); }),
-              Prop<UI_Checkbox>("text", K::UString, [](UI_Checkbox& n, const Value& v) { n.SetText(ResolveArchiveText(v.ustring)); })},
+        add({"kvoui::controls::UI_Checkbox",
+             IsA<UI_Checkbox>(),
+             {Prop<UI_Checkbox>("checkSize", K::Float,
+                                [](UI_Checkbox& n, const Value& v) { n.SetCheckSize(F(v)); }),
+              Prop<UI_Checkbox>("fontSize", K::Float,
+                                [](UI_Checkbox& n, const Value& v) { n.SetFontSize(F(v)); }),
+              Prop<UI_Checkbox>("checked", K::Bool,
+                                [](UI_Checkbox& n, const Value& v) { n.SetChecked(v.boolean); }),
+              Prop<UI_Checkbox>("text", K::UString,
+                                [](UI_Checkbox& n, const Value& v) {
+                                    n.SetText(ResolveArchiveText(v.ustring));
+                                })},
              {}});
-        add({"kvoui::controls::UI_RadioButton", IsA<UI_RadioButton>(),
-             {Prop<UI_RadioButton>("fontSize", K::Float, [](UI_RadioButton& n, const Value& v) { n.SetFontSize(F(v)); }),
-              Prop<UI_RadioButton>("text", K::UString, [](UI_RadioButton& n, const Value& v) { n.SetText(ResolveArchiveText(v.ustring)); })},
+        add({"kvoui::controls::UI_RadioButton",
+             IsA<UI_RadioButton>(),
+             {Prop<UI_RadioButton>("fontSize", K::Float,
+                                   [](UI_RadioButton& n, const Value& v) { n.SetFontSize(F(v)); }),
+              Prop<UI_RadioButton>("text", K::UString,
+                                   [](UI_RadioButton& n, const Value& v) {
+                                       n.SetText(ResolveArchiveText(v.ustring));
+                                   })},
              {}});
-        add({"kvoui::controls::UI_TextButton", IsA<UI_TextButton>(),
-             {Prop<UI_TextButton>("text", K::UString, [](UI_TextButton& n, const Value& v) { n.SetText(ResolveArchiveText(v.ustring)); }),
-              Prop<UI_TextButton>("textAlignment", K::Enum, [](UI_TextButton& n, const Value& v) { n.SetTextAlignment(static_cast<int>(v.integer)); }),
-              Prop<UI_TextButton>("textIndent", K::Float, [](UI_TextButton& n, const Value& v) { n.SetTextIndent(F(v)); })},
+        add({"kvoui::controls::UI_TextButton",
+             IsA<UI_TextButton>(),
+             {Prop<UI_TextButton>("text", K::UString,
+                                  [](UI_TextButton& n, const Value& v) {
+                                      n.SetText(ResolveArchiveText(v.ustring));
+                                  }),
+              Prop<UI_TextButton>("textAlignment", K::Enum,
+                                  [](UI_TextButton& n, const Value& v) {
+                                      n.SetTextAlignment(static_cast<int>(v.integer));
+                                  }),
+              Prop<UI_TextButton>("textIndent", K::Float,
+                                  [](UI_TextButton& n, const Value& v) { n.SetTextIndent(F(v)); })},
              {}});
-        add({"kvoui::controls::UI_PictureButton", IsA<UI_PictureButton>(),
-             {Prop<UI_PictureButton>("displayBorderAlways", K::Bool, [](UI_PictureButton& n, const Value& v) { n.SetDisplayBorderAlways(v.boolean); }),
-              Prop<UI_PictureButton>("displayBorderNever", K::Bool, [](UI_PictureButton& n, const Value& v) { n.SetDisplayBorderNever(v.boolean); }),
-              Prop<UI_PictureButton>("imageName", K::String, [](UI_PictureButton& n, const Value& v) { n.SetImageName(v.string); })},
+        add({"kvoui::controls::UI_PictureButton",
+             IsA<UI_PictureButton>(),
+             {Prop<UI_PictureButton>(
+                  "displayBorderAlways", K::Bool,
+                  [](UI_PictureButton& n, const Value& v) { n.SetDisplayBorderAlways(v.boolean); }),
+              Prop<UI_PictureButton>(
+                  "displayBorderNever", K::Bool,
+                  [](UI_PictureButton& n, const Value& v) { n.SetDisplayBorderNever(v.boolean); }),
+              Prop<UI_PictureButton>(
+                  "imageName", K::String,
+                  [](UI_PictureButton& n, const Value& v) { n.SetImageName(v.string); })},
              {}});
         auto ptFloat = [](const char* name, float UI_PictureTextButton::Layout::*field) {
-            return Prop<UI_PictureTextButton>(name, K::Float, [field](UI_PictureTextButton& n, const Value& v) { n.GetLayout().*field = F(v); });
+            return Prop<UI_PictureTextButton>(
+                name, K::Float,
+                [field](UI_PictureTextButton& n, const Value& v) { n.GetLayout().*field = F(v); });
         };
         using L = UI_PictureTextButton::Layout;
-        add({"kvoui::controls::UI_PictureTextButton", IsA<UI_PictureTextButton>(),
-             {Prop<UI_PictureTextButton>("imageName", K::String, [](UI_PictureTextButton& n, const Value& v) { n.SetImageName(v.string); }),
-              ptFloat("pictureScaleX", &L::pictureScaleX), ptFloat("pictureScaleY", &L::pictureScaleY),
-              ptFloat("pictureVerticalOffset", &L::pictureVerticalOffset), ptFloat("spacing", &L::spacing),
-              ptFloat("textIndent", &L::textIndent),
-              Prop<UI_PictureTextButton>("relationship", K::Enum, [](UI_PictureTextButton& n, const Value& v) { n.GetLayout().relationship = static_cast<int>(v.integer); }),
-              Prop<UI_PictureTextButton>("text", K::UString, [](UI_PictureTextButton& n, const Value& v) { n.SetText(ResolveArchiveText(v.ustring)); })},
+        add({"kvoui::controls::UI_PictureTextButton",
+             IsA<UI_PictureTextButton>(),
+             {Prop<UI_PictureTextButton>(
+                  "imageName", K::String,
+                  [](UI_PictureTextButton& n, const Value& v) { n.SetImageName(v.string); }),
+              ptFloat("pictureScaleX", &L::pictureScaleX),
+              ptFloat("pictureScaleY", &L::pictureScaleY),
+              ptFloat("pictureVerticalOffset", &L::pictureVerticalOffset),
+              ptFloat("spacing", &L::spacing), ptFloat("textIndent", &L::textIndent),
+              Prop<UI_PictureTextButton>("relationship", K::Enum,
+                                         [](UI_PictureTextButton& n, const Value& v) {
+                                             n.GetLayout().relationship =
+                                                 static_cast<int>(v.integer);
+                                         }),
+              Prop<UI_PictureTextButton>("text", K::UString,
+                                         [](UI_PictureTextButton& n, const Value& v) {
+                                             n.SetText(ResolveArchiveText(v.ustring));
+                                         })},
              {}});
-        add({"kvoui::controls::UI_DisclosureTriangleButton", IsA<UI_DisclosureTriangleButton>(), {}, {}});
-        add({"kvoui::controls::UI_StaticText", IsA<UI_StaticText>(),
-             {Prop<UI_StaticText>("alignment", K::Enum, [](UI_StaticText& n, const Value& v) { n.SetAlignment(static_cast<int>(v.integer)); }),
-              Prop<UI_StaticText>("textTruncation", K::Enum, [](UI_StaticText& n, const Value& v) { n.SetTextTruncation(static_cast<int>(v.integer)); }),
-              Prop<UI_StaticText>("fontSize", K::Float, [](UI_StaticText& n, const Value& v) { n.SetFontSize(F(v)); }),
-              Prop<UI_StaticText>("multiLine", K::Bool, [](UI_StaticText& n, const Value& v) { n.SetMultiLine(v.boolean); }),
-              Prop<UI_StaticText>("text", K::UString, [](UI_StaticText& n, const Value& v) { n.SetValue(ResolveArchiveText(v.ustring)); })},
+        add({"kvoui::controls::UI_DisclosureTriangleButton",
+             IsA<UI_DisclosureTriangleButton>(),
+             {},
              {}});
-        add({"kvoui::controls::UI_StaticImage", IsA<UI_StaticImage>(),
-             {Prop<UI_StaticImage>("imageName", K::String, [](UI_StaticImage& n, const Value& v) { n.SetImageName(v.string); })},
+        add({"kvoui::controls::UI_StaticText",
+             IsA<UI_StaticText>(),
+             {Prop<UI_StaticText>("alignment", K::Enum,
+                                  [](UI_StaticText& n, const Value& v) {
+                                      n.SetAlignment(static_cast<int>(v.integer));
+                                  }),
+              Prop<UI_StaticText>("textTruncation", K::Enum,
+                                  [](UI_StaticText& n, const Value& v) {
+                                      n.SetTextTruncation(static_cast<int>(v.integer));
+                                  }),
+              Prop<UI_StaticText>("fontSize", K::Float,
+                                  [](UI_StaticText& n, const Value& v) { n.SetFontSize(F(v)); }),
+              Prop<UI_StaticText>(
+                  "multiLine", K::Bool,
+                  [](UI_StaticText& n, const Value& v) { n.SetMultiLine(v.boolean); }),
+              Prop<UI_StaticText>("text", K::UString,
+                                  [](UI_StaticText& n, const Value& v) {
+                                      n.SetValue(ResolveArchiveText(v.ustring));
+                                  })},
              {}});
-        add({"kvoui::controls::UI_Popup", IsA<UI_Popup>(),
-             {Prop<UI_Popup>("alwaysNotify", K::Bool, [](UI_Popup& n, const Value& v) { n.SetAlwaysNotify(v.boolean); }),
-              Prop<UI_Popup>("drawDivider", K::Bool, [](UI_Popup& n, const Value& v) { n.SetDrawDivider(v.boolean); }),
-              Prop<UI_Popup>("fontSize", K::Float, [](UI_Popup& n, const Value& v) { n.SetFontSize(F(v)); }),
-              Prop<UI_Popup>("popupItems", K::UStrings, [](UI_Popup& n, const Value& v) {
-                  std::vector<UTF16String> items;
-                  for (const UTF16String& item : v.items) {
-                      items.push_back(ResolveArchiveText(item));
-                  }
-                  n.SetItems(std::move(items));
-              }),
-              Prop<UI_Popup>("popupType", K::Enum, [](UI_Popup& n, const Value& v) { n.SetPopupType(static_cast<int>(v.integer)); })},
+        add({"kvoui::controls::UI_StaticImage",
+             IsA<UI_StaticImage>(),
+             {Prop<UI_StaticImage>(
+                 "imageName", K::String,
+                 [](UI_StaticImage& n, const Value& v) { n.SetImageName(v.string); })},
              {}});
-        add({"kvoui::controls::UI_HotText", IsA<UI_HotText>(),
-             {Prop<UI_HotText>("fontSize", K::Float, [](UI_HotText& n, const Value& v) { n.SetFontSize(F(v)); }),
-              Prop<UI_HotText>("textLabel", K::UString, [](UI_HotText& n, const Value& v) { n.SetTextLabel(ResolveArchiveText(v.ustring)); })},
+        add({"kvoui::controls::UI_Popup",
+             IsA<UI_Popup>(),
+             {Prop<UI_Popup>("alwaysNotify", K::Bool,
+                             [](UI_Popup& n, const Value& v) { n.SetAlwaysNotify(v.boolean); }),
+              Prop<UI_Popup>("drawDivider", K::Bool,
+                             [](UI_Popup& n, const Value& v) { n.SetDrawDivider(v.boolean); }),
+              Prop<UI_Popup>("fontSize", K::Float,
+                             [](UI_Popup& n, const Value& v) { n.SetFontSize(F(v)); }),
+              Prop<UI_Popup>("popupItems", K::UStrings,
+                             [](UI_Popup& n, const Value& v) {
+                                 std::vector<UTF16String> items;
+                                 for (const UTF16String& item : v.items) {
+                                     items.push_back(ResolveArchiveText(item));
+                                 }
+                                 n.SetItems(std::move(items));
+                             }),
+              Prop<UI_Popup>("popupType", K::Enum,
+                             [](UI_Popup& n, const Value& v) {
+                                 n.SetPopupType(static_cast<int>(v.integer));
+                             })},
              {}});
-        add({"kvoui::controls::UI_HotTextNumber", IsA<UI_HotTextNumber>(),
-             {Prop<UI_HotTextNumber>("cmdIncrement", K::Double, [](UI_HotTextNumber& n, const Value& v) { n.SetCmdIncrement(v.number); }),
-              Prop<UI_HotTextNumber>("increment", K::Double, [](UI_HotTextNumber& n, const Value& v) { n.SetIncrement(v.number); }),
-              Prop<UI_HotTextNumber>("shiftIncrement", K::Double, [](UI_HotTextNumber& n, const Value& v) { n.SetShiftIncrement(v.number); }),
-              Prop<UI_HotTextNumber>("minValue", K::Double, [](UI_HotTextNumber& n, const Value& v) { n.SetMinValue(v.number); }),
-              Prop<UI_HotTextNumber>("maxValue", K::Double, [](UI_HotTextNumber& n, const Value& v) { n.SetMaxValue(v.number); }),
-              Prop<UI_HotTextNumber>("value", K::Double, [](UI_HotTextNumber& n, const Value& v) { n.SetValue(v.number); }),
-              Prop<UI_HotTextNumber>("decimalPlaces", K::I32, [](UI_HotTextNumber& n, const Value& v) { n.SetDecimalPlaces(static_cast<int>(v.integer)); }),
+        add({"kvoui::controls::UI_HotText",
+             IsA<UI_HotText>(),
+             {Prop<UI_HotText>("fontSize", K::Float,
+                               [](UI_HotText& n, const Value& v) { n.SetFontSize(F(v)); }),
+              Prop<UI_HotText>("textLabel", K::UString,
+                               [](UI_HotText& n, const Value& v) {
+                                   n.SetTextLabel(ResolveArchiveText(v.ustring));
+                               })},
+             {}});
+        add({"kvoui::controls::UI_HotTextNumber",
+             IsA<UI_HotTextNumber>(),
+             {Prop<UI_HotTextNumber>(
+                  "cmdIncrement", K::Double,
+                  [](UI_HotTextNumber& n, const Value& v) { n.SetCmdIncrement(v.number); }),
+              Prop<UI_HotTextNumber>(
+                  "increment", K::Double,
+                  [](UI_HotTextNumber& n, const Value& v) { n.SetIncrement(v.number); }),
+              Prop<UI_HotTextNumber>(
+                  "shiftIncrement", K::Double,
+                  [](UI_HotTextNumber& n, const Value& v) { n.SetShiftIncrement(v.number); }),
+              Prop<UI_HotTextNumber>(
+                  "minValue", K::Double,
+                  [](UI_HotTextNumber& n, const Value& v) { n.SetMinValue(v.number); }),
+              Prop<UI_HotTextNumber>(
+                  "maxValue", K::Double,
+                  [](UI_HotTextNumber& n, const Value& v) { n.SetMaxValue(v.number); }),
+              Prop<UI_HotTextNumber>(
+                  "value", K::Double,
+                  [](UI_HotTextNumber& n, const Value& v) { n.SetValue(v.number); }),
+              Prop<UI_HotTextNumber>("decimalPlaces", K::I32,
+                                     [](UI_HotTextNumber& n, const Value& v) {
+                                         n.SetDecimalPlaces(static_cast<int>(v.integer));
+                                     }),
               FormatFlag("formatAlwaysSign", controls::kFormatAlwaysSign),
               FormatFlag("formatLeadingSpaces", controls::kFormatLeadingSpaces),
               FormatFlag("formatNoLocalization", controls::kFormatNoLocalization),
               FormatFlag("formatNoTrailingZeros", controls::kFormatNoTrailingZeros),
-              Ignored<UI_HotTextNumber>("formatNormal", K::Bool),  // the absence of the others
+              Ignored<UI_HotTextNumber>("formatNormal", K::Bool), // the absence of the others
               FormatFlag("formatPadSign", controls::kFormatPadSign),
               FormatFlag("formatUseSeparator", controls::kFormatUseSeparator),
-              Prop<UI_HotTextNumber>("numericInput", K::Bool, [](UI_HotTextNumber& n, const Value& v) { n.SetNumericInput(v.boolean); })},
+              Prop<UI_HotTextNumber>(
+                  "numericInput", K::Bool,
+                  [](UI_HotTextNumber& n, const Value& v) { n.SetNumericInput(v.boolean); })},
              {}});
-        add({"kvoui::controls::UI_OutlineBox", IsA<UI_OutlineBox>(),
-             {Prop<UI_OutlineBox>("cornerRadius", K::Float, [](UI_OutlineBox& n, const Value& v) { n.SetCornerRadius(F(v)); }),
+        add({"kvoui::controls::UI_OutlineBox",
+             IsA<UI_OutlineBox>(),
+             {Prop<UI_OutlineBox>(
+                  "cornerRadius", K::Float,
+                  [](UI_OutlineBox& n, const Value& v) { n.SetCornerRadius(F(v)); }),
               {"children", K::Children, {}}},
              {}});
         add({"kvoui::controls::UI_Divider", IsA<UI_Divider>(), {}, {}});
-        add({"uit::controls::UI_OutlineBoxWithLabel", IsA<UI_OutlineBoxWithLabel>(),
-             {Prop<UI_OutlineBoxWithLabel>("label", K::UString, [](UI_OutlineBoxWithLabel& n, const Value& v) { n.SetLabel(ResolveArchiveText(v.ustring)); }),
+        add({"uit::controls::UI_OutlineBoxWithLabel",
+             IsA<UI_OutlineBoxWithLabel>(),
+             {Prop<UI_OutlineBoxWithLabel>("label", K::UString,
+                                           [](UI_OutlineBoxWithLabel& n, const Value& v) {
+                                               n.SetLabel(ResolveArchiveText(v.ustring));
+                                           }),
               {"children", K::Children, {}}},
              {}});
         // The active child is applied once the children are there (see Build::MakeNode).
-        add({"uit::controls::UI_OptionalView", IsA<UI_OptionalView>(),
-             {Prop<UI_OptionalView>("activeIndex", K::U32, [](UI_OptionalView& n, const Value& v) { n.SetVisibleChildIndex(static_cast<std::size_t>(v.integer)); }),
+        add({"uit::controls::UI_OptionalView",
+             IsA<UI_OptionalView>(),
+             {Prop<UI_OptionalView>("activeIndex", K::U32,
+                                    [](UI_OptionalView& n, const Value& v) {
+                                        n.SetVisibleChildIndex(static_cast<std::size_t>(v.integer));
+                                    }),
               {"children", K::Children, {}}},
              {}});
-        add({"uit::controls::ColorField", IsA<ColorField>(),
-             {Prop<ColorField>("allowUserColorChange", K::Bool, [](ColorField& n, const Value& v) { n.SetAllowUserColorChange(v.boolean); }),
+        add({"uit::controls::ColorField",
+             IsA<ColorField>(),
+             {Prop<ColorField>(
+                  "allowUserColorChange", K::Bool,
+                  [](ColorField& n, const Value& v) { n.SetAllowUserColorChange(v.boolean); }),
               {"children", K::Children, {}}},
              {}});
-        add({"uit::controls::UI_EditNumber", IsA<UI_EditNumber>(),
-             {Prop<UI_EditNumber>("abbreviateNumbers", K::Bool, [](UI_EditNumber& n, const Value& v) { n.SetAbbreviateNumbers(v.boolean); }),
-              Prop<UI_EditNumber>("logarithmic", K::Bool, [](UI_EditNumber& n, const Value& v) { n.SetLogarithmic(v.boolean); }),
-              Prop<UI_EditNumber>("useInline", K::Bool, [](UI_EditNumber& n, const Value& v) { n.SetUseInline(v.boolean); }),
-              Prop<UI_EditNumber>("useLabel", K::Bool, [](UI_EditNumber& n, const Value& v) { n.SetUseLabel(v.boolean); }),
-              Prop<UI_EditNumber>("decimalPlaces", K::U32, [](UI_EditNumber& n, const Value& v) { n.SetDecimalPlaces(static_cast<unsigned>(v.integer)); }),
-              Prop<UI_EditNumber>("digits", K::U32, [](UI_EditNumber& n, const Value& v) { n.SetDigits(static_cast<unsigned>(v.integer)); }),
-              Prop<UI_EditNumber>("unitLabelLength", K::U32, [](UI_EditNumber& n, const Value& v) { n.SetUnitLabelLength(static_cast<unsigned>(v.integer)); }),
-              Prop<UI_EditNumber>("increment", K::Double, [](UI_EditNumber& n, const Value& v) { n.SetIncrement(v.number); }),
-              Prop<UI_EditNumber>("logSeed", K::Double, [](UI_EditNumber& n, const Value& v) { n.SetLogSeed(v.number); }),
-              Prop<UI_EditNumber>("logStep", K::Double, [](UI_EditNumber& n, const Value& v) { n.SetLogStep(v.number); }),
-              Prop<UI_EditNumber>("maxValue", K::Double, [](UI_EditNumber& n, const Value& v) { n.SetMaxValue(v.number); }),
-              Prop<UI_EditNumber>("minValue", K::Double, [](UI_EditNumber& n, const Value& v) { n.SetMinValue(v.number); }),
-              Prop<UI_EditNumber>("stepFactor", K::Double, [](UI_EditNumber& n, const Value& v) { n.SetStepFactor(v.number); }),
-              Prop<UI_EditNumber>("label", K::UString, [](UI_EditNumber& n, const Value& v) { n.SetLabel(ResolveArchiveText(v.ustring)); }),
-              Prop<UI_EditNumber>("rulerLabel1", K::UString, [](UI_EditNumber& n, const Value& v) { n.SetRulerLabel1(ResolveArchiveText(v.ustring)); }),
-              Prop<UI_EditNumber>("rulerLabel2", K::UString, [](UI_EditNumber& n, const Value& v) { n.SetRulerLabel2(ResolveArchiveText(v.ustring)); }),
-              Prop<UI_EditNumber>("unitLabel", K::UString, [](UI_EditNumber& n, const Value& v) { n.SetUnitLabel(ResolveArchiveText(v.ustring)); }),
-              Prop<UI_EditNumber>("rulerPlacement", K::Enum, [](UI_EditNumber& n, const Value& v) { n.SetRulerPlacement(static_cast<int>(v.integer)); }),
-              Prop<UI_EditNumber>("rulerTextPlacement", K::Enum, [](UI_EditNumber& n, const Value& v) { n.SetRulerTextPlacement(static_cast<int>(v.integer)); }),
-              Prop<UI_EditNumber>("rulerType", K::Enum, [](UI_EditNumber& n, const Value& v) {
-                  n.SetRulerType(static_cast<utility::RulerBase::Type>(v.integer));
-              })},
+        add({"uit::controls::UI_EditNumber",
+             IsA<UI_EditNumber>(),
+             {Prop<UI_EditNumber>(
+                  "abbreviateNumbers", K::Bool,
+                  [](UI_EditNumber& n, const Value& v) { n.SetAbbreviateNumbers(v.boolean); }),
+              Prop<UI_EditNumber>(
+                  "logarithmic", K::Bool,
+                  [](UI_EditNumber& n, const Value& v) { n.SetLogarithmic(v.boolean); }),
+              Prop<UI_EditNumber>(
+                  "useInline", K::Bool,
+                  [](UI_EditNumber& n, const Value& v) { n.SetUseInline(v.boolean); }),
+              Prop<UI_EditNumber>(
+                  "useLabel", K::Bool,
+                  [](UI_EditNumber& n, const Value& v) { n.SetUseLabel(v.boolean); }),
+              Prop<UI_EditNumber>("decimalPlaces", K::U32,
+                                  [](UI_EditNumber& n, const Value& v) {
+                                      n.SetDecimalPlaces(static_cast<unsigned>(v.integer));
+                                  }),
+              Prop<UI_EditNumber>("digits", K::U32,
+                                  [](UI_EditNumber& n, const Value& v) {
+                                      n.SetDigits(static_cast<unsigned>(v.integer));
+                                  }),
+              Prop<UI_EditNumber>("unitLabelLength", K::U32,
+                                  [](UI_EditNumber& n, const Value& v) {
+                                      n.SetUnitLabelLength(static_cast<unsigned>(v.integer));
+                                  }),
+              Prop<UI_EditNumber>(
+                  "increment", K::Double,
+                  [](UI_EditNumber& n, const Value& v) { n.SetIncrement(v.number); }),
+              Prop<UI_EditNumber>("logSeed", K::Double,
+                                  [](UI_EditNumber& n, const Value& v) { n.SetLogSeed(v.number); }),
+              Prop<UI_EditNumber>("logStep", K::Double,
+                                  [](UI_EditNumber& n, const Value& v) { n.SetLogStep(v.number); }),
+              Prop<UI_EditNumber>(
+                  "maxValue", K::Double,
+                  [](UI_EditNumber& n, const Value& v) { n.SetMaxValue(v.number); }),
+              Prop<UI_EditNumber>(
+                  "minValue", K::Double,
+                  [](UI_EditNumber& n, const Value& v) { n.SetMinValue(v.number); }),
+              Prop<UI_EditNumber>(
+                  "stepFactor", K::Double,
+                  [](UI_EditNumber& n, const Value& v) { n.SetStepFactor(v.number); }),
+              Prop<UI_EditNumber>("label", K::UString,
+                                  [](UI_EditNumber& n, const Value& v) {
+                                      n.SetLabel(ResolveArchiveText(v.ustring));
+                                  }),
+              Prop<UI_EditNumber>("rulerLabel1", K::UString,
+                                  [](UI_EditNumber& n, const Value& v) {
+                                      n.SetRulerLabel1(ResolveArchiveText(v.ustring));
+                                  }),
+              Prop<UI_EditNumber>("rulerLabel2", K::UString,
+                                  [](UI_EditNumber& n, const Value& v) {
+                                      n.SetRulerLabel2(ResolveArchiveText(v.ustring));
+                                  }),
+              Prop<UI_EditNumber>("unitLabel", K::UString,
+                                  [](UI_EditNumber& n, const Value& v) {
+                                      n.SetUnitLabel(ResolveArchiveText(v.ustring));
+                                  }),
+              Prop<UI_EditNumber>("rulerPlacement", K::Enum,
+                                  [](UI_EditNumber& n, const Value& v) {
+                                      n.SetRulerPlacement(static_cast<int>(v.integer));
+                                  }),
+              Prop<UI_EditNumber>("rulerTextPlacement", K::Enum,
+                                  [](UI_EditNumber& n, const Value& v) {
+                                      n.SetRulerTextPlacement(static_cast<int>(v.integer));
+                                  }),
+              Prop<UI_EditNumber>("rulerType", K::Enum,
+                                  [](UI_EditNumber& n, const Value& v) {
+                                      n.SetRulerType(
+                                          static_cast<utility::RulerBase::Type>(v.integer));
+                                  })},
              // The ruler spans the archive's range, whatever order the keys came in.
              [](UI_Node& node) {
                  auto& n = dynamic_cast<UI_EditNumber&>(node);
@@ -311,7 +524,7 @@ const std::map<std::string, std::vector<std::u16string>>& EnumItems() {
 
 struct AdapterSpec {
     std::function<boost::intrusive_ptr<UI_Node>()> make;
-    std::vector<const char*> chain;  // section classes, most derived first
+    std::vector<const char*> chain; // section classes, most derived first
 };
 
 const std::map<std::string, AdapterSpec>& Adapters() {
@@ -327,21 +540,49 @@ const std::map<std::string, AdapterSpec>& Adapters() {
             return [] { return boost::intrusive_ptr<UI_Node>(new T()); };
         };
         a[sub] = {make((UI_SubView*)nullptr), {sub, node}};
-        a["uit::controls::UI_OutlineBoxWithLabel"] = {make((UI_OutlineBoxWithLabel*)nullptr), {"uit::controls::UI_OutlineBoxWithLabel", sub, node}};
-        a["uit::controls::UI_OptionalView"] = {make((UI_OptionalView*)nullptr), {"uit::controls::UI_OptionalView", sub, node}};
-        a["kvoui::controls::UI_StaticText"] = {make((UI_StaticText*)nullptr), {"kvoui::controls::UI_StaticText", control, sub, node}};
-        a["kvoui::controls::UI_StaticImage"] = {make((UI_StaticImage*)nullptr), {"kvoui::controls::UI_StaticImage", control, sub, node}};
-        a["kvoui::controls::UI_Divider"] = {make((UI_Divider*)nullptr), {"kvoui::controls::UI_Divider", control, sub, node}};
-        a["kvoui::controls::UI_OutlineBox"] = {make((UI_OutlineBox*)nullptr), {"kvoui::controls::UI_OutlineBox", control, sub, node}};
-        a["uit::controls::ColorField"] = {make((ColorField*)nullptr), {"uit::controls::ColorField", inter, control, sub, node}};
-        a["kvoui::controls::UI_Checkbox"] = {make((UI_Checkbox*)nullptr), {"kvoui::controls::UI_Checkbox", button, inter, control, sub, node}};
-        a["kvoui::controls::UI_RadioButton"] = {make((UI_RadioButton*)nullptr), {"kvoui::controls::UI_RadioButton", button, inter, control, sub, node}};
-        a["kvoui::controls::UI_Popup"] = {make((UI_Popup*)nullptr), {"kvoui::controls::UI_Popup", button, inter, control, sub, node}};
-        a["kvoui::controls::UI_TextButton"] = {make((UI_TextButton*)nullptr), {"kvoui::controls::UI_TextButton", button, inter, control, sub, node}};
-        a["kvoui::controls::UI_PictureButton"] = {make((UI_PictureButton*)nullptr), {"kvoui::controls::UI_PictureButton", button, inter, control, sub, node}};
-        a["kvoui::controls::UI_DisclosureTriangleButton"] = {make((UI_DisclosureTriangleButton*)nullptr), {"kvoui::controls::UI_DisclosureTriangleButton", "kvoui::controls::UI_PictureTextButton", button, inter, control, sub, node}};
-        a["uit::controls::UI_EditNumber_Horizontal"] = {make((UI_EditNumber_Horizontal*)nullptr), {"uit::controls::UI_EditNumber_Horizontal", "uit::controls::UI_EditNumber", inter, control, sub, node}};
-        a["kvoui::controls::UI_HotTextNumber"] = {make((UI_HotTextNumber*)nullptr), {"kvoui::controls::UI_HotTextNumber", "kvoui::controls::UI_HotText", inter, control, sub, node}};
+        a["uit::controls::UI_OutlineBoxWithLabel"] = {
+            make((UI_OutlineBoxWithLabel*)nullptr),
+            {"uit::controls::UI_OutlineBoxWithLabel", sub, node}};
+        a["uit::controls::UI_OptionalView"] = {make((UI_OptionalView*)nullptr),
+                                               {"uit::controls::UI_OptionalView", sub, node}};
+        a["kvoui::controls::UI_StaticText"] = {
+            make((UI_StaticText*)nullptr), {"kvoui::controls::UI_StaticText", control, sub, node}};
+        a["kvoui::controls::UI_StaticImage"] = {
+            make((UI_StaticImage*)nullptr),
+            {"kvoui::controls::UI_StaticImage", control, sub, node}};
+        a["kvoui::controls::UI_Divider"] = {make((UI_Divider*)nullptr),
+                                            {"kvoui::controls::UI_Divider", control, sub, node}};
+        a["kvoui::controls::UI_OutlineBox"] = {
+            make((UI_OutlineBox*)nullptr), {"kvoui::controls::UI_OutlineBox", control, sub, node}};
+        a["uit::controls::ColorField"] = {make((ColorField*)nullptr),
+                                          {"uit::controls::ColorField", inter, control, sub, node}};
+        a["kvoui::controls::UI_Checkbox"] = {
+            make((UI_Checkbox*)nullptr),
+            {"kvoui::controls::UI_Checkbox", button, inter, control, sub, node}};
+        a["kvoui::controls::UI_RadioButton"] = {
+            make((UI_RadioButton*)nullptr),
+            {"kvoui::controls::UI_RadioButton", button, inter, control, sub, node}};
+        a["kvoui::controls::UI_Popup"] = {
+            make((UI_Popup*)nullptr),
+            {"kvoui::controls::UI_Popup", button, inter, control, sub, node}};
+        a["kvoui::controls::UI_TextButton"] = {
+            make((UI_TextButton*)nullptr),
+            {"kvoui::controls::UI_TextButton", button, inter, control, sub, node}};
+        a["kvoui::controls::UI_PictureButton"] = {
+            make((UI_PictureButton*)nullptr),
+            {"kvoui::controls::UI_PictureButton", button, inter, control, sub, node}};
+        a["kvoui::controls::UI_DisclosureTriangleButton"] = {
+            make((UI_DisclosureTriangleButton*)nullptr),
+            {"kvoui::controls::UI_DisclosureTriangleButton",
+             "kvoui::controls::UI_PictureTextButton", button, inter, control, sub, node}};
+        a["uit::controls::UI_EditNumber_Horizontal"] = {make((UI_EditNumber_Horizontal*)nullptr),
+                                                        {"uit::controls::UI_EditNumber_Horizontal",
+                                                         "uit::controls::UI_EditNumber", inter,
+                                                         control, sub, node}};
+        a["kvoui::controls::UI_HotTextNumber"] = {make((UI_HotTextNumber*)nullptr),
+                                                  {"kvoui::controls::UI_HotTextNumber",
+                                                   "kvoui::controls::UI_HotText", inter, control,
+                                                   sub, node}};
         return a;
     }();
     return adapters;
@@ -397,14 +638,16 @@ public:
             std::uint64_t index = 0;
             bool numeric = key.size() > n && key.compare(0, n, prefix) == 0 && key.size() - n <= 10;
             for (std::size_t i = n; numeric && i < key.size(); ++i) {
-                numeric = key[i] >= '0' && key[i] <= '9' && !(i == n && key[i] == '0' && key.size() > n + 1);
+                numeric = key[i] >= '0' && key[i] <= '9' &&
+                          !(i == n && key[i] == '0' && key.size() > n + 1);
                 index = index * 10 + static_cast<unsigned>(key[i] - '0');
             }
             if (!numeric) {
                 Fail(what + " holds an unexpected key \"" + key + "\"", value);
             }
             if (index >= count) {
-                Fail(what + " holds \"" + key + "\" beyond its count " + std::to_string(count), value);
+                Fail(what + " holds \"" + key + "\" beyond its count " + std::to_string(count),
+                     value);
             }
             entries[index] = &value;
         }
@@ -416,11 +659,13 @@ public:
         return entries;
     }
 
-    Value Convert(const PropertySpec& spec, const ArchiveValue& v, const std::string& section) const {
+    Value Convert(const PropertySpec& spec, const ArchiveValue& v,
+                  const std::string& section) const {
         Value out;
         auto wrong = [&](const char* found) {
             Fail("property \"" + std::string(spec.name) + "\" of " + section + " must be " +
-                     PropKindName(spec.kind) + ", not " + found, v);
+                     PropKindName(spec.kind) + ", not " + found,
+                 v);
         };
         auto expect = [&](Kind kind) {
             if (v.kind != kind) {
@@ -428,14 +673,38 @@ public:
             }
         };
         switch (spec.kind) {
-        case PropKind::Bool: expect(Kind::Bool); out.boolean = v.boolean; break;
-        case PropKind::Float: expect(Kind::Float); out.number = v.number; break;
-        case PropKind::Double: expect(Kind::Double); out.number = v.number; break;
-        case PropKind::I32: expect(Kind::Int32); out.integer = v.integer; break;
-        case PropKind::U32: expect(Kind::UInt32); out.integer = v.integer; break;
-        case PropKind::String: expect(Kind::String); out.string = v.string; break;
-        case PropKind::UString: expect(Kind::UString); out.ustring = v.ustring; break;
-        case PropKind::UStrings: expect(Kind::Array); out.items = v.items; break;
+        case PropKind::Bool:
+            expect(Kind::Bool);
+            out.boolean = v.boolean;
+            break;
+        case PropKind::Float:
+            expect(Kind::Float);
+            out.number = v.number;
+            break;
+        case PropKind::Double:
+            expect(Kind::Double);
+            out.number = v.number;
+            break;
+        case PropKind::I32:
+            expect(Kind::Int32);
+            out.integer = v.integer;
+            break;
+        case PropKind::U32:
+            expect(Kind::UInt32);
+            out.integer = v.integer;
+            break;
+        case PropKind::String:
+            expect(Kind::String);
+            out.string = v.string;
+            break;
+        case PropKind::UString:
+            expect(Kind::UString);
+            out.ustring = v.ustring;
+            break;
+        case PropKind::UStrings:
+            expect(Kind::Array);
+            out.items = v.items;
+            break;
         case PropKind::Rect: {
             expect(Kind::List);
             CheckAptype(v, 1, spec.name);
@@ -456,7 +725,8 @@ public:
             CheckAptype(v, 2, spec.name);
             const ArchiveValue& selected = Need(v, "selected", spec.name);
             if (selected.kind != Kind::Int32) {
-                Fail(std::string("\"selected\" of ") + spec.name + " must be a signed int", selected);
+                Fail(std::string("\"selected\" of ") + spec.name + " must be a signed int",
+                     selected);
             }
             out.integer = selected.integer;
             const ArchiveValue* items = v.Find("items");
@@ -469,12 +739,15 @@ public:
                     Fail(std::string("\"items\" of ") + spec.name + " are not its choices", *items);
                 }
             }
-            std::size_t choices = items != nullptr ? items->items.size()
-                                  : known != EnumItems().end() ? known->second.size() : 0;
-            if (choices > 0 && (out.integer < 0 || static_cast<std::size_t>(out.integer) >= choices)) {
+            std::size_t choices = items != nullptr             ? items->items.size()
+                                  : known != EnumItems().end() ? known->second.size()
+                                                               : 0;
+            if (choices > 0 &&
+                (out.integer < 0 || static_cast<std::size_t>(out.integer) >= choices)) {
                 Fail(std::string("\"selected\" of ") + spec.name + " is " +
                          std::to_string(out.integer) + ", outside its " + std::to_string(choices) +
-                         " choices", selected);
+                         " choices",
+                     selected);
             }
             OnlyKeys(v, {".aptype", "items", "selected"}, spec.name);
             break;
@@ -484,7 +757,8 @@ public:
             CheckAptype(v, 4, spec.name);
             const ArchiveValue& c = Need(v, "constraints", spec.name);
             if (c.kind != Kind::UInt32) {
-                Fail(std::string("\"constraints\" of ") + spec.name + " must be an unsigned int", c);
+                Fail(std::string("\"constraints\" of ") + spec.name + " must be an unsigned int",
+                     c);
             }
             out.integer = c.integer;
             OnlyKeys(v, {".aptype", "constraints"}, spec.name);
@@ -503,7 +777,8 @@ public:
         }
     }
 
-    void OnlyKeys(const ArchiveValue& v, std::initializer_list<const char*> keys, const char* what) const {
+    void OnlyKeys(const ArchiveValue& v, std::initializer_list<const char*> keys,
+                  const char* what) const {
         for (const auto& [key, value] : *v.list) {
             bool ok = false;
             for (const char* k : keys) {
@@ -539,7 +814,8 @@ public:
                 Fail("\"className\" must be a ustring", *classNameValue);
             }
             if (adapter != "kvoui::ui::UI_SubView") {
-                Fail("a node with a className must have the adapter kvoui::ui::UI_SubView", *classNameValue);
+                Fail("a node with a className must have the adapter kvoui::ui::UI_SubView",
+                     *classNameValue);
             }
             if (custom_) {
                 node = custom_(classNameValue->ustring);
@@ -555,11 +831,13 @@ public:
             }
         }
 
-        const ArchiveValue& sections = NeedList(Need(nodeValue, "sections", "a node"), "\"sections\"");
+        const ArchiveValue& sections =
+            NeedList(Need(nodeValue, "sections", "a node"), "\"sections\"");
         std::vector<const ArchiveValue*> entries = Counted(sections, "section-", "\"sections\"");
         if (entries.size() != spec.chain.size()) {
             Fail(adapter + " needs " + std::to_string(spec.chain.size()) + " sections, not " +
-                     std::to_string(entries.size()), sections);
+                     std::to_string(entries.size()),
+                 sections);
         }
         const ArchiveValue* children = nullptr;
         for (std::size_t i = 0; i < entries.size(); ++i) {
@@ -571,7 +849,8 @@ public:
             std::string sectionName = kvocore::utility::UTF16to8(nameValue.ustring);
             if (sectionName != spec.chain[i]) {
                 Fail("section-" + std::to_string(i) + " of " + adapter + " must be " +
-                         spec.chain[i] + ", not \"" + sectionName + "\"", nameValue);
+                         spec.chain[i] + ", not \"" + sectionName + "\"",
+                     nameValue);
             }
             const SectionSpec& sectionSpec = Sections().at(sectionName);
             // A custom node need not be of every class of the chain; it gets what it is.
@@ -649,10 +928,10 @@ private:
 
 } // namespace
 
-boost::intrusive_ptr<UI_Node> UI_NodeBuilder::BuildFromArchive(
-    const std::string& archiveName, const void* data, std::size_t size,
-    const pintel::SupplierInterface* supplier, NamedNodeMap& namedNodes,
-    const CustomNodeCallback& customNodes) {
+boost::intrusive_ptr<UI_Node>
+UI_NodeBuilder::BuildFromArchive(const std::string& archiveName, const void* data, std::size_t size,
+                                 const pintel::SupplierInterface* supplier,
+                                 NamedNodeMap& namedNodes, const CustomNodeCallback& customNodes) {
     ArchiveValue top = ParseNodeArchive(archiveName, data, size);
     Build build(archiveName, supplier, customNodes);
     boost::intrusive_ptr<UI_Node> root = build.Run(top);
@@ -663,9 +942,10 @@ boost::intrusive_ptr<UI_Node> UI_NodeBuilder::BuildFromArchive(
     return root;
 }
 
-boost::intrusive_ptr<UI_Node> UI_NodeBuilder::LoadViewFromXML(
-    utility::ResourceManager& resources, const pintel::SupplierInterface* supplier,
-    const UTF16String& name, NamedNodeMap& namedNodes, CustomNodeCallback customNodes) {
+boost::intrusive_ptr<UI_Node>
+UI_NodeBuilder::LoadViewFromXML(utility::ResourceManager& resources,
+                                const pintel::SupplierInterface* supplier, const UTF16String& name,
+                                NamedNodeMap& namedNodes, CustomNodeCallback customNodes) {
     std::string archiveName = kvocore::utility::UTF16to8(name);
     kvocore::utility::BinaryData data;
     if (!resources.GetResource(name, u"XML", data)) {

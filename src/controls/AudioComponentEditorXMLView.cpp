@@ -11,7 +11,9 @@ AudioComponentEditorXMLView::AudioComponentEditorXMLView(
     const std::string& resourceName, boost::intrusive_ptr<kvoaudiofilterhost::AudioFilter> filter)
     : AudioComponentEditorViewBase(std::move(filter)), resourceName_(resourceName) {}
 
-AudioComponentEditorXMLView::~AudioComponentEditorXMLView() { contentView_.reset(); }
+AudioComponentEditorXMLView::~AudioComponentEditorXMLView() {
+    contentView_.reset();
+}
 
 void AudioComponentEditorXMLView::Init() {
     // Through the member pointer the call is virtual: the derived view's override answers.
@@ -36,7 +38,9 @@ void AudioComponentEditorXMLView::Init() {
     contentView_->UI_Show(true);
 }
 
-bool AudioComponentEditorXMLView::CanScrollContent() const { return true; }
+bool AudioComponentEditorXMLView::CanScrollContent() const {
+    return true;
+}
 
 kvoui::utility::ResourceManager* AudioComponentEditorXMLView::GetResourceManager() const {
     return module::GetModuleResourceManager();

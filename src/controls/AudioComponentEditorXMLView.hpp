@@ -43,7 +43,8 @@ protected:
     /// initialised.
     virtual kvoui::utility::ResourceManager* GetResourceManager() const;
     /// Makes the custom node whose archive class name is `name`; none here.
-    virtual boost::intrusive_ptr<kvoui::ui::UI_Node> CreateCustomNode(const UTF16String& name) const;
+    virtual boost::intrusive_ptr<kvoui::ui::UI_Node>
+    CreateCustomNode(const UTF16String& name) const;
     /// Looks the controls up and wires them; nothing here.
     virtual void ConnectControls();
     /// Gives the content view the rectangle `rect` (when there is one).
@@ -60,7 +61,7 @@ protected:
     /// `out` unchanged.
     template <class T>
     void GetControl(const std::string& name, boost::intrusive_ptr<T>& out) const {
-        const UTF8String key(name.c_str());  // up to the first NUL
+        const UTF8String key(name.c_str()); // up to the first NUL
         auto it = namedNodes_.lower_bound(key);
         boost::intrusive_ptr<kvoui::ui::UI_Node> node;
         if (it != namedNodes_.end() && it->first == key) {

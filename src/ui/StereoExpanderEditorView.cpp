@@ -9,8 +9,8 @@ namespace oxcui::ui {
 
 namespace {
 
-constexpr int kPanParameter = 0;     // centre-channel pan
-constexpr int kExpandParameter = 1;  // stereo expansion
+constexpr int kPanParameter = 0;    // centre-channel pan
+constexpr int kExpandParameter = 1; // stereo expansion
 
 // The parameter's conversions; a filter without information for the index shows and stores
 // values unchanged instead of failing.
@@ -26,12 +26,13 @@ float ToStored(const kvoaudiofilterhost::AudioFilterParameterInfo* info, float d
 StereoExpanderEditorView::StereoExpanderEditorView(
     boost::intrusive_ptr<kvoaudiofilterhost::AudioFilter> filter)
     : AudioComponentEditorXMLView("StereoExpander", std::move(filter)) {
-    AddParameterObserver(kPanParameter,
-                         boost::bind(&StereoExpanderEditorView::UpdateControlFromParameterValueChange,
-                                     this, kPanParameter));
-    AddParameterObserver(kExpandParameter,
-                         boost::bind(&StereoExpanderEditorView::UpdateControlFromParameterValueChange,
-                                     this, kExpandParameter));
+    AddParameterObserver(
+        kPanParameter, boost::bind(&StereoExpanderEditorView::UpdateControlFromParameterValueChange,
+                                   this, kPanParameter));
+    AddParameterObserver(
+        kExpandParameter,
+        boost::bind(&StereoExpanderEditorView::UpdateControlFromParameterValueChange, this,
+                    kExpandParameter));
 }
 
 StereoExpanderEditorView::~StereoExpanderEditorView() {
@@ -113,14 +114,14 @@ void StereoExpanderEditorView::SetParameter(int index, float value) {
 
 void StereoExpanderEditorView::UpdateControlFromParameterValueChange(int index) {
     if (settingParameter_) {
-        return;  // the view's own write
+        return; // the view's own write
     }
     auto filter = GetAudioComponent();
     auto info = filter->GetParameterInfo(index);
     float display = ToDisplay(info.get(), filter->GetParameterValue(index));
-    uit::controls::UI_EditNumber* slider =
-        index == kPanParameter ? panSlider_.get()
-        : index == kExpandParameter ? expandSlider_.get() : nullptr;
+    uit::controls::UI_EditNumber* slider = index == kPanParameter      ? panSlider_.get()
+                                           : index == kExpandParameter ? expandSlider_.get()
+                                                                       : nullptr;
     if (slider != nullptr) {
         slider->SetValue(static_cast<double>(display));
     }

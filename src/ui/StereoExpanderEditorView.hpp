@@ -28,8 +28,8 @@ private:
     void InitEditNumber(boost::intrusive_ptr<uit::controls::UI_EditNumber> slider, int index,
                         bool invert);
     /// The sliders' handler: kinds 1, 2 and 3 write the slider's value.
-    void OnEditNumberChangedInteractively(
-        kvoui::controls::UI_InteractiveControlChangedMessage* message);
+    void
+    OnEditNumberChangedInteractively(kvoui::controls::UI_InteractiveControlChangedMessage* message);
     /// Writes `value` to the filter while the setting flag is held.
     void SetParameter(int index, float value);
     /// The observers' callback: shows the parameter's value on its slider.

@@ -65,7 +65,7 @@ public:
     int connects = 0;
     bool contentWasChildAtConnect = false;
     bool contentWasShownAtConnect = true;
-    std::vector<std::string> lookups;  // names to look up in ConnectControls
+    std::vector<std::string> lookups; // names to look up in ConnectControls
 
 protected:
     kvoui::utility::ResourceManager* GetResourceManager() const override {
@@ -113,7 +113,7 @@ void ExpectInvalidTypeConversion(const std::function<void()>& action) {
 TEST_F(XMLViewTest, InitShowsTheTreeAsTheOnlyChildAtTheArchivesRectangle) {
     boost::intrusive_ptr<CasesView> view(new CasesView(filter_, CasesText()));
     EXPECT_FALSE(view->GetContentView());
-    view->UI_SetLocalRectF({0, 0, 10, 10});  // before Init only the host's part runs
+    view->UI_SetLocalRectF({0, 0, 10, 10}); // before Init only the host's part runs
 
     view->Init();
     auto content = view->GetContentView();
@@ -164,9 +164,9 @@ TEST_F(XMLViewTest, GetControlFindsExactNamesOfTheRightClassOnly) {
 
     boost::intrusive_ptr<kc::UI_Checkbox> kept = check;
     ExpectInvalidTypeConversion([&] { view->GetControl("NoSuchControl", check); });
-    ExpectInvalidTypeConversion([&] { view->GetControl("check", check); });  // letter case
-    ExpectInvalidTypeConversion([&] { view->GetControl("Popup", check); });  // another class
-    EXPECT_EQ(check.get(), first);  // unchanged on failure
+    ExpectInvalidTypeConversion([&] { view->GetControl("check", check); }); // letter case
+    ExpectInvalidTypeConversion([&] { view->GetControl("Popup", check); }); // another class
+    EXPECT_EQ(check.get(), first);                                          // unchanged on failure
 
     // Replacing a held control releases the old reference.
     boost::intrusive_ptr<kc::UI_RadioButton> radio;

@@ -38,8 +38,8 @@ struct Recorder {
             interactive->NotifyWhenChangedInteractively(
                 boost::make_shared<boost::function<void(MessageT<UI_Node>*)>>(
                     [this, interactive](MessageT<UI_Node>* m) {
-                        kinds.push_back(
-                            dynamic_cast<kc::UI_InteractiveControlChangedMessage*>(m)->GetChangeMessage());
+                        kinds.push_back(dynamic_cast<kc::UI_InteractiveControlChangedMessage*>(m)
+                                            ->GetChangeMessage());
                         valuesAtKind.push_back(interactive->GetValue());
                     }));
         }
@@ -74,30 +74,33 @@ void RunInputs(const char* what, Control& control, const std::vector<InputCase>&
 
 TEST(UI_ControlView, UserInputTakesTheNotificationPathOfEachControl) {
     boost::intrusive_ptr<kc::UI_Checkbox> check(new kc::UI_Checkbox());
-    RunInputs("check box", *check, {
-        {"1", true, 1, 1, {}},
-        {"1", true, 1, 0, {}},  // already ticked: no click
-        {"click", true, 0, 1, {}},
-        {"maybe", false, 0, 0, {}},
-    });
+    RunInputs("check box", *check,
+              {
+                  {"1", true, 1, 1, {}},
+                  {"1", true, 1, 0, {}}, // already ticked: no click
+                  {"click", true, 0, 1, {}},
+                  {"maybe", false, 0, 0, {}},
+              });
 
     boost::intrusive_ptr<kc::UI_RadioButton> radio(new kc::UI_RadioButton());
-    RunInputs("radio button", *radio, {
-        {"click", true, 1, 1, {}},
-        {"1", true, 1, 1, {}},  // every click notifies, selected or not
-        {"0", false, 1, 0, {}},
-    });
+    RunInputs("radio button", *radio,
+              {
+                  {"click", true, 1, 1, {}},
+                  {"1", true, 1, 1, {}}, // every click notifies, selected or not
+                  {"0", false, 1, 0, {}},
+              });
 
     boost::intrusive_ptr<kc::UI_Popup> popup(new kc::UI_Popup());
     popup->SetItems({u"Low", u"Medium", u"High"});
-    RunInputs("popup", *popup, {
-        {"2", true, 2, 1, {}},
-        {"High", true, 2, 0, {}},  // the same item: no message
-        {"Low", true, 0, 1, {}},
-        {"3", false, 0, 0, {}},
-        {"1.5", false, 0, 0, {}},
-        {"Ultra", false, 0, 0, {}},
-    });
+    RunInputs("popup", *popup,
+              {
+                  {"2", true, 2, 1, {}},
+                  {"High", true, 2, 0, {}}, // the same item: no message
+                  {"Low", true, 0, 1, {}},
+                  {"3", false, 0, 0, {}},
+                  {"1.5", false, 0, 0, {}},
+                  {"Ultra", false, 0, 0, {}},
+              });
     boost::intrusive_ptr<kc::UI_Popup> always(new kc::UI_Popup());
     always->SetItems({u"Low", u"Medium", u"High"});
     always->SetAlwaysNotify(true);
@@ -106,32 +109,36 @@ TEST(UI_ControlView, UserInputTakesTheNotificationPathOfEachControl) {
     boost::intrusive_ptr<kc::UI_HotTextNumber> hot(new kc::UI_HotTextNumber());
     hot->SetMinValue(-10);
     hot->SetMaxValue(10);
-    RunInputs("hot text", *hot, {
-        {"2.5", true, 2.5, 0, {0, 2}},
-        {"10", true, 10, 0, {0, 2}},
-        {"10.5", false, 10, 0, {}},
-        {"abc", false, 10, 0, {}},
-        {"nan", false, 10, 0, {}},
-    });
+    RunInputs("hot text", *hot,
+              {
+                  {"2.5", true, 2.5, 0, {0, 2}},
+                  {"10", true, 10, 0, {0, 2}},
+                  {"10.5", false, 10, 0, {}},
+                  {"abc", false, 10, 0, {}},
+                  {"nan", false, 10, 0, {}},
+              });
     boost::intrusive_ptr<kc::UI_HotTextNumber> unbounded(new kc::UI_HotTextNumber());
     unbounded->SetMinValue(10);
-    unbounded->SetMaxValue(-10);  // an empty range takes any value
+    unbounded->SetMaxValue(-10); // an empty range takes any value
     RunInputs("hot text without range", *unbounded, {{"1e6", true, 1e6, 0, {0, 2}}});
 
     boost::intrusive_ptr<uc::UI_EditNumber> slider(new uc::UI_EditNumber());
     slider->SetMinMaxValue(0, 100);
-    RunInputs("edit number", *slider, {
-        {"40", true, 40, 0, {0, 2}},
-        {"drag:80", true, 80, 0, {0, 1, 1, 1, 2}},
-        {"drag:101", false, 80, 0, {}},
-    });
+    RunInputs("edit number", *slider,
+              {
+                  {"40", true, 40, 0, {0, 2}},
+                  {"drag:80", true, 80, 0, {0, 1, 1, 1, 2}},
+                  {"drag:101", false, 80, 0, {}},
+              });
 
-    boost::intrusive_ptr<kc::UI_DisclosureTriangleButton> disclosure(new kc::UI_DisclosureTriangleButton());
-    RunInputs("disclosure triangle", *disclosure, {
-        {"1", true, 1, 1, {0, 1, 2}},
-        {"open", true, 1, 0, {}},
-        {"click", true, 0, 1, {0, 1, 2}},
-    });
+    boost::intrusive_ptr<kc::UI_DisclosureTriangleButton> disclosure(
+        new kc::UI_DisclosureTriangleButton());
+    RunInputs("disclosure triangle", *disclosure,
+              {
+                  {"1", true, 1, 1, {0, 1, 2}},
+                  {"open", true, 1, 0, {}},
+                  {"click", true, 0, 1, {0, 1, 2}},
+              });
     EXPECT_FALSE(disclosure->GetDownState());
 
     boost::intrusive_ptr<kc::UI_StaticText> text(new kc::UI_StaticText());
@@ -166,7 +173,7 @@ TEST(UI_ControlView, MouseInputReachesTheSameHandlers) {
     UI_MouseEvent upOutside{UI_MouseEvent::Type::kUp, {500, 5}};
     UI_MouseEvent up{UI_MouseEvent::Type::kUp, {5, 5}};
     check->UI_DoMouseEvent(down);
-    check->UI_DoMouseEvent(upOutside);  // released outside: no click
+    check->UI_DoMouseEvent(upOutside); // released outside: no click
     EXPECT_EQ(recorder.changes, 0);
     check->UI_DoMouseEvent(down);
     check->UI_DoMouseEvent(up);
@@ -200,12 +207,12 @@ TEST(UI_ControlView, SettingValuesFromCodeNotifiesNobody) {
     recorder.Listen(*popup);
     popup->SetValue(1);
     EXPECT_EQ(popup->GetShownText(), u"64");
-    popup->SetValueString(u"128", true);  // not an item: shown as it is
+    popup->SetValueString(u"128", true); // not an item: shown as it is
     EXPECT_EQ(popup->GetValue(), -1.0);
     EXPECT_EQ(popup->GetShownText(), u"128");
     popup->SetValueString(u"32", true);
     EXPECT_EQ(popup->GetValue(), 0.0);
-    for (double beyond : {2.0, -1.0, 1e300, std::nan("")}) {  // values that select no item
+    for (double beyond : {2.0, -1.0, 1e300, std::nan("")}) { // values that select no item
         popup->SetValue(beyond);
         EXPECT_EQ(popup->GetShownText(), u"");
     }
@@ -224,7 +231,7 @@ TEST(UI_ControlView, SettingValuesFromCodeNotifiesNobody) {
     optional->SetVisibleChildIndex(2);
     EXPECT_FALSE(optional->ChildAt(0)->UI_IsVisible());
     EXPECT_TRUE(optional->ChildAt(2)->UI_IsVisible());
-    optional->SetVisibleChildIndex(9);  // past the children: all hidden
+    optional->SetVisibleChildIndex(9); // past the children: all hidden
     EXPECT_FALSE(optional->ChildAt(2)->UI_IsVisible());
 }
 
@@ -234,8 +241,8 @@ TEST(UI_ControlView, AHandlerAddedDuringANotificationRunsFromTheNextOne) {
     auto lateHandler = boost::make_shared<boost::function<void(MessageT<UI_Node>*)>>(
         [&late](MessageT<UI_Node>*) { ++late; });
     bool added = false;
-    check->NotifyWhenChanged(boost::make_shared<boost::function<void(MessageT<UI_Node>*)>>(
-        [&](MessageT<UI_Node>*) {
+    check->NotifyWhenChanged(
+        boost::make_shared<boost::function<void(MessageT<UI_Node>*)>>([&](MessageT<UI_Node>*) {
             if (!added) {
                 added = true;
                 check->NotifyWhenChanged(lateHandler);
@@ -267,7 +274,7 @@ TEST(UI_ControlView, ControlsDrawTheirTextsAndValues) {
         texts.push_back(op.text);
     }
     EXPECT_NE(std::find(texts.begin(), texts.end(), u"Link Sliders"), texts.end());
-    EXPECT_NE(std::find(texts.begin(), texts.end(), u"-3.2"), texts.end());  // printf rounding
+    EXPECT_NE(std::find(texts.begin(), texts.end(), u"-3.2"), texts.end()); // printf rounding
     EXPECT_NE(std::find(texts.begin(), texts.end(), u"dB"), texts.end());
 }
 
@@ -277,18 +284,19 @@ TEST(RulerBase, MapsValuesAndKeepsTickListsBounded) {
     EXPECT_DOUBLE_EQ(linear.ValueToFraction(0), 0.5);
     EXPECT_DOUBLE_EQ(linear.FractionToValue(0.25), -50);
     EXPECT_EQ(linear.GetTickValues(6), (std::vector<double>{-100, -50, 0, 50, 100}));
-    linear.SetValueRange(100, -100);  // turned round
+    linear.SetValueRange(100, -100); // turned round
     EXPECT_DOUBLE_EQ(linear.ValueToFraction(100), 0.0);
 
     kvoui::utility::LogarithmicRuler log;
     log.SetValueRange(20, 20000);
     EXPECT_NEAR(log.ValueToFraction(632.455532), 0.5, 1e-9);
     EXPECT_TRUE(std::isnan(log.ValueToFraction(0)));
-    log.SetValueRange(0, 20000);  // no logarithm of 0: nothing to map, no ticks
+    log.SetValueRange(0, 20000); // no logarithm of 0: nothing to map, no ticks
     EXPECT_TRUE(log.GetTickValues(6).empty());
 
     // Extreme ranges give a short list, fast, instead of looping.
-    for (auto [lo, hi] : {std::pair{0.0, 1e300}, std::pair{-1e308, 1e308}, std::pair{1.0, 1.0 + 1e-12}}) {
+    for (auto [lo, hi] :
+         {std::pair{0.0, 1e300}, std::pair{-1e308, 1e308}, std::pair{1.0, 1.0 + 1e-12}}) {
         linear.SetValueRange(lo, hi);
         EXPECT_LE(linear.GetTickValues(6).size(), 12u);
     }

@@ -20,24 +20,26 @@ std::string Pair(const std::string& key, const std::string& value) {
     return "<prop.pair>\r\n<key>" + key + "</key>\r\n" + value + "\r\n</prop.pair>\r\n";
 }
 
-ArchiveValue Parse(const std::string& text) { return ParseNodeArchive("Test", text.data(), text.size()); }
+ArchiveValue Parse(const std::string& text) {
+    return ParseNodeArchive("Test", text.data(), text.size());
+}
 
 TEST(UI_NodeArchive, ReadsEveryValueType) {
-    std::string text = Doc(
-        Pair("b", "<true/>") + Pair("c", "<false/>") +
-        Pair("i", "<int type='signed' size='32'>-2147483648</int>") +
-        Pair("u", "<int type='unsigned' size='32'>4294967295</int>") +
-        Pair("f", "<float>34.539062</float>") + Pair("d", "<double>0.1</double>") +
-        Pair("s", "<string>SE_Slider_Pan</string>") + Pair("e", "<ustring/>") +
-        Pair("t", "<ustring>Caf&#233; &amp; more</ustring>") +
-        Pair("a", "<array>\r\n<array.type>\r\n<ustring/>\r\n</array.type>\r\n"
-                  "<ustring>One</ustring>\r\n<ustring/>\r\n</array>") +
-        Pair("l", "<prop.list>\r\n" + Pair(".aptype", "<int type='signed' size='32'>1</int>") +
-                      "</prop.list>"));
+    std::string text =
+        Doc(Pair("b", "<true/>") + Pair("c", "<false/>") +
+            Pair("i", "<int type='signed' size='32'>-2147483648</int>") +
+            Pair("u", "<int type='unsigned' size='32'>4294967295</int>") +
+            Pair("f", "<float>34.539062</float>") + Pair("d", "<double>0.1</double>") +
+            Pair("s", "<string>SE_Slider_Pan</string>") + Pair("e", "<ustring/>") +
+            Pair("t", "<ustring>Caf&#233; &amp; more</ustring>") +
+            Pair("a", "<array>\r\n<array.type>\r\n<ustring/>\r\n</array.type>\r\n"
+                      "<ustring>One</ustring>\r\n<ustring/>\r\n</array>") +
+            Pair("l", "<prop.list>\r\n" + Pair(".aptype", "<int type='signed' size='32'>1</int>") +
+                          "</prop.list>"));
     ArchiveValue top = Parse(text);
     ASSERT_EQ(top.kind, Kind::List);
     ASSERT_EQ(top.list->size(), 11u);
-    EXPECT_EQ((*top.list)[0].first, "b");  // document order is kept
+    EXPECT_EQ((*top.list)[0].first, "b"); // document order is kept
     EXPECT_TRUE(top.Find("b")->boolean);
     EXPECT_FALSE(top.Find("c")->boolean);
     EXPECT_EQ(top.Find("i")->kind, Kind::Int32);
@@ -53,13 +55,13 @@ TEST(UI_NodeArchive, ReadsEveryValueType) {
     EXPECT_EQ(top.Find("a")->items[0], u"One");
     EXPECT_EQ(top.Find("l")->Find(".aptype")->integer, 1);
     EXPECT_EQ(top.Find("missing"), nullptr);
-    EXPECT_EQ(top.Find("s")->line, 30);  // lines count in CR LF documents
+    EXPECT_EQ(top.Find("s")->line, 30); // lines count in CR LF documents
 }
 
 struct BadCase {
     const char* what;
     std::string text;
-    const char* message;  // expected substring
+    const char* message; // expected substring
 };
 
 TEST(UI_NodeArchive, MalformedDocumentsNameTheArchiveAndTheFault) {
@@ -93,7 +95,8 @@ TEST(UI_NodeArchive, MalformedDocumentsNameTheArchiveAndTheFault) {
         {"stray text", Doc("junk" + Pair("k", "<true/>")), "unexpected text in prop.list"},
         {"array type", Doc(Pair("k", "<array><array.type><int/></array.type></array>")),
          "array item type must be ustring"},
-        {"array item", Doc(Pair("k", "<array><array.type><ustring/></array.type><string/></array>")),
+        {"array item",
+         Doc(Pair("k", "<array><array.type><ustring/></array.type><string/></array>")),
          "array item is string"},
         {"element in leaf", Doc(Pair("k", "<string><b/></string>")), "must not hold elements"},
     };

@@ -32,7 +32,9 @@ std::string ReadFile(const std::string& path) {
     return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
 
-std::string CasesText() { return ReadFile(std::string(OXCUI_TEST_ARCHIVE_DIR) + "/BuilderCases.xml"); }
+std::string CasesText() {
+    return ReadFile(std::string(OXCUI_TEST_ARCHIVE_DIR) + "/BuilderCases.xml");
+}
 
 /// A custom node of the test archive.
 class TestGraph : public UI_SubView {};
@@ -91,17 +93,17 @@ TEST(UI_NodeBuilder, CustomNodesAreMadeByClassNameAndFoundById) {
 
 TEST(UI_NodeBuilder, EveryNodeIsNamedAndARepeatedIdKeepsTheFirstNode) {
     Built b = BuildCases();
-    for (const char* name : {"Root", "T0", "T10", "Graph", "Box", "Check", "Radio", "Popup", "Hot",
-                             "Slider", "Optional", "Option0", "Option1", "Outline", "Divider",
-                             "Color", "Disclosure"}) {
+    for (const char* name :
+         {"Root", "T0", "T10", "Graph", "Box", "Check", "Radio", "Popup", "Hot", "Slider",
+          "Optional", "Option0", "Option1", "Outline", "Divider", "Color", "Disclosure"}) {
         EXPECT_NE(b.named.count(name), 0u) << name;
     }
-    EXPECT_EQ(b.named.size(), 27u);  // 28 nodes, one id twice
+    EXPECT_EQ(b.named.size(), 27u); // 28 nodes, one id twice
     auto* dup = Named<kc::UI_StaticText>(b, "Dup");
     ASSERT_NE(dup, nullptr);
     EXPECT_EQ(dup->GetText(), u"first");
     EXPECT_EQ(dup->UI_GetParent(), b.root.get());
-    EXPECT_EQ(b.named.count("dup"), 0u);  // exact, case-sensitive keys
+    EXPECT_EQ(b.named.count("dup"), 0u); // exact, case-sensitive keys
 }
 
 TEST(UI_NodeBuilder, AppliesPropertiesOfEveryValueType) {
@@ -125,7 +127,7 @@ TEST(UI_NodeBuilder, AppliesPropertiesOfEveryValueType) {
     auto* check = Named<kc::UI_Checkbox>(b, "Check");
     ASSERT_NE(check, nullptr);
     EXPECT_TRUE(check->IsChecked());
-    EXPECT_EQ(check->GetText(), u"Verbinden");  // key resolved through the localiser
+    EXPECT_EQ(check->GetText(), u"Verbinden"); // key resolved through the localiser
     EXPECT_TRUE(check->GetAppearance().springLoaded);
     EXPECT_FALSE(Named<kc::UI_RadioButton>(b, "Radio")->UI_IsEnabled());
     EXPECT_EQ(Named<uc::UI_OutlineBoxWithLabel>(b, "Box")->GetLabel(), u"Settings");
@@ -186,27 +188,38 @@ TEST(UI_NodeBuilder, FaultsOfTheArchiveRaiseErrorsNamingIt) {
         const char* message;
     };
     const Case cases[] = {
-        {"unknown adapter", Replace(good, "kvoui::controls::UI_Popup</ustring>", "kvoui::controls::UI_Slider</ustring>"),
+        {"unknown adapter",
+         Replace(good, "kvoui::controls::UI_Popup</ustring>",
+                 "kvoui::controls::UI_Slider</ustring>"),
          "unknown adapter \"kvoui::controls::UI_Slider\""},
-        {"value of the wrong type", Replace(good, "<key>visible</key>\r\n<true/>", "<key>visible</key>\r\n<float>1</float>"),
+        {"value of the wrong type",
+         Replace(good, "<key>visible</key>\r\n<true/>", "<key>visible</key>\r\n<float>1</float>"),
          "property \"visible\" of kvoui::ui::UI_Node must be bool, not float"},
         {"unknown property", Replace(good, "<key>wantsFocus</key>", "<key>wantsFocuss</key>"),
          "unknown property \"wantsFocuss\" in section kvoui::controls::UI_ControlView"},
-        {"wrong section", Replace(good, "<ustring>kvoui::controls::UI_Button</ustring>", "<ustring>kvoui::controls::UI_Popup</ustring>"),
+        {"wrong section",
+         Replace(good, "<ustring>kvoui::controls::UI_Button</ustring>",
+                 "<ustring>kvoui::controls::UI_Popup</ustring>"),
          "must be kvoui::controls::UI_Button"},
         {"missing child", Replace(good, "<key>child-3</key>", "<key>child-x</key>"),
          "unexpected key \"child-x\""},
-        {"rectangle field", Replace(good, "<key>left</key>\r\n<float>1</float>", "<key>left</key>\r\n<double>1</double>"),
+        {"rectangle field",
+         Replace(good, "<key>left</key>\r\n<float>1</float>",
+                 "<key>left</key>\r\n<double>1</double>"),
          "\"left\" of bounds must be float"},
         {"truncated", good.substr(0, good.size() * 2 / 3), "malformed XML"},
-        {"archive version", Replace(good, "<int type='unsigned' size='32'>1</int>", "<int type='unsigned' size='32'>2</int>"),
+        {"archive version",
+         Replace(good, "<int type='unsigned' size='32'>1</int>",
+                 "<int type='unsigned' size='32'>2</int>"),
          "\"UINodeArchive\" must be the unsigned int 1"},
-        {"ruler choice", Replace(good, "<key>rulerType</key>\r\n<prop.list>\r\n<prop.pair>\r\n<key>.aptype</key>\r\n"
-                                       "<int type='signed' size='32'>2</int>\r\n</prop.pair>\r\n<prop.pair>\r\n"
-                                       "<key>items</key>",
-                                 "<key>rulerType</key>\r\n<prop.list>\r\n<prop.pair>\r\n<key>.aptype</key>\r\n"
-                                 "<int type='signed' size='32'>3</int>\r\n</prop.pair>\r\n<prop.pair>\r\n"
-                                 "<key>items</key>"),
+        {"ruler choice",
+         Replace(good,
+                 "<key>rulerType</key>\r\n<prop.list>\r\n<prop.pair>\r\n<key>.aptype</key>\r\n"
+                 "<int type='signed' size='32'>2</int>\r\n</prop.pair>\r\n<prop.pair>\r\n"
+                 "<key>items</key>",
+                 "<key>rulerType</key>\r\n<prop.list>\r\n<prop.pair>\r\n<key>.aptype</key>\r\n"
+                 "<int type='signed' size='32'>3</int>\r\n</prop.pair>\r\n<prop.pair>\r\n"
+                 "<key>items</key>"),
          "rulerType must have .aptype 2"},
     };
     for (const Case& c : cases) {
@@ -226,7 +239,7 @@ TEST(UI_NodeBuilder, FaultsOfTheArchiveRaiseErrorsNamingIt) {
             EXPECT_EQ(message.rfind("UI node archive \"BuilderCases\": ", 0), 0u) << message;
             EXPECT_NE(message.find(c.message), std::string::npos) << message;
         }
-        EXPECT_TRUE(named.empty());  // a failed build enters nothing
+        EXPECT_TRUE(named.empty()); // a failed build enters nothing
     }
 }
 
@@ -257,7 +270,8 @@ TEST(UI_NodeBuilder, LoadViewFromXMLReadsTheArchiveResource) {
         UI_NodeBuilder::LoadViewFromXML(resources, nullptr, u"Missing", named, {});
         ADD_FAILURE() << "no error";
     } catch (const ArchiveError& e) {
-        EXPECT_STREQ(e.what(), "UI node archive \"Missing\": no resource of type XML has this name");
+        EXPECT_STREQ(e.what(),
+                     "UI node archive \"Missing\": no resource of type XML has this name");
     }
 }
 
@@ -279,11 +293,13 @@ TEST(UI_NodeBuilder, TheStereoExpanderArchiveHasItsNodesAndSize) {
     EXPECT_EQ(root->UI_GetLocalRectF(), UI_Node::RectF(5, 0, 405, 140));
     ASSERT_NE(dynamic_cast<UI_SubView*>(root.get()), nullptr);
     EXPECT_TRUE(dynamic_cast<UI_SubView*>(root.get())->GetAutoLayout());
-    for (const char* label : {"SE_Label_Pan", "SE_Label_Expand", "SE_Label_Left", "SE_Label_Center",
-                              "SE_Label_Right", "SE_Label_Narrow", "SE_Label_Normal", "SE_Label_Wide"}) {
+    for (const char* label :
+         {"SE_Label_Pan", "SE_Label_Expand", "SE_Label_Left", "SE_Label_Center", "SE_Label_Right",
+          "SE_Label_Narrow", "SE_Label_Normal", "SE_Label_Wide"}) {
         EXPECT_NE(dynamic_cast<kc::UI_StaticText*>(named[label]), nullptr) << label;
     }
-    EXPECT_EQ(dynamic_cast<kc::UI_StaticText*>(named["SE_Label_Pan"])->GetText(), u"Center Channel Pan:");
+    EXPECT_EQ(dynamic_cast<kc::UI_StaticText*>(named["SE_Label_Pan"])->GetText(),
+              u"Center Channel Pan:");
     auto* pan = dynamic_cast<uc::UI_EditNumber_Horizontal*>(named["SE_Slider_Pan"]);
     auto* expand = dynamic_cast<uc::UI_EditNumber_Horizontal*>(named["SE_Slider_Expand"]);
     ASSERT_NE(pan, nullptr);
@@ -298,7 +314,8 @@ TEST(UI_NodeBuilder, TheStereoExpanderArchiveHasItsNodesAndSize) {
     EXPECT_TRUE(pan->GetUseInline());
     EXPECT_FALSE(pan->GetUseLabel());
     EXPECT_EQ(pan->UI_GetLocalRectF(), UI_Node::RectF(0, 5, 310, 35));
-    EXPECT_EQ(named["SE_Label_Right"]->UI_GetParent()->UI_GetLocalRectF(), UI_Node::RectF(80, 0, 320, 140));
+    EXPECT_EQ(named["SE_Label_Right"]->UI_GetParent()->UI_GetLocalRectF(),
+              UI_Node::RectF(80, 0, 320, 140));
 }
 
 } // namespace

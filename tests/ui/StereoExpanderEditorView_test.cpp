@@ -37,7 +37,8 @@ protected:
     }
 
     CodedViewHarness harness_;
-    boost::intrusive_ptr<oxc::StandInFilter> filter_ = CodedViewHarness::MakeFilter("StereoExpander");
+    boost::intrusive_ptr<oxc::StandInFilter> filter_ =
+        CodedViewHarness::MakeFilter("StereoExpander");
     boost::intrusive_ptr<oxcui::controls::AudioComponentEditorViewBase> view_;
     UI_EditNumber* pan_ = nullptr;
     UI_EditNumber* expand_ = nullptr;
@@ -69,7 +70,7 @@ TEST_F(StereoExpanderTest, ASliderDragWritesThroughTheParameterInfoFromKindOneOn
                                      -100.0f, 100.0f, [](float s) { return s * 0.5f; },
                                      [](float d) { return d * 2.0f; }));
     Open();
-    ASSERT_TRUE(pan_->UI_UserDrag(50.0, 2));  // kinds 0 (at 0), 1 (at 25), 2 (at 50)
+    ASSERT_TRUE(pan_->UI_UserDrag(50.0, 2)); // kinds 0 (at 0), 1 (at 25), 2 (at 50)
     EXPECT_EQ(Writes(0), (std::vector<float>{50.0f, 100.0f}));
     EXPECT_TRUE(Writes(1).empty());
 
@@ -105,7 +106,7 @@ TEST_F(StereoExpanderTest, AnUpdateArrivingWhileTheViewWritesLeavesTheSlider) {
         }
     });
     ASSERT_TRUE(expand_->UI_UserType(80.0));
-    EXPECT_EQ(expand_->GetValue(), 80.0);  // the update during the write was suppressed
+    EXPECT_EQ(expand_->GetValue(), 80.0); // the update during the write was suppressed
     filter_->SetWriteHook({});
     filter_->SetValue(1, 124.0f);
     CodedViewHarness::Poll();
@@ -127,7 +128,7 @@ TEST_F(StereoExpanderTest, AParameterWithoutInformationIsShownAndWrittenAsStored
     filter_->SetParameterInfo(0, nullptr);
     filter_->SetValue(0, 0.5f);
     Open();
-    EXPECT_EQ(pan_->GetValue(), 0.5);  // the archive's range stays, the value is the stored one
+    EXPECT_EQ(pan_->GetValue(), 0.5); // the archive's range stays, the value is the stored one
     EXPECT_EQ(pan_->GetMinValue(), -100.0);
     ASSERT_TRUE(pan_->UI_UserType(20.0));
     EXPECT_EQ(Writes(0), std::vector<float>{20.0f});

@@ -22,7 +22,7 @@ namespace {
 
 struct Step {
     enum class Kind { Param, Set } kind;
-    std::string target;  // parameter index or control name
+    std::string target; // parameter index or control name
     std::string value;
 };
 
@@ -97,7 +97,7 @@ private:
     }
 
     struct Entry {
-        boost::intrusive_ptr<kvoui::controls::UI_ControlView> keep;  // no dangling keys
+        boost::intrusive_ptr<kvoui::controls::UI_ControlView> keep; // no dangling keys
         kvoui::controls::ShownValue value;
     };
     ViewSession& session_;
@@ -168,8 +168,8 @@ int RunDrive(const std::vector<std::string>& args, std::ostream& out, std::ostre
         double index = 0.0;
         double value = 0.0;
         int count = session.GetFilter().GetParameterCount();
-        if (!kvoui::controls::ParseUserNumber(step.target, index) || index < 0 ||
-            index >= count || index != static_cast<int>(index)) {
+        if (!kvoui::controls::ParseUserNumber(step.target, index) || index < 0 || index >= count ||
+            index != static_cast<int>(index)) {
             reporter.Error("no parameter " + step.target + " (the component has " +
                            std::to_string(count) + ")");
             return 1;

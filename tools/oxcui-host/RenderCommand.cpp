@@ -27,8 +27,8 @@ struct RenderRow {
 };
 
 // Renders one view; returns false with `error` set when it cannot be opened or written.
-bool RenderOne(const ResolvedComponent& component, const std::filesystem::path& dir,
-               RenderRow& row, std::string& error) {
+bool RenderOne(const ResolvedComponent& component, const std::filesystem::path& dir, RenderRow& row,
+               std::string& error) {
     kvoui::pintel::CairoSupplier supplier;
     try {
         ViewSession session(component, supplier);

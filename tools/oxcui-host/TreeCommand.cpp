@@ -42,8 +42,8 @@ int RunTree(const std::vector<std::string>& args, std::ostream& out, std::ostrea
         if (!node.UI_GetNodeName().empty()) {
             out << ' ' << JsonString(node.UI_GetNodeName());
         }
-        out << " [" << Coordinate(r.left) << ", " << Coordinate(r.top) << ", " << Coordinate(r.width)
-            << " x " << Coordinate(r.height) << ']';
+        out << " [" << Coordinate(r.left) << ", " << Coordinate(r.top) << ", "
+            << Coordinate(r.width) << " x " << Coordinate(r.height) << ']';
         if (auto* control = dynamic_cast<kvoui::controls::UI_ControlView*>(&node)) {
             auto shown = control->GetShownValue();
             if (shown.kind != kvoui::controls::ShownValue::Kind::kNone) {

@@ -29,7 +29,8 @@ ViewSession::ViewSession(const ResolvedComponent& component,
         auto end = std::chrono::steady_clock::now();
         openMilliseconds_ = std::chrono::duration<double, std::milli>(end - start).count();
         if (!view_) {
-            throw std::runtime_error("the factory gave no view for " + component.component->shortName);
+            throw std::runtime_error("the factory gave no view for " +
+                                     component.component->shortName);
         }
         window_->UI_SetEventRecipient(true);
         window_->ChildPushBack(view_);
@@ -56,7 +57,10 @@ void ViewSession::Poll(int ticks) {
 
 void ViewSession::GetPixelSize(int& width, int& height) const {
     auto rect = view_->UI_GetLocalRectF();
-    auto pixels = [](float v) { return std::isfinite(v) && v >= 1.0f ? static_cast<int>(std::ceil(std::min(v, 16384.0f))) : 1; };
+    auto pixels = [](float v) {
+        return std::isfinite(v) && v >= 1.0f ? static_cast<int>(std::ceil(std::min(v, 16384.0f)))
+                                             : 1;
+    };
     width = pixels(rect.width);
     height = pixels(rect.height);
 }
@@ -87,7 +91,8 @@ DriveAction ResolveDriveTarget(oxcui::controls::AudioComponentEditorViewBase& vi
     boost::intrusive_ptr<kvoui::controls::UI_ControlView> control(
         dynamic_cast<kvoui::controls::UI_ControlView*>(node));
     if (!control) {
-        error = node == nullptr ? "no control \"" + name + "\"" : "\"" + name + "\" is not a control";
+        error =
+            node == nullptr ? "no control \"" + name + "\"" : "\"" + name + "\" is not a control";
         return {};
     }
     return [control](const std::string& value, std::string& why) {
@@ -146,11 +151,21 @@ std::string JsonString(const std::string& text) {
     std::string out = "\"";
     for (unsigned char c : text) {
         switch (c) {
-        case '"': out += "\\\""; break;
-        case '\\': out += "\\\\"; break;
-        case '\n': out += "\\n"; break;
-        case '\r': out += "\\r"; break;
-        case '\t': out += "\\t"; break;
+        case '"':
+            out += "\\\"";
+            break;
+        case '\\':
+            out += "\\\\";
+            break;
+        case '\n':
+            out += "\\n";
+            break;
+        case '\r':
+            out += "\\r";
+            break;
+        case '\t':
+            out += "\\t";
+            break;
         default:
             if (c < 0x20) {
                 char buffer[8];

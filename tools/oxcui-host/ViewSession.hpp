@@ -23,7 +23,8 @@ class ViewSession {
 public:
     /// Opens the view of `component`; raises what the library raises, or a runtime_error when
     /// no view is registered or the factory gives none.
-    ViewSession(const ResolvedComponent& component, const kvoui::pintel::SupplierInterface& supplier);
+    ViewSession(const ResolvedComponent& component,
+                const kvoui::pintel::SupplierInterface& supplier);
     ~ViewSession();
     ViewSession(const ViewSession&) = delete;
     ViewSession& operator=(const ViewSession&) = delete;

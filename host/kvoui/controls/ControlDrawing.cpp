@@ -15,7 +15,9 @@ pintel::ColorRGBA TextColor(bool enabled) {
 pintel::ColorRGBA FrameColor(bool enabled) {
     return enabled ? pintel::ColorRGBA(0.55f, 1.0f) : pintel::ColorRGBA(0.35f, 1.0f);
 }
-pintel::ColorRGBA FieldColor() { return pintel::ColorRGBA(0.14f, 1.0f); }
+pintel::ColorRGBA FieldColor() {
+    return pintel::ColorRGBA(0.14f, 1.0f);
+}
 pintel::ColorRGBA AccentColor(bool enabled) {
     return enabled ? pintel::ColorRGBA(0.30f, 0.62f, 0.95f, 1.0f)
                    : pintel::ColorRGBA(0.3f, 0.4f, 0.5f, 1.0f);

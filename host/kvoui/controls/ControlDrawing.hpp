@@ -25,8 +25,7 @@ void Line(pintel::Pintel* context, float x0, float y0, float x1, float y1,
 void Text(pintel::Pintel* context, const UTF16String& text, const RectF& rect, int alignment,
           float fontSize, const pintel::ColorRGBA& color);
 /// The width of `text` in the UI font of `fontSize`, 0 without a supplier.
-float TextWidth(const pintel::SupplierInterface* supplier, const UTF16String& text,
-                float fontSize);
+float TextWidth(const pintel::SupplierInterface* supplier, const UTF16String& text, float fontSize);
 /// Decimal text of `value` with `decimals` places.
 UTF16String FormatNumber(double value, int decimals);
 

@@ -6,8 +6,12 @@ namespace kvoui::controls {
 
 namespace {
 
-bool IsOn(const std::string& t) { return t == "1" || t == "on" || t == "true" || t == "open"; }
-bool IsOff(const std::string& t) { return t == "0" || t == "off" || t == "false" || t == "closed"; }
+bool IsOn(const std::string& t) {
+    return t == "1" || t == "on" || t == "true" || t == "open";
+}
+bool IsOff(const std::string& t) {
+    return t == "0" || t == "off" || t == "false" || t == "closed";
+}
 
 } // namespace
 
@@ -64,7 +68,8 @@ bool UI_Button::UI_DoMouseEvent(const ui::UI_MouseEvent& event) {
 void UI_Button::UI_Draw(pintel::Pintel* context) const {
     RectF r = UI_GetLocalRectF(false);
     bool enabled = UI_IsEnabled();
-    drawing::Fill(context, r, GetDownState() ? drawing::AccentColor(enabled) : drawing::FieldColor());
+    drawing::Fill(context, r,
+                  GetDownState() ? drawing::AccentColor(enabled) : drawing::FieldColor());
     drawing::Frame(context, r, drawing::FrameColor(enabled));
     drawing::Text(context, GetDrawnText(), r, 1, 11.0f, drawing::TextColor(enabled));
 }
@@ -219,17 +224,18 @@ void UI_DisclosureTriangleButton::UI_Draw(pintel::Pintel* context) const {
         auto path = context->GetSupplier()->CreatePath();
         auto brush = context->GetSupplier()->CreateBrush(drawing::TextColor(enabled));
         if (path && brush) {
-            if (GetValue() != 0.0) {  // open: pointing down
+            if (GetValue() != 0.0) { // open: pointing down
                 path->MoveTo({1, y + 2});
                 path->LineTo({s - 1, y + 2});
                 path->LineTo({s / 2, y + s - 1});
-            } else {  // closed: pointing right
+            } else { // closed: pointing right
                 path->MoveTo({2, y + 1});
                 path->LineTo({s - 1, y + s / 2});
                 path->LineTo({2, y + s - 1});
             }
             path->Close();
-            context->GetSurfacePtr()->FillPath(*path, *brush, pintel::SurfaceInterface::kFillNonZero);
+            context->GetSurfacePtr()->FillPath(*path, *brush,
+                                               pintel::SurfaceInterface::kFillNonZero);
         }
     }
     drawing::Text(context, GetDrawnText(), RectF(s + 4, 0, r.width - s - 4, r.height), 0, 11.0f,

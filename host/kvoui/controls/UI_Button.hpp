@@ -48,7 +48,10 @@ class UI_Checkbox : public UI_Button {
 public:
     bool IsChecked() const { return GetValue() != 0.0; }
     void SetChecked(bool checked) { SetValue(checked ? 1.0 : 0.0); }
-    void SetText(const UTF16String& text) { text_ = text; UI_Invalidate(); }
+    void SetText(const UTF16String& text) {
+        text_ = text;
+        UI_Invalidate();
+    }
     const UTF16String& GetText() const { return text_; }
     void SetCheckSize(float size) { checkSize_ = size; }
     float GetCheckSize() const { return checkSize_; }
@@ -74,7 +77,10 @@ private:
 /// clearing the other buttons of its group is the view's business.
 class UI_RadioButton : public UI_Button {
 public:
-    void SetText(const UTF16String& text) { text_ = text; UI_Invalidate(); }
+    void SetText(const UTF16String& text) {
+        text_ = text;
+        UI_Invalidate();
+    }
     const UTF16String& GetText() const { return text_; }
     void SetFontSize(float size) { fontSize_ = size; }
     float GetFontSize() const { return fontSize_; }
@@ -95,7 +101,10 @@ private:
 /// A button with a text label.
 class UI_TextButton : public UI_Button {
 public:
-    void SetText(const UTF16String& text) { text_ = text; UI_Invalidate(); }
+    void SetText(const UTF16String& text) {
+        text_ = text;
+        UI_Invalidate();
+    }
     const UTF16String& GetText() const { return text_; }
     void SetTextAlignment(int alignment) { alignment_ = alignment; }
     int GetTextAlignment() const { return alignment_; }
@@ -116,7 +125,10 @@ private:
 /// function (a picture-supply message) each time it draws.
 class UI_PictureButton : public UI_Button {
 public:
-    void SetImageName(const std::string& name) { imageName_ = name; UI_Invalidate(); }
+    void SetImageName(const std::string& name) {
+        imageName_ = name;
+        UI_Invalidate();
+    }
     const std::string& GetImageName() const { return imageName_; }
     void SetImageSupplyFunction(ui::ConstMessageHandler handler) { supply_ = std::move(handler); }
     const ui::ConstMessageHandler& GetImageSupplyFunction() const { return supply_; }
@@ -140,7 +152,10 @@ private:
 /// A button with a picture and a text beside it.
 class UI_PictureTextButton : public UI_Button {
 public:
-    void SetText(const UTF16String& text) { text_ = text; UI_Invalidate(); }
+    void SetText(const UTF16String& text) {
+        text_ = text;
+        UI_Invalidate();
+    }
     const UTF16String& GetText() const { return text_; }
     void SetImageName(const std::string& name) { imageName_ = name; }
     const std::string& GetImageName() const { return imageName_; }

@@ -28,8 +28,12 @@ private:
 /// 0 when the edit starts, 1 while it goes on, 2 or 3 when it ends.
 class UI_InteractiveControlChangedMessage : public UI_ControlChangedMessage {
 public:
-    enum ChangeKind { kChangeStarted = 0, kChangeContinues = 1, kChangeEnded = 2,
-                      kChangeEndedOther = 3 };
+    enum ChangeKind {
+        kChangeStarted = 0,
+        kChangeContinues = 1,
+        kChangeEnded = 2,
+        kChangeEndedOther = 3
+    };
 
     UI_InteractiveControlChangedMessage(UI_ControlView* control, int kind)
         : UI_ControlChangedMessage(control), kind_(kind) {}

@@ -48,7 +48,9 @@ bool UI_ControlView::CheckUserInputAllowed(std::string& error) const {
     return true;
 }
 
-void UI_ControlView::UI_Draw(pintel::Pintel* context) const { UI_SubView::UI_Draw(context); }
+void UI_ControlView::UI_Draw(pintel::Pintel* context) const {
+    UI_SubView::UI_Draw(context);
+}
 
 void UI_InteractiveControlView::NotifyWhenChangedInteractively(ui::MessageHandler handler) {
     if (handler) {

@@ -15,12 +15,13 @@ struct ShownValue {
     enum class Kind { kNone, kNumber, kText };
     Kind kind = Kind::kNone;
     double number = 0.0;
-    std::string text;  // UTF-8
+    std::string text; // UTF-8
 
     static ShownValue Number(double value) { return {Kind::kNumber, value, {}}; }
     static ShownValue Text(std::string value) { return {Kind::kText, 0.0, std::move(value)}; }
     friend bool operator==(const ShownValue& a, const ShownValue& b) {
-        return a.kind == b.kind && (a.number == b.number || (a.number != a.number && b.number != b.number)) &&
+        return a.kind == b.kind &&
+               (a.number == b.number || (a.number != a.number && b.number != b.number)) &&
                a.text == b.text;
     }
 };
@@ -39,8 +40,14 @@ public:
     virtual void SetValue(double value);
     virtual double GetValue() const { return value_; }
     /// The range; controls that check user input against it do so only when min <= max.
-    virtual void SetMinValue(double min) { min_ = min; UI_Invalidate(); }
-    virtual void SetMaxValue(double max) { max_ = max; UI_Invalidate(); }
+    virtual void SetMinValue(double min) {
+        min_ = min;
+        UI_Invalidate();
+    }
+    virtual void SetMaxValue(double max) {
+        max_ = max;
+        UI_Invalidate();
+    }
     double GetMinValue() const { return min_; }
     double GetMaxValue() const { return max_; }
 
@@ -49,7 +56,10 @@ public:
     bool IsDisabled() const { return UI_IsDisabled(); }
 
     /// The pressed look of the control ("downState" of the archives).
-    void SetDownState(bool down) { down_ = down; UI_Invalidate(); }
+    void SetDownState(bool down) {
+        down_ = down;
+        UI_Invalidate();
+    }
     bool GetDownState() const { return down_; }
     void SetSuppressFocusDrawing(bool on) { suppressFocusDrawing_ = on; }
     bool GetSuppressFocusDrawing() const { return suppressFocusDrawing_; }

@@ -10,12 +10,21 @@ namespace kvoui::controls {
 /// An editable text: a label the user can act on. Interactive changes report the edit.
 class UI_HotText : public UI_InteractiveControlView {
 public:
-    void SetTextLabel(const UTF16String& text) { label_ = text; UI_Invalidate(); }
+    void SetTextLabel(const UTF16String& text) {
+        label_ = text;
+        UI_Invalidate();
+    }
     const UTF16String& GetTextLabel() const { return label_; }
-    void SetFontSize(float size) { fontSize_ = size; UI_Invalidate(); }
+    void SetFontSize(float size) {
+        fontSize_ = size;
+        UI_Invalidate();
+    }
     float GetFontSize() const { return fontSize_; }
     /// Alignment of the text in its frame (0 left, 1 centre, 2 right).
-    void SetAlignment(int alignment) { alignment_ = alignment; UI_Invalidate(); }
+    void SetAlignment(int alignment) {
+        alignment_ = alignment;
+        UI_Invalidate();
+    }
     int GetAlignment() const { return alignment_; }
     const char* GetControlClassName() const override { return "UI_HotText"; }
 
@@ -48,13 +57,19 @@ public:
     double GetShiftIncrement() const { return shiftIncrement_; }
     void SetCmdIncrement(double increment) { cmdIncrement_ = increment; }
     double GetCmdIncrement() const { return cmdIncrement_; }
-    void SetDecimalPlaces(int places) { decimalPlaces_ = places; UI_Invalidate(); }
+    void SetDecimalPlaces(int places) {
+        decimalPlaces_ = places;
+        UI_Invalidate();
+    }
     int GetDecimalPlaces() const { return decimalPlaces_; }
     void SetFormatFlags(unsigned flags) { formatFlags_ = flags; }
     unsigned GetFormatFlags() const { return formatFlags_; }
     void SetNumericInput(bool on) { numericInput_ = on; }
     bool GetNumericInput() const { return numericInput_; }
-    void SetUnitLabel(const UTF16String& unit) { unit_ = unit; UI_Invalidate(); }
+    void SetUnitLabel(const UTF16String& unit) {
+        unit_ = unit;
+        UI_Invalidate();
+    }
     const UTF16String& GetUnitLabel() const { return unit_; }
 
     /// The text shown: the value with its decimal places and the unit.

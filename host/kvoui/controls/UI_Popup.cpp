@@ -43,7 +43,7 @@ UTF16String UI_Popup::GetItemText(long long index) const {
 
 void UI_Popup::SetValue(double index) {
     valueString_.clear();
-    UI_ControlView::SetValue(index);  // a popup is not pressed by its value
+    UI_ControlView::SetValue(index); // a popup is not pressed by its value
 }
 
 void UI_Popup::SetValueString(const UTF16String& text, bool /*exact*/) {
@@ -86,8 +86,8 @@ bool UI_Popup::UI_UserInput(const std::string& text, std::string& error) {
     if (ParseUserNumber(text, number)) {
         if (number != std::floor(number) || number < 0 ||
             number >= static_cast<double>(items_.size())) {
-            error = "item " + text + " is not among the " + std::to_string(items_.size()) +
-                    " items";
+            error =
+                "item " + text + " is not among the " + std::to_string(items_.size()) + " items";
             return false;
         }
         return UI_UserChoose(static_cast<long long>(number));

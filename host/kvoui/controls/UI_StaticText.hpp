@@ -9,14 +9,23 @@ class UI_StaticText : public UI_ControlView {
 public:
     using UI_ControlView::SetValue;
     /// Sets the text shown.
-    void SetValue(const UTF16String& text) { text_ = text; UI_Invalidate(); }
+    void SetValue(const UTF16String& text) {
+        text_ = text;
+        UI_Invalidate();
+    }
     const UTF16String& GetText() const { return text_; }
     /// Alignment 0 left, 1 centre, 2 right.
-    void SetAlignment(int alignment) { alignment_ = alignment; UI_Invalidate(); }
+    void SetAlignment(int alignment) {
+        alignment_ = alignment;
+        UI_Invalidate();
+    }
     int GetAlignment() const { return alignment_; }
     void SetTextTruncation(int truncation) { truncation_ = truncation; }
     int GetTextTruncation() const { return truncation_; }
-    void SetFontSize(float size) { fontSize_ = size; UI_Invalidate(); }
+    void SetFontSize(float size) {
+        fontSize_ = size;
+        UI_Invalidate();
+    }
     float GetFontSize() const { return fontSize_; }
     void SetMultiLine(bool on) { multiLine_ = on; }
     bool GetMultiLine() const { return multiLine_; }
@@ -38,7 +47,10 @@ private:
 /// A picture, asked for by image name through the image supply function when drawn.
 class UI_StaticImage : public UI_ControlView {
 public:
-    void SetImageName(const std::string& name) { imageName_ = name; UI_Invalidate(); }
+    void SetImageName(const std::string& name) {
+        imageName_ = name;
+        UI_Invalidate();
+    }
     const std::string& GetImageName() const { return imageName_; }
     void SetImageSupplyFunction(ui::ConstMessageHandler handler) { supply_ = std::move(handler); }
     const ui::ConstMessageHandler& GetImageSupplyFunction() const { return supply_; }

@@ -43,7 +43,7 @@ public:
         if (derived == nullptr) {
             kvocore::config::ThrowInvalidTypeConversion();
         }
-        function_(derived);  // an empty function raises boost::bad_function_call
+        function_(derived); // an empty function raises boost::bad_function_call
     }
 
 private:

@@ -18,7 +18,9 @@ constexpr float kRulerHeight = 14.0f;
 constexpr float kTrackHeight = 14.0f;
 } // namespace
 
-UI_EditNumber::UI_EditNumber() { SetMinMaxValue(0.0, 100.0); }
+UI_EditNumber::UI_EditNumber() {
+    SetMinMaxValue(0.0, 100.0);
+}
 
 UI_EditNumber::UI_EditNumber(bool slider, bool hotText, bool useInline, bool useLabel,
                              int sliderKnob)
@@ -27,15 +29,17 @@ UI_EditNumber::UI_EditNumber(bool slider, bool hotText, bool useInline, bool use
     SetMinMaxValue(0.0, 100.0);
 }
 
-void UI_EditNumber::SetValue(double value) { UI_InteractiveControlView::SetValue(value); }
+void UI_EditNumber::SetValue(double value) {
+    UI_InteractiveControlView::SetValue(value);
+}
 
 void UI_EditNumber::SetMinMaxValue(double min, double max, double) {
     SetMinValue(min);
     SetMaxValue(max);
 }
 
-void UI_EditNumber::SetRuler(boost::intrusive_ptr<kvoui::utility::RulerBase> ruler,
-                             int placement, int textPlacement, const UTF16String& text) {
+void UI_EditNumber::SetRuler(boost::intrusive_ptr<kvoui::utility::RulerBase> ruler, int placement,
+                             int textPlacement, const UTF16String& text) {
     ruler_ = std::move(ruler);
     rulerPlacement_ = placement;
     rulerTextPlacement_ = textPlacement;
@@ -71,8 +75,9 @@ UI_EditNumber::RectF UI_EditNumber::GetDesiredLayout(RectF& label, RectF& slider
     float fieldWidth = hotText_ ? kFieldDigitWidth * std::max(digits_, 1u) : 0.0f;
     hotText = RectF(x, 0, fieldWidth, kTrackHeight);
     x += fieldWidth;
-    float unitWidth = unit_.empty() ? 0.0f : 4.0f + kUnitCharWidth * std::max<std::size_t>(
-                                                         unit_.size(), unitLength_);
+    float unitWidth =
+        unit_.empty() ? 0.0f
+                      : 4.0f + kUnitCharWidth * std::max<std::size_t>(unit_.size(), unitLength_);
     unit = RectF(x, 0, unitWidth, kTrackHeight);
     x += unitWidth;
     float height = kTrackHeight + (ruler_ ? kRulerHeight : 0.0f);
@@ -102,7 +107,9 @@ void UI_EditNumber::UI_SizeChanged(const RectF& rect) {
     RecalcLayout();
 }
 
-UI_EditNumber::RectF UI_EditNumber::GetSliderRect() const { return sliderRect_; }
+UI_EditNumber::RectF UI_EditNumber::GetSliderRect() const {
+    return sliderRect_;
+}
 
 UTF16String UI_EditNumber::GetValueText() const {
     return drawing::FormatNumber(GetValue(), static_cast<int>(decimalPlaces_));

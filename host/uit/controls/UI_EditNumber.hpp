@@ -19,7 +19,11 @@ public:
 
     /// Where the ruler goes ("rulerPlacement") and where its texts go ("rulerTextPlacement").
     enum RulerPlacement { kRulerLeftTop = 0, kRulerRightBottom = 1, kRulerBoth = 2 };
-    enum RulerTextPlacement { kRulerTextNone = 0, kRulerTextLeftTop = 1, kRulerTextRightBottom = 2 };
+    enum RulerTextPlacement {
+        kRulerTextNone = 0,
+        kRulerTextLeftTop = 1,
+        kRulerTextRightBottom = 2
+    };
 
     UI_EditNumber();
     /// The flags choose the parts shown: a slider, a hot-text field, an inline field, a label;
@@ -32,12 +36,21 @@ public:
     double GetIncrement() const { return increment_; }
     void SetDigits(unsigned digits) { digits_ = digits; }
     unsigned GetDigits() const { return digits_; }
-    void SetDecimalPlaces(unsigned places) { decimalPlaces_ = places; UI_Invalidate(); }
+    void SetDecimalPlaces(unsigned places) {
+        decimalPlaces_ = places;
+        UI_Invalidate();
+    }
     unsigned GetDecimalPlaces() const { return decimalPlaces_; }
-    void SetUnitLabel(const UTF16String& unit) { unit_ = unit; UI_Invalidate(); }
+    void SetUnitLabel(const UTF16String& unit) {
+        unit_ = unit;
+        UI_Invalidate();
+    }
     const UTF16String& GetUnitLabel() const { return unit_; }
     void SetUnitLabelLength(unsigned length) { unitLength_ = length; }
-    void SetLabel(const UTF16String& label) { label_ = label; UI_Invalidate(); }
+    void SetLabel(const UTF16String& label) {
+        label_ = label;
+        UI_Invalidate();
+    }
     const UTF16String& GetLabel() const { return label_; }
     void SetUseLabel(bool on) { useLabel_ = on; }
     bool GetUseLabel() const { return useLabel_; }
@@ -61,7 +74,10 @@ public:
     void SetSliderStretches(bool on) { sliderStretches_ = on; }
     bool GetSliderStretches() const { return sliderStretches_; }
     /// Turns the slider round: its maximum at the start.
-    void SetInvertSlider(bool on) { invert_ = on; UI_Invalidate(); }
+    void SetInvertSlider(bool on) {
+        invert_ = on;
+        UI_Invalidate();
+    }
     bool GetInvertSlider() const { return invert_; }
     void SetRulerLabels(const UTF16String& first, const UTF16String& second) {
         rulerLabel1_ = first;
@@ -88,8 +104,8 @@ public:
     void RecalcLayout();
     /// The size the control would like (in the result's width and height) and its parts: label,
     /// slider, ruler, hot text, unit and the whole.
-    RectF GetDesiredLayout(RectF& label, RectF& slider, RectF& ruler, RectF& hotText,
-                           RectF& unit, RectF& whole) const;
+    RectF GetDesiredLayout(RectF& label, RectF& slider, RectF& ruler, RectF& hotText, RectF& unit,
+                           RectF& whole) const;
     /// The slider's track in the control's own coordinates.
     RectF GetSliderRect() const;
     /// The text of the value as the field shows it.

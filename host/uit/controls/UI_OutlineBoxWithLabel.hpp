@@ -9,7 +9,10 @@ namespace uit::controls {
 /// A framed box with a caption in its top edge; it holds other nodes.
 class UI_OutlineBoxWithLabel : public kvoui::ui::UI_SubView {
 public:
-    void SetLabel(const UTF16String& label) { label_ = label; UI_Invalidate(); }
+    void SetLabel(const UTF16String& label) {
+        label_ = label;
+        UI_Invalidate();
+    }
     const UTF16String& GetLabel() const { return label_; }
     void UI_Draw(kvoui::pintel::Pintel* context) const override;
 
@@ -31,7 +34,10 @@ private:
 /// A field that shows a colour (and holds nodes drawn over it).
 class ColorField : public kvoui::controls::UI_InteractiveControlView {
 public:
-    void SetColor(const kvoui::pintel::ColorRGBA& color) { color_ = color; UI_Invalidate(); }
+    void SetColor(const kvoui::pintel::ColorRGBA& color) {
+        color_ = color;
+        UI_Invalidate();
+    }
     const kvoui::pintel::ColorRGBA& GetColor() const { return color_; }
     void SetAllowUserColorChange(bool on) { allowUserChange_ = on; }
     bool GetAllowUserColorChange() const { return allowUserChange_; }
