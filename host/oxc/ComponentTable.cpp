@@ -14,11 +14,21 @@ using namespace components;
 std::vector<ComponentDescription> BuildTable() {
     return {
         {"PitchShift", kPitchShiftComponentID, 8, {1.0f, 1.0f, 50.0f, 10.0f, 0.0f}},
-        {"GraphicPhaseShifter", kGraphicPhaseShifterComponentID, 7 + 1 + 2 * 128, {}},
+        // 0 splines, 1 FFT size 2048, 2 writing, 3 channel, 4 range 180, 5 log scale, 6-7 the
+        // visible range, 10 two points (a flat curve at 0 degrees) from 11 on.
+        {"GraphicPhaseShifter", kGraphicPhaseShifterComponentID, 11 + 2 * 128,
+         {0.0f, 2016.0f / 65504.0f, 0.0f, 0.0f, 0.0f, 0.0f, 20.0f / 22050.0f, 1.0f, 0.0f, 0.0f,
+          2.0f / 128.0f, 0.0f, 0.5f, 1.0f, 0.5f}},
         {"Doppler", kDopplerComponentID, 12,
          {0.5f, 0.0004f, 0.056f, 0.125f, 0.5005f, 0.5f, 0.0f, 1.0f, 1.0f}},
         {"StereoExpander", kStereoExpanderComponentID, 4, {}},
-        {"Notch", kNotchComponentID, 32, {}},
+        // 0-5 the section frequencies (60 Hz hum and its harmonics), 6-11 their gains (-30 dB),
+        // 12-17 all sections on, 18 the fixed gain (-30 dB), 27-28 the visible range (all).
+        {"Notch", kNotchComponentID, 32,
+         {60.0f / 22050.0f, 120.0f / 22050.0f, 180.0f / 22050.0f, 240.0f / 22050.0f,
+          300.0f / 22050.0f, 360.0f / 22050.0f, 0.34375f, 0.34375f, 0.34375f, 0.34375f, 0.34375f,
+          0.34375f, 1.0f, 1.0f, 1.0f, 1.0f, 1.0f, 1.0f, 0.34375f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f,
+          0.0f, 0.0f, 0.0f, 19.5f / 22050.0f, 1.0f}},
         {"AdaptiveNoiseReduction", kAdaptiveNoiseReductionComponentID, 9, {}},
         {"AutoClickRemover", kAutoClickRemoverComponentID, 3, {}},
         {"AutoPhaseCorrection", kAutoPhaseCorrectionComponentID, 13, {}},
@@ -38,10 +48,18 @@ std::vector<ComponentDescription> BuildTable() {
         {"Reverb", kReverbComponentID, 9, {}},
         {"StudioReverb", kStudioReverbComponentID, 13, {}},
         {"ScientificFilter", kScientificFilterComponentID, 16, {}},
-        {"PitchCorrect", kPitchCorrectComponentID, 12, {}},
+        // 0 the first channel of two, 1 FFT size 2048, 3 A4 at 440 Hz, 4 key C, 5 major, 6-7
+        // sensitivity and attack in the middle, 8 a correction of +25 cents.
+        {"PitchCorrect", kPitchCorrectComponentID, 12,
+         {0.25f, 0.5f, 0.0f, 440.0f, 11.0f / 12.0f + 1.0f / 24.0f, 0.0f, 50.0f, 50.0f,
+          1.0145453f}},
         {"Amplify", kAmplifyComponentID, 40, {2.0f / 32.0f, 0.0f, 96.0f / 144.0f, 96.0f / 144.0f}},
         {"Dynamics", kDynamicsComponentID, 32, {}},
-        {"FFTFilter", kFFTFilterComponentID, 6 + 1 + 2 * 128, {}},
+        // 0 splines, 1 FFT size 4096, 2 Hann window, 3 writing, 4 log scale, 5-6 the visible
+        // range, 9 two points (flat at 0 dB, fader position 0.75) from 10 on.
+        {"FFTFilter", kFFTFilterComponentID, 10 + 2 * 128,
+         {0.0f, 4064.0f / 23968.0f, 0.125f, 0.0f, 0.0f, 20.0f / 22050.0f, 1.0f, 0.0f, 0.0f,
+          2.0f / 128.0f, 20.0f / 22050.0f, 0.75f, 1.0f, 0.75f}},
     };
 }
 

@@ -1,5 +1,9 @@
 #include "oxc/StandInComponentSetup.hpp"
 
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
 #include "oxc/ComponentIDs.hpp"
 #include "oxc/GenericParameterInfo.hpp"
 
@@ -69,6 +73,57 @@ void SetUpStereoExpander(StandInFilter& filter) {
     StereoBuses(filter);
 }
 
+// GraphicPhaseShifter: every parameter stored 0 to 1 and shown as stored; a stereo input.
+void SetUpGraphicPhaseShifter(StandInFilter& filter) {
+    StereoBuses(filter);
+}
+
+// FFTFilter: every parameter stored 0 to 1 and shown as stored (the FFT size may exceed 1, its
+// editor converts it itself); a stereo input and a flat response at 0 dB (fader position 0.75).
+void SetUpFFTFilter(StandInFilter& filter) {
+    StereoBuses(filter);
+    filter.SetResponseCurve(0, {0.75f, 0.75f});
+}
+
+// Notch: six sections of frequency (stored as a fraction of half the sample rate, shown in Hz),
+// gain and enable; the fixed gain; width, fixed-gain and ultra-quiet switches; the visible
+// range. The response shows a dip of the section gain at each default frequency.
+void SetUpNotch(StandInFilter& filter) {
+    constexpr float kNyquist = 22050.0f;
+    for (int s = 0; s < 6; ++s) {
+        Normalised(filter, s, 0.0f, kNyquist);
+        Normalised(filter, 6 + s, -96.0f, 96.0f);
+    }
+    Normalised(filter, 18, -96.0f, 96.0f);
+    StereoBuses(filter);
+    filter.sampleRate_ = 2.0f * kNyquist;
+    // Points spread evenly over a logarithmic axis from 20 Hz to half the sample rate, in dB.
+    std::vector<float> curve(512);
+    for (std::size_t i = 0; i < curve.size(); ++i) {
+        const double f =
+            20.0 * std::pow(kNyquist / 20.0, static_cast<double>(i) / (curve.size() - 1));
+        double db = 0.0;
+        for (int s = 1; s <= 6; ++s) {
+            const double distance = std::log2(f / (60.0 * s)) * 24.0; // quarter-semitones
+            db += -30.0 * std::exp(-distance * distance);
+        }
+        curve[i] = static_cast<float>(std::max(db, -96.0));
+    }
+    filter.SetResponseCurve(0, std::move(curve));
+}
+
+// PitchCorrect: 0 the reference channel (bounded by the channel count), 3 the calibration in
+// Hz, 6 and 7 sensitivity and attack, 8 the correction as a frequency ratio; the others are
+// stored 0 to 1 and converted by the editor.
+void SetUpPitchCorrect(StandInFilter& filter) {
+    Plain(filter, 0, 0.0f, 2.0f);
+    Plain(filter, 3, 430.0f, 450.0f);
+    Plain(filter, 6, 1.0f, 100.0f);
+    Plain(filter, 7, 1.0f, 100.0f);
+    Plain(filter, 8, 0.5f, 2.0f);
+    StereoBuses(filter);
+}
+
 } // namespace
 
 void ApplyComponentSetup(StandInFilter& filter) {
@@ -84,6 +139,14 @@ void ApplyComponentSetup(StandInFilter& filter) {
         SetUpPitchShift(filter);
     } else if (id == components::kDopplerComponentID) {
         SetUpDoppler(filter);
+    } else if (id == components::kNotchComponentID) {
+        SetUpNotch(filter);
+    } else if (id == components::kPitchCorrectComponentID) {
+        SetUpPitchCorrect(filter);
+    } else if (id == components::kGraphicPhaseShifterComponentID) {
+        SetUpGraphicPhaseShifter(filter);
+    } else if (id == components::kFFTFilterComponentID) {
+        SetUpFFTFilter(filter);
     }
 }
 

@@ -11,6 +11,8 @@
 #include "ui/AmplifyEditorView.hpp"
 #include "ui/DopplerEditorView.hpp"
 #include "ui/DynamicsEditorView.hpp"
+#include "ui/FFTFilterEditorView.hpp"
+#include "ui/GraphicPhaseShifterEditorView.hpp"
 #include "ui/PitchShiftEditorView.hpp"
 #include "ui/StereoExpanderEditorView.hpp"
 
@@ -54,7 +56,9 @@ const Registration r01(kPitchShiftComponentID, ViewKind::Coded, "PitchShift",
 } // namespace
 const UTF16String kGraphicPhaseShifterGraphNodeName = u"GraphicPhaseShifterGraph";
 namespace {
-// 2 GraphicPhaseShifter (coded, "GraphicPhaseShifter"): added with its view.
+const Registration r02(kGraphicPhaseShifterComponentID, ViewKind::Coded, "GraphicPhaseShifter",
+                       "oxcui::ui::GraphicPhaseShifterEditorView",
+                       &oxcui::ui::CreateGraphicPhaseShifterEditorView);
 } // namespace
 const UTF16String kDopplerShifterGraphNodeName = u"DopplerShifterGraph";
 namespace {
@@ -94,7 +98,8 @@ const Registration r27(kDynamicsComponentID, ViewKind::Dynamics, "DynamicsUI",
 } // namespace
 const UTF16String kFFTFilterGraphNodeName = u"FFTFilterGraph";
 namespace {
-// 28 FFTFilter (coded, "FFTFilter"): added with its view.
+const Registration r28(kFFTFilterComponentID, ViewKind::Coded, "FFTFilter",
+                       "oxcui::ui::FFTFilterEditorView", &oxcui::ui::CreateFFTFilterEditorView);
 } // namespace
 
 const char* ViewKindName(ViewKind kind) {

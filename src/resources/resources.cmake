@@ -36,6 +36,8 @@ oxcui_add_archive(StereoExpander)
 oxcui_add_archive(Amplify)
 oxcui_add_archive(PitchShift)
 oxcui_add_archive(Doppler)
+oxcui_add_archive(GraphicPhaseShifter)
+oxcui_add_archive(FFTFilter)
 
 # The Doppler path and reset images (normal and dark variants).
 include(${CMAKE_CURRENT_LIST_DIR}/images/images.cmake)

@@ -1,6 +1,7 @@
 #include "kvoui/utility/RulerBase.hpp"
 
 #include <cmath>
+#include <cstdio>
 #include <limits>
 
 namespace kvoui::utility {
@@ -41,6 +42,12 @@ std::vector<double> RulerBase::GetTickValues(int maxTicks) const {
         }
     }
     return ticks;
+}
+
+UTF16String RulerBase::FormatTickValue(double value) const {
+    char buffer[32];
+    std::snprintf(buffer, sizeof buffer, "%g", value);
+    return kvocore::utility::UTF8to16(buffer);
 }
 
 double LogarithmicRuler::ValueToFraction(double value) const {

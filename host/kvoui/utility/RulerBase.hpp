@@ -3,6 +3,12 @@
 #include <vector>
 
 #include "kvocore/RefCountedObject.hpp"
+#include "kvocore/UTF16String.hpp"
+#include "kvocore/geom/RectT.hpp"
+
+namespace kvoui::pintel {
+class Pintel;
+}
 
 namespace kvoui::utility {
 
@@ -37,6 +43,27 @@ public:
     void SetMinorTickExtent(float extent) { minorTick_ = extent; }
     float GetMajorTickExtent() const { return majorTick_; }
     float GetMinorTickExtent() const { return minorTick_; }
+    /// Where the ticks of a ruler drawn on its own (`Draw`) run across the scale, in pixels: a
+    /// vertical ruler's ticks go from x = `start` to x = `end`.
+    void SetMajorTickExtent(float start, float end) { majorStart_ = start; majorEnd_ = end; }
+    void SetMinorTickExtent(float start, float end) { minorStart_ = start; minorEnd_ = end; }
+    float GetMajorTickStart() const { return majorStart_; }
+    float GetMajorTickEnd() const { return majorEnd_; }
+    float GetMinorTickStart() const { return minorStart_; }
+    float GetMinorTickEnd() const { return minorEnd_; }
+
+    /// The pixels at which the scale's first and second values lie (along y for a vertical
+    /// ruler), for a ruler drawn on its own.
+    void SetPixelRange(int first, int second) { firstPixel_ = first; secondPixel_ = second; }
+    int GetFirstPixel() const { return firstPixel_; }
+    int GetSecondPixel() const { return secondPixel_; }
+    /// The pixel of `value` within the pixel range; the first pixel when the scale does not map
+    /// the value (an empty range, a NaN).
+    double GetPixelFromValue(double value) const;
+    /// Draws the scale on its own into `rect`: a tick across the tick extent at each labelled
+    /// value of the pixel range, minor ticks halfway between, and the labels beside the ticks
+    /// (before them with text near the tick start). Nothing without a surface or supplier.
+    void Draw(pintel::Pintel* context, const kvocore::geom::RectT<int>& rect) const;
 
     /// Position from 0 (start) to 1 (end) of `value` on the scale; NaN for an empty range.
     virtual double ValueToFraction(double value) const;
@@ -44,6 +71,8 @@ public:
     virtual double FractionToValue(double fraction) const;
     /// Values at which to draw labelled ticks, at most `maxTicks` of them.
     virtual std::vector<double> GetTickValues(int maxTicks) const;
+    /// The label of the tick at `value`; plain decimal ("%g") here.
+    virtual UTF16String FormatTickValue(double value) const;
 
 private:
     Type type_;
@@ -57,6 +86,9 @@ private:
     int style_ = 0;
     float majorTick_ = 4.0f;
     float minorTick_ = 2.0f;
+    float majorStart_ = 0.0f, majorEnd_ = 0.0f;
+    float minorStart_ = 0.0f, minorEnd_ = 0.0f;
+    int firstPixel_ = 0, secondPixel_ = 0;
 };
 
 /// A scale with evenly spaced values.
@@ -72,6 +104,20 @@ public:
     double ValueToFraction(double value) const override;
     double FractionToValue(double fraction) const override;
     std::vector<double> GetTickValues(int maxTicks) const override;
+
+    /// The factor between labelled decades and the value a decade starts from, kept as given
+    /// (the ticks are always placed at 1, 2 and 5 times the powers of ten).
+    void SetLogStep(double step) { logStep_ = step; }
+    double GetLogStep() const { return logStep_; }
+    void SetLogSeed(double seed) { logSeed_ = seed; }
+    double GetLogSeed() const { return logSeed_; }
+
+private:
+    double logStep_ = 10.0;
+    double logSeed_ = 1.0;
 };
+
+/// The host's name of the logarithmic scale.
+using LogRuler = LogarithmicRuler;
 
 } // namespace kvoui::utility

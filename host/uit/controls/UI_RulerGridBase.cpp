@@ -13,12 +13,6 @@ namespace {
 
 using kvoui::pintel::PointF;
 
-UTF16String FormatTick(double value) {
-    char buffer[32];
-    std::snprintf(buffer, sizeof buffer, "%g", value);
-    return kvocore::utility::UTF8to16(buffer);
-}
-
 // The fraction of `value` on `ruler`, falling back to a linear mapping of [first, second] where
 // the ruler is missing or does not map the value.
 double Fraction(const kvoui::utility::RulerBase* ruler, double first, double second, double value) {
@@ -147,7 +141,7 @@ void UI_RulerGridBase::UI_Draw(kvoui::pintel::Pintel* context) const {
                 const float x = std::floor(static_cast<float>(GetPixelForCoordinatePair({v, vStart_}).x)) + 0.5f;
                 surface->DrawLine(PointF(x, r.top), PointF(x, r.Bottom()), *gridPen);
                 if (font) {
-                    const UTF16String text = FormatTick(v);
+                    const UTF16String text = horizontal_->FormatTickValue(v);
                     const float w = font->MeasureTextWidth(text);
                     surface->DrawText(text, *font, textColor,
                                       PointF(x - w * 0.5f, r.Bottom() + font->GetAscent() + 2.0f));
@@ -160,7 +154,7 @@ void UI_RulerGridBase::UI_Draw(kvoui::pintel::Pintel* context) const {
                 const float y = std::floor(static_cast<float>(GetPixelForCoordinatePair({hStart_, v}).y)) + 0.5f;
                 surface->DrawLine(PointF(r.left, y), PointF(r.Right(), y), *gridPen);
                 if (font) {
-                    const UTF16String text = FormatTick(v);
+                    const UTF16String text = vertical_->FormatTickValue(v);
                     const float w = font->MeasureTextWidth(text);
                     surface->DrawText(text, *font, textColor,
                                       PointF(r.left - w - 3.0f, y + font->GetAscent() * 0.5f));

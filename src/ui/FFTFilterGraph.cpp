@@ -1,0 +1,212 @@
+#include "ui/FFTFilterGraph.hpp"
+
+#include <cmath>
+#include <utility>
+
+#include <boost/bind/bind.hpp>
+
+#include "controls/MessageHandler.hpp"
+#include "kvocore/Localizer.hpp"
+#include "kvoui/ui/Theme.hpp"
+#include "ui/CurveGraphRulers.hpp"
+
+namespace oxcui::ui {
+
+namespace {
+
+constexpr int kWritingPointsParameter = 3;
+constexpr int kScaleParameter = 4;
+constexpr int kVisibleStartParameter = 5;
+constexpr int kVisibleEndParameter = 6;
+constexpr int kPointCountParameter = 9;
+constexpr int kFirstPointParameter = 10;
+constexpr std::size_t kMaxPoints = 128;
+constexpr double kLowestFrequency = 20.0;
+constexpr int kRulerBackgroundColorID = 125;
+constexpr int kResponsePointCount = 4096;
+
+/// The number of points a stored count stands for. The count is stored as count / 128; a value
+/// outside 0 to 1 (or NaN) cannot come from this graph and is held to 0 to 128 points, so that
+/// a corrupt parameter never makes the graph read past the point parameters.
+std::size_t StoredPointCount(float stored) {
+    const double count = std::trunc(static_cast<double>(stored) * 128.0);
+    if (!(count > 0.0)) {
+        return 0;
+    }
+    return count >= static_cast<double>(kMaxPoints) ? kMaxPoints : static_cast<std::size_t>(count);
+}
+
+UTF16String Localized(const char* key) { return kvocore::config::Localizer::Get()->Localize(key); }
+
+int FrequencyParameter(std::size_t point) { return kFirstPointParameter + 2 * static_cast<int>(point); }
+int PositionParameter(std::size_t point) { return FrequencyParameter(point) + 1; }
+
+boost::intrusive_ptr<kvoui::utility::RulerBase> HorizontalRuler(bool logarithmic, double nyquist) {
+    return logarithmic ? MakeLogRuler(false, kLowestFrequency, nyquist)
+                       : MakeLinearRuler(false, kLowestFrequency, nyquist);
+}
+
+} // namespace
+
+FFTFilterGraph::FFTFilterGraph(boost::intrusive_ptr<kvoaudiofilterhost::AudioFilter> filter)
+    : UI_CurveEditor(HorizontalRuler(filter->GetParameterValue(kScaleParameter) < 0.5f,
+                                     filter->sampleRate_ * 0.5f),
+                     MakeDecibelRuler()),
+      filter_(std::move(filter)), translator_(0.75, 15.0) {
+    logarithmic_ = Parameter(kScaleParameter) < 0.5f;
+    SetWantsKeyboardFocus(true);
+    SetBackgroundColor(kvoui::pintel::ColorRGBA(0.0f, 0.0f, 0.0f, 1.0f));
+    SetRulerBackgroundColor(kvoui::ui::GetColor(kRulerBackgroundColorID));
+    SetRulersSupportZooming(false);
+    SetMaxPointCount(kMaxPoints);
+    SetUniqueHorizontalPositions(true);
+    SetDrawLinearReference(false);
+    SetGridColor(kvoui::pintel::ColorRGBA(0.25f, 0.25f, 0.25f, 1.0f));
+    UpdateRulers();
+    const UTF16String hertz = Localized("$$$/FFTFilter/FFTFilterGraph/Hz=Hz");
+    const UTF16String decibels = Localized("$$$/FFTFilter/FFTFilterGraph/dB=dB");
+    SetHorizontalLabel1(hertz);
+    SetVerticalLabel1(decibels);
+    SetHorizontalEditDialogLabel(Localized("$$$/FFTFilter/FFTFilterGraph/Frequency=Frequency:"));
+    SetVerticalEditDialogLabel(Localized("$$$/FFTFilter/FFTFilterGraph/Level=Level:"));
+    SetHorizontalEditDialogUnit(hertz);
+    SetVerticalEditDialogUnit(decibels);
+    using Translator = kvocore::utility::FaderTranslator<double>;
+    SetVerticalEditDialogTranslators(
+        boost::bind(&Translator::GetNormalizedValue, &translator_, boost::placeholders::_1),
+        boost::bind(&Translator::GetDecibelValue, &translator_, boost::placeholders::_1));
+    SetDrawHorizontalMinorTicks(true);
+    SetDrawVerticalMinorTicks(true);
+    UpdateCurvePointsFromComponent();
+    NotifyWhenChangedInteractively(
+        controls::MakeMessageHandler(&FFTFilterGraph::OnInteractiveChange, this));
+}
+
+FFTFilterGraph::~FFTFilterGraph() {
+    positionCache_.clear();
+    frequencyCache_.clear();
+    filter_.reset();
+}
+
+float FFTFilterGraph::Nyquist() const { return filter_->sampleRate_ * 0.5f; }
+
+void FFTFilterGraph::UpdateRulers() {
+    const double nyquist = Nyquist();
+    SetRulers(HorizontalRuler(logarithmic_, nyquist), MakeDecibelRuler());
+    SetRanges(kLowestFrequency, nyquist, 1.0, 0.0);
+}
+
+void FFTFilterGraph::UpdateResponseData() {
+    std::vector<float> data;
+    if (filter_->GetResponseCurve(0, kResponsePointCount, &data) == 0) {
+        return; // nothing delivered: the curve on screen stays
+    }
+    SetResponseData(std::vector<double>(data.begin(), data.end()), 0);
+}
+
+void FFTFilterGraph::UI_SizeChanged(const RectF& rect) {
+    UI_CurveEditor::UI_SizeChanged(rect);
+    UpdateCurvePointsFromComponent();
+}
+
+void FFTFilterGraph::UpdateGraph() { UpdateCurvePointsFromComponent(); }
+
+void FFTFilterGraph::SyncParameters() {
+    if (editing_) {
+        return;
+    }
+    const bool logarithmic = Parameter(kScaleParameter) < 0.5f;
+    if (logarithmic != logarithmic_) {
+        logarithmic_ = logarithmic;
+        UpdateRulers();
+    }
+    const std::size_t count = StoredPointCount(Parameter(kPointCountParameter));
+    if (count != frequencyCache_.size()) {
+        UpdateCurvePointsFromComponent();
+        return;
+    }
+    for (std::size_t i = 0; i < count; ++i) {
+        // A NaN on either side compares unequal: it counts as a difference.
+        if (!(Parameter(FrequencyParameter(i)) == frequencyCache_[i]) ||
+            !(Parameter(PositionParameter(i)) == positionCache_[i])) {
+            UpdateCurvePointsFromComponent();
+            return;
+        }
+    }
+}
+
+void FFTFilterGraph::UpdateCurvePointsFromComponent() {
+    const std::size_t count = StoredPointCount(Parameter(kPointCountParameter));
+    frequencyCache_.resize(count);
+    positionCache_.resize(count);
+    const double nyquist = Nyquist();
+    std::vector<CurvePoint> points;
+    points.reserve(count);
+    for (std::size_t i = 0; i < count; ++i) {
+        const float a = Parameter(FrequencyParameter(i));
+        const float b = Parameter(PositionParameter(i));
+        frequencyCache_[i] = a;
+        positionCache_[i] = b;
+        points.emplace_back(static_cast<std::uint32_t>(i),
+                            std::make_pair(static_cast<double>(a) * nyquist, static_cast<double>(b)));
+    }
+    SetCurvePoints(points);
+    if (count >= 2) {
+        std::vector<unsigned char> flags(count, 1);
+        SetVisiblePoints(flags);
+        SetMoveablePoints(flags, false);
+        // The two end points move only vertically and cannot be deleted.
+        flags.front() = 0;
+        flags.back() = 0;
+        SetDeletablePoints(flags);
+        SetMoveablePoints(flags, true);
+    }
+    UpdateResponseData();
+}
+
+void FFTFilterGraph::CurvePointsToComponent(const std::vector<CurvePoint>& points) {
+    const double nyquist = Nyquist();
+    filter_->SyncParameterValue(kWritingPointsParameter, 1.0f);
+    filter_->SyncParameterValue(kPointCountParameter,
+                                static_cast<float>(static_cast<double>(points.size()) / 128.0));
+    for (std::size_t i = 0; i < points.size(); ++i) {
+        const auto& c = points[i].coordinates;
+        filter_->SetParameterValue(FrequencyParameter(i), static_cast<float>(c.first / nyquist));
+        filter_->SetParameterValue(PositionParameter(i), static_cast<float>(c.second));
+    }
+    filter_->SyncParameterValue(kWritingPointsParameter, 0.0f);
+    UpdateResponseData();
+}
+
+void FFTFilterGraph::OnInteractiveChange(kvoui::controls::UI_InteractiveControlChangedMessage* message) {
+    const int kind = message->GetChangeMessage();
+    if (kind == 0) {
+        editing_ = true;
+    } else if (kind == 2 || kind == 3) {
+        editing_ = false;
+    }
+    if (kind == 1 || kind == 2) {
+        CurvePointsToComponent(GetCurvePoints());
+    }
+}
+
+void FFTFilterGraph::ResetPoints() {
+    const double p = translator_.GetNormalizedValue(0.0);
+    CurvePointsToComponent({CurvePoint(0, {kLowestFrequency, p}),
+                            CurvePoint(1, {static_cast<double>(Nyquist()), p})});
+}
+
+void FFTFilterGraph::SetCurrentRange(double horizontalStart, double horizontalEnd,
+                                     double verticalStart, double verticalEnd) {
+    UI_CurveEditor::SetCurrentRange(horizontalStart, horizontalEnd, verticalStart, verticalEnd);
+    const float nyquist = Nyquist();
+    if (nyquist > 0.0f) {
+        filter_->SyncParameterValue(kVisibleStartParameter,
+                                    static_cast<float>(horizontalStart / nyquist));
+        filter_->SyncParameterValue(kVisibleEndParameter,
+                                    static_cast<float>(horizontalEnd / nyquist));
+    }
+    UpdateResponseData();
+}
+
+} // namespace oxcui::ui

@@ -1,0 +1,336 @@
+#include "ui/GraphicPhaseShifterGraph.hpp"
+
+#include <algorithm>
+#include <cmath>
+#include <utility>
+
+#include "controls/MessageHandler.hpp"
+#include "kvocore/Localizer.hpp"
+#include "kvoui/pintel/Handles.hpp"
+#include "kvoui/ui/Theme.hpp"
+#include "oxc/CBezier.hpp"
+#include "ui/CurveGraphRulers.hpp"
+
+namespace oxcui::ui {
+
+namespace {
+
+constexpr int kSplinesParameter = 0;
+constexpr int kWritingPointsParameter = 2;
+constexpr int kRangeParameter = 4;
+constexpr int kScaleParameter = 5;
+constexpr int kVisibleStartParameter = 6;
+constexpr int kVisibleEndParameter = 7;
+constexpr int kPointCountParameter = 10;
+constexpr int kFirstPointParameter = 11;
+constexpr std::size_t kMaxPoints = 128;
+constexpr double kLowestFrequency = 20.0;
+constexpr int kRulerBackgroundColorID = 125;
+
+/// The number of points a stored count stands for. The count is stored as count / 128; a value
+/// outside 0 to 1 (or NaN) cannot come from this graph and is held to 0 to 128 points, so that
+/// a corrupt parameter never makes the graph read past the point parameters.
+std::size_t StoredPointCount(float stored) {
+    const double count = std::trunc(static_cast<double>(stored) * 128.0);
+    if (!(count > 0.0)) {
+        return 0;
+    }
+    return count >= static_cast<double>(kMaxPoints) ? kMaxPoints : static_cast<std::size_t>(count);
+}
+
+UTF16String Localized(const char* key) { return kvocore::config::Localizer::Get()->Localize(key); }
+
+int FrequencyParameter(std::size_t point) { return kFirstPointParameter + 2 * static_cast<int>(point); }
+int PhaseParameter(std::size_t point) { return FrequencyParameter(point) + 1; }
+
+} // namespace
+
+float GraphicPhaseShifterGraph::NormalisedFrequency(double hertz, bool logarithmic, float nyquist) {
+    const double n = nyquist;
+    if (logarithmic) {
+        const double l = std::log10(kLowestFrequency);
+        const double s = std::log10(n) - l;
+        return static_cast<float>((std::log10(hertz) - l) / s);
+    }
+    return static_cast<float>((hertz - kLowestFrequency) / (n - kLowestFrequency));
+}
+
+double GraphicPhaseShifterGraph::FrequencyOf(float normalised, bool logarithmic, float nyquist) {
+    const double n = nyquist;
+    double hertz;
+    if (logarithmic) {
+        const double l = std::log10(kLowestFrequency);
+        const double s = std::log10(n) - l;
+        hertz = std::pow(10.0, static_cast<double>(normalised) * s + l);
+    } else {
+        hertz = (n - kLowestFrequency) * static_cast<double>(normalised) + kLowestFrequency;
+    }
+    return std::clamp(hertz, kLowestFrequency, std::max(kLowestFrequency, n));
+}
+
+float GraphicPhaseShifterGraph::NormalisedPhase(double degrees, bool range360) {
+    const double r = range360 ? 360.0 : 180.0;
+    return static_cast<float>((degrees + r) / (2.0 * r));
+}
+
+float GraphicPhaseShifterGraph::PhaseOf(float normalised, bool range360) {
+    const float r = range360 ? 360.0f : 180.0f;
+    return normalised * r * 2.0f - r;
+}
+
+GraphicPhaseShifterGraph::GraphicPhaseShifterGraph(
+    boost::intrusive_ptr<kvoaudiofilterhost::AudioFilter> filter)
+    : UI_CurveEditor(filter->GetParameterValue(kScaleParameter) < 0.5f
+                         ? MakeLogRuler(false, kLowestFrequency, filter->sampleRate_ * 0.5f)
+                         : MakeLinearRuler(false, kLowestFrequency, filter->sampleRate_ * 0.5f),
+                     MakeLinearRuler(true, -360.0, 360.0)),
+      filter_(std::move(filter)) {
+    logarithmic_ = Parameter(kScaleParameter) < 0.5f;
+    range360_ = Parameter(kRangeParameter) >= 0.5f;
+    SetWantsKeyboardFocus(true);
+    SetBackgroundColor(kvoui::pintel::ColorRGBA(0.0f, 0.0f, 0.0f, 1.0f));
+    SetRulerBackgroundColor(kvoui::ui::GetColor(kRulerBackgroundColorID));
+    SetRulersSupportZooming(false);
+    SetMaxPointCount(kMaxPoints);
+    SetUniqueHorizontalPositions(true);
+    SetDrawLinearReference(false);
+    SetGridColor(kvoui::pintel::ColorRGBA(0.25f, 0.25f, 0.25f, 1.0f));
+    UpdateRulers();
+    const UTF16String hertz = Localized("$$$/GraphicPhaseShifter/GraphicPhaseShifterGraph/Hz=Hz");
+    SetHorizontalLabel1(hertz);
+    SetHorizontalEditDialogLabel(
+        Localized("$$$/GraphicPhaseShifter/GraphicPhaseShifterGraph/Frequency=Frequency:"));
+    SetVerticalEditDialogLabel(
+        Localized("$$$/GraphicPhaseShifter/GraphicPhaseShifterGraph/Phase=Phase:"));
+    SetHorizontalEditDialogUnit(hertz);
+    SetVerticalEditDialogUnit(Localized("$$$/GraphicPhaseShifter/GraphicPhaseShifterGraph/deg=#{deg}"));
+    SetDrawHorizontalMinorTicks(true);
+    SetDrawVerticalMinorTicks(true);
+    NotifyWhenChangedInteractively(
+        controls::MakeMessageHandler(&GraphicPhaseShifterGraph::OnInteractiveChange, this));
+}
+
+GraphicPhaseShifterGraph::~GraphicPhaseShifterGraph() {
+    phaseCache_.clear();
+    frequencyCache_.clear();
+    filter_.reset();
+}
+
+float GraphicPhaseShifterGraph::Nyquist() const { return filter_->sampleRate_ * 0.5f; }
+
+void GraphicPhaseShifterGraph::UpdateRulers() {
+    const double nyquist = Nyquist();
+    const double r = range360_ ? 360.0 : 180.0;
+    SetRulers(logarithmic_ ? MakeLogRuler(false, kLowestFrequency, nyquist)
+                           : MakeLinearRuler(false, kLowestFrequency, nyquist),
+              MakeLinearRuler(true, -r, r));
+    if (range360_) {
+        SetVerticalLabel1(Localized("$$$/GraphicPhaseShifter/GraphicPhaseShifterGraph/deg360=360#{deg}"));
+        SetVerticalLabel2(
+            Localized("$$$/GraphicPhaseShifter/GraphicPhaseShifterGraph/minusdeg360=-360#{deg}"));
+    } else {
+        SetVerticalLabel1(Localized("$$$/GraphicPhaseShifter/GraphicPhaseShifterGraph/deg180=180#{deg}"));
+        SetVerticalLabel2(
+            Localized("$$$/GraphicPhaseShifter/GraphicPhaseShifterGraph/minusdeg180=-180#{deg}"));
+    }
+    SetRanges(kLowestFrequency, nyquist, r, -r);
+}
+
+void GraphicPhaseShifterGraph::UpdateResponseData() { UI_Invalidate(); }
+
+void GraphicPhaseShifterGraph::UI_SizeChanged(const RectF& rect) {
+    UI_CurveEditor::UI_SizeChanged(rect);
+    UpdateCurvePointsFromComponent();
+}
+
+void GraphicPhaseShifterGraph::UpdateGraph() { UpdateCurvePointsFromComponent(); }
+
+void GraphicPhaseShifterGraph::SyncParameters() {
+    if (editing_) {
+        return;
+    }
+    bool scaleChanged = false;
+    bool rangeChanged = false;
+    const bool logarithmic = Parameter(kScaleParameter) < 0.5f;
+    if (logarithmic != logarithmic_) {
+        logarithmic_ = logarithmic;
+        scaleChanged = true;
+    }
+    const bool range360 = Parameter(kRangeParameter) >= 0.5f;
+    if (range360 != range360_) {
+        range360_ = range360;
+        rangeChanged = true;
+    }
+    if (scaleChanged || rangeChanged) {
+        UpdateRulers();
+    }
+
+    bool pointsChanged = rangeChanged;
+    if (!rangeChanged) {
+        const std::size_t count = StoredPointCount(Parameter(kPointCountParameter));
+        if (count != frequencyCache_.size()) {
+            pointsChanged = true;
+        } else {
+            for (std::size_t i = 0; i < count; ++i) {
+                // A NaN on either side compares unequal: it counts as a difference.
+                if (!(Parameter(FrequencyParameter(i)) == frequencyCache_[i]) ||
+                    !(Parameter(PhaseParameter(i)) == phaseCache_[i])) {
+                    pointsChanged = true;
+                    break;
+                }
+            }
+        }
+    }
+
+    const bool splines = Parameter(kSplinesParameter) >= 0.5f;
+    if (splines != splines_) {
+        splines_ = splines;
+        UI_Invalidate();
+    }
+    if (pointsChanged) {
+        UpdateCurvePointsFromComponent();
+    }
+}
+
+void GraphicPhaseShifterGraph::UpdateCurvePointsFromComponent() {
+    const std::size_t count = StoredPointCount(Parameter(kPointCountParameter));
+    frequencyCache_.resize(count);
+    phaseCache_.resize(count);
+    const float nyquist = Nyquist();
+    std::vector<CurvePoint> points;
+    points.reserve(count);
+    for (std::size_t i = 0; i < count; ++i) {
+        const float n = Parameter(FrequencyParameter(i));
+        const float m = Parameter(PhaseParameter(i));
+        frequencyCache_[i] = n;
+        phaseCache_[i] = m;
+        points.emplace_back(static_cast<std::uint32_t>(i),
+                            std::make_pair(FrequencyOf(n, logarithmic_, nyquist),
+                                           static_cast<double>(PhaseOf(m, range360_))));
+    }
+    SetCurvePoints(points);
+    if (count >= 2) {
+        std::vector<unsigned char> flags(count, 1);
+        SetVisiblePoints(flags);
+        SetMoveablePoints(flags, false);
+        // The two end points move only vertically and cannot be deleted.
+        flags.front() = 0;
+        flags.back() = 0;
+        SetDeletablePoints(flags);
+        SetMoveablePoints(flags, true);
+    }
+    UI_Invalidate();
+}
+
+void GraphicPhaseShifterGraph::CurvePointsToComponent(const std::vector<CurvePoint>& points) {
+    if (!(GetContentRect().width > 0.0f)) {
+        return;
+    }
+    const float nyquist = Nyquist();
+    filter_->SyncParameterValue(kWritingPointsParameter, 1.0f);
+    filter_->SyncParameterValue(kPointCountParameter,
+                                static_cast<float>(static_cast<double>(points.size()) / 128.0));
+    for (std::size_t i = 0; i < points.size(); ++i) {
+        const auto& c = points[i].coordinates;
+        filter_->SetParameterValue(FrequencyParameter(i), NormalisedFrequency(c.first, logarithmic_, nyquist));
+        filter_->SetParameterValue(PhaseParameter(i), NormalisedPhase(c.second, range360_));
+    }
+    filter_->SyncParameterValue(kWritingPointsParameter, 0.0f);
+    UI_Invalidate();
+}
+
+void GraphicPhaseShifterGraph::OnInteractiveChange(
+    kvoui::controls::UI_InteractiveControlChangedMessage* message) {
+    const int kind = message->GetChangeMessage();
+    if (kind == 0) {
+        editing_ = true;
+    } else if (kind == 2 || kind == 3) {
+        editing_ = false;
+    }
+    if (kind == 1 || kind == 2) {
+        CurvePointsToComponent(GetCurvePoints());
+    }
+}
+
+void GraphicPhaseShifterGraph::ResetPoints() {
+    CurvePointsToComponent({CurvePoint(0, {kLowestFrequency, 0.0}),
+                            CurvePoint(1, {static_cast<double>(Nyquist()), 0.0})});
+}
+
+void GraphicPhaseShifterGraph::SetCurrentRange(double horizontalStart, double horizontalEnd,
+                                               double verticalStart, double verticalEnd) {
+    UI_CurveEditor::SetCurrentRange(horizontalStart, horizontalEnd, verticalStart, verticalEnd);
+    const float nyquist = Nyquist();
+    if (nyquist > 0.0f) {
+        filter_->SyncParameterValue(kVisibleStartParameter,
+                                    static_cast<float>(horizontalStart / nyquist));
+        filter_->SyncParameterValue(kVisibleEndParameter,
+                                    static_cast<float>(horizontalEnd / nyquist));
+    }
+    UI_Invalidate();
+}
+
+void GraphicPhaseShifterGraph::DrawCurvePoints(kvoui::pintel::Pintel* context) const {
+    kvoui::pintel::SurfaceInterface* surface = context != nullptr ? context->GetSurfacePtr() : nullptr;
+    if (surface == nullptr) {
+        return;
+    }
+    const kvoui::pintel::SupplierInterface* supplier = context->GetSupplier();
+    kvoui::pintel::PathP path(supplier);
+    const std::vector<CurvePoint> points = GetCurvePoints();
+    if (path) {
+        // Non-finite pixels (from NaN parameters) are left out: the line resumes after them.
+        bool started = false;
+        const auto add = [&](double x, double y) {
+            if (!std::isfinite(x) || !std::isfinite(y)) {
+                started = false;
+                return;
+            }
+            const kvoui::pintel::PointF p(static_cast<float>(x), static_cast<float>(y));
+            if (started) {
+                path->LineTo(p);
+            } else {
+                path->MoveTo(p);
+                started = true;
+            }
+        };
+        if (Parameter(kSplinesParameter) < 0.5f) {
+            if (points.size() >= 2) {
+                for (const CurvePoint& point : points) {
+                    const auto p = GetPixelForCoordinatePair(point.coordinates);
+                    add(p.x + 0.5, p.y + 0.5);
+                }
+            }
+        } else {
+            const RectF r = GetContentRect();
+            std::vector<double> data;
+            data.reserve(2 * points.size());
+            for (const CurvePoint& point : points) {
+                const auto p = GetPixelForCoordinatePair(point.coordinates);
+                data.push_back((p.x - r.left) / r.width);
+                data.push_back((p.y - r.top) / r.height);
+            }
+            dsp::CBezier bezier;
+            bezier.SetPoints(static_cast<unsigned>(points.size()), data.data());
+            // One sample per whole pixel of width; t = 1 itself is not taken.
+            const auto steps = static_cast<unsigned>(std::max(0.0f, std::floor(r.width)));
+            for (unsigned k = 0; k < steps; ++k) {
+                const float t = static_cast<float>(k) / static_cast<float>(steps);
+                const double y = bezier.GetBezier(t);
+                add(t * r.width + r.left + 0.5, y * r.height + r.top + 0.5);
+            }
+        }
+        kvoui::pintel::ColorRGBA color = GetCurveColor(0);
+        if (UI_IsDisabled()) {
+            color.alpha = 0.5f;
+        }
+        kvoui::pintel::PenP pen(supplier, color, GetContentLineThickness());
+        if (pen) {
+            surface->SetDrawingMode(kvoui::pintel::SurfaceInterface::kModeAntialiased);
+            surface->StrokePath(*path, *pen);
+        }
+    }
+    UI_CurveEditor::DrawCurvePoints(context);
+}
+
+} // namespace oxcui::ui
