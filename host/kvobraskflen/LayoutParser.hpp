@@ -1,0 +1,28 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "kvobraskflen/UI_KVOClientWidgetFlenAdapter.hpp"
+#include "kvobraskflen/UI_KVOFlenRoot.hpp"
+#include "script/virtual_machine_t.hpp"
+
+namespace kvobraskflen {
+
+/// What the layout parser needs besides the text.
+struct LayoutParseContext {
+    velmor::virtual_machine_t* machine = nullptr;
+    ClientWidgetAdapterFactory factory;
+    ResourceProvider provider;
+    const kvoui::pintel::SupplierInterface* supplier = nullptr;
+    std::shared_ptr<velmor::sheet_t> sheet;
+    std::shared_ptr<velmor::sheet_t> layoutSheet;
+};
+
+/// Parses the layout-language `text` (see `UI_Flen`) into a root bound to the context's
+/// sheets; null for a text without a layout statement. Raises `velmor::stream_error_t` at the
+/// first error.
+std::unique_ptr<UI_KVOFlenRoot> ParseLayoutText(const std::string& text, const LayoutParseContext& context,
+                                                const std::shared_ptr<const std::string>& sourceName);
+
+} // namespace kvobraskflen

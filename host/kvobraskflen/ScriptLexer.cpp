@@ -1,0 +1,541 @@
+#include "kvobraskflen/ScriptLexer.hpp"
+
+#include <cerrno>
+#include <cmath>
+#include <cstdlib>
+#include <istream>
+#include <iterator>
+
+#include "script/name_t.hpp"
+#include "script/stream_error_t.hpp"
+#include "script/string_t.hpp"
+
+namespace kvobraskflen {
+
+namespace {
+
+bool IsIdentifierStart(char c) {
+    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || c == '_';
+}
+bool IsIdentifierChar(char c) { return IsIdentifierStart(c) || (c >= '0' && c <= '9'); }
+bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+
+// Longest first, so that "<==" wins over "<=" and "<".
+const char* const kPunctuation[] = {"<==", "<=", ">=", "==", "!=", "&&", "||", "(", ")", "{",
+                                    "}",   "[",  "]",  ",",  ";",  ":",  ".",  "?", "!", "-",
+                                    "+",   "*",  "/",  "%",  "<",  ">"};
+
+velmor::any_regular_t NameValue(const char* text) { return velmor::any_regular_t(velmor::name_t(text)); }
+
+} // namespace
+
+ScriptLexer::ScriptLexer(const std::string& text, std::shared_ptr<const std::string> sourceName,
+                         std::int32_t firstLine, std::int32_t firstColumn)
+    : text_(text), sourceName_(std::move(sourceName)), line_(firstLine), column_(firstColumn) {
+    current_ = Scan();
+}
+
+const ScriptToken& ScriptLexer::PeekNext() {
+    if (!hasNext_) {
+        next_ = Scan();
+        hasNext_ = true;
+    }
+    return next_;
+}
+
+ScriptToken ScriptLexer::Take() {
+    ScriptToken taken = std::move(current_);
+    if (hasNext_) {
+        current_ = std::move(next_);
+        hasNext_ = false;
+    } else {
+        current_ = Scan();
+    }
+    return taken;
+}
+
+bool ScriptLexer::IsPunctuation(const char* text) const {
+    return current_.kind == ScriptToken::Kind::kPunctuation && current_.text == text;
+}
+
+bool ScriptLexer::IsIdentifier(const char* text) const {
+    return current_.kind == ScriptToken::Kind::kIdentifier && current_.text == text;
+}
+
+bool ScriptLexer::Accept(const char* text) {
+    if (!IsPunctuation(text))
+        return false;
+    Take();
+    return true;
+}
+
+void ScriptLexer::Expect(const char* text, const char* context) {
+    if (!Accept(text))
+        Fail(std::string("expected '") + text + "' " + context + ", found " + Describe(current_));
+}
+
+ScriptToken ScriptLexer::ExpectIdentifier(const char* what) {
+    if (current_.kind != ScriptToken::Kind::kIdentifier)
+        Fail(std::string("expected ") + what + ", found " + Describe(current_));
+    return Take();
+}
+
+void ScriptLexer::Fail(const std::string& message) const { FailAt(message, current_.position); }
+
+void ScriptLexer::FailAt(const std::string& message, const velmor::line_position_t& at) const {
+    throw velmor::stream_error_t(message, at);
+}
+
+std::string ScriptLexer::Describe(const ScriptToken& token) {
+    switch (token.kind) {
+    case ScriptToken::Kind::kEnd:
+        return "the end of the text";
+    case ScriptToken::Kind::kIdentifier:
+    case ScriptToken::Kind::kPunctuation:
+        return "'" + token.text + "'";
+    case ScriptToken::Kind::kNumber:
+        return "a number";
+    case ScriptToken::Kind::kString:
+        return "a string";
+    case ScriptToken::Kind::kName:
+        return "the name @" + token.text;
+    }
+    return "a token";
+}
+
+velmor::line_position_t ScriptLexer::Here() const {
+    velmor::line_position_t at(line_, column_, sourceName_);
+    at.line_start = static_cast<std::int64_t>(lineStart_);
+    at.position = static_cast<std::int64_t>(offset_);
+    return at;
+}
+
+void ScriptLexer::SkipBlanks() {
+    for (;;) {
+        if (offset_ >= text_.size())
+            return;
+        char c = text_[offset_];
+        if (c == '\n') {
+            ++offset_;
+            ++line_;
+            column_ = 1;
+            lineStart_ = offset_;
+        } else if (c == ' ' || c == '\t' || c == '\r' || c == '\f' || c == '\v') {
+            ++offset_;
+            ++column_;
+        } else if (c == '/' && offset_ + 1 < text_.size() && text_[offset_ + 1] == '/') {
+            while (offset_ < text_.size() && text_[offset_] != '\n') {
+                ++offset_;
+                ++column_;
+            }
+        } else if (c == '/' && offset_ + 1 < text_.size() && text_[offset_ + 1] == '*') {
+            velmor::line_position_t start = Here();
+            offset_ += 2;
+            column_ += 2;
+            for (;;) {
+                if (offset_ >= text_.size())
+                    FailAt("unterminated comment", start);
+                if (text_[offset_] == '*' && offset_ + 1 < text_.size() && text_[offset_ + 1] == '/') {
+                    offset_ += 2;
+                    column_ += 2;
+                    break;
+                }
+                if (text_[offset_] == '\n') {
+                    ++line_;
+                    column_ = 1;
+                    lineStart_ = offset_ + 1;
+                } else {
+                    ++column_;
+                }
+                ++offset_;
+            }
+        } else {
+            return;
+        }
+    }
+}
+
+ScriptToken ScriptLexer::Scan() {
+    SkipBlanks();
+    ScriptToken token;
+    token.position = Here();
+    const std::size_t start = offset_;
+    auto advance = [this](std::size_t n) {
+        offset_ += n;
+        column_ += static_cast<std::int32_t>(n);
+    };
+    if (offset_ >= text_.size()) {
+        token.kind = ScriptToken::Kind::kEnd;
+        return token;
+    }
+    const char c = text_[offset_];
+    if (IsIdentifierStart(c)) {
+        std::size_t end = offset_;
+        while (end < text_.size() && IsIdentifierChar(text_[end]))
+            ++end;
+        token.kind = ScriptToken::Kind::kIdentifier;
+        token.text = text_.substr(offset_, end - offset_);
+        advance(end - offset_);
+    } else if (c == '@') {
+        std::size_t end = offset_ + 1;
+        if (end >= text_.size() || !IsIdentifierStart(text_[end]))
+            FailAt("expected a name after '@'", token.position);
+        while (end < text_.size() && IsIdentifierChar(text_[end]))
+            ++end;
+        token.kind = ScriptToken::Kind::kName;
+        token.text = text_.substr(offset_ + 1, end - offset_ - 1);
+        advance(end - offset_);
+    } else if (IsDigit(c) || (c == '.' && offset_ + 1 < text_.size() && IsDigit(text_[offset_ + 1]))) {
+        std::size_t end = offset_;
+        while (end < text_.size() && IsDigit(text_[end]))
+            ++end;
+        if (end < text_.size() && text_[end] == '.') {
+            ++end;
+            while (end < text_.size() && IsDigit(text_[end]))
+                ++end;
+        }
+        if (end < text_.size() && (text_[end] == 'e' || text_[end] == 'E')) {
+            std::size_t exponent = end + 1;
+            if (exponent < text_.size() && (text_[exponent] == '+' || text_[exponent] == '-'))
+                ++exponent;
+            if (exponent < text_.size() && IsDigit(text_[exponent])) {
+                end = exponent;
+                while (end < text_.size() && IsDigit(text_[end]))
+                    ++end;
+            }
+        }
+        if (end < text_.size() && IsIdentifierStart(text_[end]))
+            FailAt("malformed number '" + text_.substr(offset_, end - offset_ + 1) + "'",
+                   token.position);
+        const std::string digits = text_.substr(offset_, end - offset_);
+        token.kind = ScriptToken::Kind::kNumber;
+        token.number = std::strtod(digits.c_str(), nullptr);
+        token.text = digits;
+        advance(end - offset_);
+    } else if (c == '"' || c == '\'') {
+        const char quote = c;
+        std::string value;
+        std::size_t at = offset_ + 1;
+        for (;;) {
+            if (at >= text_.size() || text_[at] == '\n')
+                FailAt("unterminated string", token.position);
+            char d = text_[at];
+            if (d == quote) {
+                ++at;
+                break;
+            }
+            if (d == '\\') {
+                if (at + 1 >= text_.size())
+                    FailAt("unterminated string", token.position);
+                char e = text_[at + 1];
+                switch (e) {
+                case 'n': value += '\n'; break;
+                case 't': value += '\t'; break;
+                case 'r': value += '\r'; break;
+                case '\\': case '"': case '\'': value += e; break;
+                default:
+                    // Any other escape stands for itself, backslash included.
+                    value += '\\';
+                    value += e;
+                }
+                at += 2;
+                continue;
+            }
+            if (d == '\0')
+                FailAt("a NUL character inside a string", token.position);
+            value += d;
+            ++at;
+        }
+        token.kind = ScriptToken::Kind::kString;
+        token.text = std::move(value);
+        advance(at - offset_);
+    } else {
+        for (const char* p : kPunctuation) {
+            std::size_t n = std::char_traits<char>::length(p);
+            if (text_.compare(offset_, n, p) == 0) {
+                token.kind = ScriptToken::Kind::kPunctuation;
+                token.text = p;
+                advance(n);
+                break;
+            }
+        }
+        if (token.kind != ScriptToken::Kind::kPunctuation) {
+            const unsigned char u = static_cast<unsigned char>(c);
+            std::string shown = (u >= 0x20 && u < 0x7f) ? std::string("'") + c + "'"
+                                                         : "byte " + std::to_string(u);
+            FailAt("unexpected character " + shown, token.position);
+        }
+    }
+    token.position.length = static_cast<std::int64_t>(offset_ - start);
+    return token;
+}
+
+// ---- Expressions -------------------------------------------------------------------------------
+
+ExpressionCompiler::DepthGuard::DepthGuard(ExpressionCompiler& c) : compiler(c) {
+    if (++compiler.depth_ > kMaxDepth) {
+        --compiler.depth_;
+        compiler.lexer_.Fail("expression nested too deeply");
+    }
+}
+
+velmor::array_t ExpressionCompiler::Compile(velmor::line_position_t* position) {
+    velmor::line_position_t start = lexer_.Peek().position;
+    velmor::array_t out;
+    Conditional(out);
+    if (position) {
+        *position = start;
+        // The length runs to the start of the token after the expression.
+        position->length = lexer_.Peek().position.position - start.position;
+    }
+    return out;
+}
+
+void ExpressionCompiler::Conditional(velmor::array_t& out) {
+    DepthGuard guard(*this);
+    Or(out);
+    if (lexer_.Accept("?")) {
+        velmor::array_t yes, no;
+        Conditional(yes);
+        lexer_.Expect(":", "between the branches of '?'");
+        Conditional(no);
+        out.push_back(velmor::any_regular_t(std::move(yes)));
+        out.push_back(velmor::any_regular_t(std::move(no)));
+        out.push_back(NameValue(".ifelse"));
+    }
+}
+
+void ExpressionCompiler::Or(velmor::array_t& out) {
+    And(out);
+    while (lexer_.Accept("||")) {
+        DepthGuard guard(*this);
+        velmor::array_t right;
+        And(right);
+        out.push_back(velmor::any_regular_t(std::move(right)));
+        out.push_back(NameValue(".or"));
+    }
+}
+
+void ExpressionCompiler::And(velmor::array_t& out) {
+    Equality(out);
+    while (lexer_.Accept("&&")) {
+        DepthGuard guard(*this);
+        velmor::array_t right;
+        Equality(right);
+        out.push_back(velmor::any_regular_t(std::move(right)));
+        out.push_back(NameValue(".and"));
+    }
+}
+
+void ExpressionCompiler::Equality(velmor::array_t& out) {
+    Relational(out);
+    for (;;) {
+        const char* op = lexer_.IsPunctuation("==")   ? ".equal"
+                         : lexer_.IsPunctuation("!=") ? ".not_equal"
+                                                      : nullptr;
+        if (!op)
+            return;
+        lexer_.Take();
+        Relational(out);
+        out.push_back(NameValue(op));
+    }
+}
+
+void ExpressionCompiler::Relational(velmor::array_t& out) {
+    Additive(out);
+    for (;;) {
+        const char* op = lexer_.IsPunctuation("<")    ? ".less"
+                         : lexer_.IsPunctuation(">")  ? ".greater"
+                         : lexer_.IsPunctuation("<=") ? ".less_equal"
+                         : lexer_.IsPunctuation(">=") ? ".greater_equal"
+                                                      : nullptr;
+        if (!op)
+            return;
+        lexer_.Take();
+        Additive(out);
+        out.push_back(NameValue(op));
+    }
+}
+
+void ExpressionCompiler::Additive(velmor::array_t& out) {
+    Multiplicative(out);
+    for (;;) {
+        const char* op = lexer_.IsPunctuation("+")   ? ".add"
+                         : lexer_.IsPunctuation("-") ? ".subtract"
+                                                     : nullptr;
+        if (!op)
+            return;
+        lexer_.Take();
+        Multiplicative(out);
+        out.push_back(NameValue(op));
+    }
+}
+
+void ExpressionCompiler::Multiplicative(velmor::array_t& out) {
+    Unary(out);
+    for (;;) {
+        const char* op = lexer_.IsPunctuation("*")   ? ".multiply"
+                         : lexer_.IsPunctuation("/") ? ".divide"
+                         : lexer_.IsPunctuation("%") ? ".modulus"
+                                                     : nullptr;
+        if (!op)
+            return;
+        lexer_.Take();
+        Unary(out);
+        out.push_back(NameValue(op));
+    }
+}
+
+void ExpressionCompiler::Unary(velmor::array_t& out) {
+    DepthGuard guard(*this);
+    if (lexer_.Accept("!")) {
+        Unary(out);
+        out.push_back(NameValue(".not"));
+    } else if (lexer_.Accept("-")) {
+        // A negative number literal is folded; anything else is negated at run time.
+        if (lexer_.Peek().kind == ScriptToken::Kind::kNumber &&
+            !(lexer_.PeekNext().kind == ScriptToken::Kind::kPunctuation &&
+              (lexer_.PeekNext().text == "." || lexer_.PeekNext().text == "["))) {
+            out.push_back(velmor::any_regular_t(-lexer_.Take().number));
+            return;
+        }
+        Unary(out);
+        out.push_back(NameValue(".unary_negate"));
+    } else if (lexer_.Accept("+")) {
+        Unary(out);
+    } else {
+        Postfix(out);
+    }
+}
+
+void ExpressionCompiler::Postfix(velmor::array_t& out) {
+    Primary(out);
+    for (;;) {
+        if (lexer_.Accept(".")) {
+            ScriptToken key = lexer_.ExpectIdentifier("a key after '.'");
+            out.push_back(velmor::any_regular_t(velmor::name_t(key.text.c_str())));
+            out.push_back(NameValue(".index"));
+        } else if (lexer_.Accept("[")) {
+            DepthGuard guard(*this);
+            Conditional(out);
+            lexer_.Expect("]", "after the index");
+            out.push_back(NameValue(".index"));
+        } else {
+            return;
+        }
+    }
+}
+
+void ExpressionCompiler::Primary(velmor::array_t& out) {
+    const ScriptToken& token = lexer_.Peek();
+    switch (token.kind) {
+    case ScriptToken::Kind::kNumber:
+        out.push_back(velmor::any_regular_t(lexer_.Take().number));
+        return;
+    case ScriptToken::Kind::kString:
+        out.push_back(velmor::any_regular_t(velmor::string_t(lexer_.Take().text)));
+        return;
+    case ScriptToken::Kind::kName:
+        out.push_back(velmor::any_regular_t(velmor::name_t(lexer_.Take().text.c_str())));
+        return;
+    case ScriptToken::Kind::kIdentifier: {
+        ScriptToken word = lexer_.Take();
+        if (word.text == "true" || word.text == "false") {
+            out.push_back(velmor::any_regular_t(word.text == "true"));
+        } else if (word.text == "empty") {
+            out.push_back(velmor::any_regular_t());
+        } else if (lexer_.IsPunctuation("(")) {
+            Call(word.text, out);
+        } else {
+            out.push_back(velmor::any_regular_t(velmor::name_t(word.text.c_str())));
+            out.push_back(NameValue(".variable"));
+        }
+        return;
+    }
+    case ScriptToken::Kind::kPunctuation:
+        if (lexer_.Accept("(")) {
+            DepthGuard guard(*this);
+            Conditional(out);
+            lexer_.Expect(")", "to close the parenthesis");
+            return;
+        }
+        if (lexer_.Accept("[")) {
+            DepthGuard guard(*this);
+            double count = 0;
+            while (!lexer_.IsPunctuation("]")) {
+                Conditional(out);
+                ++count;
+                if (!lexer_.Accept(","))
+                    break;
+            }
+            lexer_.Expect("]", "to close the array");
+            out.push_back(velmor::any_regular_t(count));
+            out.push_back(NameValue(".array"));
+            return;
+        }
+        if (lexer_.Accept("{")) {
+            DepthGuard guard(*this);
+            double count = 0;
+            while (!lexer_.IsPunctuation("}")) {
+                const ScriptToken& key = lexer_.Peek();
+                if (key.kind != ScriptToken::Kind::kIdentifier &&
+                    key.kind != ScriptToken::Kind::kName && key.kind != ScriptToken::Kind::kString)
+                    lexer_.Fail("expected a dictionary key, found " + ScriptLexer::Describe(key));
+                out.push_back(velmor::any_regular_t(velmor::name_t(lexer_.Take().text.c_str())));
+                lexer_.Expect(":", "after the dictionary key");
+                Conditional(out);
+                ++count;
+                if (!lexer_.Accept(","))
+                    break;
+            }
+            lexer_.Expect("}", "to close the dictionary");
+            out.push_back(velmor::any_regular_t(count));
+            out.push_back(NameValue(".dictionary"));
+            return;
+        }
+        break;
+    case ScriptToken::Kind::kEnd:
+        break;
+    }
+    lexer_.Fail("expected an expression, found " + ScriptLexer::Describe(token));
+}
+
+void ExpressionCompiler::Call(const std::string& function, velmor::array_t& out) {
+    DepthGuard guard(*this);
+    lexer_.Expect("(", "after the function name");
+    // Named arguments when the first argument is "key:".
+    const bool named = lexer_.Peek().kind == ScriptToken::Kind::kIdentifier &&
+                       lexer_.PeekNext().kind == ScriptToken::Kind::kPunctuation &&
+                       lexer_.PeekNext().text == ":";
+    double count = 0;
+    while (!lexer_.IsPunctuation(")")) {
+        if (named) {
+            ScriptToken key = lexer_.ExpectIdentifier("an argument name");
+            out.push_back(velmor::any_regular_t(velmor::name_t(key.text.c_str())));
+            lexer_.Expect(":", "after the argument name");
+        }
+        Conditional(out);
+        ++count;
+        if (!lexer_.Accept(","))
+            break;
+    }
+    lexer_.Expect(")", "to close the argument list");
+    out.push_back(velmor::any_regular_t(count));
+    out.push_back(NameValue(named ? ".dictionary" : ".array"));
+    out.push_back(velmor::any_regular_t(velmor::name_t(function.c_str())));
+    out.push_back(NameValue(".function"));
+}
+
+std::string ReadWholeStream(std::istream& in, const std::shared_ptr<const std::string>& sourceName,
+                            std::size_t limit) {
+    std::string text;
+    char buffer[4096];
+    while (in.read(buffer, sizeof buffer) || in.gcount() > 0) {
+        text.append(buffer, static_cast<std::size_t>(in.gcount()));
+        if (text.size() > limit)
+            throw velmor::stream_error_t("script text too large", velmor::line_position_t(1, 1, sourceName));
+    }
+    return text;
+}
+
+} // namespace kvobraskflen

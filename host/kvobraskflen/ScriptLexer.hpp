@@ -1,0 +1,115 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <memory>
+#include <string>
+
+#include "script/any_regular_t.hpp"
+#include "script/line_position_t.hpp"
+
+namespace kvobraskflen {
+
+/// One token of the panel-script languages.
+struct ScriptToken {
+    enum class Kind { kEnd, kIdentifier, kNumber, kString, kName, kPunctuation };
+    Kind kind = Kind::kEnd;
+    /// Identifier, punctuation ("<==", "&&"), the decoded string or the name's characters.
+    std::string text;
+    double number = 0.0;
+    velmor::line_position_t position;
+};
+
+/// Splits a script text into tokens, with 1-based lines and columns. Comments ("//" to the end
+/// of the line, "/*" to "*/") and white space (CR, LF, tab, space) separate tokens. Malformed
+/// text (an unterminated string or comment, a stray character) raises `velmor::stream_error_t`
+/// at its position.
+class ScriptLexer {
+public:
+    /// `text` must outlive the lexer. `first` is the position of the text's first character
+    /// (line 1, column 1 for a whole script; elsewhere for a script inside a string).
+    ScriptLexer(const std::string& text, std::shared_ptr<const std::string> sourceName,
+                std::int32_t firstLine = 1, std::int32_t firstColumn = 1);
+
+    /// The current token.
+    const ScriptToken& Peek() const { return current_; }
+    /// The token after the current one.
+    const ScriptToken& PeekNext();
+    /// Moves to the next token and returns the one left behind.
+    ScriptToken Take();
+
+    bool IsPunctuation(const char* text) const;
+    bool IsIdentifier(const char* text) const;
+    /// Takes the punctuation `text` when it is the current token.
+    bool Accept(const char* text);
+    /// Takes the punctuation `text` or raises "expected 'text' <context>, found ...".
+    void Expect(const char* text, const char* context);
+    /// Takes an identifier or raises "expected <what>, found ...".
+    ScriptToken ExpectIdentifier(const char* what);
+
+    /// Raises `velmor::stream_error_t` with `message` at the current token.
+    [[noreturn]] void Fail(const std::string& message) const;
+    /// "'x'", "end of text", "string \"...\"" for messages.
+    static std::string Describe(const ScriptToken& token);
+
+    const std::shared_ptr<const std::string>& GetSourceName() const { return sourceName_; }
+
+private:
+    ScriptToken Scan();
+    void SkipBlanks();
+    velmor::line_position_t Here() const;
+    [[noreturn]] void FailAt(const std::string& message, const velmor::line_position_t& at) const;
+
+    const std::string& text_;
+    std::shared_ptr<const std::string> sourceName_;
+    std::size_t offset_ = 0;
+    std::int32_t line_;
+    std::int32_t column_;
+    std::size_t lineStart_ = 0;
+    ScriptToken current_;
+    ScriptToken next_;
+    bool hasNext_ = false;
+};
+
+/// Compiles expressions of the panel-script languages into the token format of
+/// `velmor::virtual_machine_t`.
+class ExpressionCompiler {
+public:
+    explicit ExpressionCompiler(ScriptLexer& lexer) : lexer_(lexer) {}
+
+    /// Compiles one expression starting at the current token; `position` receives where it
+    /// starts (and its length once it ends).
+    velmor::array_t Compile(velmor::line_position_t* position = nullptr);
+
+    /// The deepest nesting of brackets and operators an expression may have.
+    static constexpr int kMaxDepth = 100;
+
+private:
+    void Conditional(velmor::array_t& out);
+    void Or(velmor::array_t& out);
+    void And(velmor::array_t& out);
+    void Equality(velmor::array_t& out);
+    void Relational(velmor::array_t& out);
+    void Additive(velmor::array_t& out);
+    void Multiplicative(velmor::array_t& out);
+    void Unary(velmor::array_t& out);
+    void Postfix(velmor::array_t& out);
+    void Primary(velmor::array_t& out);
+    void Call(const std::string& function, velmor::array_t& out);
+
+    struct DepthGuard {
+        explicit DepthGuard(ExpressionCompiler& c);
+        ~DepthGuard() { --compiler.depth_; }
+        ExpressionCompiler& compiler;
+    };
+
+    ScriptLexer& lexer_;
+    int depth_ = 0;
+};
+
+/// Reads the whole stream into a string; a text larger than `limit` bytes raises
+/// `velmor::stream_error_t` (scripts are small, and the parsers keep the text whole).
+std::string ReadWholeStream(std::istream& in, const std::shared_ptr<const std::string>& sourceName,
+                            std::size_t limit = 16u << 20);
+
+} // namespace kvobraskflen

@@ -1,0 +1,81 @@
+#include "kvobraskflen/UI_Flen.hpp"
+
+#include <istream>
+#include <stdexcept>
+
+#include "kvobraskflen/LayoutParser.hpp"
+#include "kvobraskflen/ScriptLexer.hpp"
+#include "kvobraskflen/SheetParser.hpp"
+#include "script/sheet_t.hpp"
+
+namespace kvobraskflen {
+
+namespace {
+
+// The alignment and placement names a layout may write bare; the view installs a lookup of
+// its own that answers the same names.
+velmor::any_regular_t ReflectedLayoutName(velmor::name_t name) {
+    static const char* const kNames[] = {"align_left",   "align_right",        "align_top",
+                                         "align_bottom", "align_center",       "align_proportional",
+                                         "align_fill",   "place_row",          "place_column",
+                                         "place_overlay"};
+    for (const char* known : kNames) {
+        if (std::char_traits<char>::compare(name.c_str(), known, std::char_traits<char>::length(known) + 1) == 0)
+            return velmor::any_regular_t(name);
+    }
+    throw std::runtime_error("Variable lookup failed");
+}
+
+} // namespace
+
+UI_Flen::UI_Flen(const kvoui::pintel::SupplierInterface* supplier, kvoui::ui::UI_Node* node)
+    : supplier_(supplier), node_(node) {
+    layoutMachine_.install_variable_lookup(&ReflectedLayoutName);
+}
+
+UI_Flen::~UI_Flen() = default;
+
+std::shared_ptr<velmor::sheet_t> UI_Flen::ParseBraskScript(std::istream& in,
+                                                           std::shared_ptr<velmor::sheet_t> sheet,
+                                                           const std::string& sourceName) {
+    if (!sheet)
+        sheet = std::make_shared<velmor::sheet_t>();
+    auto source = std::make_shared<const std::string>(sourceName);
+    const std::string text = ReadWholeStream(in, source);
+    ParseSheetText(text, *sheet, source);
+    return sheet;
+}
+
+void UI_Flen::SetResourceProvider(ResourceProvider provider) { provider_ = std::move(provider); }
+
+velmor::virtual_machine_t& UI_Flen::GetLayoutEngineVM() { return layoutMachine_; }
+
+void UI_Flen::SetClientWidgetAdpaterFactory(ClientWidgetAdapterFactory factory) {
+    factory_ = std::move(factory);
+}
+
+std::unique_ptr<UI_KVOFlenRoot> UI_Flen::ParseFlenScript(std::istream& in,
+                                                         std::shared_ptr<velmor::sheet_t> sheet,
+                                                         std::shared_ptr<velmor::sheet_t> layoutSheet,
+                                                         const std::string& sourceName) {
+    auto source = std::make_shared<const std::string>(sourceName);
+    const std::string text = ReadWholeStream(in, source);
+    LayoutParseContext context;
+    context.machine = &layoutMachine_;
+    context.factory = factory_;
+    context.provider = provider_;
+    context.supplier = supplier_;
+    context.sheet = std::move(sheet);
+    context.layoutSheet = std::move(layoutSheet);
+    std::unique_ptr<UI_KVOFlenRoot> root = ParseLayoutText(text, context, source);
+    if (root && node_ && root->GetRootNode())
+        node_->ChildPushBack(root->GetRootNode());
+    return root;
+}
+
+void UI_Flen::Release(UI_KVOFlenRoot* root) {
+    if (root)
+        root->Release();
+}
+
+} // namespace kvobraskflen
