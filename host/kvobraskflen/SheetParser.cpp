@@ -92,7 +92,10 @@ private:
                                                                       : "a constant cell name");
             velmor::array_t initializer;
             if (lexer_.Accept(":")) {
-                initializer = compiler_.Compile(&at);
+                // The declaration's position, from its name, serves the initializer's errors
+                // and a duplicate name alike.
+                initializer = compiler_.Compile();
+                at.length = lexer_.Peek().position.position - at.position;
             } else if (section == Section::kConstant) {
                 lexer_.Fail("expected ':' and the value of constant '" + std::string(name.c_str()) +
                             "', found " + ScriptLexer::Describe(lexer_.Peek()));
