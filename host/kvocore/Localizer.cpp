@@ -8,6 +8,27 @@ namespace {
 
 const UTF16String kKeyPrefix = u"$$$/";
 
+// Default texts spell a few symbols as markers so that the keys stay 7-bit ASCII; the localiser
+// shows the symbol itself.
+struct SymbolMarker {
+    const char16_t* marker;
+    const char16_t* symbol;
+};
+constexpr SymbolMarker kSymbolMarkers[] = {
+    {u"#{deg}", u"\u00B0"},
+    {u"#{micro}", u"\u00B5"},
+};
+
+UTF16String ExpandSymbolMarkers(UTF16String text) {
+    if (text.find(u"#{") == UTF16String::npos) {
+        return text;
+    }
+    for (const SymbolMarker& m : kSymbolMarkers) {
+        utility::ReplaceInString(text, m.marker, m.symbol);
+    }
+    return text;
+}
+
 } // namespace
 
 Localizer* Localizer::Get() {
@@ -28,7 +49,7 @@ UTF16String Localizer::Localize(const UTF16String& text) const {
     if (const auto found = table_.find(text.substr(0, equals)); found != table_.end()) {
         return found->second;
     }
-    return text.substr(equals + 1);
+    return ExpandSymbolMarkers(text.substr(equals + 1));
 }
 
 UTF16String Localizer::Localize(const std::string& text) const {

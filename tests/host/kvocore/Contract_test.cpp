@@ -83,6 +83,10 @@ TEST(LocalizerTest, KeysGiveTheirDefaultOrTheTableText) {
     EXPECT_EQ(localizer->Localize("$$$/A/Empty="), u"");
     EXPECT_EQ(localizer->Localize("plain text"), u"plain text");
     EXPECT_EQ(localizer->Localize("$$$/NoEquals"), u"$$$/NoEquals");
+    EXPECT_EQ(localizer->Localize("$$$/D/deg=#{deg}"), u"\u00B0");
+    EXPECT_EQ(localizer->Localize("$$$/G/R=360#{deg} in #{micro}s, #{other}"),
+              u"360\u00B0 in \u00B5s, #{other}");
+    EXPECT_EQ(localizer->Localize("not a key #{deg}"), u"not a key #{deg}");
     localizer->SetText(u"$$$/A/B", u"Übersetzt");
     EXPECT_EQ(localizer->Localize("$$$/A/B=Translated"), u"Übersetzt");
     localizer->ClearTable();
