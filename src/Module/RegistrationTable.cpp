@@ -9,10 +9,12 @@
 #include "Module/ComponentUIFactory.hpp"
 #include "oxc/ComponentIDs.hpp"
 #include "ui/AmplifyEditorView.hpp"
+#include "ui/AutoPitchCorrectEditorView.hpp"
 #include "ui/DopplerEditorView.hpp"
 #include "ui/DynamicsEditorView.hpp"
 #include "ui/FFTFilterEditorView.hpp"
 #include "ui/GraphicPhaseShifterEditorView.hpp"
+#include "ui/NotchFilterEditorView.hpp"
 #include "ui/PitchShiftEditorView.hpp"
 #include "ui/StereoExpanderEditorView.hpp"
 
@@ -70,7 +72,8 @@ const Registration r04(kStereoExpanderComponentID, ViewKind::Coded, "StereoExpan
 } // namespace
 const UTF16String kNotchFilterGraphNodeName = u"NotchFilterGraph";
 namespace {
-// 5 Notch (coded, "NotchFilter"): added with its view.
+const Registration r05(kNotchComponentID, ViewKind::Coded, "NotchFilter",
+                       "oxcui::ui::NotchFilterEditorView", &oxcui::ui::CreateNotchFilterEditorView);
 const Registration r06 = ScriptRow(kAdaptiveNoiseReductionComponentID, "AdaptiveNoiseReductionUI");
 const Registration r07 = ScriptRow(kAutoClickRemoverComponentID, "AutoClickRemoverUI");
 const Registration r08 = ScriptRow(kAutoPhaseCorrectionComponentID, "AutoPhaseCorrectionUI");
@@ -90,7 +93,8 @@ const Registration r21 = ScriptRow(kParametricEQComponentID, "ParametricEQ");
 const Registration r22 = ScriptRow(kReverbComponentID, "ReverbUI");
 const Registration r23 = ScriptRow(kStudioReverbComponentID, "StudioReverbUI");
 // 24 ScientificFilter (coded, "ScientificFilter"): added with its view.
-// 25 PitchCorrect (coded, "AutoPitchCorrect"): added with its view.
+const Registration r25(kPitchCorrectComponentID, ViewKind::Coded, "AutoPitchCorrect",
+                       "oxcui::ui::AutoPitchCorrectView", &oxcui::ui::CreateAutoPitchCorrectView);
 const Registration r26(kAmplifyComponentID, ViewKind::Coded, "Amplify",
                        "oxcui::ui::AmplifyEditorView", &oxcui::ui::CreateAmplifyEditorView);
 const Registration r27(kDynamicsComponentID, ViewKind::Dynamics, "DynamicsUI",

@@ -36,6 +36,8 @@ oxcui_add_archive(StereoExpander)
 oxcui_add_archive(Amplify)
 oxcui_add_archive(PitchShift)
 oxcui_add_archive(Doppler)
+oxcui_add_archive(NotchFilter)
+oxcui_add_archive(AutoPitchCorrect)
 oxcui_add_archive(GraphicPhaseShifter)
 oxcui_add_archive(FFTFilter)
 

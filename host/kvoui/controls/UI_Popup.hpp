@@ -46,6 +46,9 @@ public:
     int GetPopupType() const { return popupType_; }
     void SetIconColumnWidth(float width) { iconColumnWidth_ = width; }
     void SetMaxPopupWidth(float width) { maxPopupWidth_ = width; }
+    /// Whether the open menu marks the selected item with a check; kept as given.
+    void SetItemCheckStyle(bool on) { itemCheckStyle_ = on; }
+    bool GetItemCheckStyle() const { return itemCheckStyle_; }
 
 private:
     std::vector<UTF16String> items_;
@@ -56,6 +59,7 @@ private:
     int popupType_ = 0;
     float iconColumnWidth_ = 0.0f;
     float maxPopupWidth_ = 0.0f;
+    bool itemCheckStyle_ = false;
 };
 
 } // namespace kvoui::controls
