@@ -10,6 +10,8 @@
 #include "support/coded_view_harness.hpp"
 #include "ui/AmplifyEditorView.hpp"
 #include "ui/DopplerEditorView.hpp"
+#include "ui/FFTFilterEditorView.hpp"
+#include "ui/GraphicPhaseShifterEditorView.hpp"
 #include "ui/PitchShiftEditorView.hpp"
 
 namespace {
@@ -89,6 +91,14 @@ TEST(CodedViewLookup, AMissingOrMistypedControlRaisesTheInvalidTypeConversionErr
     // ... and a static text that comes first under the name of the expected control.
     ExpectLookupError<PitchShift>("PitchShift", "<string>UI_StaticText<", "<string>PS_SemiTones<");
     ExpectLookupError<Doppler>("Doppler", "<string>UI_StaticText<", "<string>Circular<");
+
+    using PhaseShifter = EditedArchiveView<oxcui::ui::GraphicPhaseShifterEditorView>;
+    using FFTFilter = EditedArchiveView<oxcui::ui::FFTFilterEditorView>;
+    ExpectLookupError<PhaseShifter>("GraphicPhaseShifter", "<string>Range360<", "<string>range360<");
+    ExpectLookupError<PhaseShifter>("GraphicPhaseShifter", "<string>UI_StaticText<",
+                                    "<string>Channel<");
+    ExpectLookupError<FFTFilter>("FFTFilter", "<string>AdvancedSection<", "<string>Section<");
+    ExpectLookupError<FFTFilter>("FFTFilter", "<string>UI_StaticText<", "<string>WindowType<");
 }
 
 TEST(CodedViewLookup, ControlsWiredBeforeTheFailureStayWired) {

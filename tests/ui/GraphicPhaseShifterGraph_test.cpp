@@ -264,7 +264,9 @@ TEST_F(GraphicPhaseShifterGraphTest, DegenerateDataDrawsWithoutCrashing) {
     for (float splines : {0.0f, 1.0f}) {
         filter_->SetValue(0, splines);
         graph_->SyncParameters();
-        for (const auto& element : CurveStrokes().at(0).path) {
+        const auto strokes = CurveStrokes();
+        ASSERT_EQ(strokes.size(), 1u);
+        for (const auto& element : strokes[0].path) {
             EXPECT_TRUE(std::isfinite(element.points[0].x) && std::isfinite(element.points[0].y));
         }
     }
