@@ -70,6 +70,9 @@ public:
 
     /// The widget's own node (added to the parent widget's child node by the parser).
     virtual boost::intrusive_ptr<kvoui::ui::UI_Node> GetNode() const = 0;
+    /// The node that the widget's "identifier" names (`UI_FlenViewHolder::GetControl`): the
+    /// control itself where the widget's node wraps it with a label.
+    virtual boost::intrusive_ptr<kvoui::ui::UI_Node> GetIdentifiedNode() const { return GetNode(); }
     /// The node that the children of a container go into; null for a widget without children.
     virtual kvoui::ui::UI_Node* GetChildParentNode() const { return nullptr; }
     /// True for widgets that may have a block of children.

@@ -1,0 +1,187 @@
+// Adapters of the container widgets: column, row, group, optional, panel and tab_group.
+
+#include <cstring>
+#include <vector>
+
+#include "kvoui/controls/UI_Button.hpp"
+#include "kvoui/ui/UI_SubView.hpp"
+#include "uit/controls/UI_OutlineBoxWithLabel.hpp"
+#include "uit/flen/FlenAdapter.hpp"
+
+namespace uit::flen {
+
+namespace {
+
+using velmor::any_regular_t;
+
+/// A row or column: a plain sub-view that stacks its children.
+class StackAdapter : public FlenAdapter {
+public:
+    StackAdapter(const velmor::dictionary_t& p, const kvobraskflen::FactoryToken& t, bool row)
+        : FlenAdapter(p, t), row_(row) {
+        SetNode(new kvoui::ui::UI_SubView);
+    }
+    kvoui::ui::UI_Node* GetChildParentNode() const override { return GetNode().get(); }
+    velmor::item_attributes_t GetLayoutAttributes() const override {
+        velmor::item_attributes_t a = FlenAdapter::GetLayoutAttributes();
+        a.placement = row_ ? velmor::place_row : velmor::place_column;
+        a.spacing = {0, row_ ? 10 : 6};
+        return a;
+    }
+    void measure(velmor::extents_t&) override {}
+
+private:
+    bool row_;
+};
+
+/// A framed column with a title (or a header widget as its first child).
+class GroupAdapter : public FlenAdapter {
+public:
+    GroupAdapter(const velmor::dictionary_t& p, const kvobraskflen::FactoryToken& t) : FlenAdapter(p, t) {
+        box_ = new uit::controls::UI_OutlineBoxWithLabel;
+        box_->SetLabel(Label("name"));
+        SetNode(box_);
+    }
+    kvoui::ui::UI_Node* GetChildParentNode() const override { return box_.get(); }
+    velmor::item_attributes_t GetLayoutAttributes() const override {
+        velmor::item_attributes_t a = FlenAdapter::GetLayoutAttributes();
+        a.spacing = {0, 6};
+        a.slice[0].margin = {4, 4};
+        a.slice[1].margin = {0, 4};
+        return a;
+    }
+    void measure(velmor::extents_t& result) override {
+        const bool titled = !box_->GetLabel().empty();
+        result.horizontal().border = {6, 6};
+        result.vertical().border = {titled ? 20 : 8, 6};
+        if (titled)
+            result.horizontal().length = TextWidth(box_->GetLabel()) + 24;
+    }
+
+private:
+    boost::intrusive_ptr<uit::controls::UI_OutlineBoxWithLabel> box_;
+};
+
+/// A container shown while its bound cell equals its value ("optional", "panel").
+class OptionalAdapter : public FlenAdapter {
+public:
+    OptionalAdapter(const velmor::dictionary_t& p, const kvobraskflen::FactoryToken& t) : FlenAdapter(p, t) {
+        SetNode(new kvoui::ui::UI_SubView);
+        cell_ = Cell("bind");
+        if (const any_regular_t* v = Param("value"))
+            value_ = *v;
+        else
+            value_ = any_regular_t(true);
+    }
+    kvoui::ui::UI_Node* GetChildParentNode() const override { return GetNode().get(); }
+    void measure(velmor::extents_t&) override {}
+    void Connect() override {
+        Watch(cell_, [this](const any_regular_t& v) {
+            const bool shown = SameValue(v, value_);
+            if (shown != shown_ || first_) {
+                first_ = false;
+                shown_ = shown;
+                SetLayoutVisible(shown);
+                Holder().LayoutChanged();
+            }
+        });
+    }
+
+private:
+    velmor::name_t cell_;
+    any_regular_t value_;
+    bool shown_ = true;
+    bool first_ = true;
+};
+
+/// Tabs over a bound cell: one tab button per item, the children below (each usually an
+/// optional shown for one tab value).
+class TabGroupAdapter : public FlenAdapter {
+public:
+    TabGroupAdapter(const velmor::dictionary_t& p, const kvobraskflen::FactoryToken& t) : FlenAdapter(p, t) {
+        node_ = new kvoui::ui::UI_SubView;
+        SetNode(node_);
+        cell_ = Cell("bind");
+        const any_regular_t* items = Param("items");
+        if (items && !items->is_type<velmor::array_t>())
+            throw std::runtime_error("parameter 'items' takes an array");
+        if (items) {
+            double index = 0;
+            for (const any_regular_t& item : items->cast<velmor::array_t>()) {
+                UTF16String text;
+                any_regular_t value(index);
+                if (item.is_type<velmor::dictionary_t>()) {
+                    const auto& d = item.cast<velmor::dictionary_t>();
+                    auto name = d.find(velmor::name_t("name"));
+                    if (name != d.end())
+                        text = ValueText(name->second);
+                    auto v = d.find(velmor::name_t("value"));
+                    if (v != d.end())
+                        value = v->second;
+                } else {
+                    text = ValueText(item);
+                }
+                boost::intrusive_ptr<kvoui::controls::UI_RadioButton> tab(new kvoui::controls::UI_RadioButton);
+                tab->SetText(text);
+                tab->UI_SetNodeName("tab");
+                node_->ChildPushBack(tab);
+                tab->NotifyWhenChanged(Handler([this, value] { Write(cell_, value); }));
+                tabs_.push_back({tab, value});
+                index += 1;
+            }
+        }
+    }
+    kvoui::ui::UI_Node* GetChildParentNode() const override { return node_.get(); }
+    void measure(velmor::extents_t& result) override {
+        std::int32_t width = 0;
+        for (const Tab& tab : tabs_)
+            width += TextWidth(tab.button->GetText()) + 30;
+        result.horizontal().length = width;
+        result.horizontal().border = {4, 4};
+        result.vertical().border = {tabs_.empty() ? 4 : 28, 4};
+    }
+    void place(const velmor::place_data_t& place) override {
+        FlenAdapter::place(place);
+        float x = 4.0f;
+        for (const Tab& tab : tabs_) {
+            float width = static_cast<float>(TextWidth(tab.button->GetText()) + 26);
+            tab.button->UI_SetLocalRectF(kvoui::ui::UI_Node::RectF(x, 2.0f, width, 20.0f));
+            x += width + 4.0f;
+        }
+    }
+    void Connect() override {
+        Watch(cell_, [this](const any_regular_t& v) {
+            for (const Tab& tab : tabs_)
+                tab.button->SetValue(SameValue(v, tab.value) ? 1.0 : 0.0);
+        });
+    }
+
+private:
+    struct Tab {
+        boost::intrusive_ptr<kvoui::controls::UI_RadioButton> button;
+        any_regular_t value;
+    };
+    boost::intrusive_ptr<kvoui::ui::UI_SubView> node_;
+    velmor::name_t cell_;
+    std::vector<Tab> tabs_;
+};
+
+bool Is(velmor::name_t kind, const char* text) { return std::strcmp(kind.c_str(), text) == 0; }
+
+} // namespace
+
+std::unique_ptr<kvobraskflen::UI_KVOClientWidgetFlenAdapter>
+MakeContainerAdapter(velmor::name_t kind, const velmor::dictionary_t& parameters,
+                     const kvobraskflen::FactoryToken& token) {
+    if (Is(kind, "column") || Is(kind, "row"))
+        return std::make_unique<StackAdapter>(parameters, token, Is(kind, "row"));
+    if (Is(kind, "group"))
+        return std::make_unique<GroupAdapter>(parameters, token);
+    if (Is(kind, "optional") || Is(kind, "panel"))
+        return std::make_unique<OptionalAdapter>(parameters, token);
+    if (Is(kind, "tab_group"))
+        return std::make_unique<TabGroupAdapter>(parameters, token);
+    return nullptr;
+}
+
+} // namespace uit::flen

@@ -1,0 +1,583 @@
+// Adapters of the plain host controls: texts, check boxes, radio and toggle buttons, popups,
+// buttons, disclosure controls, separators, picture toggles, the compressor-expander list and
+// the timecode widgets.
+
+#include <cmath>
+#include <cstdio>
+#include <cstring>
+#include <map>
+#include <vector>
+
+#include <boost/make_shared.hpp>
+
+#include "kvocore/Localizer.hpp"
+#include "script/dictionary_t.hpp"
+#include "kvoui/controls/UI_Button.hpp"
+#include "kvoui/controls/UI_ControlMessages.hpp"
+#include "kvoui/controls/UI_HotTextNumber.hpp"
+#include "kvoui/controls/UI_Popup.hpp"
+#include "kvoui/controls/UI_StaticText.hpp"
+#include "uit/flen/FlenAdapter.hpp"
+
+namespace uit::flen {
+
+namespace {
+
+using velmor::any_regular_t;
+using RectF = kvoui::ui::UI_Node::RectF;
+
+constexpr std::int32_t kControlHeight = 20;
+
+bool Is(velmor::name_t kind, const char* text) { return std::strcmp(kind.c_str(), text) == 0; }
+
+void Leaf(velmor::extents_t& result, std::int32_t width, std::int32_t height = kControlHeight) {
+    result.horizontal().length = width;
+    result.vertical().length = height;
+}
+
+/// Reads the pictures a layout names by file name through the view holder's resource
+/// provider, the dark variant with "_D" before the extension, and answers picture-supply
+/// messages with them.
+class PictureSource {
+public:
+    PictureSource(kvobraskflen::UI_FlenViewHolder& holder, const kvoui::pintel::SupplierInterface* supplier)
+        : holder_(holder), supplier_(supplier) {}
+
+    kvoui::ui::ConstMessageHandler Handler() {
+        return boost::make_shared<boost::function<void(kvoui::ui::MessageT<const kvoui::ui::UI_Node>*)>>(
+            [this](kvoui::ui::MessageT<const kvoui::ui::UI_Node>* message) {
+                auto* supply = dynamic_cast<kvoui::controls::UI_PictureSupplyMessage*>(message);
+                if (supply)
+                    supply->SetImage(Get(supply->GetImageName(), supply->WantsDarkVariant()));
+            });
+    }
+
+    boost::intrusive_ptr<kvoui::pintel::ImageInterface> Get(const std::string& file, bool dark) {
+        std::string name = file;
+        if (dark) {
+            std::size_t dot = name.rfind('.');
+            name.insert(dot == std::string::npos ? name.size() : dot, "_D");
+        }
+        auto found = cache_.find(name);
+        if (found != cache_.end())
+            return found->second;
+        boost::intrusive_ptr<kvoui::pintel::ImageInterface> image;
+        if (supplier_) {
+            kvobraskflen::ResourceBytes bytes = holder_.ReadResource(velmor::name_t(name.c_str()));
+            if (!bytes.empty())
+                image = supplier_->CreateImageFromPNG(bytes.data(), bytes.size());
+        }
+        cache_[name] = image;
+        return image;
+    }
+
+private:
+    kvobraskflen::UI_FlenViewHolder& holder_;
+    const kvoui::pintel::SupplierInterface* supplier_;
+    std::map<std::string, boost::intrusive_ptr<kvoui::pintel::ImageInterface>> cache_;
+};
+
+/// static_text, display_text and display_number: a text, the latter two showing a cell.
+class TextAdapter : public FlenAdapter {
+public:
+    enum class Mode { kStatic, kDisplayText, kDisplayNumber };
+
+    TextAdapter(const velmor::dictionary_t& p, const kvobraskflen::FactoryToken& t, Mode mode)
+        : FlenAdapter(p, t), mode_(mode) {
+        text_ = new kvoui::controls::UI_StaticText;
+        SetNode(text_);
+        label_ = Label("name");
+        cell_ = Cell("bind");
+        characters_ = static_cast<int>(Number("characters", 0));
+        decimals_ = static_cast<int>(Number("decimal_places", Number("digits", mode == Mode::kDisplayNumber ? 2 : 6)));
+        units_ = Label("units");
+        if (units_.empty())
+            units_ = Label("unit_label");
+        if (mode_ == Mode::kStatic && label_.empty())
+            label_ = Label("value");
+        Show(any_regular_t());
+    }
+    void measure(velmor::extents_t& result) override {
+        std::int32_t width = characters_ > 0 ? static_cast<std::int32_t>(characters_ * 6.5)
+                                             : TextWidth(text_->GetText());
+        Leaf(result, width + 4, 16);
+    }
+    void Connect() override {
+        Watch(cell_, [this](const any_regular_t& v) { Show(v); });
+    }
+
+private:
+    void Show(const any_regular_t& v) {
+        UTF16String shown = label_;
+        if (mode_ != Mode::kStatic && !v.is_type<velmor::empty_t>()) {
+            if (!shown.empty())
+                shown += kvocore::utility::UTF8to16(" ");
+            shown += ValueText(v, decimals_);
+            if (!units_.empty())
+                shown += kvocore::utility::UTF8to16(" ") + units_;
+        }
+        text_->SetValue(shown);
+    }
+
+    Mode mode_;
+    boost::intrusive_ptr<kvoui::controls::UI_StaticText> text_;
+    UTF16String label_, units_;
+    velmor::name_t cell_;
+    int characters_ = 0;
+    int decimals_ = 2;
+};
+
+/// checkbox: ticked while the cell equals value_on (default true); writes value_on or
+/// value_off (default false).
+class CheckboxAdapter : public FlenAdapter {
+public:
+    CheckboxAdapter(const velmor::dictionary_t& p, const kvobraskflen::FactoryToken& t) : FlenAdapter(p, t) {
+        box_ = new kvoui::controls::UI_Checkbox;
+        box_->SetText(Label("name"));
+        SetNode(box_);
+        cell_ = Cell("bind");
+        on_ = Param("value_on") ? *Param("value_on") : (Param("value") ? *Param("value") : any_regular_t(true));
+        off_ = Param("value_off") ? *Param("value_off") : any_regular_t(false);
+        box_->NotifyWhenChanged(Handler([this] { Write(cell_, box_->IsChecked() ? on_ : off_); }));
+    }
+    void measure(velmor::extents_t& result) override { Leaf(result, 22 + TextWidth(box_->GetText())); }
+    void Connect() override {
+        Watch(cell_, [this](const any_regular_t& v) { box_->SetChecked(SameValue(v, on_)); });
+    }
+
+private:
+    boost::intrusive_ptr<kvoui::controls::UI_Checkbox> box_;
+    velmor::name_t cell_;
+    any_regular_t on_, off_;
+};
+
+/// radio_button: selected while the cell equals its value; a click writes the value.
+class RadioAdapter : public FlenAdapter {
+public:
+    RadioAdapter(const velmor::dictionary_t& p, const kvobraskflen::FactoryToken& t) : FlenAdapter(p, t) {
+        radio_ = new kvoui::controls::UI_RadioButton;
+        radio_->SetText(Label("name"));
+        SetNode(radio_);
+        cell_ = Cell("bind");
+        value_ = Param("value") ? *Param("value") : any_regular_t(true);
+        radio_->NotifyWhenChanged(Handler([this] { Write(cell_, value_); }));
+    }
+    void measure(velmor::extents_t& result) override { Leaf(result, 22 + TextWidth(radio_->GetText())); }
+    void Connect() override {
+        Watch(cell_, [this](const any_regular_t& v) { radio_->SetValue(SameValue(v, value_) ? 1.0 : 0.0); });
+    }
+
+private:
+    boost::intrusive_ptr<kvoui::controls::UI_RadioButton> radio_;
+    velmor::name_t cell_;
+    any_regular_t value_;
+};
+
+/// toggle_button and oxd_picture_toggle_button: a button that shows itself pressed while the
+/// cell equals its value (value_on, default true); a click writes the value, or value_off
+/// (default false) when it was pressed.
+class ToggleAdapter : public FlenAdapter {
+public:
+    ToggleAdapter(const velmor::dictionary_t& p, const kvobraskflen::FactoryToken& t, bool pictures)
+        : FlenAdapter(p, t), pictures_(t.holder ? new PictureSource(*t.holder, t.supplier) : nullptr) {
+        cell_ = Cell("bind");
+        on_ = Param("value_on") ? *Param("value_on") : (Param("value") ? *Param("value") : any_regular_t(true));
+        off_ = Param("value_off") ? *Param("value_off") : any_regular_t(false);
+        onImage_ = Text("on_image", Text("image"));
+        offImage_ = Text("off_image", onImage_);
+        if (pictures || !onImage_.empty()) {
+            picture_ = new kvoui::controls::UI_PictureButton;
+            picture_->SetImageSupplyFunction(pictures_->Handler());
+            picture_->SetImageName(offImage_);
+            button_ = picture_;
+        } else {
+            auto* text = new kvoui::controls::UI_TextButton;
+            text->SetText(Label("name"));
+            textWidth_ = TextWidth(text->GetText());
+            button_ = text;
+        }
+        button_->UI_SetTooltip(Label("alt"));
+        SetNode(button_);
+        button_->NotifyWhenChanged(Handler([this] { Write(cell_, pressed_ ? off_ : on_); }));
+    }
+    void measure(velmor::extents_t& result) override {
+        if (picture_) {
+            std::int32_t w = 24, h = 24;
+            if (auto image = pictures_->Get(onImage_, false)) {
+                w = image->GetWidth();
+                h = image->GetHeight();
+            }
+            Leaf(result, w + 4, h + 4);
+        } else {
+            Leaf(result, textWidth_ + 16);
+        }
+    }
+    void Connect() override {
+        Watch(cell_, [this](const any_regular_t& v) {
+            pressed_ = SameValue(v, on_);
+            button_->SetDownState(pressed_);
+            if (picture_)
+                picture_->SetImageName(pressed_ ? onImage_ : offImage_);
+        });
+    }
+
+private:
+    std::unique_ptr<PictureSource> pictures_;
+    boost::intrusive_ptr<kvoui::controls::UI_Button> button_;
+    boost::intrusive_ptr<kvoui::controls::UI_PictureButton> picture_;
+    velmor::name_t cell_;
+    any_regular_t on_, off_;
+    std::string onImage_, offImage_;
+    std::int32_t textWidth_ = 0;
+    bool pressed_ = false;
+};
+
+/// button: a text or picture button. With "bind" and "value" it is enabled while the cell
+/// equals the value; a click writes "value" (or, without one, the bound cell's value) into
+/// the cell "bind_output".
+class ButtonAdapter : public FlenAdapter {
+public:
+    ButtonAdapter(const velmor::dictionary_t& p, const kvobraskflen::FactoryToken& t)
+        : FlenAdapter(p, t), pictures_(new PictureSource(*t.holder, t.supplier)) {
+        cell_ = Cell("bind");
+        output_ = Cell("bind_output");
+        if (const any_regular_t* v = Param("value")) {
+            value_ = *v;
+            hasValue_ = true;
+        }
+        image_ = Text("image");
+        if (!image_.empty()) {
+            picture_ = new kvoui::controls::UI_PictureButton;
+            picture_->SetImageSupplyFunction(pictures_->Handler());
+            picture_->SetImageName(image_);
+            button_ = picture_;
+        } else {
+            auto* text = new kvoui::controls::UI_TextButton;
+            text->SetText(Label("name"));
+            textWidth_ = TextWidth(text->GetText());
+            button_ = text;
+        }
+        button_->UI_SetTooltip(Label("alt"));
+        SetNode(button_);
+        button_->NotifyWhenChanged(Handler([this] {
+            if (!output_)
+                return;
+            Write(output_, hasValue_ ? value_ : Holder().ReadCell(cell_));
+        }));
+    }
+    void measure(velmor::extents_t& result) override {
+        if (picture_) {
+            std::int32_t w = 20, h = 20;
+            if (auto image = pictures_->Get(image_, false)) {
+                w = image->GetWidth();
+                h = image->GetHeight();
+            }
+            Leaf(result, w + 6, h + 6);
+        } else {
+            Leaf(result, textWidth_ + 20, 22);
+        }
+    }
+    void Connect() override {
+        if (cell_ && hasValue_)
+            Watch(cell_, [this](const any_regular_t& v) { button_->SetDisabled(!SameValue(v, value_)); });
+    }
+
+private:
+    std::unique_ptr<PictureSource> pictures_;
+    boost::intrusive_ptr<kvoui::controls::UI_Button> button_;
+    boost::intrusive_ptr<kvoui::controls::UI_PictureButton> picture_;
+    velmor::name_t cell_, output_;
+    any_regular_t value_;
+    bool hasValue_ = false;
+    std::string image_;
+    std::int32_t textWidth_ = 0;
+};
+
+/// popup: a label and a popup of items ({name, value} dictionaries, [name, value] pairs, or
+/// texts whose value is their index); shows the item whose value equals the cell and writes
+/// the chosen item's value.
+class PopupAdapter : public FlenAdapter {
+public:
+    PopupAdapter(const velmor::dictionary_t& p, const kvobraskflen::FactoryToken& t) : FlenAdapter(p, t) {
+        wrapper_ = new kvoui::ui::UI_SubView;
+        label_ = new kvoui::controls::UI_StaticText;
+        label_->SetValue(Label("name"));
+        popup_ = new kvoui::controls::UI_Popup;
+        wrapper_->ChildPushBack(label_);
+        wrapper_->ChildPushBack(popup_);
+        SetNode(wrapper_);
+        cell_ = Cell("bind");
+        const any_regular_t* items = Param("items");
+        if (items && !items->is_type<velmor::array_t>())
+            throw std::runtime_error("parameter 'items' takes an array");
+        std::vector<UTF16String> texts;
+        if (items) {
+            double index = 0;
+            for (const any_regular_t& item : items->cast<velmor::array_t>()) {
+                UTF16String text;
+                any_regular_t value(index);
+                if (item.is_type<velmor::dictionary_t>()) {
+                    const auto& d = item.cast<velmor::dictionary_t>();
+                    auto name = d.find(velmor::name_t("name"));
+                    if (name != d.end())
+                        text = ValueText(name->second);
+                    auto v = d.find(velmor::name_t("value"));
+                    if (v != d.end())
+                        value = v->second;
+                } else if (item.is_type<velmor::array_t>() && item.cast<velmor::array_t>().size() >= 2) {
+                    text = ValueText(item.cast<velmor::array_t>()[0]);
+                    value = item.cast<velmor::array_t>()[1];
+                } else {
+                    text = ValueText(item);
+                }
+                widest_ = std::max(widest_, TextWidth(text));
+                texts.push_back(text);
+                values_.push_back(value);
+                index += 1;
+            }
+        }
+        popup_->SetItems(std::move(texts));
+        popup_->NotifyWhenChanged(Handler([this] {
+            double chosen = popup_->GetValue();
+            if (chosen >= 0 && chosen < static_cast<double>(values_.size()))
+                Write(cell_, values_[static_cast<std::size_t>(chosen)]);
+        }));
+    }
+    boost::intrusive_ptr<kvoui::ui::UI_Node> GetIdentifiedNode() const override { return popup_; }
+    void measure(velmor::extents_t& result) override {
+        const std::int32_t label = LabelWidth();
+        Leaf(result, label + widest_ + 34, 22);
+        if (label > 0)
+            result.horizontal().guides.push_back(label);
+    }
+    void place(const velmor::place_data_t& place) override {
+        FlenAdapter::place(place);
+        float label = static_cast<float>(LabelWidth());
+        if (!place.horizontal().guides.empty() && LabelWidth() > 0)
+            label = static_cast<float>(place.horizontal().guides.front());
+        const float width = static_cast<float>(place.horizontal().length);
+        const float height = static_cast<float>(place.vertical().length);
+        label_->UI_SetLocalRectF(RectF(0, 0, std::max(0.0f, label - 4.0f), height));
+        popup_->UI_SetLocalRectF(RectF(label, 0, std::max(0.0f, width - label), height));
+    }
+    void Connect() override {
+        Watch(cell_, [this](const any_regular_t& v) {
+            for (std::size_t i = 0; i < values_.size(); ++i) {
+                if (SameValue(v, values_[i])) {
+                    popup_->SetValue(static_cast<double>(i));
+                    return;
+                }
+            }
+            popup_->SetValue(-1.0);
+        });
+    }
+
+private:
+    std::int32_t LabelWidth() const {
+        return label_->GetText().empty() ? 0 : TextWidth(label_->GetText()) + 6;
+    }
+
+    boost::intrusive_ptr<kvoui::ui::UI_SubView> wrapper_;
+    boost::intrusive_ptr<kvoui::controls::UI_StaticText> label_;
+    boost::intrusive_ptr<kvoui::controls::UI_Popup> popup_;
+    velmor::name_t cell_;
+    std::vector<any_regular_t> values_;
+    std::int32_t widest_ = 0;
+};
+
+/// reveal: a disclosure triangle, open while the cell equals value_on (default true);
+/// opening writes value_on, closing false (or value_off).
+class RevealAdapter : public FlenAdapter {
+public:
+    RevealAdapter(const velmor::dictionary_t& p, const kvobraskflen::FactoryToken& t) : FlenAdapter(p, t) {
+        triangle_ = new kvoui::controls::UI_DisclosureTriangleButton;
+        triangle_->SetText(Label("name"));
+        SetNode(triangle_);
+        cell_ = Cell("bind");
+        on_ = Param("value_on") ? *Param("value_on") : any_regular_t(true);
+        off_ = Param("value_off") ? *Param("value_off") : any_regular_t(false);
+        triangle_->NotifyWhenChanged(Handler([this] { Write(cell_, triangle_->GetValue() != 0.0 ? on_ : off_); }));
+    }
+    void measure(velmor::extents_t& result) override { Leaf(result, 24 + TextWidth(triangle_->GetText())); }
+    void Connect() override {
+        Watch(cell_, [this](const any_regular_t& v) {
+            const bool open = SameValue(v, on_);
+            triangle_->SetValue(open ? 1.0 : 0.0);
+            triangle_->SetDownState(open);
+        });
+    }
+
+private:
+    boost::intrusive_ptr<kvoui::controls::UI_DisclosureTriangleButton> triangle_;
+    velmor::name_t cell_;
+    any_regular_t on_, off_;
+};
+
+/// separator: a rule across its container (orientation horizontal, the default, or vertical).
+class SeparatorAdapter : public FlenAdapter {
+public:
+    SeparatorAdapter(const velmor::dictionary_t& p, const kvobraskflen::FactoryToken& t) : FlenAdapter(p, t) {
+        SetNode(new kvoui::controls::UI_Divider);
+        const std::string orientation = Text("orientation", "horizontal");
+        if (orientation != "horizontal" && orientation != "vertical")
+            throw std::runtime_error("parameter 'orientation' takes horizontal or vertical");
+        vertical_ = orientation == "vertical";
+    }
+    velmor::item_attributes_t GetLayoutAttributes() const override {
+        velmor::item_attributes_t a = FlenAdapter::GetLayoutAttributes();
+        a.slice[vertical_ ? 1 : 0].alignment = velmor::align_fill;
+        return a;
+    }
+    void measure(velmor::extents_t& result) override {
+        if (vertical_)
+            Leaf(result, 2, 10);
+        else
+            Leaf(result, 10, 2);
+    }
+
+private:
+    bool vertical_ = false;
+};
+
+/// oxd_comp_exp_list: the points of a dynamics curve (the bound curve cell) as a list of
+/// input and output levels.
+class CompExpListAdapter : public FlenAdapter {
+public:
+    CompExpListAdapter(const velmor::dictionary_t& p, const kvobraskflen::FactoryToken& t) : FlenAdapter(p, t) {
+        text_ = new kvoui::controls::UI_StaticText;
+        text_->SetMultiLine(true);
+        SetNode(text_);
+        cell_ = Cell("bind");
+        width_ = static_cast<std::int32_t>(Number("width", 300));
+    }
+    void measure(velmor::extents_t& result) override { Leaf(result, width_, 16 * std::max(lines_, 1)); }
+    void Connect() override {
+        Watch(cell_, [this](const any_regular_t& v) {
+            std::string shown;
+            int lines = 0;
+            if (v.is_type<velmor::dictionary_t>()) {
+                const auto& d = v.cast<velmor::dictionary_t>();
+                std::int32_t active = -1;
+                velmor::dictionary_try_get_integer(d, velmor::name_t("num_active_points"), active);
+                auto points = d.find(velmor::name_t("curve_points"));
+                if (points != d.end() && points->second.is_type<velmor::array_t>()) {
+                    const auto& array = points->second.cast<velmor::array_t>();
+                    for (std::size_t i = 0; i < array.size(); ++i) {
+                        if (active >= 0 && static_cast<std::int32_t>(i) >= active)
+                            break;
+                        const any_regular_t& point = array[i];
+                        if (!point.is_type<velmor::array_t>() || point.cast<velmor::array_t>().size() < 2)
+                            continue;
+                        shown += kvocore::utility::UTF16to8(ValueText(point.cast<velmor::array_t>()[0], 1)) +
+                                 " dB -> " +
+                                 kvocore::utility::UTF16to8(ValueText(point.cast<velmor::array_t>()[1], 1)) +
+                                 " dB\n";
+                        ++lines;
+                    }
+                }
+            }
+            if (lines != lines_) {
+                lines_ = lines;
+                Holder().LayoutChanged();
+            }
+            text_->SetValue(kvocore::utility::UTF8to16(shown));
+        });
+    }
+
+private:
+    boost::intrusive_ptr<kvoui::controls::UI_StaticText> text_;
+    velmor::name_t cell_;
+    std::int32_t width_ = 300;
+    int lines_ = 0;
+};
+
+/// A time in seconds as hours, minutes, seconds and milliseconds.
+UTF16String TimecodeText(double seconds) {
+    if (!std::isfinite(seconds))
+        return kvocore::utility::UTF8to16("--:--:--.---");
+    const bool negative = seconds < 0;
+    double s = std::fabs(seconds);
+    if (s > 1e9)
+        s = 1e9;
+    const long long ms = static_cast<long long>(std::llround(s * 1000.0));
+    char buffer[64];
+    std::snprintf(buffer, sizeof buffer, "%s%lld:%02lld:%02lld.%03lld", negative ? "-" : "", ms / 3600000,
+                  (ms / 60000) % 60, (ms / 1000) % 60, ms % 1000);
+    return kvocore::utility::UTF8to16(buffer);
+}
+
+/// oxd_timecode_display and oxd_timecode_edit: a duration in seconds (the bound cell) shown as
+/// a timecode; the edit takes typed seconds and writes them.
+class TimecodeAdapter : public FlenAdapter {
+public:
+    TimecodeAdapter(const velmor::dictionary_t& p, const kvobraskflen::FactoryToken& t, bool edit)
+        : FlenAdapter(p, t), edit_(edit) {
+        cell_ = Cell("bind");
+        format_ = Cell("bind_format");
+        if (edit_) {
+            number_ = new kvoui::controls::UI_HotTextNumber;
+            number_->SetDecimalPlaces(3);
+            number_->SetMinValue(0.0);
+            number_->SetMaxValue(-1.0); // no range check: the sheet keeps the limits
+            number_->NotifyWhenChangedInteractively(Handler([this] { Write(cell_, any_regular_t(number_->GetValue())); }));
+            SetNode(number_);
+        } else {
+            text_ = new kvoui::controls::UI_StaticText;
+            SetNode(text_);
+        }
+    }
+    boost::intrusive_ptr<kvoui::ui::UI_Node> GetIdentifiedNode() const override { return GetNode(); }
+    void measure(velmor::extents_t& result) override { Leaf(result, 96); }
+    void Connect() override {
+        Watch(cell_, [this](const any_regular_t& v) {
+            const double seconds = v.is_type<double>() ? v.cast<double>() : 0.0;
+            if (number_) {
+                number_->SetValue(seconds);
+                number_->SetTextLabel(TimecodeText(seconds));
+            } else {
+                text_->SetValue(TimecodeText(seconds));
+            }
+        });
+    }
+
+private:
+    bool edit_;
+    velmor::name_t cell_, format_;
+    boost::intrusive_ptr<kvoui::controls::UI_HotTextNumber> number_;
+    boost::intrusive_ptr<kvoui::controls::UI_StaticText> text_;
+};
+
+} // namespace
+
+std::unique_ptr<kvobraskflen::UI_KVOClientWidgetFlenAdapter>
+MakeControlAdapter(velmor::name_t kind, const velmor::dictionary_t& p, const kvobraskflen::FactoryToken& t) {
+    if (Is(kind, "static_text"))
+        return std::make_unique<TextAdapter>(p, t, TextAdapter::Mode::kStatic);
+    if (Is(kind, "display_text"))
+        return std::make_unique<TextAdapter>(p, t, TextAdapter::Mode::kDisplayText);
+    if (Is(kind, "display_number"))
+        return std::make_unique<TextAdapter>(p, t, TextAdapter::Mode::kDisplayNumber);
+    if (Is(kind, "checkbox"))
+        return std::make_unique<CheckboxAdapter>(p, t);
+    if (Is(kind, "radio_button"))
+        return std::make_unique<RadioAdapter>(p, t);
+    if (Is(kind, "toggle_button"))
+        return std::make_unique<ToggleAdapter>(p, t, false);
+    if (Is(kind, "oxd_picture_toggle_button"))
+        return std::make_unique<ToggleAdapter>(p, t, true);
+    if (Is(kind, "popup"))
+        return std::make_unique<PopupAdapter>(p, t);
+    if (Is(kind, "button"))
+        return std::make_unique<ButtonAdapter>(p, t);
+    if (Is(kind, "reveal"))
+        return std::make_unique<RevealAdapter>(p, t);
+    if (Is(kind, "separator"))
+        return std::make_unique<SeparatorAdapter>(p, t);
+    if (Is(kind, "oxd_comp_exp_list"))
+        return std::make_unique<CompExpListAdapter>(p, t);
+    if (Is(kind, "oxd_timecode_edit") || Is(kind, "oxd_timecode_display"))
+        return std::make_unique<TimecodeAdapter>(p, t, Is(kind, "oxd_timecode_edit"));
+    return nullptr;
+}
+
+} // namespace uit::flen

@@ -1,0 +1,159 @@
+#include "uit/flen/FlenAdapter.hpp"
+
+#include <cmath>
+#include <cstdio>
+#include <stdexcept>
+
+#include <boost/make_shared.hpp>
+
+#include "kvocore/Localizer.hpp"
+#include "script/string_t.hpp"
+
+namespace uit::flen {
+
+namespace {
+
+[[noreturn]] void BadParameter(const char* name, const char* wanted) {
+    throw std::runtime_error(std::string("parameter '") + name + "' takes " + wanted);
+}
+
+} // namespace
+
+FlenAdapter::FlenAdapter(const velmor::dictionary_t& parameters, const kvobraskflen::FactoryToken& token)
+    : parameters_(parameters), token_(token) {
+    if (!token_.holder)
+        throw std::runtime_error("a widget needs the layout's view holder");
+}
+
+FlenAdapter::~FlenAdapter() = default;
+
+const velmor::any_regular_t* FlenAdapter::Param(const char* name) const {
+    auto found = parameters_.find(velmor::name_t(name));
+    return found == parameters_.end() ? nullptr : &found->second;
+}
+
+double FlenAdapter::Number(const char* name, double fallback) const {
+    const velmor::any_regular_t* v = Param(name);
+    if (!v)
+        return fallback;
+    if (v->is_type<double>())
+        return v->cast<double>();
+    if (v->is_type<bool>())
+        return v->cast<bool>() ? 1.0 : 0.0;
+    BadParameter(name, "a number");
+}
+
+bool FlenAdapter::Bool(const char* name, bool fallback) const {
+    const velmor::any_regular_t* v = Param(name);
+    if (!v)
+        return fallback;
+    if (v->is_type<bool>())
+        return v->cast<bool>();
+    if (v->is_type<double>())
+        return v->cast<double>() != 0.0;
+    BadParameter(name, "true or false");
+}
+
+std::string FlenAdapter::Text(const char* name, const std::string& fallback) const {
+    const velmor::any_regular_t* v = Param(name);
+    if (!v)
+        return fallback;
+    if (v->is_type<velmor::string_t>())
+        return v->cast<velmor::string_t>().str();
+    if (v->is_type<velmor::name_t>())
+        return v->cast<velmor::name_t>().c_str();
+    BadParameter(name, "a string");
+}
+
+UTF16String FlenAdapter::Label(const char* name) const {
+    const velmor::any_regular_t* v = Param(name);
+    if (!v)
+        return UTF16String();
+    return ValueText(*v);
+}
+
+velmor::name_t FlenAdapter::Cell(const char* name) const {
+    const velmor::any_regular_t* v = Param(name);
+    if (!v)
+        return velmor::name_t();
+    if (!v->is_type<velmor::name_t>())
+        BadParameter(name, "the name of a cell (@name)");
+    velmor::name_t cell = v->cast<velmor::name_t>();
+    if (!Holder().HasCell(cell))
+        throw std::runtime_error(std::string("unknown cell '") + cell.c_str() + "' named by '" + name + "'");
+    return cell;
+}
+
+velmor::dictionary_t FlenAdapter::DictionaryOrCell(const char* name) const {
+    const velmor::any_regular_t* v = Param(name);
+    if (!v)
+        return velmor::dictionary_t();
+    if (v->is_type<velmor::dictionary_t>())
+        return v->cast<velmor::dictionary_t>();
+    velmor::name_t cell = Cell(name);
+    velmor::any_regular_t value = Holder().ReadCell(cell);
+    if (value.is_type<velmor::dictionary_t>())
+        return value.cast<velmor::dictionary_t>();
+    return velmor::dictionary_t();
+}
+
+void FlenAdapter::Watch(velmor::name_t cell, boost::function<void(const velmor::any_regular_t&)> callback) {
+    if (cell)
+        Holder().MonitorCell(cell, std::move(callback));
+}
+
+void FlenAdapter::Write(velmor::name_t cell, const velmor::any_regular_t& value) {
+    if (cell)
+        Holder().SetCell(cell, value);
+}
+
+kvoui::ui::MessageHandler FlenAdapter::Handler(boost::function<void()> f) {
+    return boost::make_shared<boost::function<void(kvoui::ui::MessageT<kvoui::ui::UI_Node>*)>>(
+        [f](kvoui::ui::MessageT<kvoui::ui::UI_Node>*) { f(); });
+}
+
+std::int32_t FlenAdapter::TextWidth(const UTF16String& text) {
+    return static_cast<std::int32_t>(std::ceil(6.5 * static_cast<double>(text.size())));
+}
+
+bool SameValue(const velmor::any_regular_t& a, const velmor::any_regular_t& b) {
+    if (a == b)
+        return true;
+    if (a.is_type<bool>() && b.is_type<double>())
+        return a.cast<bool>() == (b.cast<double>() != 0.0);
+    if (a.is_type<double>() && b.is_type<bool>())
+        return b.cast<bool>() == (a.cast<double>() != 0.0);
+    return false;
+}
+
+UTF16String ValueText(const velmor::any_regular_t& value, int decimals) {
+    std::string text;
+    if (value.is_type<velmor::string_t>()) {
+        return kvocore::config::Localizer::Get()->Localize(value.cast<velmor::string_t>().str());
+    } else if (value.is_type<velmor::name_t>()) {
+        text = value.cast<velmor::name_t>().c_str();
+    } else if (value.is_type<double>()) {
+        double d = value.cast<double>();
+        if (!std::isfinite(d)) {
+            text = std::isnan(d) ? "nan" : (d > 0 ? "inf" : "-inf");
+        } else {
+            char buffer[64];
+            std::snprintf(buffer, sizeof buffer, "%.*f", decimals < 0 ? 0 : (decimals > 12 ? 12 : decimals), d);
+            text = buffer;
+            // Whole numbers and trailing zeros read better without the zeros.
+            if (text.find('.') != std::string::npos) {
+                while (!text.empty() && text.back() == '0')
+                    text.pop_back();
+                if (!text.empty() && text.back() == '.')
+                    text.pop_back();
+            }
+            if (text == "-0")
+                text = "0";
+        }
+    } else if (value.is_type<bool>()) {
+        text = value.cast<bool>() ? "true" : "false";
+    }
+    return kvocore::utility::UTF8to16(text);
+}
+
+} // namespace uit::flen

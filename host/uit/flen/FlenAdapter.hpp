@@ -1,0 +1,90 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include <boost/function.hpp>
+#include <boost/intrusive_ptr.hpp>
+
+#include "kvobraskflen/UI_KVOClientWidgetFlenAdapter.hpp"
+#include "kvobraskflen/UI_KVOFlenRoot.hpp"
+#include "kvocore/UTF16String.hpp"
+#include "kvoui/ui/MessageT.hpp"
+#include "script/any_regular_t.hpp"
+
+namespace uit::flen {
+
+/// The common part of the toolkit's widget adapters: the widget's parameters, its node, and
+/// the binding helpers through the view holder. Parameters that a widget cannot use raise
+/// `std::runtime_error`, which the parser reports at the widget's position.
+class FlenAdapter : public kvobraskflen::UI_KVOClientWidgetFlenAdapter {
+public:
+    FlenAdapter(const velmor::dictionary_t& parameters, const kvobraskflen::FactoryToken& token);
+    ~FlenAdapter() override;
+
+    boost::intrusive_ptr<kvoui::ui::UI_Node> GetNode() const override { return node_; }
+
+protected:
+    // ---- Parameters ------------------------------------------------------------------------
+
+    /// The parameter's value, or null when it was not given.
+    const velmor::any_regular_t* Param(const char* name) const;
+    bool Has(const char* name) const { return Param(name) != nullptr; }
+    /// A number parameter, `fallback` when absent; another type raises.
+    double Number(const char* name, double fallback) const;
+    bool Bool(const char* name, bool fallback) const;
+    /// A string or name parameter as UTF-8, `fallback` when absent.
+    std::string Text(const char* name, const std::string& fallback = std::string()) const;
+    /// A text to show: a string, name or number parameter, localisation keys resolved.
+    UTF16String Label(const char* name) const;
+    /// The cell a parameter names (a name value naming a cell of either sheet); empty when the
+    /// parameter is absent. A name the sheets do not have raises.
+    velmor::name_t Cell(const char* name) const;
+    /// A dictionary given in place, or the present value of the cell the parameter names;
+    /// empty when absent.
+    velmor::dictionary_t DictionaryOrCell(const char* name) const;
+
+    // ---- Binding ---------------------------------------------------------------------------
+
+    /// Watches `cell` (nothing when empty): `callback` runs now and on every change.
+    void Watch(velmor::name_t cell, boost::function<void(const velmor::any_regular_t&)> callback);
+    /// Writes `cell` as the user's change (nothing when empty).
+    void Write(velmor::name_t cell, const velmor::any_regular_t& value);
+    /// A handler for a control's change messages that calls `f`.
+    static kvoui::ui::MessageHandler Handler(boost::function<void()> f);
+
+    kvobraskflen::UI_FlenViewHolder& Holder() const { return *token_.holder; }
+    const kvobraskflen::FactoryToken& Token() const { return token_; }
+    void SetNode(boost::intrusive_ptr<kvoui::ui::UI_Node> node) { node_ = std::move(node); }
+
+    /// A text width estimate for measuring (the stand-in's fonts are about 6.5 units a
+    /// character at the controls' size).
+    static std::int32_t TextWidth(const UTF16String& text);
+
+    velmor::dictionary_t parameters_;
+
+private:
+    kvobraskflen::FactoryToken token_;
+    boost::intrusive_ptr<kvoui::ui::UI_Node> node_;
+};
+
+/// Loose equality of cell values for controls: values of one type by the value model's
+/// equality, a number and a boolean by the number's being non-zero.
+bool SameValue(const velmor::any_regular_t& a, const velmor::any_regular_t& b);
+
+/// Shows a cell value as text: strings and names as they are (keys localised), numbers with
+/// up to `decimals` decimals, booleans as "true"/"false".
+UTF16String ValueText(const velmor::any_regular_t& value, int decimals = 2);
+
+// Makers, one per widget kind; null for a kind they do not handle.
+std::unique_ptr<kvobraskflen::UI_KVOClientWidgetFlenAdapter>
+MakeContainerAdapter(velmor::name_t kind, const velmor::dictionary_t& parameters,
+                     const kvobraskflen::FactoryToken& token);
+std::unique_ptr<kvobraskflen::UI_KVOClientWidgetFlenAdapter>
+MakeControlAdapter(velmor::name_t kind, const velmor::dictionary_t& parameters,
+                   const kvobraskflen::FactoryToken& token);
+std::unique_ptr<kvobraskflen::UI_KVOClientWidgetFlenAdapter>
+MakeNumberAdapter(velmor::name_t kind, const velmor::dictionary_t& parameters,
+                  const kvobraskflen::FactoryToken& token);
+
+} // namespace uit::flen

@@ -1,0 +1,367 @@
+// Adapters of the toolkit's number controls: the edit number with its slider and ruler, and
+// the curve editor with its rulers and response curve.
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+#include <vector>
+
+#include "kvoui/utility/RulerBase.hpp"
+#include "script/dictionary_t.hpp"
+#include "uit/controls/UI_CurveEditor.hpp"
+#include "uit/controls/UI_EditNumber.hpp"
+#include "uit/flen/FlenAdapter.hpp"
+
+namespace uit::flen {
+
+namespace {
+
+using velmor::any_regular_t;
+using velmor::dictionary_t;
+using velmor::name_t;
+
+bool Is(name_t kind, const char* text) { return std::strcmp(kind.c_str(), text) == 0; }
+
+/// The first of `keys` that `d` holds as a number.
+bool Find(const dictionary_t& d, std::initializer_list<const char*> keys, double& out) {
+    for (const char* key : keys) {
+        auto found = d.find(name_t(key));
+        if (found != d.end() && found->second.is_type<double>()) {
+            out = found->second.cast<double>();
+            return true;
+        }
+    }
+    return false;
+}
+
+bool FindText(const dictionary_t& d, std::initializer_list<const char*> keys, UTF16String& out) {
+    for (const char* key : keys) {
+        auto found = d.find(name_t(key));
+        if (found != d.end() && !found->second.is_type<velmor::empty_t>()) {
+            out = ValueText(found->second);
+            return true;
+        }
+    }
+    return false;
+}
+
+boost::intrusive_ptr<kvoui::utility::RulerBase> MakeRuler(double type) {
+    if (static_cast<int>(type) == 2)
+        return new kvoui::utility::LogarithmicRuler;
+    return new kvoui::utility::LinearRuler;
+}
+
+/// oxd_edit_number: a slider with a number field, label, unit and ruler, showing and writing
+/// the bound cell. Its range comes from "min_max_filter" (a dictionary with min_value and
+/// max_value, given in place or as a cell), else from the ruler's values.
+class EditNumberAdapter : public FlenAdapter {
+public:
+    EditNumberAdapter(const dictionary_t& p, const kvobraskflen::FactoryToken& t) : FlenAdapter(p, t) {
+        const UTF16String label = Label("name");
+        edit_ = new uit::controls::UI_EditNumber(Bool("use_slider", true), true, Bool("use_inline", false),
+                                                 !label.empty(), static_cast<int>(Number("slider_knob", 0)));
+        SetNode(edit_);
+        edit_->SetLabel(label);
+        edit_->SetDigits(static_cast<unsigned>(std::clamp(Number("digits", 5), 1.0, 32.0)));
+        edit_->SetDecimalPlaces(static_cast<unsigned>(std::clamp(Number("decimal_places", 0), 0.0, 12.0)));
+        edit_->SetIncrement(Number("increment", 1.0));
+        edit_->SetUnitLabel(Label("unit_label"));
+        edit_->SetLogarithmic(Bool("logarithmic", false));
+        edit_->SetInvertSlider(Bool("invert_slider", false));
+        edit_->SetHotTextScale(static_cast<int>(Number("hottext_scale", 0)));
+        if (Has("min_slider_width"))
+            edit_->SetSliderLength(static_cast<float>(std::clamp(Number("min_slider_width", 120), 0.0, 4000.0)));
+        cell_ = Cell("bind");
+        if (Param("min_max_filter") && Param("min_max_filter")->is_type<name_t>())
+            filterCell_ = Cell("min_max_filter");
+        if (Param("ruler_settings") && Param("ruler_settings")->is_type<name_t>())
+            rulerCell_ = Cell("ruler_settings");
+        ApplyRuler(DictionaryOrCell("ruler_settings"));
+        ApplyFilter(DictionaryOrCell("min_max_filter"));
+        edit_->NotifyWhenChangedInteractively(Handler([this] { Write(cell_, any_regular_t(edit_->GetValue())); }));
+    }
+    void measure(velmor::extents_t& result) override {
+        uit::controls::UI_EditNumber::RectF label, slider, ruler, field, unit, whole;
+        edit_->GetDesiredLayout(label, slider, ruler, field, unit, whole);
+        result.horizontal().length = static_cast<std::int32_t>(std::ceil(whole.width));
+        result.vertical().length = static_cast<std::int32_t>(std::ceil(whole.height));
+        if (label.width > 0)
+            result.horizontal().guides.push_back(static_cast<std::int32_t>(std::ceil(label.width)));
+    }
+    void Connect() override {
+        Watch(rulerCell_, [this](const any_regular_t& v) {
+            if (v.is_type<dictionary_t>())
+                ApplyRuler(v.cast<dictionary_t>());
+        });
+        Watch(filterCell_, [this](const any_regular_t& v) {
+            if (v.is_type<dictionary_t>())
+                ApplyFilter(v.cast<dictionary_t>());
+        });
+        Watch(cell_, [this](const any_regular_t& v) {
+            if (v.is_type<double>())
+                edit_->SetValue(v.cast<double>());
+        });
+    }
+
+private:
+    void ApplyRuler(const dictionary_t& d) {
+        if (d.empty())
+            return;
+        double type = Number("ruler_type", 1);
+        Find(d, {"ruler_type", "type"}, type);
+        auto ruler = MakeRuler(type);
+        double start = 0, end = 1, step = 0;
+        const bool hasStart = Find(d, {"start_value", "min_value", "min", "minimum", "first"}, start);
+        const bool hasEnd = Find(d, {"end_value", "max_value", "max", "maximum", "last"}, end);
+        if (hasStart || hasEnd)
+            ruler->SetValueRange(start, end);
+        if (Find(d, {"step_factor", "ruler_step_factor"}, step))
+            ruler->SetStepFactor(step);
+        if (auto* log = dynamic_cast<kvoui::utility::LogarithmicRuler*>(ruler.get())) {
+            double v;
+            if (Find(d, {"log_seed"}, v))
+                log->SetLogSeed(v);
+            if (Find(d, {"log_step"}, v))
+                log->SetLogStep(v);
+        }
+        UTF16String label1, label2;
+        FindText(d, {"label1", "ruler_label1"}, label1);
+        FindText(d, {"label2", "ruler_label2"}, label2);
+        if (label1.empty())
+            label1 = Label("ruler_label1");
+        edit_->SetRuler(ruler, uit::controls::UI_EditNumber::kRulerRightBottom,
+                        uit::controls::UI_EditNumber::kRulerTextRightBottom, UTF16String());
+        edit_->SetRulerLabels(label1, label2);
+        if (!hasFilter_ && (hasStart || hasEnd))
+            edit_->SetMinMaxValue(std::min(start, end), std::max(start, end));
+    }
+    void ApplyFilter(const dictionary_t& d) {
+        double low = 0, high = 0;
+        const bool hasLow = Find(d, {"min_value", "min", "minimum"}, low);
+        const bool hasHigh = Find(d, {"max_value", "max", "maximum"}, high);
+        if (!hasLow && !hasHigh)
+            return;
+        hasFilter_ = true;
+        if (!hasLow)
+            low = -1e300;
+        if (!hasHigh)
+            high = 1e300;
+        edit_->SetMinMaxValue(low, high);
+    }
+
+    boost::intrusive_ptr<uit::controls::UI_EditNumber> edit_;
+    name_t cell_, filterCell_, rulerCell_;
+    bool hasFilter_ = false;
+};
+
+/// oxd_curve_editor: a curve editor over the bound curve cell, a dictionary whose
+/// "curve_points" are [horizontal, vertical] pairs ("num_active_points", when present, says how
+/// many are in use). "bind_response" names a cell with the response curve (an array of
+/// numbers), "selected_node" and "use_splines" cells follow the editor, and "settings" (in
+/// place or a cell) gives units, labels and the point flags.
+class CurveEditorAdapter : public FlenAdapter {
+public:
+    CurveEditorAdapter(const dictionary_t& p, const kvobraskflen::FactoryToken& t) : FlenAdapter(p, t) {
+        editor_ = new uit::controls::UI_CurveEditor(MakeRuler(Number("horizontal_ruler_type", 1)),
+                                                    MakeRuler(Number("vertical_ruler_type", 1)));
+        SetNode(editor_);
+        width_ = static_cast<std::int32_t>(std::clamp(Number("content_width", 300), 10.0, 4000.0));
+        height_ = static_cast<std::int32_t>(std::clamp(Number("content_height", 200), 10.0, 4000.0));
+        cell_ = Cell("bind");
+        response_ = Cell("bind_response");
+        if (Param("selected_node") && Param("selected_node")->is_type<name_t>())
+            selected_ = Cell("selected_node");
+        if (Param("use_splines") && Param("use_splines")->is_type<name_t>())
+            splines_ = Cell("use_splines");
+        if (Param("settings") && Param("settings")->is_type<name_t>())
+            settingsCell_ = Cell("settings");
+        for (const char* range : {"horizontal_start_value", "horizontal_end_value", "vertical_start_value",
+                                  "vertical_end_value"}) {
+            if (Param(range) && Param(range)->is_type<name_t>())
+                rangeCells_.push_back(Cell(range));
+        }
+        editor_->SetHorizontalLabel1(Label("horizontal_label1"));
+        editor_->SetVerticalLabel1(Label("vertical_label1"));
+        editor_->SetVerticalLabel2(Label("vertical_label2"));
+        editor_->SetHorizontalEditDialogLabel(Label("horizontal_edit_label"));
+        editor_->SetVerticalEditDialogLabel(Label("vertical_edit_label"));
+        editor_->SetDrawHorizontalMinorTicks(Bool("draw_horizontal_minor_ticks", Bool("draw_minor_ticks", false)));
+        editor_->SetDrawVerticalMinorTicks(Bool("draw_vertical_minor_ticks", Bool("draw_minor_ticks", false)));
+        editor_->SetDrawLinearReference(Bool("draw_linear_reference", false));
+        ApplyRanges();
+        ApplySettings(DictionaryOrCell("settings"));
+        editor_->NotifyWhenChangedInteractively(Handler([this] { WriteBack(); }));
+        editor_->NotifyWhenChanged(Handler([this] { WriteBack(); }));
+    }
+    void measure(velmor::extents_t& result) override {
+        result.horizontal().length = width_ + 2 * static_cast<std::int32_t>(editor_->GetOuterFrame()) + 40;
+        result.vertical().length = height_ + 2 * static_cast<std::int32_t>(editor_->GetOuterFrame()) + 24;
+    }
+    void Connect() override {
+        Watch(settingsCell_, [this](const any_regular_t& v) {
+            if (v.is_type<dictionary_t>())
+                ApplySettings(v.cast<dictionary_t>());
+        });
+        for (name_t range : rangeCells_)
+            Watch(range, [this](const any_regular_t&) { ApplyRanges(); });
+        Watch(response_, [this](const any_regular_t& v) {
+            if (!v.is_type<velmor::array_t>())
+                return;
+            std::vector<double> values;
+            for (const any_regular_t& x : v.cast<velmor::array_t>())
+                values.push_back(x.is_type<double>() ? x.cast<double>() : 0.0);
+            editor_->SetResponseData(values, 0);
+        });
+        Watch(selected_, [this](const any_regular_t& v) {
+            if (v.is_type<double>() && !writing_)
+                editor_->SetSelectedNode(v.checked_integer());
+        });
+        Watch(cell_, [this](const any_regular_t& v) { ShowCurve(v); });
+    }
+
+private:
+    double RangeValue(const char* name, double fallback) const {
+        const any_regular_t* v = Param(name);
+        if (!v)
+            return fallback;
+        if (v->is_type<double>())
+            return v->cast<double>();
+        if (v->is_type<name_t>()) {
+            any_regular_t x = Holder().ReadCell(v->cast<name_t>());
+            if (x.is_type<double>())
+                return x.cast<double>();
+        }
+        return fallback;
+    }
+    void ApplyRanges() {
+        editor_->SetRanges(RangeValue("horizontal_start_value", 0), RangeValue("horizontal_end_value", 1),
+                           RangeValue("vertical_start_value", 1), RangeValue("vertical_end_value", 0));
+    }
+    static std::vector<unsigned char> Flags(const dictionary_t& d, const char* key, bool& found) {
+        std::vector<unsigned char> flags;
+        auto f = d.find(name_t(key));
+        found = f != d.end() && f->second.is_type<velmor::array_t>();
+        if (found) {
+            for (const any_regular_t& x : f->second.cast<velmor::array_t>())
+                flags.push_back(SameValue(x, any_regular_t(true)) ? 1 : 0);
+        }
+        return flags;
+    }
+    void ApplySettings(const dictionary_t& d) {
+        UTF16String text;
+        if (FindText(d, {"horizontal_unit"}, text))
+            editor_->SetHorizontalEditDialogUnit(text);
+        if (FindText(d, {"vertical_unit"}, text))
+            editor_->SetVerticalEditDialogUnit(text);
+        auto unique = d.find(name_t("unique_horizontal"));
+        if (unique != d.end())
+            editor_->SetUniqueHorizontalPositions(SameValue(unique->second, any_regular_t(true)));
+        bool found = false;
+        std::vector<unsigned char> flags = Flags(d, "visible", found);
+        if (found)
+            editor_->SetVisiblePoints(flags);
+        flags = Flags(d, "deletable", found);
+        if (found)
+            editor_->SetDeletablePoints(flags);
+        flags = Flags(d, "moveable_horizontal", found);
+        if (found)
+            editor_->SetMoveablePoints(flags, true);
+        flags = Flags(d, "moveable_vertical", found);
+        if (found)
+            editor_->SetMoveablePoints(flags, false);
+        double max = 0;
+        if (Find(d, {"max_points"}, max) && max >= 0 && max < 1e6)
+            editor_->SetMaxPointCount(static_cast<std::size_t>(max));
+        auto labels = d.find(name_t("labels"));
+        if (labels != d.end() && labels->second.is_type<velmor::array_t>()) {
+            std::vector<UTF16String> texts;
+            for (const any_regular_t& x : labels->second.cast<velmor::array_t>())
+                texts.push_back(ValueText(x));
+            editor_->SetPointLabels(texts);
+        }
+        double grid = 0;
+        if (Find(d, {"grid_color"}, grid)) {
+            const float g = static_cast<float>(std::clamp(grid, 0.0, 1.0));
+            editor_->SetGridColor(kvoui::pintel::ColorRGBA(g, g, g, 1.0f));
+        }
+    }
+    void ShowCurve(const any_regular_t& v) {
+        if (writing_ || !v.is_type<dictionary_t>())
+            return;
+        last_ = v.cast<dictionary_t>();
+        std::vector<uit::controls::UI_CurveEditor::CurvePoint> points;
+        auto found = last_.find(name_t("curve_points"));
+        std::int32_t active = -1;
+        velmor::dictionary_try_get_integer(last_, name_t("num_active_points"), active);
+        if (found != last_.end() && found->second.is_type<velmor::array_t>()) {
+            const auto& array = found->second.cast<velmor::array_t>();
+            for (std::size_t i = 0; i < array.size(); ++i) {
+                if (active >= 0 && static_cast<std::int32_t>(i) >= active)
+                    break;
+                const any_regular_t& point = array[i];
+                if (point.is_type<velmor::array_t>() && point.cast<velmor::array_t>().size() >= 2 &&
+                    point.cast<velmor::array_t>()[0].is_type<double>() &&
+                    point.cast<velmor::array_t>()[1].is_type<double>()) {
+                    points.emplace_back(static_cast<std::uint32_t>(i),
+                                        std::make_pair(point.cast<velmor::array_t>()[0].cast<double>(),
+                                                       point.cast<velmor::array_t>()[1].cast<double>()));
+                }
+            }
+        }
+        editor_->SetCurvePoints(points);
+    }
+    void WriteBack() {
+        if (writing_)
+            return;
+        writing_ = true;
+        try {
+            dictionary_t curve = last_;
+            velmor::array_t array;
+            auto old = last_.find(name_t("curve_points"));
+            const std::vector<uit::controls::UI_CurveEditor::CurvePoint> points = editor_->GetCurvePoints();
+            for (const auto& point : points) {
+                velmor::array_t pair;
+                pair.push_back(any_regular_t(point.coordinates.first));
+                pair.push_back(any_regular_t(point.coordinates.second));
+                array.push_back(any_regular_t(std::move(pair)));
+            }
+            // Points beyond the active ones keep their stored values.
+            if (old != last_.end() && old->second.is_type<velmor::array_t>()) {
+                const auto& previous = old->second.cast<velmor::array_t>();
+                for (std::size_t i = array.size(); i < previous.size(); ++i)
+                    array.push_back(previous[i]);
+            }
+            curve[name_t("curve_points")] = any_regular_t(std::move(array));
+            if (curve.find(name_t("num_active_points")) != curve.end())
+                curve[name_t("num_active_points")] = any_regular_t(static_cast<double>(points.size()));
+            last_ = curve;
+            Write(cell_, any_regular_t(curve));
+            if (selected_)
+                Write(selected_, any_regular_t(static_cast<double>(editor_->GetSelectedNode())));
+        } catch (...) {
+            writing_ = false;
+            throw;
+        }
+        writing_ = false;
+    }
+
+    boost::intrusive_ptr<uit::controls::UI_CurveEditor> editor_;
+    std::int32_t width_ = 300, height_ = 200;
+    name_t cell_, response_, selected_, splines_, settingsCell_;
+    std::vector<name_t> rangeCells_;
+    dictionary_t last_;
+    bool writing_ = false;
+};
+
+} // namespace
+
+std::unique_ptr<kvobraskflen::UI_KVOClientWidgetFlenAdapter>
+MakeNumberAdapter(name_t kind, const dictionary_t& p, const kvobraskflen::FactoryToken& t) {
+    if (Is(kind, "oxd_edit_number"))
+        return std::make_unique<EditNumberAdapter>(p, t);
+    if (Is(kind, "oxd_curve_editor"))
+        return std::make_unique<CurveEditorAdapter>(p, t);
+    return nullptr;
+}
+
+} // namespace uit::flen

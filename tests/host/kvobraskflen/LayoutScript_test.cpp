@@ -1,0 +1,260 @@
+// The layout language and its binding: widgets of the panel scripts become host controls in a
+// laid-out tree, bound both ways to their sheet cells; malformed layouts fail with their
+// position.
+
+#include <sstream>
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include "kvobraskflen/UI_Flen.hpp"
+#include "kvoui/controls/UI_Button.hpp"
+#include "kvoui/controls/UI_Popup.hpp"
+#include "kvoui/controls/UI_StaticText.hpp"
+#include "script/sheet_t.hpp"
+#include "script/stream_error_t.hpp"
+#include "uit/controls/UI_CurveEditor.hpp"
+#include "uit/controls/UI_EditNumber.hpp"
+#include "uit/flen/AdapterFactory.hpp"
+
+namespace {
+
+using velmor::any_regular_t;
+using velmor::name_t;
+
+const char* const kSheet =
+    "sheet Test {\r\n"
+    "input:\r\n"
+    "    in0 : 0.5;\r\n"
+    "    in1 : 1;\r\n"
+    "    in2 : 512;\r\n"
+    "interface:\r\n"
+    "    unlink gain : in0 * 40 - 20;\r\n"
+    "    unlink quality : in1 >= 0.5;\r\n"
+    "    unlink fft : in2;\r\n"
+    "    unlink tab : 0;\r\n"
+    "    unlink curve : {curve_points: [[-100, -100], [-20, -20], [0, 0]], num_active_points: 2};\r\n"
+    "output:\r\n"
+    "    out0 <== (gain + 20) / 40;\r\n"
+    "    out1 <== quality ? 1 : 0;\r\n"
+    "    gain_filter <== {min_value: -20, max_value: 20};\r\n"
+    "}\r\n";
+
+const char* const kLayout =
+    "layout Test\r\n"
+    "{\r\n"
+    "    interface:\r\n"
+    "        advanced: false;\r\n"
+    "    view subview(margin: 10, child_horizontal: @align_left, guide_mask: [])\r\n"
+    "    {\r\n"
+    "        tab_group(bind: @tab, items: [{name: \"$$$/T/A=First\", value: 0}, {name: 'Second', value: 1}])\r\n"
+    "        {\r\n"
+    "            optional(bind: @tab, value: 0)\r\n"
+    "            {\r\n"
+    "                oxd_edit_number(bind: @gain, name: localize(\"$$$/T/Gain=Gain:\"), digits: 5,\r\n"
+    "                    decimal_places: 1, min_max_filter: @gain_filter, unit_label: \"dB\",\r\n"
+    "                    ruler_settings: {ruler_type: 1, start_value: -20, end_value: 20, step_factor: 1},\r\n"
+    "                    identifier: \"GainEdit\");\r\n"
+    "                popup(bind: @fft, name: \"FFT Size:\", items: [{name: \"256\", value: 256},\r\n"
+    "                      {name: \"512\", value: 512}], identifier: 'FftPopup', horizontal: @align_left);\r\n"
+    "            }\r\n"
+    "            optional(bind: @tab, value: 1, placement: @place_row)\r\n"
+    "            {\r\n"
+    "                oxd_curve_editor(bind: @curve, content_width: 200, content_height: 100,\r\n"
+    "                    horizontal_start_value: -100, horizontal_end_value: 0,\r\n"
+    "                    vertical_start_value: 0, vertical_end_value: -100, identifier: \"CurveEditor\");\r\n"
+    "            }\r\n"
+    "        }\r\n"
+    "        group(name: \"Options\", header: \"checkbox(name: 'Quality', bind: @quality)\", margin: [4, 2])\r\n"
+    "        {\r\n"
+    "            separator(orientation: @horizontal);\r\n"
+    "            reveal(bind: @advanced, name: \"Advanced\", value_on: true);\r\n"
+    "            optional(bind: @advanced) { static_text(name: \"More\"); }\r\n"
+    "            row(spacing: [0, 5]) {\r\n"
+    "                display_number(bind: @out0, digits: 3, units: \"x\", identifier: \"Shown\");\r\n"
+    "                button(name: \"Reset\", bind: @fft, bind_output: @fft, value: 256);\r\n"
+    "            }\r\n"
+    "        }\r\n"
+    "    }\r\n"
+    "}\r\n";
+
+struct LayoutFixture : ::testing::Test {
+    LayoutFixture() {
+        sheet = std::make_shared<velmor::sheet_t>();
+        velmor::sheet_t* raw = sheet.get();
+        sheet->machine.install_variable_lookup([raw](name_t n) { return raw->get(n); });
+        kvobraskflen::UI_Flen parser(nullptr, nullptr);
+        std::istringstream in(kSheet);
+        parser.ParseBraskScript(in, sheet, "property model description");
+        sheet->update();
+    }
+
+    std::unique_ptr<kvobraskflen::UI_KVOFlenRoot> ParseLayout(const std::string& text) {
+        kvobraskflen::UI_Flen flen(nullptr, nullptr);
+        flen.SetClientWidgetAdpaterFactory(uit::flen::GetAdapterFactoryProc());
+        std::istringstream in(text);
+        return flen.ParseFlenScript(in, sheet, nullptr);
+    }
+
+    template <class T>
+    T* Control(kvobraskflen::UI_KVOFlenRoot& root, const char* id) {
+        auto node = root.GetViewHolder().GetControl(kvocore::utility::UTF8to16(id));
+        return dynamic_cast<T*>(node.get());
+    }
+
+    std::shared_ptr<velmor::sheet_t> sheet;
+};
+
+TEST_F(LayoutFixture, PanelShapedLayoutBuildsBindsAndLaysOut) {
+    auto root = ParseLayout(kLayout);
+    ASSERT_TRUE(root);
+    auto* top = dynamic_cast<kvobraskflen::UI_FlenSubView*>(root->GetRootNode().get());
+    ASSERT_NE(top, nullptr);
+    EXPECT_TRUE(top->standAlone);
+
+    auto& holder = root->GetViewHolder();
+    auto size = holder.GetLayoutSolver().solve_layout(0, 0, 0);
+    EXPECT_GT(size.first, 200);
+    EXPECT_GT(size.second, 100);
+
+    auto* edit = Control<uit::controls::UI_EditNumber>(*root, "GainEdit");
+    auto* popup = Control<kvoui::controls::UI_Popup>(*root, "FftPopup");
+    auto* curve = Control<uit::controls::UI_CurveEditor>(*root, "CurveEditor");
+    auto* shown = Control<kvoui::controls::UI_StaticText>(*root, "Shown");
+    ASSERT_TRUE(edit && popup && curve && shown);
+    EXPECT_EQ(holder.GetControl(kvocore::utility::UTF8to16("Missing")), nullptr);
+
+    // Cells reach the controls.
+    EXPECT_DOUBLE_EQ(edit->GetValue(), 0.0);
+    EXPECT_DOUBLE_EQ(edit->GetMinValue(), -20.0);
+    EXPECT_DOUBLE_EQ(edit->GetMaxValue(), 20.0);
+    EXPECT_DOUBLE_EQ(popup->GetValue(), 1.0);
+    EXPECT_EQ(curve->GetCurvePoints().size(), 2u);
+    EXPECT_EQ(kvocore::utility::UTF16to8(shown->GetText()), "0.5 x");
+
+    // Placed controls have frames; the second tab's content is hidden and skipped.
+    EXPECT_GT(edit->UI_GetLocalRectF().width, 0.0f);
+    EXPECT_FALSE(curve->UI_IsVisibleInTree());
+
+    // The user moves the edit: the interface cell changes and the output follows.
+    ASSERT_TRUE(edit->UI_UserType(10.0));
+    EXPECT_DOUBLE_EQ(sheet->get(name_t("out0")).cast<double>(), 0.75);
+    EXPECT_EQ(kvocore::utility::UTF16to8(shown->GetText()), "0.75 x");
+
+    // The user chooses a popup item: its value, not its index, is written.
+    ASSERT_TRUE(popup->UI_UserChoose(0));
+    EXPECT_DOUBLE_EQ(sheet->get(name_t("fft")).cast<double>(), 256.0);
+
+    // The sheet changes from elsewhere: the control follows after the update.
+    sheet->set(name_t("gain"), any_regular_t(-5.0));
+    sheet->update();
+    EXPECT_DOUBLE_EQ(edit->GetValue(), -5.0);
+
+    // Switching tabs through the layout marks the layout for recalculation and shows the
+    // curve editor once it runs.
+    int recalcs = 0;
+    holder.GetRecalcLayoutSlot() = [&] {
+        ++recalcs;
+        holder.GetLayoutSolver().solve_layout(0, 0, 0);
+    };
+    sheet->set(name_t("tab"), any_regular_t(1.0));
+    sheet->update();
+    EXPECT_TRUE(holder.IsDirty());
+    kvobraskflen::FlushDeferredCalls(holder.GetUpdateQueue());
+    EXPECT_EQ(recalcs, 1);
+    EXPECT_TRUE(curve->UI_IsVisibleInTree());
+    EXPECT_FALSE(edit->UI_IsVisibleInTree());
+    EXPECT_GT(curve->UI_GetLocalRectF().width, 200.0f);
+
+    kvobraskflen::UI_Flen::Release(root.get());
+    // Released: sheet changes no longer reach the controls.
+    sheet->set(name_t("gain"), any_regular_t(3.0));
+    sheet->update();
+    EXPECT_DOUBLE_EQ(edit->GetValue(), -5.0);
+}
+
+TEST_F(LayoutFixture, LayoutCellsAndGroupHeaders) {
+    auto root = ParseLayout(kLayout);
+    ASSERT_TRUE(root);
+    auto& holder = root->GetViewHolder();
+    holder.GetRecalcLayoutSlot() = [&] { holder.GetLayoutSolver().solve_layout(0, 0, 0); };
+    holder.GetLayoutSolver().solve_layout(0, 0, 0);
+
+    // The header checkbox is the group's first child and is bound to the sheet.
+    kvoui::ui::UI_Node* group = root->GetRootNode()->ChildAt(1);
+    ASSERT_NE(group, nullptr);
+    auto* header = dynamic_cast<kvoui::controls::UI_Checkbox*>(group->ChildAt(0));
+    ASSERT_NE(header, nullptr);
+    EXPECT_TRUE(header->IsChecked());
+    ASSERT_TRUE(header->UI_UserClick());
+    EXPECT_DOUBLE_EQ(sheet->get(name_t("out1")).cast<double>(), 0.0);
+
+    // The reveal writes the layout's own cell, which shows the optional text.
+    auto* reveal = dynamic_cast<kvoui::controls::UI_DisclosureTriangleButton*>(group->ChildAt(2));
+    ASSERT_NE(reveal, nullptr);
+    kvoui::ui::UI_Node* more = group->ChildAt(3);
+    EXPECT_FALSE(more->UI_IsShown());
+    ASSERT_TRUE(reveal->UI_UserToggle());
+    EXPECT_TRUE(holder.GetLayoutSheet()->get(name_t("advanced")).cast<bool>());
+    EXPECT_TRUE(more->UI_IsShown());
+    EXPECT_GT(more->UI_GetLocalRectF().height, 0.0f);
+}
+
+TEST_F(LayoutFixture, EmptyTextGivesNoRoot) {
+    EXPECT_EQ(ParseLayout(""), nullptr);
+    EXPECT_EQ(ParseLayout("\r\n// nothing\r\n"), nullptr);
+}
+
+TEST_F(LayoutFixture, ErrorsSayWhereAndWhat) {
+    struct Case {
+        const char* text;
+        int line, column;
+        const char* message;
+    } cases[] = {
+        {"lay x {}", 1, 1, "expected 'layout' at the start"},
+        {"layout x { view column(); }", 1, 17, "expected the layout's top view"},
+        {"layout x { subview() { slider(bind: @gain); } }", 1, 24, "unknown widget kind 'slider'"},
+        {"layout x {\n subview() {\n  checkbox(bind: @nope);\n } }", 3, 18,
+         "unknown cell 'nope' named by 'bind'"},
+        {"layout x { subview() { checkbox(name: \"a\") } }", 1, 44, "expected ';' or '{' after the widget"},
+        {"layout x { subview() { checkbox(name: \"a\") { } } }", 1, 44, "widget 'checkbox' takes no children"},
+        {"layout x { subview(horizontal: @align_sideways) { } }", 1, 32, "unknown an alignment 'align_sideways'"},
+        {"layout x { subview(margin: [1, 2, 3]) { } }", 1, 28, "'margin' takes one, two or four numbers"},
+        {"layout x { subview(a: 1, a: 2) { } }", 1, 26, "parameter 'a' given twice"},
+        {"layout x { subview() { row() { subview(); } } }", 1, 32, "a 'subview' stands only at the top"},
+        {"layout x { subview() { } ", 1, 26, "expected '}' to close the layout"},
+        {"layout x { subview() { static_text(name: nothing); } }", 1, 42, "Variable lookup failed"},
+        {"layout x { subview() { popup(items: 3); } }", 1, 24, "parameter 'items' takes an array"},
+        {"layout x { subview() { group(header: \"checkbox(bind: @gone)\") { } } }", 1, 54,
+         "unknown cell 'gone'"},
+    };
+    for (const Case& c : cases) {
+        try {
+            ParseLayout(c.text);
+            ADD_FAILURE() << "no error for: " << c.text;
+        } catch (const velmor::stream_error_t& e) {
+            EXPECT_NE(std::string(e.what()).find(c.message), std::string::npos) << c.text << " -> " << e.what();
+            ASSERT_FALSE(e.positions().empty());
+            EXPECT_EQ(e.positions().front().line_number, c.line) << c.text << " -> " << e.what();
+            EXPECT_EQ(e.positions().front().column, c.column) << c.text << " -> " << e.what();
+        }
+    }
+}
+
+TEST_F(LayoutFixture, NoFactoryIsAnError) {
+    kvobraskflen::UI_Flen flen(nullptr, nullptr);
+    std::istringstream in("layout x { subview() { } }");
+    EXPECT_THROW(flen.ParseFlenScript(in, sheet, nullptr), velmor::stream_error_t);
+}
+
+TEST_F(LayoutFixture, ParentNodeReceivesTheTopView) {
+    boost::intrusive_ptr<kvoui::ui::UI_SubView> parent(new kvoui::ui::UI_SubView);
+    kvobraskflen::UI_Flen flen(nullptr, parent.get());
+    flen.SetClientWidgetAdpaterFactory(uit::flen::GetAdapterFactoryProc());
+    std::istringstream in("layout x { subview() { static_text(name: \"a\"); } }");
+    auto root = flen.ParseFlenScript(in, sheet, nullptr);
+    ASSERT_TRUE(root);
+    EXPECT_EQ(parent->ChildAt(0), root->GetRootNode().get());
+}
+
+} // namespace
