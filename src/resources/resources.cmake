@@ -44,6 +44,9 @@ oxcui_add_archive(FFTFilter)
 # The Doppler path and reset images (normal and dark variants).
 include(${CMAKE_CURRENT_LIST_DIR}/images/images.cmake)
 
+# The panel scripts of the script-driven views.
+include(${CMAKE_CURRENT_LIST_DIR}/panels/panels.cmake)
+
 oxcui_embed_resources(oxcui_objects TABLE oxcuiModuleResources RESOURCES ${OXCUI_RESOURCE_ENTRIES})
 
 # All archives, for tests and the fuzz corpus.
