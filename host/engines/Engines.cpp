@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "engines/Binder.hpp"
+#include "engines/EnginesCatalogue.hpp"
 
 namespace engines {
 namespace {
@@ -14,7 +15,7 @@ namespace {
 // A pool of distinct procedures; each published procedure gets one slot, and calling it records
 // the slot's "Engine.Method" name.
 
-constexpr std::size_t kSlots = 256;
+constexpr std::size_t kSlots = 1024;
 
 struct Recorder {
     std::mutex mutex;
@@ -61,6 +62,7 @@ xub::XUBProc SlotFor(const std::string& name) {
 }
 
 // --- published interfaces ---------------------------------------------------------------------
+// The colour engine's; the graphics manager's are in HOVCatalogue.cpp.
 
 const PublishedProcedure kDUNProcedures[] = {
     {"DUNInterface2", "DefaultCallbacks", "DUN_DefaultCallbacksProc2"},
@@ -210,68 +212,6 @@ const PublishedProcedure kDUNProcedures[] = {
     {"DUNInterface2", "MakeDeviceLinkFromLUTBuffer", "DUN_MakeDeviceLinkFromLUTBufferProc"},
 };
 
-const PublishedProcedure kHOVProcedures[] = {
-    {"HOVDisplayListInterface", "PlayDisplayList", "HOVDisplayListPlayDisplayListProc"},
-    {"HOVGraphixToGStatePortInterface", "IsGraphixToGStatePort",
-     "HOVGraphixToGStatePortIsGraphixToGStatePortProc"},
-    {"HOVNewChangedAreaInterface", "NewChangedArea", "HOVNewChangedArea"},
-    {"HOVNewColorConvertInfoInterface", "NewColorConvertInfo", "HOVNewColorConvertInfoProc"},
-    {"HOVNewColorSpaceListInterface", "NewColorSpaceList", "HOVNewColorSpaceListProcV2"},
-    {"HOVNewDictionaryInterface", "NewDictionary", "HOVNewDictionaryProc"},
-    {"HOVNewEPSClientInterface", "NewEPSClient", "HOVNewEPSClientProcV5"},
-    {"HOVNewFunctionListInterface", "NewFunctionList", "HOVNewFunctionListProcV3"},
-    {"HOVNewGStatePortInterface", "NewPort", "HOVNewGStatePortProc"},
-    {"HOVNewGStateToGraphixPortInterface", "NewPort", "HOVNewGStateToGraphixPortProc"},
-    {"HOVNewGraphicIteratorInterface", "NewHOVGraphicIterator",
-     "HOVNewGraphicIteratorNewHOVGraphicIterator"},
-    {"HOVNewGraphixCapturePortInterface", "NewPort", "HOVNewGraphixCapturePortProc"},
-    {"HOVNewGraphixResourcePortInterface", "NewPort", "HOVNewGraphixResourcePortProc"},
-    {"HOVNewGraphixToGStatePortInterface", "NewPort", "HOVNewGraphixToGStatePortProcV2"},
-    {"HOVNewHalftoneListInterface", "NewHalftoneList", "HOVNewHalftoneListProcV2"},
-    {"HOVNewImageListInterface", "NewImageList", "HOVNewImageListProcV3"},
-    {"HOVNewPaintListInterface", "NewPaintList", "HOVNewPaintListProc"},
-    {"HOVNewPrintPSResInfoInterface", "NewPrintPSResInfoClient", "HOVNewPrintPSResInfoClientProc"},
-    {"HOVNewRenderOptionsInterface", "NewRenderOptions", "HOVNewRenderOptionsProc"},
-    {"HOVNewResourcePortInterface", "NewPort", "HOVNewResourcePortProc"},
-    {"KQLineUtilsInterface", "GetPipelineMgr", "KQLineUtilsGetPipelineMgrProc"},
-    {"KQLineUtilsInterface", "ResampleImage", "KQLineUtilsResampleImageProc2"},
-    {"KQLineUtilsInterface", "CreateProfileSwapPipe", "KQLineUtilsCreateProfileSwapPipeProc"},
-    {"KQLineUtilsInterface", "CreateGrayToKSegment", "KQLineUtilsCreateGrayToKSegmentProc"},
-    {"KQLineUtilsInterface", "CreateProcessConvSegment", "KQLineUtilsCreateProcessConvSegmentProc"},
-    {"KQLineUtilsInterface", "CreateTagUntagSegment", "KQLineUtilsCreateTagUntagSegmentProc"},
-    {"KQLineUtilsInterface", "CreateDPOESegment", "KQLineUtilsCreateDPOESegmentProc"},
-    {"KQLineUtilsInterface", "CreateSimOPSegment", "KQLineUtilsCreateSimOPSegmentProc"},
-    {"KQLineUtilsInterface", "CreateAlphaStripSegment", "KQLineUtilsCreateAlphaStripSegmentProc"},
-    {"KQLineUtilsInterface", "CreateStripOverprintSegment",
-     "KQLineUtilsCreateStripOverprintSegmentProc"},
-    {"KQLineUtilsInterface", "CreateColorConvCacheMUXSegment",
-     "KQLineUtilsCreateColorConvCacheMUXSegmentProc"},
-    {"KQLineUtilsInterface", "CreateMUXTerminatorSegment",
-     "KQLineUtilsCreateMUXTerminatorSegmentProc"},
-    {"KQLineUtilsInterface", "CreateEPSOnlyProcessingSegment",
-     "KQLineUtilsCreateEPSOnlyProcessingSegmentProc"},
-    {"KQLineUtilsInterface", "CreateSpotNormalizeSegment",
-     "KQLineUtilsCreateSpotNormalizeSegmentProc"},
-    {"KQLineUtilsInterface", "CreateEPSDecoderSegment", "KQLineUtilsCreateEPSDecoderSegmentProc"},
-    {"KQLineUtilsInterface", "CreatePatternDecoderSegment2",
-     "KQLineUtilsCreatePatternDecoderSegmentProc2"},
-    {"KQLineUtilsInterface", "CreatePatternDecoderSegment",
-     "KQLineUtilsCreatePatternDecoderSegmentProcV3"},
-    {"KQLineUtilsInterface", "CreatePatternCollectorSegment",
-     "KQLineUtilsCreatePatternCollectorSegmentProc"},
-    {"KQLineUtilsInterface", "CreateMTSegment", "KQLineUtilsCreateMTSegmentProc"},
-    {"KQLineUtilsInterface", "CreateInkManageSegment", "KQLineUtilsCreateInkManageSegmentProc"},
-    {"KQLineUtilsInterface", "CreateImageDownsampleSegment",
-     "KQLineUtilsCreateImageDownsampleSegmentProc2"},
-    {"KQLineUtilsInterface", "CreateDecodeNormalizeSegment",
-     "KQLineUtilsCreateDecodeNormalizeSegmentProc"},
-    {"KQLineUtilsInterface", "CreateImageCroppingSegment",
-     "KQLineUtilsCreateImageCroppingSegmentProc"},
-    {"KQLineUtilsInterface", "CreateForceOPMToZeroForCalCMYKSegment",
-     "KQLineUtilsCreateForceOPMToZeroForCalCMYKSegmentProc"},
-    {"KQLineUtilsInterface", "CreateType3FontUnrollSegment",
-     "KQLineUtilsCreateType3FontUnrollSegmentProc"},
-};
 
 const PublishedProcedure kGlyphorProcedures[] = {
     {"GYBaseInterface", "AddRef", "GYBaseAddRefProc"},
@@ -283,7 +223,7 @@ std::vector<PublishedProcedure> Of(Engine engine) {
     case Engine::DUN:
         return {std::begin(kDUNProcedures), std::end(kDUNProcedures)};
     case Engine::HOV:
-        return {std::begin(kHOVProcedures), std::end(kHOVProcedures)};
+        return {detail::kHOVCatalogue, detail::kHOVCatalogue + detail::kHOVCatalogueCount};
     case Engine::Glyphor:
         return {std::begin(kGlyphorProcedures), std::end(kGlyphorProcedures)};
     }
@@ -340,7 +280,9 @@ std::int32_t Start(Engine engine, xub::XUBLookupProc context) {
         return 0;
     }
     for (const PublishedProcedure& p : Of(engine)) {
-        xub::XUBProc slot = SlotFor(std::string(NameOf(engine)) + "." + p.method);
+        // Colour-engine calls are recorded as "DUN.Method", the others as "Interface.Method".
+        const std::string prefix = engine == Engine::DUN ? "DUN" : p.interfaceName;
+        xub::XUBProc slot = SlotFor(prefix + "." + p.method);
         if (slot == nullptr || registerProc(p.interfaceName, p.method, p.procedure, slot) == 0) {
             return 0;
         }

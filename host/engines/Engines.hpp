@@ -21,7 +21,8 @@ void SetStartRefused(Engine engine, bool refused);
 /// Whether the engine is started.
 bool IsStarted(Engine engine);
 
-/// Calls of engine procedures since the log was last cleared, as "DUN.MakeCalRGB".
+/// Calls of engine procedures since the log was last cleared, as "DUN.MakeCalRGB" or
+/// "HOVColorSpaceInterface.GetFamily".
 std::vector<std::string> EngineCalls();
 void ClearEngineCalls();
 
