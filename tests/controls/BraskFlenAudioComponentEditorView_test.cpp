@@ -325,6 +325,7 @@ TEST_F(BraskFlenViewTest, StandardFunctionsAndReflectedNamesInSheetExpressions) 
     const std::string sheet = R"(sheet F {
 constant:
     place_row: 12;
+    early: get_input_channel_abbrev(0); // evaluated while the script is parsed
 logic:
     abbrev <== get_input_channel_abbrev(1.9);
     name <== get_input_channel_name(0);
@@ -356,6 +357,7 @@ logic:
     curve.push_back(any_regular_t(2.0));
     curve.push_back(any_regular_t(3.0));
     const Case cases[] = {
+        {"early", any_regular_t(string_t("L"))},
         {"abbrev", any_regular_t(string_t("R"))},
         {"name", any_regular_t(string_t("Left"))},
         {"out_abbrev", any_regular_t(string_t("C"))},

@@ -180,6 +180,11 @@ int RunDrive(const std::vector<std::string>& args, std::ostream& out, std::ostre
         }
         session.GetFilter().SetValue(static_cast<int>(index), static_cast<float>(value));
     }
+    if (!params.empty()) {
+        // The values arrive together, as a preset would bring them: script-driven views push
+        // parameters into their sheets only when the dirty count moved.
+        session.GetFilter().IncrementParameterDirtyCount();
+    }
     for (int i = 0; i < ticks; ++i) {
         session.Poll(1);
         reporter.Flush(false);
