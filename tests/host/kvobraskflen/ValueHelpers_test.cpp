@@ -1,0 +1,88 @@
+// The value helpers of the script binding: serialisation round trips, token streams,
+// dictionary union and the small conversions.
+
+#include <gtest/gtest.h>
+
+#include "kvobraskflen/ValueHelpers.hpp"
+#include "script/bad_cast.hpp"
+#include "script/dictionary_t.hpp"
+#include "script/stream_error_t.hpp"
+
+namespace {
+
+using velmor::any_regular_t;
+using velmor::name_t;
+namespace kb = kvobraskflen;
+
+any_regular_t Nested() {
+    velmor::dictionary_t d;
+    d[name_t("a")] = any_regular_t(1.5);
+    d[name_t("s")] = any_regular_t(velmor::string_t(std::string("$$$/A/B=Text")));
+    velmor::array_t points;
+    for (double x : {-100.0, -20.0}) {
+        velmor::array_t pair;
+        pair.push_back(any_regular_t(x));
+        pair.push_back(any_regular_t(x / 2));
+        points.push_back(any_regular_t(pair));
+    }
+    d[name_t("points")] = any_regular_t(points);
+    d[name_t("flag")] = any_regular_t(true);
+    d[name_t("n")] = any_regular_t(name_t("add_node"));
+    d[name_t("nothing")] = any_regular_t();
+    d[name_t("empty_array")] = any_regular_t(velmor::array_t());
+    return any_regular_t(d);
+}
+
+TEST(ValueHelpers, SerializationRoundTrips) {
+    for (const any_regular_t& value :
+         {any_regular_t(3.25), any_regular_t(-2.0), any_regular_t(false), any_regular_t(name_t("x")),
+          any_regular_t(velmor::string_t(std::string("it's"))), any_regular_t(), Nested()}) {
+        velmor::string_t text = kb::serialize_regular(value);
+        EXPECT_EQ(kb::evaluate_serialization(text), value) << text.str();
+        EXPECT_EQ(kb::evaluate_token_stream(kb::tokenize_regular(value)), value) << text.str();
+    }
+}
+
+TEST(ValueHelpers, TokenizeSerializationCompilesExpressions) {
+    velmor::array_t args;
+    args.push_back(any_regular_t(velmor::string_t(std::string("[1 + 2, {k: 3 * 2}]"))));
+    any_regular_t tokens = kb::tokenize_serialization(args);
+    any_regular_t value = kb::evaluate_token_stream(tokens.cast<velmor::array_t>());
+    const auto& array = value.cast<velmor::array_t>();
+    EXPECT_DOUBLE_EQ(array[0].cast<double>(), 3.0);
+    EXPECT_DOUBLE_EQ(velmor::dictionary_lookup(array[1].cast<velmor::dictionary_t>(), name_t("k")).cast<double>(),
+                     6.0);
+    EXPECT_THROW(kb::evaluate_serialization(velmor::string_t(std::string("1 +"))), velmor::stream_error_t);
+    EXPECT_THROW(kb::evaluate_serialization(velmor::string_t(std::string("1 2"))), velmor::stream_error_t);
+    EXPECT_THROW(kb::tokenize_serialization(velmor::array_t()), std::runtime_error);
+}
+
+TEST(ValueHelpers, DictionaryUnionLaterKeysWin) {
+    velmor::dictionary_t first, second;
+    first[name_t("a")] = any_regular_t(1.0);
+    first[name_t("b")] = any_regular_t(2.0);
+    second[name_t("b")] = any_regular_t(3.0);
+    velmor::array_t args;
+    args.push_back(any_regular_t(first));
+    args.push_back(any_regular_t(second));
+    auto merged = kb::merge_dictionary_set(args).cast<velmor::dictionary_t>();
+    EXPECT_DOUBLE_EQ(velmor::dictionary_lookup(merged, name_t("a")).cast<double>(), 1.0);
+    EXPECT_DOUBLE_EQ(velmor::dictionary_lookup(merged, name_t("b")).cast<double>(), 3.0);
+    args.push_back(any_regular_t(1.0));
+    EXPECT_THROW(kb::merge_dictionary_set(args), velmor::bad_cast);
+}
+
+TEST(ValueHelpers, SmallConversions) {
+    velmor::dictionary_t d;
+    d[name_t("k")] = any_regular_t(1.0);
+    EXPECT_TRUE(kb::has_key(d, name_t("k")));
+    EXPECT_FALSE(kb::has_key(d, name_t("j")));
+    EXPECT_FALSE(kb::has_key(velmor::dictionary_t(), name_t("k")));
+    EXPECT_EQ(kb::name_to_string(name_t("abc")).str(), "abc");
+    EXPECT_EQ(kb::string_to_name(velmor::string_t(std::string("abc"))), name_t("abc"));
+    EXPECT_LT(kb::default_minimum(), -1e300);
+    EXPECT_GT(kb::default_maximum(), 1e300);
+    EXPECT_THROW(kb::tokenize_regular(any_regular_t(name_t(".add"))), std::runtime_error);
+}
+
+} // namespace
