@@ -67,6 +67,26 @@ private:
     OneArchive resources_;
 };
 
+/// A view whose archive root is made a custom node that the view answers with a plain node:
+/// no tree is loaded and `ConnectControls` never runs, but the view's observers are there.
+template <class View>
+class PlainRootView : public EditedArchiveView<View> {
+public:
+    PlainRootView(boost::intrusive_ptr<kvoaudiofilterhost::AudioFilter> filter,
+                  const std::string& archive)
+        : EditedArchiveView<View>(std::move(filter), archive, "<prop.pair>\r\n<key>sections</key>",
+                                  "<prop.pair>\r\n<key>className</key>\r\n<ustring>Plain</ustring>"
+                                  "\r\n</prop.pair>\r\n<prop.pair>\r\n<key>sections</key>") {}
+
+protected:
+    boost::intrusive_ptr<kvoui::ui::UI_Node> CreateCustomNode(const UTF16String& name) const override {
+        if (name == u"Plain") {
+            return new kvoui::ui::UI_Node();
+        }
+        return View::CreateCustomNode(name);
+    }
+};
+
 template <class View>
 void ExpectLookupError(const char* component, const std::string& from, const std::string& to) {
     auto filter = CodedViewHarness::MakeFilter(component);
@@ -99,6 +119,29 @@ TEST(CodedViewLookup, AMissingOrMistypedControlRaisesTheInvalidTypeConversionErr
                                     "<string>Channel<");
     ExpectLookupError<FFTFilter>("FFTFilter", "<string>AdvancedSection<", "<string>Section<");
     ExpectLookupError<FFTFilter>("FFTFilter", "<string>UI_StaticText<", "<string>WindowType<");
+}
+
+// The phase shifter and FFT filter views watch their parameters from construction on; without a
+// loaded tree their observers find no controls and leave them alone.
+TEST(CodedViewLookup, ViewsWithoutATreePollWithoutTouchingControls) {
+    CodedViewHarness harness;
+    const auto check = [&](auto* view, const char* component,
+                           const boost::intrusive_ptr<oxc::StandInFilter>& filter) {
+        boost::intrusive_ptr<oxcui::controls::AudioComponentEditorViewBase> held(view);
+        view->Init();
+        EXPECT_EQ(view->ChildCount(), 0u) << component;
+        harness.Attach(held);
+        for (int i = 0; i < 6; ++i) {
+            filter->SetValue(i, 0.9f);
+        }
+        filter->suspended_ = 1;
+        CodedViewHarness::Poll(2);
+    };
+    auto phase = CodedViewHarness::MakeFilter("GraphicPhaseShifter");
+    check(new PlainRootView<oxcui::ui::GraphicPhaseShifterEditorView>(phase, "GraphicPhaseShifter"),
+          "GraphicPhaseShifter", phase);
+    auto fft = CodedViewHarness::MakeFilter("FFTFilter");
+    check(new PlainRootView<oxcui::ui::FFTFilterEditorView>(fft, "FFTFilter"), "FFTFilter", fft);
 }
 
 TEST(CodedViewLookup, ControlsWiredBeforeTheFailureStayWired) {
