@@ -113,6 +113,12 @@ public:
     const char* GetControlClassName() const override { return "UI_TextButton"; }
 
 protected:
+    /// A button that is not spring-loaded latches: each click turns it on or off.
+    void ApplyClick() override {
+        if (!GetAppearance().springLoaded) {
+            SetValue(GetValue() == 1.0 ? 0.0 : 1.0);
+        }
+    }
     UTF16String GetDrawnText() const override { return text_; }
 
 private:
