@@ -9,6 +9,36 @@ namespace {
 
 using namespace components;
 
+// Defaults of the script-driven panels are the initial values of their sheets' parameter cells.
+
+/// `index` zeros, then `value`: the one parameter that does not start at 0.
+std::vector<float> ZerosThen(int index, float value) {
+    std::vector<float> values(static_cast<std::size_t>(index), 0.0f);
+    values.push_back(value);
+    return values;
+}
+
+/// 0 the channel count / 8, then the gain from input j to output k at 1 + 8k + j: +100 % (1)
+/// where j is k, 0 % (0.5) elsewhere.
+std::vector<float> ChannelMixerDefaults() {
+    std::vector<float> values{2.0f / 8.0f};
+    for (int k = 0; k < 8; ++k) {
+        for (int j = 0; j < 8; ++j) {
+            values.push_back(j == k ? 1.0f : 0.5f);
+        }
+    }
+    return values;
+}
+
+/// 0 accuracy, 1 master gain 0 dB, 2 range 48 dB, 3 unused, the band gains at 0 dB, then the
+/// processing flag.
+std::vector<float> GraphicEQDefaults(int bands) {
+    std::vector<float> values{0.120997f, 0.5f, 0.39079f, 0.0f};
+    values.insert(values.end(), static_cast<std::size_t>(bands), 0.5f);
+    values.push_back(0.0f);
+    return values;
+}
+
 // Parameter counts cover every index the component's editor addresses; graphs that keep curve
 // points in parameters reserve room for 128 points. Defaults grow as editors land.
 std::vector<ComponentDescription> BuildTable() {
@@ -29,24 +59,30 @@ std::vector<ComponentDescription> BuildTable() {
           300.0f / 22050.0f, 360.0f / 22050.0f, 0.34375f, 0.34375f, 0.34375f, 0.34375f, 0.34375f,
           0.34375f, 1.0f, 1.0f, 1.0f, 1.0f, 1.0f, 1.0f, 0.34375f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f,
           0.0f, 0.0f, 0.0f, 19.5f / 22050.0f, 1.0f}},
-        {"AdaptiveNoiseReduction", kAdaptiveNoiseReductionComponentID, 9, {}},
-        {"AutoClickRemover", kAutoClickRemoverComponentID, 3, {}},
-        {"AutoPhaseCorrection", kAutoPhaseCorrectionComponentID, 13, {}},
+        {"AdaptiveNoiseReduction", kAdaptiveNoiseReductionComponentID, 9,
+         {0.5f, 0.3f, 0.6f, 0.5625f, 0.164384f, 0.2f, 512.0f, 1.0f, 0.0f}},
+        {"AutoClickRemover", kAutoClickRemoverComponentID, 3, {0.292929f, 0.151515f, 0.0f}},
+        {"AutoPhaseCorrection", kAutoPhaseCorrectionComponentID, 13,
+         {0.0f, 0.0f, 1.0f, 0.0f, 256.0f, 3.0f, 3.0f, 1.0f, 0.5f, 0.5f, 1.0f, 0.0f, 0.0f}},
         {"CenterChannelExtract", kCenterChannelExtractComponentID, 22, {}},
-        {"ChannelMixer", kChannelMixerComponentID, 65, {2.0f / 8.0f}},
+        // 0 two channels (the count / 8), then each output takes its own input at +100 %.
+        {"ChannelMixer", kChannelMixerComponentID, 65, ChannelMixerDefaults()},
         {"Chorus", kChorusComponentID, 13, {}},
         {"Delay", kDelayComponentID, 8, {0, 0, 0, 0, 0, 0, 0, 2.0f / 32.0f}},
-        {"Echo", kEchoComponentID, 18, {}},
+        {"Echo", kEchoComponentID, 18, ZerosThen(17, 2.0f / 32.0f)},
         {"Flanger", kFlangerComponentID, 10, {}},
-        {"FullReverb", kFullReverbComponentID, 28, {}},
-        {"GraphicEQ10Bands", kGraphicEQ10BandsComponentID, 15, {}},
-        {"GraphicEQ20Bands", kGraphicEQ20BandsComponentID, 25, {}},
-        {"GraphicEQ30Bands", kGraphicEQ30BandsComponentID, 35, {}},
-        {"HardLimiter", kHardLimiterComponentID, 5, {}},
-        {"IntraClipComponent", kIntraClipComponentComponentID, 8, {}},
-        {"ParametricEQ", kParametricEQComponentID, 45, {}},
+        {"FullReverb", kFullReverbComponentID, 28, ZerosThen(24, 2.0f / 32.0f)},
+        {"GraphicEQ10Bands", kGraphicEQ10BandsComponentID, 15, GraphicEQDefaults(10)},
+        {"GraphicEQ20Bands", kGraphicEQ20BandsComponentID, 25, GraphicEQDefaults(20)},
+        {"GraphicEQ30Bands", kGraphicEQ30BandsComponentID, 35, GraphicEQDefaults(30)},
+        {"HardLimiter", kHardLimiterComponentID, 5, {0.5f, 0.8f, 0.14f, 0.375f, 1.0f}},
+        {"IntraClipComponent", kIntraClipComponentComponentID, 8,
+         {0.5f, 0.0f, 0.0f, 0.5f, 0.0f, 0.5f, 0.0f, 0.0f}},
+        {"ParametricEQ", kParametricEQComponentID, 45, ZerosThen(25, 1.0f)}, // constant Q
         {"Reverb", kReverbComponentID, 9, {}},
-        {"StudioReverb", kStudioReverbComponentID, 13, {}},
+        {"StudioReverb", kStudioReverbComponentID, 13,
+         {0.21608f, 0.68969f, 0.69697f, 0.25f, 0.5f, 0.5f, 0.234694f, 0.52f, 0.0f, 0.75f, 0.25f,
+          0.0f, 2.0f / 32.0f}},
         {"ScientificFilter", kScientificFilterComponentID, 16, {}},
         // 0 the first channel of two, 1 FFT size 2048, 3 A4 at 440 Hz, 4 key C, 5 major, 6-7
         // sensitivity and attack in the middle, 8 a correction of +25 cents.

@@ -124,6 +124,36 @@ void SetUpPitchCorrect(StandInFilter& filter) {
     StereoBuses(filter);
 }
 
+// The script-driven panels: stereo filters; the three panels with a graph get a response to
+// draw (dynamics: the output level following the input from -100 to 0 dB; the reverb's
+// coloration and the parametric equalizer: flat at 0 dB). Their parameters keep the default
+// information: each panel converts its stored values itself.
+void SetUpScriptDrivenPanel(StandInFilter& filter, const UTF16String& id) {
+    using namespace components;
+    const UTF16String* const panels[] = {
+        &kAdaptiveNoiseReductionComponentID, &kAutoClickRemoverComponentID,
+        &kAutoPhaseCorrectionComponentID,    &kCenterChannelExtractComponentID,
+        &kChannelMixerComponentID,           &kChorusComponentID,
+        &kDelayComponentID,                  &kEchoComponentID,
+        &kFlangerComponentID,                &kFullReverbComponentID,
+        &kGraphicEQ10BandsComponentID,       &kGraphicEQ20BandsComponentID,
+        &kGraphicEQ30BandsComponentID,       &kHardLimiterComponentID,
+        &kIntraClipComponentComponentID,     &kParametricEQComponentID,
+        &kReverbComponentID,                 &kStudioReverbComponentID,
+        &kDynamicsComponentID,
+    };
+    if (std::none_of(std::begin(panels), std::end(panels),
+                     [&](const UTF16String* panel) { return *panel == id; })) {
+        return;
+    }
+    StereoBuses(filter);
+    if (id == kDynamicsComponentID) {
+        filter.SetResponseCurve(0, {-100.0f, 0.0f});
+    } else if (id == kFullReverbComponentID || id == kParametricEQComponentID) {
+        filter.SetResponseCurve(0, {0.0f, 0.0f});
+    }
+}
+
 } // namespace
 
 void ApplyComponentSetup(StandInFilter& filter) {
@@ -148,6 +178,7 @@ void ApplyComponentSetup(StandInFilter& filter) {
     } else if (id == components::kFFTFilterComponentID) {
         SetUpFFTFilter(filter);
     }
+    SetUpScriptDrivenPanel(filter, id);
 }
 
 } // namespace oxc

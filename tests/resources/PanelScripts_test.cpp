@@ -3,6 +3,7 @@
 // panel writes back, and asks for the response curve with its graph's content width.
 
 #include <algorithm>
+#include <regex>
 #include <cstring>
 #include <set>
 #include <sstream>
@@ -13,6 +14,7 @@
 
 #include "Module/Module.hpp"
 #include "kvobraskflen/UI_Flen.hpp"
+#include "oxc/ComponentTable.hpp"
 #include "kvocore/UTF16String.hpp"
 #include "kvocore/ModuleResources.hpp"
 #include "script/dictionary_t.hpp"
@@ -31,6 +33,9 @@ using velmor::name_t;
 /// up in the layout, and the content width the sheet asks the response curve for (0: none).
 struct PanelCase {
     const char* baseName;
+    /// The component whose view uses the pair, by the stand-in host's short name (none for the
+    /// stretch panel, which no registration uses).
+    const char* component;
     int count;
     std::vector<int> noIn;
     int firstOut, lastOut;
@@ -42,28 +47,28 @@ struct PanelCase {
 
 std::vector<PanelCase> Panels() {
     return {
-        {"AdaptiveNoiseReductionUI", 9, {}, 0, 7, {}, {}, {}, 0},
-        {"AutoClickRemoverUI", 3, {}, 0, 1, {}, {}, {}, 0},
-        {"AutoPhaseCorrectionUI", 13, {}, 0, 11, {}, {},
+        {"AdaptiveNoiseReductionUI", "AdaptiveNoiseReduction", 9, {}, 0, 7, {}, {}, {}, 0},
+        {"AutoClickRemoverUI", "AutoClickRemover", 3, {}, 0, 1, {}, {}, {}, 0},
+        {"AutoPhaseCorrectionUI", "AutoPhaseCorrection", 13, {}, 0, 11, {}, {},
          {"Checkbox_globalTimeShift", "Popup_TimeResolution", "Popup_Responsiveness", "Popup_AnalysisSize"}, 0},
-        {"CenterChannelExtractUI", 22, {}, 0, 19, {}, {"sample_rate"}, {}, 0},
-        {"ChannelMixerUI", 65, {}, 1, 64, {}, {}, {}, 0},
-        {"ChorusUI", 13, {}, 0, 12, {}, {}, {}, 0},
-        {"DelayUI", 8, {}, 0, 6, {}, {"sample_rate"}, {}, 0},
-        {"DynamicsUI", 32, {}, 0, 31, {}, {"sample_rate", "suspended"},
+        {"CenterChannelExtractUI", "CenterChannelExtract", 22, {}, 0, 19, {}, {"sample_rate"}, {}, 0},
+        {"ChannelMixerUI", "ChannelMixer", 65, {}, 1, 64, {}, {}, {}, 0},
+        {"ChorusUI", "Chorus", 13, {}, 0, 12, {}, {}, {}, 0},
+        {"DelayUI", "Delay", 8, {}, 0, 6, {}, {"sample_rate"}, {}, 0},
+        {"DynamicsUI", "Dynamics", 32, {}, 0, 31, {}, {"sample_rate", "suspended"},
          {"CurveEditor", "AddPointButton", "DeletePointButton", "InvertButton"}, 370},
-        {"EchoUI", 18, {}, 0, 16, {}, {"sample_rate"}, {}, 0},
-        {"FlangerUI", 10, {}, 0, 9, {}, {}, {}, 0},
-        {"FullReverbUI", 28, {}, 0, 21, {}, {"sample_rate"}, {}, 380},
-        {"GraphicEQ10Bands", 15, {3}, 0, 13, {3}, {}, {}, 0},
-        {"GraphicEQ20BandsUI", 25, {3}, 0, 23, {3}, {}, {}, 0},
-        {"GraphicEQ30BandsUI", 35, {3}, 0, 33, {3}, {}, {}, 0},
-        {"HardLimiterUI", 5, {}, 0, 4, {}, {}, {}, 0},
-        {"IntraClipUI", 8, {}, 0, 7, {}, {}, {}, 0},
-        {"ParametricEQ", 45, {31}, 0, 44, {31, 43}, {"sample_rate"}, {}, 570},
-        {"ReverbUI", 9, {}, 0, 6, {}, {}, {}, 0},
-        {"StretchUI", 21, {}, 0, 18, {}, {"current_duration"}, {}, 0},
-        {"StudioReverbUI", 13, {8}, 0, 10, {8}, {}, {}, 0},
+        {"EchoUI", "Echo", 18, {}, 0, 16, {}, {"sample_rate"}, {}, 0},
+        {"FlangerUI", "Flanger", 10, {}, 0, 9, {}, {}, {}, 0},
+        {"FullReverbUI", "FullReverb", 28, {}, 0, 21, {}, {"sample_rate"}, {}, 380},
+        {"GraphicEQ10Bands", "GraphicEQ10Bands", 15, {3}, 0, 13, {3}, {}, {}, 0},
+        {"GraphicEQ20BandsUI", "GraphicEQ20Bands", 25, {3}, 0, 23, {3}, {}, {}, 0},
+        {"GraphicEQ30BandsUI", "GraphicEQ30Bands", 35, {3}, 0, 33, {3}, {}, {}, 0},
+        {"HardLimiterUI", "HardLimiter", 5, {}, 0, 4, {}, {}, {}, 0},
+        {"IntraClipUI", "IntraClipComponent", 8, {}, 0, 7, {}, {}, {}, 0},
+        {"ParametricEQ", "ParametricEQ", 45, {31}, 0, 44, {31, 43}, {"sample_rate"}, {}, 570},
+        {"ReverbUI", "Reverb", 9, {}, 0, 6, {}, {}, {}, 0},
+        {"StretchUI", nullptr, 21, {}, 0, 18, {}, {"current_duration"}, {}, 0},
+        {"StudioReverbUI", "StudioReverb", 13, {8}, 0, 10, {8}, {}, {}, 0},
     };
 }
 
@@ -208,6 +213,56 @@ TEST(PanelScriptsTest, EverySheetWritesBackTheValuesItReadUntilAControlMoves) {
                 EXPECT_EQ(static_cast<float>(sheet.Out(i)), static_cast<float>(sheet.In(i)))
                     << "out" << i << (ones ? " (all ones)" : " (defaults)");
             }
+        }
+    }
+}
+
+// The stand-in host opens each panel with its defaults: its component's stand-in filter starts
+// with the values the sheet's parameter cells start with.
+TEST(PanelScriptsTest, EveryStandInComponentStartsWithItsPanelsDefaults) {
+    for (const PanelCase& panel : Panels()) {
+        if (panel.component == nullptr) {
+            continue;
+        }
+        SCOPED_TRACE(panel.baseName);
+        const oxc::ComponentDescription* component = oxc::FindComponent(panel.component);
+        ASSERT_NE(component, nullptr);
+        EXPECT_EQ(component->parameterCount, panel.count);
+        const auto filter = oxc::CreateStandInFilter(*component);
+        PanelSheet sheet(Resource(panel.baseName, u"brk"));
+        for (int i = 0; i < panel.count; ++i) {
+            if (sheet->has_input(Cell("in", i))) {
+                EXPECT_EQ(filter->GetParameterValue(i), static_cast<float>(sheet.In(i))) << "in" << i;
+            }
+        }
+    }
+}
+
+// The images a layout names by file name are PNG resources of the module, each with its dark
+// variant ("_D" before the extension); the dynamics and parametric-equalizer layouts name them.
+TEST(PanelScriptsTest, EveryImageALayoutNamesIsAResourceInBothVariants) {
+    const std::regex image("\"([A-Za-z_]+)\\.png\"");
+    std::set<std::string> named;
+    for (const PanelCase& panel : Panels()) {
+        const std::string text = Resource(panel.baseName, u"flen");
+        for (auto it = std::sregex_iterator(text.begin(), text.end(), image); it != std::sregex_iterator();
+             ++it) {
+            named.insert((*it)[1]);
+        }
+    }
+    EXPECT_EQ(named, (std::set<std::string>{"P_Minus_N", "P_Plus_N", "P_Reset_Sm_N", "SP_Invert_Sm_N",
+                                            "SP_HighShelf_FirstOrder_Sm_N", "SP_HighShelf_SecondOrder_Sm_N",
+                                            "SP_LowShelf_FirstOrder_Sm_N", "SP_LowShelf_SecondOrder_Sm_N"}));
+    for (const std::string& name : named) {
+        for (const std::string& variant : {name, name + "_D"}) {
+            UTF16String wide;
+            kvocore::utility::AsciiToUTF16(wide, variant.c_str(), variant.size());
+            kvocore::utility::BinaryData bytes;
+            ASSERT_TRUE(kvocore::utility::GetBinaryFromModule(oxcui::module::GetModuleInstance(), wide,
+                                                              u"png", bytes))
+                << variant;
+            ASSERT_GT(bytes.size(), 8u);
+            EXPECT_EQ(std::string(bytes.begin() + 1, bytes.begin() + 4), "PNG") << variant;
         }
     }
 }

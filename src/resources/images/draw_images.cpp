@@ -1,4 +1,4 @@
-// draw_images: draws the library's small path and reset images as PNG files.
+// draw_images: draws the library's small path, reset and panel-button images as PNG files.
 //
 // Usage: draw_images OUTPUT_DIR
 //
@@ -102,6 +102,75 @@ void Reset(cairo_t* cr, const Theme& theme) {
     cairo_fill(cr);
 }
 
+/// 16 by 16: a plus sign (add a point).
+void Plus(cairo_t* cr, const Theme& theme) {
+    SetColour(cr, theme.ink);
+    cairo_set_line_width(cr, 2.0);
+    cairo_move_to(cr, 3.0, 8.0);
+    cairo_line_to(cr, 13.0, 8.0);
+    cairo_move_to(cr, 8.0, 3.0);
+    cairo_line_to(cr, 8.0, 13.0);
+    cairo_stroke(cr);
+}
+
+/// 16 by 16: a minus sign (delete the selected points).
+void Minus(cairo_t* cr, const Theme& theme) {
+    SetColour(cr, theme.ink);
+    cairo_set_line_width(cr, 2.0);
+    cairo_move_to(cr, 3.0, 8.0);
+    cairo_line_to(cr, 13.0, 8.0);
+    cairo_stroke(cr);
+}
+
+/// 16 by 16: invert the curve: a rising line and its mirror image, with an arrow between them.
+void Invert(cairo_t* cr, const Theme& theme) {
+    SetColour(cr, theme.ink);
+    cairo_set_line_width(cr, 1.5);
+    cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+    cairo_move_to(cr, 2.5, 13.5);
+    cairo_line_to(cr, 13.5, 2.5);
+    cairo_stroke(cr);
+    SetColour(cr, theme.path);
+    const double dashes[] = {2.0, 2.0};
+    cairo_set_dash(cr, dashes, 2, 0.0);
+    cairo_move_to(cr, 2.5, 2.5);
+    cairo_line_to(cr, 13.5, 13.5);
+    cairo_stroke(cr);
+    cairo_set_dash(cr, nullptr, 0, 0.0);
+    // A small arrow from the solid line across to the mirrored one.
+    cairo_move_to(cr, 11.0, 8.0);
+    cairo_line_to(cr, 15.0, 8.0);
+    cairo_stroke(cr);
+    Arrowhead(cr, 15.0, 8.0, 0.0, 2.5);
+}
+
+/// 24 by 16: the response of a shelf filter, drawn over a faint zero line. `low` puts the shelf
+/// at the low frequencies (left); `steepness` sets how sharp the transition is (first order
+/// gentle, second order steep).
+void Shelf(cairo_t* cr, const Theme& theme, bool low, double steepness) {
+    SetColour(cr, theme.ink, 0.35);
+    cairo_set_line_width(cr, 1.0);
+    cairo_move_to(cr, 1.0, 11.5);
+    cairo_line_to(cr, 23.0, 11.5);
+    cairo_stroke(cr);
+    SetColour(cr, theme.path);
+    cairo_set_line_width(cr, 1.5);
+    cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+    for (int i = 0; i <= 40; ++i) {
+        const double x = 1.5 + 21.0 * i / 40.0;
+        const double t = (x - 12.0) * steepness;
+        // A logistic step from the shelf level (y 4.5) to the flat level (y 11.5).
+        const double step = 1.0 / (1.0 + std::exp(low ? -t : t));
+        const double y = 4.5 + 7.0 * step;
+        if (i == 0) {
+            cairo_move_to(cr, x, y);
+        } else {
+            cairo_line_to(cr, x, y);
+        }
+    }
+    cairo_stroke(cr);
+}
+
 struct Image {
     const char* name;
     int width, height;
@@ -134,6 +203,17 @@ int main(int argc, char** argv) {
         {"DopplerStraightPath", 36, 13, StraightPath},
         {"DopplerCircularPath", 26, 25, CircularPath},
         {"P_Reset_Sm", 16, 16, Reset},
+        {"P_Plus", 16, 16, Plus},
+        {"P_Minus", 16, 16, Minus},
+        {"SP_Invert_Sm", 16, 16, Invert},
+        {"SP_LowShelf_FirstOrder_Sm", 24, 16,
+         [](cairo_t* cr, const Theme& theme) { Shelf(cr, theme, true, 0.35); }},
+        {"SP_LowShelf_SecondOrder_Sm", 24, 16,
+         [](cairo_t* cr, const Theme& theme) { Shelf(cr, theme, true, 1.1); }},
+        {"SP_HighShelf_FirstOrder_Sm", 24, 16,
+         [](cairo_t* cr, const Theme& theme) { Shelf(cr, theme, false, 0.35); }},
+        {"SP_HighShelf_SecondOrder_Sm", 24, 16,
+         [](cairo_t* cr, const Theme& theme) { Shelf(cr, theme, false, 1.1); }},
     };
     for (const Image& image : images) {
         for (const Theme& theme : kThemes) {
