@@ -1,6 +1,7 @@
 #include "oxc/ComponentTable.hpp"
 
 #include "oxc/ComponentIDs.hpp"
+#include "oxc/ScientificFilter.hpp"
 #include "oxc/StandInComponentSetup.hpp"
 
 namespace oxc {
@@ -83,7 +84,11 @@ std::vector<ComponentDescription> BuildTable() {
         {"StudioReverb", kStudioReverbComponentID, 13,
          {0.21608f, 0.68969f, 0.69697f, 0.25f, 0.5f, 0.5f, 0.234694f, 0.52f, 0.0f, 0.75f, 0.25f,
           0.0f, 2.0f / 32.0f}},
-        {"ScientificFilter", kScientificFilterComponentID, 16, {}},
+        // 0 Butterworth, 1 low pass, 2-3 order 6 given, 4 60 dB, 5-8 the band edges (1000 Hz
+        // with its transition of 1/8, 5000 Hz), 9 1 dB ripple, 11 no gain (at 44100 Hz).
+        {"ScientificFilter", kScientificFilterComponentID, 16,
+         {1.0f, 1.0f, 6.0f, 1.0f, 60.0f, 1000.0f / 44100.0f, 1125.0f / 44100.0f,
+          4375.0f / 44100.0f, 5000.0f / 44100.0f, 1.0f, 0.0f, 0.0f, 0.0f}},
         // 0 the first channel of two, 1 FFT size 2048, 3 A4 at 440 Hz, 4 key C, 5 major, 6-7
         // sensitivity and attack in the middle, 8 a correction of +25 cents.
         {"PitchCorrect", kPitchCorrectComponentID, 12,
@@ -118,8 +123,11 @@ const ComponentDescription* FindComponent(std::string_view shortNameOrID) {
 }
 
 boost::intrusive_ptr<StandInFilter> CreateStandInFilter(const ComponentDescription& component) {
+    // The scientific filter answers its editor's design queries, so it has a class of its own.
     boost::intrusive_ptr<StandInFilter> filter(
-        new StandInFilter(component.id, component.parameterCount));
+        component.id == components::kScientificFilterComponentID
+            ? new components::ScientificFilter(component.id, component.parameterCount)
+            : new StandInFilter(component.id, component.parameterCount));
     ApplyComponentSetup(*filter);
     for (std::size_t i = 0; i < component.defaults.size(); ++i) {
         filter->SetValue(static_cast<int>(i), component.defaults[i]);

@@ -124,6 +124,24 @@ void SetUpPitchCorrect(StandInFilter& filter) {
     StereoBuses(filter);
 }
 
+// ScientificFilter: every parameter stored in its display unit; the band edges as fractions of
+// the sample rate. Suspended, so that its design fields can be edited.
+void SetUpScientificFilter(StandInFilter& filter) {
+    Plain(filter, 0, 0.0f, 3.0f);        // type
+    Plain(filter, 1, 1.0f, 4.0f);        // mode
+    Plain(filter, 2, 0.0f, 66.0f);       // order
+    Plain(filter, 3, 0.0f, 1.0f);        // design by order
+    Plain(filter, 4, 1.0f, 200.0f);      // stop attenuation, dB
+    for (int edge = 5; edge <= 8; ++edge) {
+        Plain(filter, edge, 0.0f, 0.5f); // band edges / sample rate
+    }
+    Plain(filter, 9, 0.01f, 20.0f);      // pass ripple, dB
+    Plain(filter, 11, -50.0f, 50.0f);    // master gain, dB
+    StereoBuses(filter);
+    filter.sampleRate_ = 44100.0f;
+    filter.suspended_ = 1;
+}
+
 // The script-driven panels: stereo filters; the three panels with a graph get a response to
 // draw (dynamics: the output level following the input from -100 to 0 dB; the reverb's
 // coloration and the parametric equalizer: flat at 0 dB). Their parameters keep the default
@@ -177,6 +195,8 @@ void ApplyComponentSetup(StandInFilter& filter) {
         SetUpGraphicPhaseShifter(filter);
     } else if (id == components::kFFTFilterComponentID) {
         SetUpFFTFilter(filter);
+    } else if (id == components::kScientificFilterComponentID) {
+        SetUpScientificFilter(filter);
     }
     SetUpScriptDrivenPanel(filter, id);
 }

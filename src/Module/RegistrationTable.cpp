@@ -6,6 +6,7 @@
 #include <boost/bind/bind.hpp>
 
 #include "Module/BraskFlenViewCreator.hpp"
+#include "Module/CodedViewCreator.hpp"
 #include "Module/ComponentUIFactory.hpp"
 #include "oxc/ComponentIDs.hpp"
 #include "ui/AmplifyEditorView.hpp"
@@ -16,6 +17,7 @@
 #include "ui/GraphicPhaseShifterEditorView.hpp"
 #include "ui/NotchFilterEditorView.hpp"
 #include "ui/PitchShiftEditorView.hpp"
+#include "ui/ScientificFilterEditorView.hpp"
 #include "ui/StereoExpanderEditorView.hpp"
 
 namespace oxcui::module {
@@ -92,7 +94,9 @@ const Registration r20 = ScriptRow(kIntraClipComponentComponentID, "IntraClipUI"
 const Registration r21 = ScriptRow(kParametricEQComponentID, "ParametricEQ");
 const Registration r22 = ScriptRow(kReverbComponentID, "ReverbUI");
 const Registration r23 = ScriptRow(kStudioReverbComponentID, "StudioReverbUI");
-// 24 ScientificFilter (coded, "ScientificFilter"): added with its view.
+const Registration r24(kScientificFilterComponentID, ViewKind::Coded, "ScientificFilter",
+                       "oxcui::ui::ScientificFilterEditorView",
+                       &CreateCodedEditorView<oxcui::ui::ScientificFilterEditorView>);
 const Registration r25(kPitchCorrectComponentID, ViewKind::Coded, "AutoPitchCorrect",
                        "oxcui::ui::AutoPitchCorrectView", &oxcui::ui::CreateAutoPitchCorrectView);
 const Registration r26(kAmplifyComponentID, ViewKind::Coded, "Amplify",

@@ -40,6 +40,7 @@ oxcui_add_archive(NotchFilter)
 oxcui_add_archive(AutoPitchCorrect)
 oxcui_add_archive(GraphicPhaseShifter)
 oxcui_add_archive(FFTFilter)
+oxcui_add_archive(ScientificFilter)
 
 # The Doppler path and reset images (normal and dark variants).
 include(${CMAKE_CURRENT_LIST_DIR}/images/images.cmake)

@@ -114,6 +114,9 @@ public:
     void UI_Enable(bool enable);
     bool UI_IsEnabled() const { return enabled_; }
     bool UI_IsDisabled() const { return !enabled_; }
+    /// The node-level form of disabling (true) and enabling (false); controls also have
+    /// `SetDisabled`. Both set the one enabled state of this host.
+    void UI_SetDisabled(bool disabled) { UI_Enable(!disabled); }
     void SetWantsKeyboardFocus(bool wants) { wantsKeyboardFocus_ = wants; }
     bool WantsKeyboardFocus() const { return wantsKeyboardFocus_; }
     void UI_SetTooltip(const UTF16String& text) { tooltip_ = text; }

@@ -1,0 +1,400 @@
+#include "oxc/ScientificFilterDesign.hpp"
+
+#include <algorithm>
+#include <cmath>
+#include <complex>
+#include <limits>
+
+namespace oxc::components::sfdesign {
+
+namespace {
+
+using Complex = std::complex<double>;
+
+constexpr double kPi = 3.14159265358979323846;
+constexpr double kFloorDb = -300.0;
+constexpr int kMaxOrder = 66;
+constexpr int kMaxBesselOrder = 10;
+
+/// An analog low-pass prototype with its pass-band edge at 1 rad/s:
+/// H(s) = gain * prod(s - zero) / prod(s - pole).
+struct Prototype {
+    std::vector<Complex> poles;
+    std::vector<Complex> zeros;
+    Complex gain = 1.0;
+};
+
+/// How a digital frequency reaches the prototype: the band edges pre-warped for the bilinear
+/// transform, and the selectivity k (prototype pass edge / prototype stop edge, in (0, 1) when
+/// the transition bands can be met, NaN otherwise).
+struct Bands {
+    int mode = kLowPass;
+    double passEdge = 1.0;    // low and high pass
+    double centreSquared = 1.0; // band modes: the product of the pass edges
+    double bandwidth = 1.0;   // band modes: the distance of the pass edges
+    double selectivity = std::numeric_limits<double>::quiet_NaN();
+};
+
+/// tan(pi f): the analog frequency that the bilinear transform maps to the fraction f of the
+/// sample rate; fractions are held inside (0, 0.5).
+double Prewarp(double fraction) {
+    constexpr double kMargin = 1e-9;
+    if (!std::isfinite(fraction)) {
+        fraction = kMargin;
+    }
+    return std::tan(kPi * std::clamp(fraction, kMargin, 0.5 - kMargin));
+}
+
+bool EdgesUsable(const Design& d) {
+    return std::all_of(std::begin(d.edges), std::end(d.edges),
+                       [](double e) { return std::isfinite(e) && e > 0.0 && e < 0.5; });
+}
+
+Bands MakeBands(const Design& d) {
+    Bands b;
+    const double* e = d.edges;
+    const bool usable = EdgesUsable(d);
+    b.mode = d.mode;
+    switch (d.mode) {
+    case kLowPass: {
+        const double pass = Prewarp(std::min(e[0], e[1]));
+        const double stop = Prewarp(std::max(e[0], e[1]));
+        b.passEdge = pass;
+        if (usable) {
+            b.selectivity = pass / stop;
+        }
+        break;
+    }
+    case kHighPass: {
+        const double pass = Prewarp(std::max(e[0], e[1]));
+        const double stop = Prewarp(std::min(e[0], e[1]));
+        b.passEdge = pass;
+        if (usable) {
+            b.selectivity = stop / pass;
+        }
+        break;
+    }
+    case kBandPass: {
+        // Passes between the inner edges, stops outside the outer ones.
+        const double low = Prewarp(std::max(e[0], e[1]));
+        const double high = Prewarp(std::min(e[2], e[3]));
+        b.centreSquared = low * high;
+        b.bandwidth = std::max(high - low, 1e-12);
+        auto stopAt = [&](double w) { return std::fabs(w * w - b.centreSquared) / (b.bandwidth * w); };
+        const double stop = std::min(stopAt(Prewarp(std::min(e[0], e[1]))),
+                                     stopAt(Prewarp(std::max(e[2], e[3]))));
+        if (usable && high > low) {
+            b.selectivity = 1.0 / stop;
+        }
+        break;
+    }
+    default: {
+        // Band stop (and any other mode): passes outside the outer edges, stops between the
+        // inner ones.
+        b.mode = kBandStop;
+        const double low = Prewarp(std::min(e[0], e[1]));
+        const double high = Prewarp(std::max(e[2], e[3]));
+        b.centreSquared = low * high;
+        b.bandwidth = std::max(high - low, 1e-12);
+        auto stopAt = [&](double w) { return b.bandwidth * w / std::fabs(b.centreSquared - w * w); };
+        const double stop = std::min(stopAt(Prewarp(std::max(e[0], e[1]))),
+                                     stopAt(Prewarp(std::min(e[2], e[3]))));
+        if (usable && high > low) {
+            b.selectivity = 1.0 / stop;
+        }
+        break;
+    }
+    }
+    if (!(b.selectivity > 0.0 && b.selectivity < 1.0)) {
+        b.selectivity = std::numeric_limits<double>::quiet_NaN();
+    }
+    return b;
+}
+
+/// The pass-band attenuation (dB) the order equations work with: Butterworth edges are -3 dB
+/// points, the others carry the ripple asked for.
+double PassAttenuation(const Design& d) {
+    return d.type == kButterworth ? 10.0 * std::log10(2.0) : d.passRipple;
+}
+
+/// The complete elliptic integral of the first kind, K(k), by the arithmetic-geometric mean.
+double EllipticK(double k) {
+    double a = 1.0;
+    double b = std::sqrt(1.0 - k * k);
+    for (int i = 0; i < 64 && std::fabs(a - b) > 1e-15 * a; ++i) {
+        const double next = 0.5 * (a + b);
+        b = std::sqrt(a * b);
+        a = next;
+    }
+    return kPi / (2.0 * a);
+}
+
+void AddChebychevPoles(Prototype& p, int n, double ripple) {
+    double epsilon = std::sqrt(std::pow(10.0, ripple / 10.0) - 1.0);
+    if (!(epsilon > 0.0) || !std::isfinite(epsilon)) {
+        epsilon = 1e-3;
+    }
+    const double mu = std::asinh(1.0 / epsilon) / n;
+    for (int k = 1; k <= n; ++k) {
+        const double theta = kPi * (2.0 * k - 1.0) / (2.0 * n);
+        p.poles.emplace_back(-std::sinh(mu) * std::sin(theta), std::cosh(mu) * std::cos(theta));
+    }
+    // Odd orders pass DC at 0 dB, even ones at the bottom of the ripple.
+    p.gain = (n % 2 == 1) ? 1.0 : 1.0 / std::sqrt(1.0 + epsilon * epsilon);
+}
+
+/// Roots of the reverse Bessel polynomial of order n (Durand-Kerner iteration).
+std::vector<Complex> BesselPoles(int n) {
+    std::vector<double> coefficients(static_cast<std::size_t>(n) + 1);
+    for (int k = 0; k <= n; ++k) {
+        coefficients[static_cast<std::size_t>(k)] =
+            std::tgamma(2.0 * n - k + 1) /
+            (std::pow(2.0, n - k) * std::tgamma(k + 1.0) * std::tgamma(n - k + 1.0));
+    }
+    auto evaluate = [&](Complex s) {
+        Complex v = 0.0;
+        for (int k = n; k >= 0; --k) {
+            v = v * s + coefficients[static_cast<std::size_t>(k)] / coefficients[static_cast<std::size_t>(n)];
+        }
+        return v;
+    };
+    std::vector<Complex> roots(static_cast<std::size_t>(n));
+    Complex seed(0.4, 0.9);
+    for (int i = 0; i < n; ++i) {
+        roots[static_cast<std::size_t>(i)] = std::pow(seed, i) * 1.5;
+    }
+    for (int iteration = 0; iteration < 500; ++iteration) {
+        for (std::size_t i = 0; i < roots.size(); ++i) {
+            Complex denominator = 1.0;
+            for (std::size_t j = 0; j < roots.size(); ++j) {
+                if (i != j) {
+                    denominator *= roots[i] - roots[j];
+                }
+            }
+            if (std::abs(denominator) > 0.0) {
+                roots[i] -= evaluate(roots[i]) / denominator;
+            }
+        }
+    }
+    return roots;
+}
+
+/// |H(j w)| of a prototype.
+double PrototypeMagnitude(const Prototype& p, double w) {
+    const Complex s(0.0, w);
+    Complex h = p.gain;
+    for (const Complex& z : p.zeros) {
+        h *= s - z;
+    }
+    for (const Complex& pole : p.poles) {
+        h /= s - pole;
+    }
+    return std::abs(h);
+}
+
+void NormaliseDcGain(Prototype& p, Complex target) {
+    Complex dc = 1.0;
+    for (const Complex& z : p.zeros) {
+        dc *= -z;
+    }
+    for (const Complex& pole : p.poles) {
+        dc /= -pole;
+    }
+    p.gain = target / dc;
+}
+
+Prototype MakePrototype(const Design& d, const Bands& bands) {
+    Prototype p;
+    const int n = DesignOrder(d);
+    if (n == 0) {
+        return p; // no filtering: H = 1
+    }
+    switch (d.type) {
+    case kBessel: {
+        p.poles = BesselPoles(n);
+        NormaliseDcGain(p, 1.0);
+        // Move the -3 dB point to the pass-band edge.
+        double lo = 1e-3;
+        double hi = 1e3;
+        for (int i = 0; i < 100; ++i) {
+            const double mid = std::sqrt(lo * hi);
+            (PrototypeMagnitude(p, mid) > std::sqrt(0.5) ? lo : hi) = mid;
+        }
+        const double w3 = std::sqrt(lo * hi);
+        for (Complex& pole : p.poles) {
+            pole /= w3;
+        }
+        NormaliseDcGain(p, 1.0);
+        break;
+    }
+    case kChebychev: {
+        AddChebychevPoles(p, n, ActualRipple(d));
+        NormaliseDcGain(p, p.gain);
+        break;
+    }
+    case kElliptical: {
+        // Chebychev poles with transmission zeros spread over the stop band from its edge
+        // (1 / k) outwards: an equiripple-style pass band and notches in the stop band.
+        AddChebychevPoles(p, n, d.passRipple);
+        const double k = std::isnan(bands.selectivity) ? 0.8 : bands.selectivity;
+        for (int i = 1; i <= n / 2; ++i) {
+            const double theta = kPi * (2.0 * i - 1.0) / (2.0 * n);
+            const double w = 1.0 / (k * std::cos(theta));
+            p.zeros.emplace_back(0.0, w);
+            p.zeros.emplace_back(0.0, -w);
+        }
+        NormaliseDcGain(p, p.gain);
+        break;
+    }
+    default: { // Butterworth
+        for (int k = 1; k <= n; ++k) {
+            p.poles.push_back(std::polar(1.0, kPi * (2.0 * k + n - 1.0) / (2.0 * n)));
+        }
+        NormaliseDcGain(p, 1.0);
+        break;
+    }
+    }
+    return p;
+}
+
+/// The prototype's variable for the analog frequency `w` (rad/s, already warped).
+Complex ToPrototype(const Bands& b, double w) {
+    const Complex s(0.0, w);
+    switch (b.mode) {
+    case kLowPass:
+        return s / b.passEdge;
+    case kHighPass:
+        return b.passEdge / s;
+    case kBandPass:
+        return (s * s + b.centreSquared) / (b.bandwidth * s);
+    default:
+        return b.bandwidth * s / (s * s + b.centreSquared);
+    }
+}
+
+} // namespace
+
+double EstimateOrder(const Design& d) {
+    if (d.type == kBessel) {
+        return d.order;
+    }
+    const double k = MakeBands(d).selectivity;
+    const double passAttenuation = PassAttenuation(d);
+    const double ratio = (std::pow(10.0, d.stopAttenuation / 10.0) - 1.0) /
+                         (std::pow(10.0, passAttenuation / 10.0) - 1.0);
+    if (std::isnan(k) || !(passAttenuation > 0.0) || !(ratio > 1.0) || !std::isfinite(ratio)) {
+        return d.order;
+    }
+    switch (d.type) {
+    case kButterworth:
+        return std::log(ratio) / (2.0 * std::log(1.0 / k));
+    case kChebychev:
+        return std::acosh(std::sqrt(ratio)) / std::acosh(1.0 / k);
+    case kElliptical: {
+        const double k1 = 1.0 / std::sqrt(ratio);
+        return EllipticK(k) * EllipticK(std::sqrt(1.0 - k1 * k1)) /
+               (EllipticK(std::sqrt(1.0 - k * k)) * EllipticK(k1));
+    }
+    default:
+        return d.order;
+    }
+}
+
+int DesignOrder(const Design& d) {
+    if (d.type == kBessel) {
+        const double n = std::round(d.order);
+        return std::isfinite(n) ? static_cast<int>(std::clamp(n, 0.0, double(kMaxBesselOrder))) : 0;
+    }
+    double n = d.byOrder ? std::round(d.order) : std::ceil(EstimateOrder(d) - 1e-9);
+    if (!std::isfinite(n)) {
+        n = 1.0;
+    }
+    return static_cast<int>(std::clamp(n, 1.0, double(kMaxOrder)));
+}
+
+double ActualRipple(const Design& d) {
+    switch (d.type) {
+    case kBessel:
+    case kButterworth:
+        return 0.0;
+    case kChebychev: {
+        if (d.byOrder) {
+            return d.passRipple;
+        }
+        const double k = MakeBands(d).selectivity;
+        if (std::isnan(k)) {
+            return d.passRipple;
+        }
+        // The whole order meets the stop attenuation with this much pass-band ripple.
+        const int n = DesignOrder(d);
+        const double epsilon = std::sqrt(std::pow(10.0, d.stopAttenuation / 10.0) - 1.0) /
+                               std::cosh(n * std::acosh(1.0 / k));
+        const double ripple = 10.0 * std::log10(1.0 + epsilon * epsilon);
+        return std::isfinite(ripple) ? ripple : d.passRipple;
+    }
+    default:
+        return d.passRipple;
+    }
+}
+
+void ComputeResponse(const Design& design, double sampleRate, int count, double low, double high,
+                     std::vector<float>& magnitude, std::vector<float>& phase,
+                     std::vector<float>& groupDelay) {
+    const std::size_t size = count > 0 ? static_cast<std::size_t>(count) : 0;
+    magnitude.assign(size, 0.0f);
+    phase.assign(size, 0.0f);
+    groupDelay.assign(size, 0.0f);
+    if (size == 0 || !(sampleRate > 0.0) || !std::isfinite(sampleRate)) {
+        return;
+    }
+    const Bands bands = MakeBands(design);
+    const Prototype prototype = MakePrototype(design, bands);
+    const double nyquist = sampleRate * 0.5;
+    auto hold = [&](double f) {
+        const double lowest = nyquist * 1e-7;
+        const double highest = nyquist * (1.0 - 1e-7);
+        return std::isfinite(f) ? std::clamp(f, lowest, highest) : lowest;
+    };
+    low = hold(low);
+    high = hold(high);
+    const double gain = std::isfinite(design.gain) ? design.gain : 0.0;
+
+    for (std::size_t i = 0; i < size; ++i) {
+        const double t = size > 1 ? static_cast<double>(i) / static_cast<double>(size - 1) : 0.0;
+        const double f = low * std::pow(high / low, t);
+        const double omega = 2.0 * kPi * f / sampleRate; // rad per sample
+        const double delta = std::min(omega * 1e-5, (kPi - omega) * 0.5);
+        const Complex s = ToPrototype(bands, std::tan(omega * 0.5));
+        const Complex before = ToPrototype(bands, std::tan((omega - delta) * 0.5));
+        const Complex after = ToPrototype(bands, std::tan((omega + delta) * 0.5));
+
+        double logMagnitude = std::log10(std::abs(prototype.gain));
+        double angle = std::arg(prototype.gain);
+        double angleChange = 0.0;
+        for (const Complex& z : prototype.zeros) {
+            logMagnitude += std::log10(std::abs(s - z));
+            angle += std::arg(s - z);
+            angleChange += std::arg((after - z) / (before - z));
+        }
+        for (const Complex& p : prototype.poles) {
+            logMagnitude -= std::log10(std::abs(s - p));
+            angle -= std::arg(s - p);
+            angleChange -= std::arg((after - p) / (before - p));
+        }
+        double db = 20.0 * logMagnitude + gain;
+        db = std::isnan(db) ? kFloorDb : std::clamp(db, kFloorDb, -kFloorDb);
+        double degrees = std::remainder(angle, 2.0 * kPi) * 180.0 / kPi;
+        if (!std::isfinite(degrees)) {
+            degrees = 0.0;
+        }
+        double delayMs = delta > 0.0 ? -angleChange / (2.0 * delta) / sampleRate * 1000.0 : 0.0;
+        if (!std::isfinite(delayMs)) {
+            delayMs = 0.0;
+        }
+        magnitude[i] = static_cast<float>(db);
+        phase[i] = static_cast<float>(degrees);
+        groupDelay[i] = static_cast<float>(delayMs);
+    }
+}
+
+} // namespace oxc::components::sfdesign
