@@ -27,7 +27,9 @@ constexpr float kFFTSizeDivisor = 23968.0f; // 24000 - 32
 constexpr float kWindowTypeStep = 0.125f;
 constexpr int kLastWindowType = 7;
 
-bool IsOn(float stored) { return stored >= 0.5f; }
+bool IsOn(float stored) {
+    return stored >= 0.5f;
+}
 
 /// trunc(value) as a 32-bit integer; NaN gives 0 and values beyond the type are held to it
 /// (a stored value far outside its range must not make the conversion undefined).
@@ -54,13 +56,15 @@ void ProvideImage(kvoui::controls::UI_PictureSupplyMessage* message) {
 
 } // namespace
 
-FFTFilterEditorView::FFTFilterEditorView(boost::intrusive_ptr<kvoaudiofilterhost::AudioFilter> filter)
+FFTFilterEditorView::FFTFilterEditorView(
+    boost::intrusive_ptr<kvoaudiofilterhost::AudioFilter> filter)
     : AudioComponentEditorXMLView("FFTFilter", std::move(filter)) {
     suspended_ = GetAudioComponent()->suspended_ != 0;
     AddParameterObserver(kScaleParameter, boost::bind(&FFTFilterEditorView::UpdateModePopup, this));
     AddParameterObserver(kSplinesParameter,
                          boost::bind(&FFTFilterEditorView::UpdateSplinesCheckBox, this));
-    AddParameterObserver(kFFTSizeParameter, boost::bind(&FFTFilterEditorView::UpdateFFTSizePopup, this));
+    AddParameterObserver(kFFTSizeParameter,
+                         boost::bind(&FFTFilterEditorView::UpdateFFTSizePopup, this));
     AddParameterObserver(kWindowTypeParameter,
                          boost::bind(&FFTFilterEditorView::UpdateWindowTypePopup, this));
 }
@@ -78,7 +82,8 @@ FFTFilterEditorView::~FFTFilterEditorView() {
 
 boost::intrusive_ptr<kvoui::ui::UI_Node>
 FFTFilterEditorView::CreateCustomNode(const UTF16String& name) const {
-    boost::intrusive_ptr<kvoui::ui::UI_Node> node = AudioComponentEditorXMLView::CreateCustomNode(name);
+    boost::intrusive_ptr<kvoui::ui::UI_Node> node =
+        AudioComponentEditorXMLView::CreateCustomNode(name);
     if (node) {
         return node;
     }
@@ -120,8 +125,8 @@ void FFTFilterEditorView::ConnectControls() {
         controls::MakeMessageHandler(&FFTFilterEditorView::OnWindowTypePopupChanged, this));
     resetButton_->NotifyWhenChanged(
         controls::MakeMessageHandler(&FFTFilterEditorView::OnResetButtonChanged, this));
-    advanced_->NotifyWhenChangedInteractively(
-        controls::MakeMessageHandler(&FFTFilterEditorView::OnAdvancedButtonChangedInteractively, this));
+    advanced_->NotifyWhenChangedInteractively(controls::MakeMessageHandler(
+        &FFTFilterEditorView::OnAdvancedButtonChangedInteractively, this));
 
     resetButton_->SetImageSupplyFunction(
         boost::make_shared<boost::function<void(kvoui::ui::MessageT<const kvoui::ui::UI_Node>*)>>(
@@ -192,8 +197,8 @@ void FFTFilterEditorView::UpdateAdvancedSection() {
 
 void FFTFilterEditorView::UpdateModePopup() {
     if (linearLogMode_) {
-        linearLogMode_->SetValue(GetAudioComponent()->GetParameterValue(kScaleParameter) < 0.5f ? 1.0
-                                                                                                : 0.0);
+        linearLogMode_->SetValue(
+            GetAudioComponent()->GetParameterValue(kScaleParameter) < 0.5f ? 1.0 : 0.0);
     }
 }
 
@@ -216,7 +221,8 @@ void FFTFilterEditorView::UpdateWindowTypePopup() {
     if (!windowType_) {
         return;
     }
-    const std::int32_t k = TruncToInt32(GetAudioComponent()->GetParameterValue(kWindowTypeParameter) * 8.0f);
+    const std::int32_t k =
+        TruncToInt32(GetAudioComponent()->GetParameterValue(kWindowTypeParameter) * 8.0f);
     windowType_->SetValue(k >= 1 && k <= kLastWindowType ? static_cast<double>(k) : 0.0);
 }
 
@@ -227,7 +233,8 @@ void FFTFilterEditorView::OnLinearLogPopupChanged(kvoui::controls::UI_ControlCha
 }
 
 void FFTFilterEditorView::OnSplinesCheckboxChanged(kvoui::controls::UI_ControlChangedMessage*) {
-    GetAudioComponent()->SetParameterValue(kSplinesParameter, splineCurves_->IsChecked() ? 1.0f : 0.0f);
+    GetAudioComponent()->SetParameterValue(kSplinesParameter,
+                                           splineCurves_->IsChecked() ? 1.0f : 0.0f);
     UpdateGraph();
 }
 
@@ -246,7 +253,8 @@ void FFTFilterEditorView::OnFFTSizePopupChanged(kvoui::controls::UI_ControlChang
 void FFTFilterEditorView::OnWindowTypePopupChanged(kvoui::controls::UI_ControlChangedMessage*) {
     const double selected = windowType_->GetValue();
     const int k = selected >= 1.0 && selected <= kLastWindowType ? static_cast<int>(selected) : 0;
-    GetAudioComponent()->SetParameterValue(kWindowTypeParameter, static_cast<float>(k) * kWindowTypeStep);
+    GetAudioComponent()->SetParameterValue(kWindowTypeParameter,
+                                           static_cast<float>(k) * kWindowTypeStep);
     UpdateGraph();
 }
 

@@ -28,13 +28,15 @@ public:
     ~FFTFilterEditorView() override;
 
     /// The FFT sizes of the popup, in item order.
-    static constexpr int kFFTSizes[] = {32, 64, 128, 256, 512, 1024, 2048, 4096, 8192, 16384, 32768};
+    static constexpr int kFFTSizes[] = {32,   64,   128,  256,   512,  1024,
+                                        2048, 4096, 8192, 16384, 32768};
 
 protected:
     /// The poll, then the suspended flag (which enables the advanced popups), then the graph.
     void SyncParameters() override;
     /// Makes the graph for the archive's "FFTFilterGraph" node.
-    boost::intrusive_ptr<kvoui::ui::UI_Node> CreateCustomNode(const UTF16String& name) const override;
+    boost::intrusive_ptr<kvoui::ui::UI_Node>
+    CreateCustomNode(const UTF16String& name) const override;
     void ConnectControls() override;
 
 private:

@@ -36,10 +36,16 @@ std::size_t StoredPointCount(float stored) {
     return count >= static_cast<double>(kMaxPoints) ? kMaxPoints : static_cast<std::size_t>(count);
 }
 
-UTF16String Localized(const char* key) { return kvocore::config::Localizer::Get()->Localize(key); }
+UTF16String Localized(const char* key) {
+    return kvocore::config::Localizer::Get()->Localize(key);
+}
 
-int FrequencyParameter(std::size_t point) { return kFirstPointParameter + 2 * static_cast<int>(point); }
-int PositionParameter(std::size_t point) { return FrequencyParameter(point) + 1; }
+int FrequencyParameter(std::size_t point) {
+    return kFirstPointParameter + 2 * static_cast<int>(point);
+}
+int PositionParameter(std::size_t point) {
+    return FrequencyParameter(point) + 1;
+}
 
 boost::intrusive_ptr<kvoui::utility::RulerBase> HorizontalRuler(bool logarithmic, double nyquist) {
     return logarithmic ? MakeLogRuler(false, kLowestFrequency, nyquist)
@@ -88,7 +94,9 @@ FFTFilterGraph::~FFTFilterGraph() {
     filter_.reset();
 }
 
-float FFTFilterGraph::Nyquist() const { return filter_->sampleRate_ * 0.5f; }
+float FFTFilterGraph::Nyquist() const {
+    return filter_->sampleRate_ * 0.5f;
+}
 
 void FFTFilterGraph::UpdateRulers() {
     const double nyquist = Nyquist();
@@ -109,7 +117,9 @@ void FFTFilterGraph::UI_SizeChanged(const RectF& rect) {
     UpdateCurvePointsFromComponent();
 }
 
-void FFTFilterGraph::UpdateGraph() { UpdateCurvePointsFromComponent(); }
+void FFTFilterGraph::UpdateGraph() {
+    UpdateCurvePointsFromComponent();
+}
 
 void FFTFilterGraph::SyncParameters() {
     if (editing_) {
@@ -147,8 +157,9 @@ void FFTFilterGraph::UpdateCurvePointsFromComponent() {
         const float b = Parameter(PositionParameter(i));
         frequencyCache_[i] = a;
         positionCache_[i] = b;
-        points.emplace_back(static_cast<std::uint32_t>(i),
-                            std::make_pair(static_cast<double>(a) * nyquist, static_cast<double>(b)));
+        points.emplace_back(
+            static_cast<std::uint32_t>(i),
+            std::make_pair(static_cast<double>(a) * nyquist, static_cast<double>(b)));
     }
     SetCurvePoints(points);
     if (count >= 2) {
@@ -178,7 +189,8 @@ void FFTFilterGraph::CurvePointsToComponent(const std::vector<CurvePoint>& point
     UpdateResponseData();
 }
 
-void FFTFilterGraph::OnInteractiveChange(kvoui::controls::UI_InteractiveControlChangedMessage* message) {
+void FFTFilterGraph::OnInteractiveChange(
+    kvoui::controls::UI_InteractiveControlChangedMessage* message) {
     const int kind = message->GetChangeMessage();
     if (kind == 0) {
         editing_ = true;
@@ -192,8 +204,8 @@ void FFTFilterGraph::OnInteractiveChange(kvoui::controls::UI_InteractiveControlC
 
 void FFTFilterGraph::ResetPoints() {
     const double p = translator_.GetNormalizedValue(0.0);
-    CurvePointsToComponent({CurvePoint(0, {kLowestFrequency, p}),
-                            CurvePoint(1, {static_cast<double>(Nyquist()), p})});
+    CurvePointsToComponent(
+        {CurvePoint(0, {kLowestFrequency, p}), CurvePoint(1, {static_cast<double>(Nyquist()), p})});
 }
 
 void FFTFilterGraph::SetCurrentRange(double horizontalStart, double horizontalEnd,

@@ -29,7 +29,9 @@ constexpr float kFFTSizeOffset = 32.0f;
 constexpr float kFFTSizeDivisor = 65504.0f; // 65536 - 32
 constexpr float kChannelDivisor = 33.0f;
 
-bool IsOn(float stored) { return stored >= 0.5f; }
+bool IsOn(float stored) {
+    return stored >= 0.5f;
+}
 
 /// trunc(value) as a 32-bit integer; NaN gives 0 and values beyond the type are held to it
 /// (a stored value far outside its range must not make the conversion undefined).
@@ -86,7 +88,8 @@ GraphicPhaseShifterEditorView::~GraphicPhaseShifterEditorView() {
 
 boost::intrusive_ptr<kvoui::ui::UI_Node>
 GraphicPhaseShifterEditorView::CreateCustomNode(const UTF16String& name) const {
-    boost::intrusive_ptr<kvoui::ui::UI_Node> node = AudioComponentEditorXMLView::CreateCustomNode(name);
+    boost::intrusive_ptr<kvoui::ui::UI_Node> node =
+        AudioComponentEditorXMLView::CreateCustomNode(name);
     if (node) {
         return node;
     }
@@ -139,8 +142,9 @@ void GraphicPhaseShifterEditorView::ConnectControls() {
         filter->GetInputBuses().empty() ? 0 : filter->GetInputBuses().front().GetLayout().size();
     if (channels > 1) {
         const auto* localizer = kvocore::config::Localizer::Get();
-        channel_->AddItem(channels == 2 ? localizer->Localize("$$$/GraphicPhaseShifter/BothChannels=Both")
-                                        : localizer->Localize("$$$/GraphicPhaseShifter/AllChannels=All"));
+        channel_->AddItem(channels == 2
+                              ? localizer->Localize("$$$/GraphicPhaseShifter/BothChannels=Both")
+                              : localizer->Localize("$$$/GraphicPhaseShifter/AllChannels=All"));
         for (std::size_t i = 0; i < channels; ++i) {
             channel_->AddItem(GetChannelName(i));
         }
@@ -154,22 +158,22 @@ void GraphicPhaseShifterEditorView::ConnectControls() {
     UpdateChannelPopup();
     UpdateRangeButtons();
 
-    linear_->NotifyWhenChanged(
-        controls::MakeMessageHandler(&GraphicPhaseShifterEditorView::OnScaleButtonChanged, this, false));
-    logarithmic_->NotifyWhenChanged(
-        controls::MakeMessageHandler(&GraphicPhaseShifterEditorView::OnScaleButtonChanged, this, true));
-    splineCurves_->NotifyWhenChanged(
-        controls::MakeMessageHandler(&GraphicPhaseShifterEditorView::OnSplinesCheckboxChanged, this));
+    linear_->NotifyWhenChanged(controls::MakeMessageHandler(
+        &GraphicPhaseShifterEditorView::OnScaleButtonChanged, this, false));
+    logarithmic_->NotifyWhenChanged(controls::MakeMessageHandler(
+        &GraphicPhaseShifterEditorView::OnScaleButtonChanged, this, true));
+    splineCurves_->NotifyWhenChanged(controls::MakeMessageHandler(
+        &GraphicPhaseShifterEditorView::OnSplinesCheckboxChanged, this));
     fftSize_->NotifyWhenChanged(
         controls::MakeMessageHandler(&GraphicPhaseShifterEditorView::OnFFTSizePopupChanged, this));
     channel_->NotifyWhenChanged(
         controls::MakeMessageHandler(&GraphicPhaseShifterEditorView::OnChannelPopupChanged, this));
     resetButton_->NotifyWhenChanged(
         controls::MakeMessageHandler(&GraphicPhaseShifterEditorView::OnResetButtonChanged, this));
-    range180_->NotifyWhenChanged(
-        controls::MakeMessageHandler(&GraphicPhaseShifterEditorView::OnRangeButtonChanged, this, false));
-    range360_->NotifyWhenChanged(
-        controls::MakeMessageHandler(&GraphicPhaseShifterEditorView::OnRangeButtonChanged, this, true));
+    range180_->NotifyWhenChanged(controls::MakeMessageHandler(
+        &GraphicPhaseShifterEditorView::OnRangeButtonChanged, this, false));
+    range360_->NotifyWhenChanged(controls::MakeMessageHandler(
+        &GraphicPhaseShifterEditorView::OnRangeButtonChanged, this, true));
 
     resetButton_->SetImageSupplyFunction(
         boost::make_shared<boost::function<void(kvoui::ui::MessageT<const kvoui::ui::UI_Node>*)>>(
@@ -238,8 +242,8 @@ void GraphicPhaseShifterEditorView::UpdateFFTSizePopup() {
 
 void GraphicPhaseShifterEditorView::UpdateChannelPopup() {
     if (channel_) {
-        channel_->SetValue(static_cast<double>(
-            TruncToInt32(GetAudioComponent()->GetParameterValue(kChannelParameter) * kChannelDivisor)));
+        channel_->SetValue(static_cast<double>(TruncToInt32(
+            GetAudioComponent()->GetParameterValue(kChannelParameter) * kChannelDivisor)));
     }
 }
 
@@ -259,12 +263,15 @@ void GraphicPhaseShifterEditorView::OnScaleButtonChanged(kvoui::controls::UI_Con
     UpdateScaleButtons();
 }
 
-void GraphicPhaseShifterEditorView::OnSplinesCheckboxChanged(kvoui::controls::UI_ControlChangedMessage*) {
-    GetAudioComponent()->SetParameterValue(kSplinesParameter, splineCurves_->IsChecked() ? 1.0f : 0.0f);
+void GraphicPhaseShifterEditorView::OnSplinesCheckboxChanged(
+    kvoui::controls::UI_ControlChangedMessage*) {
+    GetAudioComponent()->SetParameterValue(kSplinesParameter,
+                                           splineCurves_->IsChecked() ? 1.0f : 0.0f);
     SyncGraph();
 }
 
-void GraphicPhaseShifterEditorView::OnFFTSizePopupChanged(kvoui::controls::UI_ControlChangedMessage*) {
+void GraphicPhaseShifterEditorView::OnFFTSizePopupChanged(
+    kvoui::controls::UI_ControlChangedMessage*) {
     const double selected = fftSize_->GetValue();
     // Only the popup's own items write; a shown size that is not among them (value -1) writes
     // nothing.
@@ -276,12 +283,14 @@ void GraphicPhaseShifterEditorView::OnFFTSizePopupChanged(kvoui::controls::UI_Co
     SyncGraph();
 }
 
-void GraphicPhaseShifterEditorView::OnChannelPopupChanged(kvoui::controls::UI_ControlChangedMessage*) {
-    GetAudioComponent()->SetParameterValue(kChannelParameter,
-                                           static_cast<float>(channel_->GetValue()) / kChannelDivisor);
+void GraphicPhaseShifterEditorView::OnChannelPopupChanged(
+    kvoui::controls::UI_ControlChangedMessage*) {
+    GetAudioComponent()->SetParameterValue(
+        kChannelParameter, static_cast<float>(channel_->GetValue()) / kChannelDivisor);
 }
 
-void GraphicPhaseShifterEditorView::OnResetButtonChanged(kvoui::controls::UI_ControlChangedMessage*) {
+void GraphicPhaseShifterEditorView::OnResetButtonChanged(
+    kvoui::controls::UI_ControlChangedMessage*) {
     if (graph_) {
         graph_->ResetPoints();
     }

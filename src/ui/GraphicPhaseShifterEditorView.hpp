@@ -36,7 +36,8 @@ protected:
     /// the graph.
     void SyncParameters() override;
     /// Makes the graph for the archive's "GraphicPhaseShifterGraph" node.
-    boost::intrusive_ptr<kvoui::ui::UI_Node> CreateCustomNode(const UTF16String& name) const override;
+    boost::intrusive_ptr<kvoui::ui::UI_Node>
+    CreateCustomNode(const UTF16String& name) const override;
     void ConnectControls() override;
 
 private:

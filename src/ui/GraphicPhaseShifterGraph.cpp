@@ -38,10 +38,16 @@ std::size_t StoredPointCount(float stored) {
     return count >= static_cast<double>(kMaxPoints) ? kMaxPoints : static_cast<std::size_t>(count);
 }
 
-UTF16String Localized(const char* key) { return kvocore::config::Localizer::Get()->Localize(key); }
+UTF16String Localized(const char* key) {
+    return kvocore::config::Localizer::Get()->Localize(key);
+}
 
-int FrequencyParameter(std::size_t point) { return kFirstPointParameter + 2 * static_cast<int>(point); }
-int PhaseParameter(std::size_t point) { return FrequencyParameter(point) + 1; }
+int FrequencyParameter(std::size_t point) {
+    return kFirstPointParameter + 2 * static_cast<int>(point);
+}
+int PhaseParameter(std::size_t point) {
+    return FrequencyParameter(point) + 1;
+}
 
 } // namespace
 
@@ -103,7 +109,8 @@ GraphicPhaseShifterGraph::GraphicPhaseShifterGraph(
     SetVerticalEditDialogLabel(
         Localized("$$$/GraphicPhaseShifter/GraphicPhaseShifterGraph/Phase=Phase:"));
     SetHorizontalEditDialogUnit(hertz);
-    SetVerticalEditDialogUnit(Localized("$$$/GraphicPhaseShifter/GraphicPhaseShifterGraph/deg=#{deg}"));
+    SetVerticalEditDialogUnit(
+        Localized("$$$/GraphicPhaseShifter/GraphicPhaseShifterGraph/deg=#{deg}"));
     SetDrawHorizontalMinorTicks(true);
     SetDrawVerticalMinorTicks(true);
     NotifyWhenChangedInteractively(
@@ -116,7 +123,9 @@ GraphicPhaseShifterGraph::~GraphicPhaseShifterGraph() {
     filter_.reset();
 }
 
-float GraphicPhaseShifterGraph::Nyquist() const { return filter_->sampleRate_ * 0.5f; }
+float GraphicPhaseShifterGraph::Nyquist() const {
+    return filter_->sampleRate_ * 0.5f;
+}
 
 void GraphicPhaseShifterGraph::UpdateRulers() {
     const double nyquist = Nyquist();
@@ -125,25 +134,31 @@ void GraphicPhaseShifterGraph::UpdateRulers() {
                            : MakeLinearRuler(false, kLowestFrequency, nyquist),
               MakeLinearRuler(true, -r, r));
     if (range360_) {
-        SetVerticalLabel1(Localized("$$$/GraphicPhaseShifter/GraphicPhaseShifterGraph/deg360=360#{deg}"));
+        SetVerticalLabel1(
+            Localized("$$$/GraphicPhaseShifter/GraphicPhaseShifterGraph/deg360=360#{deg}"));
         SetVerticalLabel2(
             Localized("$$$/GraphicPhaseShifter/GraphicPhaseShifterGraph/minusdeg360=-360#{deg}"));
     } else {
-        SetVerticalLabel1(Localized("$$$/GraphicPhaseShifter/GraphicPhaseShifterGraph/deg180=180#{deg}"));
+        SetVerticalLabel1(
+            Localized("$$$/GraphicPhaseShifter/GraphicPhaseShifterGraph/deg180=180#{deg}"));
         SetVerticalLabel2(
             Localized("$$$/GraphicPhaseShifter/GraphicPhaseShifterGraph/minusdeg180=-180#{deg}"));
     }
     SetRanges(kLowestFrequency, nyquist, r, -r);
 }
 
-void GraphicPhaseShifterGraph::UpdateResponseData() { UI_Invalidate(); }
+void GraphicPhaseShifterGraph::UpdateResponseData() {
+    UI_Invalidate();
+}
 
 void GraphicPhaseShifterGraph::UI_SizeChanged(const RectF& rect) {
     UI_CurveEditor::UI_SizeChanged(rect);
     UpdateCurvePointsFromComponent();
 }
 
-void GraphicPhaseShifterGraph::UpdateGraph() { UpdateCurvePointsFromComponent(); }
+void GraphicPhaseShifterGraph::UpdateGraph() {
+    UpdateCurvePointsFromComponent();
+}
 
 void GraphicPhaseShifterGraph::SyncParameters() {
     if (editing_) {
@@ -232,7 +247,8 @@ void GraphicPhaseShifterGraph::CurvePointsToComponent(const std::vector<CurvePoi
                                 static_cast<float>(static_cast<double>(points.size()) / 128.0));
     for (std::size_t i = 0; i < points.size(); ++i) {
         const auto& c = points[i].coordinates;
-        filter_->SetParameterValue(FrequencyParameter(i), NormalisedFrequency(c.first, logarithmic_, nyquist));
+        filter_->SetParameterValue(FrequencyParameter(i),
+                                   NormalisedFrequency(c.first, logarithmic_, nyquist));
         filter_->SetParameterValue(PhaseParameter(i), NormalisedPhase(c.second, range360_));
     }
     filter_->SyncParameterValue(kWritingPointsParameter, 0.0f);
@@ -271,7 +287,8 @@ void GraphicPhaseShifterGraph::SetCurrentRange(double horizontalStart, double ho
 }
 
 void GraphicPhaseShifterGraph::DrawCurvePoints(kvoui::pintel::Pintel* context) const {
-    kvoui::pintel::SurfaceInterface* surface = context != nullptr ? context->GetSurfacePtr() : nullptr;
+    kvoui::pintel::SurfaceInterface* surface =
+        context != nullptr ? context->GetSurfacePtr() : nullptr;
     if (surface == nullptr) {
         return;
     }

@@ -48,7 +48,8 @@ TEST(FaderTranslator, ClampsItsShapeAndInvertsItself) {
     const kvocore::utility::FaderTranslator<double> clamped(2.0, 200.0);
     EXPECT_EQ(clamped.GetCurve(), 0.9);
     EXPECT_EQ(clamped.GetRange(), 96.0);
-    EXPECT_NEAR(std::log(std::pow(10.0, -96.0 / 20.0)) / std::log(0.8 / 0.9), clamped.GetExponent(), 1e-12);
+    EXPECT_NEAR(std::log(std::pow(10.0, -96.0 / 20.0)) / std::log(0.8 / 0.9), clamped.GetExponent(),
+                1e-12);
 }
 
 } // namespace

@@ -36,14 +36,18 @@ public:
     T& Control(const char* name) {
         return CodedViewHarness::Find<T>(*view_, name);
     }
-    kvoui::controls::UI_Popup& Popup(const char* name) { return Control<kvoui::controls::UI_Popup>(name); }
+    kvoui::controls::UI_Popup& Popup(const char* name) {
+        return Control<kvoui::controls::UI_Popup>(name);
+    }
     kvoui::controls::UI_DisclosureTriangleButton& Advanced() {
         return Control<kvoui::controls::UI_DisclosureTriangleButton>("Advanced");
     }
     kvoui::ui::UI_SubView& Section() { return Control<kvoui::ui::UI_SubView>("AdvancedSection"); }
     /// Opens the advanced section (its popups take no input while hidden); writes nothing.
     bool Open() { return Advanced().UI_UserToggle() && Section().UI_IsShown(); }
-    oxcui::ui::FFTFilterGraph& Graph() { return Control<oxcui::ui::FFTFilterGraph>("FFTFilterGraph"); }
+    oxcui::ui::FFTFilterGraph& Graph() {
+        return Control<oxcui::ui::FFTFilterGraph>("FFTFilterGraph");
+    }
 
     CodedViewHarness harness_;
     boost::intrusive_ptr<oxc::StandInFilter> filter_;
@@ -63,7 +67,7 @@ TEST_F(FFTFilterEditorViewTest, OpensWithTheAdvancedSectionClosed) {
     EXPECT_EQ(Popup("FFTSize").GetValue(), 7.0); // 4096
     ASSERT_EQ(Popup("WindowType").GetItemCount(), 8u);
     EXPECT_EQ(Popup("WindowType").GetItemText(7), u"Kaiser (180 dB)");
-    EXPECT_EQ(Popup("WindowType").GetValue(), 1.0); // Hann
+    EXPECT_EQ(Popup("WindowType").GetValue(), 1.0);    // Hann
     EXPECT_EQ(Popup("LinearLogMode").GetValue(), 1.0); // logarithmic
     EXPECT_FALSE(Control<kvoui::controls::UI_Checkbox>("SplineCurves").IsChecked());
     EXPECT_TRUE(Popup("FFTSize").IsDisabled());
@@ -103,22 +107,31 @@ TEST_F(FFTFilterEditorViewTest, ControlChangesWriteTheirParameters) {
         std::vector<FilterCall> calls;
     } cases[] = {
         // The scale is display state: written with the second setter.
-        {"linear", [](T& t) { return t.Popup("LinearLogMode").UI_UserChoose(0); },
+        {"linear",
+         [](T& t) { return t.Popup("LinearLogMode").UI_UserChoose(0); },
          {{Kind::Sync, 4, 1.0f}, curve}},
         {"splines on",
-         [](T& t) { return t.Control<kvoui::controls::UI_Checkbox>("SplineCurves").UI_UserClick(); },
+         [](T& t) {
+             return t.Control<kvoui::controls::UI_Checkbox>("SplineCurves").UI_UserClick();
+         },
          {{Kind::Write, 0, 1.0f}, curve}},
-        {"FFT size 32", [](T& t) { return t.Open() && t.Popup("FFTSize").UI_UserChoose(0); },
+        {"FFT size 32",
+         [](T& t) { return t.Open() && t.Popup("FFTSize").UI_UserChoose(0); },
          {{Kind::Write, 1, 0.0f}, curve}},
         // Sizes above 24000 store values above 1.
-        {"FFT size 32768", [](T& t) { return t.Open() && t.Popup("FFTSize").UI_UserChoose(10); },
+        {"FFT size 32768",
+         [](T& t) { return t.Open() && t.Popup("FFTSize").UI_UserChoose(10); },
          {{Kind::Write, 1, (32768.0f - 32.0f) / 23968.0f}, curve}},
-        {"triangular window", [](T& t) { return t.Open() && t.Popup("WindowType").UI_UserChoose(0); },
+        {"triangular window",
+         [](T& t) { return t.Open() && t.Popup("WindowType").UI_UserChoose(0); },
          {{Kind::Write, 2, 0.0f}, curve}},
-        {"Kaiser 180 window", [](T& t) { return t.Open() && t.Popup("WindowType").UI_UserChoose(7); },
+        {"Kaiser 180 window",
+         [](T& t) { return t.Open() && t.Popup("WindowType").UI_UserChoose(7); },
          {{Kind::Write, 2, 0.875f}, curve}},
         {"reset",
-         [](T& t) { return t.Control<kvoui::controls::UI_PictureButton>("ResetButton").UI_UserClick(); },
+         [](T& t) {
+             return t.Control<kvoui::controls::UI_PictureButton>("ResetButton").UI_UserClick();
+         },
          {{Kind::Sync, 3, 1.0f},
           {Kind::Sync, 9, 2.0f / 128.0f},
           {Kind::Write, 10, 20.0f / kNyquist},
@@ -145,8 +158,8 @@ TEST_F(FFTFilterEditorViewTest, ParametersChangedElsewhereAreFollowedOnTheNextPo
     const struct {
         float stored;
         double item;
-    } windows[] = {{0.875f, 7}, {0.99f, 7}, {1.0f, 0}, {0.124f, 0}, {0.125f, 1},
-                   {-0.5f, 0},  {std::nanf(""), 0}};
+    } windows[] = {{0.875f, 7}, {0.99f, 7}, {1.0f, 0},         {0.124f, 0},
+                   {0.125f, 1}, {-0.5f, 0}, {std::nanf(""), 0}};
     for (const auto& w : windows) {
         filter_->SetValue(2, w.stored);
         CodedViewHarness::Poll();

@@ -76,9 +76,9 @@ TEST_F(FFTFilterGraphTest, PointsRoundTripThroughTheParameters) {
     for (bool logarithmic : {true, false}) {
         filter_->SetValue(4, logarithmic ? 0.0f : 1.0f);
         graph_->SyncParameters();
-        const std::vector<CurvePoint> points = {CurvePoint(0, {20.0, 0.75}), CurvePoint(1, {440.0, 0.3}),
-                                                CurvePoint(2, {9000.0, 1.0}),
-                                                CurvePoint(3, {kNyquist, 0.0})};
+        const std::vector<CurvePoint> points = {
+            CurvePoint(0, {20.0, 0.75}), CurvePoint(1, {440.0, 0.3}), CurvePoint(2, {9000.0, 1.0}),
+            CurvePoint(3, {kNyquist, 0.0})};
         filter_->ClearCalls();
         Drag(points);
         EXPECT_EQ(filter_->GetParameterValue(9), 4.0f / 128.0f);

@@ -16,8 +16,8 @@ namespace {
 
 using oxc::FilterCall;
 using Kind = oxc::FilterCall::Kind;
-using testsupport::CodedViewHarness;
 using kvomediatypes::AudioChannelDescription;
+using testsupport::CodedViewHarness;
 
 constexpr float kNyquist = 22050.0f;
 
@@ -26,9 +26,9 @@ public:
     void SetUp() override { Open(); }
 
     void Open(bool suspended = false,
-              std::vector<AudioChannelDescription> channels = {
-                  AudioChannelDescription(kvomediatypes::kAudioChannelLabel_Left),
-                  AudioChannelDescription(kvomediatypes::kAudioChannelLabel_Right)},
+              std::vector<AudioChannelDescription> channels =
+                  {AudioChannelDescription(kvomediatypes::kAudioChannelLabel_Left),
+                   AudioChannelDescription(kvomediatypes::kAudioChannelLabel_Right)},
               bool anyBus = true) {
         filter_ = CodedViewHarness::MakeFilter("GraphicPhaseShifter");
         if (anyBus) {
@@ -50,7 +50,9 @@ public:
     kvoui::controls::UI_RadioButton& Radio(const char* name) {
         return Control<kvoui::controls::UI_RadioButton>(name);
     }
-    kvoui::controls::UI_Popup& Popup(const char* name) { return Control<kvoui::controls::UI_Popup>(name); }
+    kvoui::controls::UI_Popup& Popup(const char* name) {
+        return Control<kvoui::controls::UI_Popup>(name);
+    }
     oxcui::ui::GraphicPhaseShifterGraph& Graph() {
         return Control<oxcui::ui::GraphicPhaseShifterGraph>("GraphicPhaseShifterGraph");
     }
@@ -106,12 +108,13 @@ TEST_F(GraphicPhaseShifterEditorViewTest, ChannelPopupNamesTheInputChannels) {
     } cases[] = {
         {"mono", {AudioChannelDescription(kAudioChannelLabel_Left)}, true, {}},
         {"stereo",
-         {AudioChannelDescription(kAudioChannelLabel_Left), AudioChannelDescription(kAudioChannelLabel_Right)},
+         {AudioChannelDescription(kAudioChannelLabel_Left),
+          AudioChannelDescription(kAudioChannelLabel_Right)},
          true,
          {"Both", "Left", "Right"}},
         {"three, one unlabelled",
-         {AudioChannelDescription(kAudioChannelLabel_Left), AudioChannelDescription(kAudioChannelLabel_Right),
-          AudioChannelDescription()},
+         {AudioChannelDescription(kAudioChannelLabel_Left),
+          AudioChannelDescription(kAudioChannelLabel_Right), AudioChannelDescription()},
          true,
          {"All", "Left", "Right", "3"}},
         // A filter without any input bus has no channels (and must not be read past its buses).
@@ -141,25 +144,36 @@ TEST_F(GraphicPhaseShifterEditorViewTest, ControlChangesWriteTheirParameters) {
     } cases[] = {
         // The scale is display state: written with the second setter; the graph re-makes its
         // rulers and reports its visible range.
-        {"linear", [](T& t) { return t.Radio("Linear").UI_UserClick(); },
+        {"linear",
+         [](T& t) { return t.Radio("Linear").UI_UserClick(); },
          {{Kind::Sync, 5, 1.0f}, {Kind::Sync, 6, start}, {Kind::Sync, 7, 1.0f}}},
-        {"logarithmic again", [](T& t) { return t.Radio("Logarithmic").UI_UserClick(); },
+        {"logarithmic again",
+         [](T& t) { return t.Radio("Logarithmic").UI_UserClick(); },
          {{Kind::Sync, 5, 0.0f}}},
         {"splines on",
-         [](T& t) { return t.Control<kvoui::controls::UI_Checkbox>("SplineCurves").UI_UserClick(); },
+         [](T& t) {
+             return t.Control<kvoui::controls::UI_Checkbox>("SplineCurves").UI_UserClick();
+         },
          {{Kind::Write, 0, 1.0f}}},
-        {"FFT size 512", [](T& t) { return t.Popup("FFTSize").UI_UserChoose(0); },
+        {"FFT size 512",
+         [](T& t) { return t.Popup("FFTSize").UI_UserChoose(0); },
          {{Kind::Write, 1, (512.0f - 32.0f) / 65504.0f}}},
-        {"FFT size 65536", [](T& t) { return t.Popup("FFTSize").UI_UserChoose(7); },
+        {"FFT size 65536",
+         [](T& t) { return t.Popup("FFTSize").UI_UserChoose(7); },
          {{Kind::Write, 1, 1.0f}}},
-        {"right channel", [](T& t) { return t.Popup("Channel").UI_UserChoose(2); },
+        {"right channel",
+         [](T& t) { return t.Popup("Channel").UI_UserChoose(2); },
          {{Kind::Write, 3, 2.0f / 33.0f}}},
-        {"range 360", [](T& t) { return t.Radio("Range360").UI_UserClick(); },
+        {"range 360",
+         [](T& t) { return t.Radio("Range360").UI_UserClick(); },
          {{Kind::Write, 4, 1.0f}, {Kind::Sync, 6, start}, {Kind::Sync, 7, 1.0f}}},
-        {"range 180 again", [](T& t) { return t.Radio("Range180").UI_UserClick(); },
+        {"range 180 again",
+         [](T& t) { return t.Radio("Range180").UI_UserClick(); },
          {{Kind::Write, 4, 0.0f}}},
         {"reset",
-         [](T& t) { return t.Control<kvoui::controls::UI_PictureButton>("ResetButton").UI_UserClick(); },
+         [](T& t) {
+             return t.Control<kvoui::controls::UI_PictureButton>("ResetButton").UI_UserClick();
+         },
          {{Kind::Sync, 2, 1.0f},
           {Kind::Sync, 10, 2.0f / 128.0f},
           {Kind::Write, 11, 0.0f},

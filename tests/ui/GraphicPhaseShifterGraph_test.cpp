@@ -74,8 +74,8 @@ TEST_F(GraphicPhaseShifterGraphTest, PointsRoundTripThroughTheParameters) {
         graph_->SyncParameters();
         const double r = c.range360 ? 360.0 : 180.0;
         const std::vector<CurvePoint> points = {
-            CurvePoint(0, {20.0, -r}), CurvePoint(1, {1000.0, r / 2}), CurvePoint(2, {5000.0, -10.0}),
-            CurvePoint(3, {kNyquist, r})};
+            CurvePoint(0, {20.0, -r}), CurvePoint(1, {1000.0, r / 2}),
+            CurvePoint(2, {5000.0, -10.0}), CurvePoint(3, {kNyquist, r})};
         filter_->ClearCalls();
         Drag(points);
         // The count / 128, then one normalised pair per point.
@@ -85,9 +85,10 @@ TEST_F(GraphicPhaseShifterGraphTest, PointsRoundTripThroughTheParameters) {
         EXPECT_NEAR(filter_->GetParameterValue(17), 1.0f, 1e-6);
         EXPECT_NEAR(filter_->GetParameterValue(18), 1.0f, 1e-6);
         EXPECT_NEAR(filter_->GetParameterValue(14), 0.75f, 1e-6);
-        const float expected1 = c.logarithmic ? static_cast<float>(std::log10(1000.0 / 20.0) /
-                                                                   std::log10(kNyquist / 20.0))
-                                              : (1000.0f - 20.0f) / (kNyquist - 20.0f);
+        const float expected1 =
+            c.logarithmic
+                ? static_cast<float>(std::log10(1000.0 / 20.0) / std::log10(kNyquist / 20.0))
+                : (1000.0f - 20.0f) / (kNyquist - 20.0f);
         EXPECT_NEAR(filter_->GetParameterValue(13), expected1, 1e-6);
         // The writes are bracketed by the points-being-written flag.
         const auto syncs = filter_->GetCalls(oxc::FilterCall::Kind::Sync);
@@ -169,7 +170,8 @@ TEST_F(GraphicPhaseShifterGraphTest, OnePointLeavesThePointFlagsAndCorruptCounts
     const struct {
         float stored;
         std::size_t points;
-    } counts[] = {{std::nanf(""), 0}, {-1.0f, 0}, {0.0f, 0}, {5.0f, 128}, {1e30f, 128}, {INFINITY, 128}};
+    } counts[] = {{std::nanf(""), 0}, {-1.0f, 0},   {0.0f, 0},
+                  {5.0f, 128},        {1e30f, 128}, {INFINITY, 128}};
     for (const auto& c : counts) {
         filter_->SetValue(10, c.stored);
         graph_->SyncParameters();
