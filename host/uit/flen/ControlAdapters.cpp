@@ -506,8 +506,8 @@ UTF16String TimecodeText(double seconds) {
     return kvocore::utility::UTF8to16(buffer);
 }
 
-/// oxd_timecode_display and oxd_timecode_edit: a duration in seconds (the bound cell) shown as
-/// a timecode; the edit takes typed seconds and writes them.
+/// oxd_timecode_display and oxd_timecode_edit: a duration in seconds (the bound cell); the
+/// display shows it as a timecode, the edit as seconds that the user types or drags.
 class TimecodeAdapter : public FlenAdapter {
 public:
     TimecodeAdapter(const velmor::dictionary_t& p, const kvobraskflen::FactoryToken& t, bool edit)
@@ -517,6 +517,7 @@ public:
         if (edit_) {
             number_ = new kvoui::controls::UI_HotTextNumber;
             number_->SetDecimalPlaces(3);
+            number_->SetUnitLabel(kvocore::utility::UTF8to16("s"));
             number_->SetMinValue(0.0);
             number_->SetMaxValue(-1.0); // no range check: the sheet keeps the limits
             number_->NotifyWhenChangedInteractively(Handler([this] { Write(cell_, any_regular_t(number_->GetValue())); }));
@@ -532,8 +533,9 @@ public:
         Watch(cell_, [this](const any_regular_t& v) {
             const double seconds = v.is_type<double>() ? v.cast<double>() : 0.0;
             if (number_) {
+                // The edit takes seconds; its tooltip shows them as a timecode.
                 number_->SetValue(seconds);
-                number_->SetTextLabel(TimecodeText(seconds));
+                number_->UI_SetTooltip(TimecodeText(seconds));
             } else {
                 text_->SetValue(TimecodeText(seconds));
             }

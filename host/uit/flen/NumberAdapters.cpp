@@ -188,8 +188,8 @@ public:
         editor_->SetDrawHorizontalMinorTicks(Bool("draw_horizontal_minor_ticks", Bool("draw_minor_ticks", false)));
         editor_->SetDrawVerticalMinorTicks(Bool("draw_vertical_minor_ticks", Bool("draw_minor_ticks", false)));
         editor_->SetDrawLinearReference(Bool("draw_linear_reference", false));
-        ApplyRanges();
         ApplySettings(DictionaryOrCell("settings"));
+        ApplyRanges();
         editor_->NotifyWhenChangedInteractively(Handler([this] { WriteBack(); }));
         editor_->NotifyWhenChanged(Handler([this] { WriteBack(); }));
     }
@@ -199,8 +199,10 @@ public:
     }
     void Connect() override {
         Watch(settingsCell_, [this](const any_regular_t& v) {
-            if (v.is_type<dictionary_t>())
+            if (v.is_type<dictionary_t>()) {
                 ApplySettings(v.cast<dictionary_t>());
+                ApplyRanges();
+            }
         });
         for (name_t range : rangeCells_)
             Watch(range, [this](const any_regular_t&) { ApplyRanges(); });
@@ -220,8 +222,16 @@ public:
     }
 
 private:
+    /// A setting: from the settings dictionary first, then the widget's own parameter (a
+    /// number, or a cell holding one).
+    const any_regular_t* Setting(const char* name) const {
+        auto found = settings_.find(name_t(name));
+        if (found != settings_.end())
+            return &found->second;
+        return Param(name);
+    }
     double RangeValue(const char* name, double fallback) const {
-        const any_regular_t* v = Param(name);
+        const any_regular_t* v = Setting(name);
         if (!v)
             return fallback;
         if (v->is_type<double>())
@@ -234,20 +244,47 @@ private:
         return fallback;
     }
     void ApplyRanges() {
-        editor_->SetRanges(RangeValue("horizontal_start_value", 0), RangeValue("horizontal_end_value", 1),
-                           RangeValue("vertical_start_value", 1), RangeValue("vertical_end_value", 0));
+        const double top = RangeValue("vertical_start_value", 1);
+        const double bottom = RangeValue("vertical_end_value", 0);
+        for (const char* axis : {"horizontal", "vertical"}) {
+            const std::string prefix(axis);
+            const any_regular_t* step = Setting((prefix + "_step_factor").c_str());
+            const auto& ruler = prefix == "horizontal" ? editor_->GetHorizontalRuler() : editor_->GetVerticalRuler();
+            if (step && step->is_type<double>() && ruler)
+                ruler->SetStepFactor(step->cast<double>());
+        }
+        editor_->SetRanges(RangeValue("horizontal_start_value", 0), RangeValue("horizontal_end_value", 1), top,
+                           bottom);
+        // Vertical limits narrower than the full range show that part of it.
+        const double high = RangeValue("vertical_max", std::max(top, bottom));
+        const double low = RangeValue("vertical_min", std::min(top, bottom));
+        if (high != std::max(top, bottom) || low != std::min(top, bottom)) {
+            editor_->SetCurrentRange(editor_->GetHorizontalStart(), editor_->GetHorizontalEnd(),
+                                     top >= bottom ? high : low, top >= bottom ? low : high);
+        }
     }
-    static std::vector<unsigned char> Flags(const dictionary_t& d, const char* key, bool& found) {
+    static std::vector<unsigned char> Flags(const dictionary_t& d, std::initializer_list<const char*> keys,
+                                            bool& found) {
         std::vector<unsigned char> flags;
-        auto f = d.find(name_t(key));
-        found = f != d.end() && f->second.is_type<velmor::array_t>();
-        if (found) {
-            for (const any_regular_t& x : f->second.cast<velmor::array_t>())
-                flags.push_back(SameValue(x, any_regular_t(true)) ? 1 : 0);
+        found = false;
+        for (const char* key : keys) {
+            auto f = d.find(name_t(key));
+            if (f == d.end())
+                continue;
+            found = true;
+            if (f->second.is_type<velmor::array_t>()) {
+                for (const any_regular_t& x : f->second.cast<velmor::array_t>())
+                    flags.push_back(SameValue(x, any_regular_t(true)) ? 1 : 0);
+            } else {
+                // One flag for every point.
+                flags.assign(64, SameValue(f->second, any_regular_t(true)) ? 1 : 0);
+            }
+            break;
         }
         return flags;
     }
     void ApplySettings(const dictionary_t& d) {
+        settings_ = d;
         UTF16String text;
         if (FindText(d, {"horizontal_unit"}, text))
             editor_->SetHorizontalEditDialogUnit(text);
@@ -256,33 +293,50 @@ private:
         auto unique = d.find(name_t("unique_horizontal"));
         if (unique != d.end())
             editor_->SetUniqueHorizontalPositions(SameValue(unique->second, any_regular_t(true)));
+        auto canDelete = d.find(name_t("can_delete"));
+        if (canDelete != d.end())
+            editor_->SetEnableDeletePoints(SameValue(canDelete->second, any_regular_t(true)));
         bool found = false;
-        std::vector<unsigned char> flags = Flags(d, "visible", found);
+        std::vector<unsigned char> flags = Flags(d, {"point_visible", "visible"}, found);
         if (found)
             editor_->SetVisiblePoints(flags);
-        flags = Flags(d, "deletable", found);
+        flags = Flags(d, {"point_deletable", "deletable"}, found);
         if (found)
             editor_->SetDeletablePoints(flags);
-        flags = Flags(d, "moveable_horizontal", found);
+        flags = Flags(d, {"move_horizontal", "moveable_horizontal"}, found);
         if (found)
             editor_->SetMoveablePoints(flags, true);
-        flags = Flags(d, "moveable_vertical", found);
+        flags = Flags(d, {"move_vertical", "moveable_vertical"}, found);
         if (found)
             editor_->SetMoveablePoints(flags, false);
         double max = 0;
         if (Find(d, {"max_points"}, max) && max >= 0 && max < 1e6)
             editor_->SetMaxPointCount(static_cast<std::size_t>(max));
-        auto labels = d.find(name_t("labels"));
-        if (labels != d.end() && labels->second.is_type<velmor::array_t>()) {
-            std::vector<UTF16String> texts;
-            for (const any_regular_t& x : labels->second.cast<velmor::array_t>())
-                texts.push_back(ValueText(x));
-            editor_->SetPointLabels(texts);
+        for (const char* key : {"curve_point_labels", "labels"}) {
+            auto labels = d.find(name_t(key));
+            if (labels != d.end() && labels->second.is_type<velmor::array_t>()) {
+                std::vector<UTF16String> texts;
+                for (const any_regular_t& x : labels->second.cast<velmor::array_t>())
+                    texts.push_back(ValueText(x));
+                editor_->SetPointLabels(texts);
+                break;
+            }
         }
         double grid = 0;
         if (Find(d, {"grid_color"}, grid)) {
             const float g = static_cast<float>(std::clamp(grid, 0.0, 1.0));
             editor_->SetGridColor(kvoui::pintel::ColorRGBA(g, g, g, 1.0f));
+        }
+        for (const char* key : {"horizontal_label1", "vertical_label1", "vertical_label2"}) {
+            UTF16String label;
+            if (!FindText(d, {key}, label))
+                continue;
+            if (std::strcmp(key, "horizontal_label1") == 0)
+                editor_->SetHorizontalLabel1(label);
+            else if (std::strcmp(key, "vertical_label1") == 0)
+                editor_->SetVerticalLabel1(label);
+            else
+                editor_->SetVerticalLabel2(label);
         }
     }
     void ShowCurve(const any_regular_t& v) {
@@ -349,6 +403,7 @@ private:
     std::int32_t width_ = 300, height_ = 200;
     name_t cell_, response_, selected_, splines_, settingsCell_;
     std::vector<name_t> rangeCells_;
+    dictionary_t settings_;
     dictionary_t last_;
     bool writing_ = false;
 };
