@@ -1,5 +1,6 @@
 #include "kvobraskflen/UI_Flen.hpp"
 
+#include <cstring>
 #include <istream>
 #include <stdexcept>
 
@@ -20,7 +21,7 @@ velmor::any_regular_t ReflectedLayoutName(velmor::name_t name) {
                                          "align_fill",   "place_row",          "place_column",
                                          "place_overlay"};
     for (const char* known : kNames) {
-        if (std::char_traits<char>::compare(name.c_str(), known, std::char_traits<char>::length(known) + 1) == 0)
+        if (std::strcmp(name.c_str(), known) == 0)
             return velmor::any_regular_t(name);
     }
     throw std::runtime_error("Variable lookup failed");
