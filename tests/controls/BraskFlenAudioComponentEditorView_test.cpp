@@ -539,3 +539,70 @@ TEST_F(BraskFlenViewTest, AMouseActionOnTheViewItselfBeginsAnEditGesture) {
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(BraskFlenViewTest, ALayoutThatLeavesWorkPendingAfterParsingStillBuilds) {
+    // A hidden optional asks for a recalculation while the layout is parsed, before the view
+    // has put its own into the slot: the first flush must not fail on the empty slot.
+    const auto view = Open(kBasicSheet, R"(layout BasicUI {
+    view subview(margin: 5) {
+        optional(bind: @in1, value: 7) {
+            static_text(name: "Hidden");
+        }
+        static_text(name: "Shown");
+    }
+}
+)");
+    ASSERT_NE(view->GetViewHolder(), nullptr);
+    EXPECT_FALSE(view->GetViewHolder()->IsDirty());
+    EXPECT_TRUE(static_cast<bool>(view->GetViewHolder()->GetRecalcLayoutSlot()));
+}
+
+const char* const kPhaseLayout = R"(layout AutoPhaseCorrectionUI {
+    view subview(margin: 5) {
+        checkbox(bind: @in0, name: "Shift", identifier: "Checkbox_globalTimeShift");
+        popup(bind: @in1, name: "Resolution", identifier: "Popup_TimeResolution",
+              items: [{name: "a", value: 0.4}, {name: "b", value: 1}]);
+        popup(bind: @in1, name: "Responsiveness", identifier: "Popup_Responsiveness",
+              items: [{name: "a", value: 0.4}, {name: "b", value: 1}]);
+        checkbox(bind: @in3, name: "Not a popup", identifier: "Popup_AnalysisSize");
+    }
+}
+)";
+
+TEST_F(BraskFlenViewTest, PhaseCorrectionControlsAreEnabledExactlyWhileSuspended) {
+    struct Case {
+        const char16_t* component;
+        bool follows;
+    };
+    for (const Case& c : {Case{oxc::components::kAutoPhaseCorrectionComponentID.c_str(), true},
+                          Case{u"test.basic", false}}) {
+        filter_ = new StandInFilter(c.component, 12);
+        const auto view = Open(kBasicSheet, kPhaseLayout, "PhaseUI");
+        kvobraskflen::UI_FlenViewHolder& holder = *view->GetViewHolder();
+        const auto disabled = [&](const char16_t* id) {
+            return dynamic_cast<kvoui::controls::UI_ControlView&>(*holder.GetControl(id)).IsDisabled();
+        };
+        const char16_t* const followers[] = {u"Checkbox_globalTimeShift", u"Popup_TimeResolution",
+                                             u"Popup_Responsiveness"};
+        for (const char16_t* id : followers) {
+            EXPECT_EQ(disabled(id), c.follows) << kvocore::utility::UTF16to8(id);
+        }
+        filter_->SetSuspended(true);
+        view->SyncParameters();
+        for (const char16_t* id : followers) {
+            EXPECT_FALSE(disabled(id)) << kvocore::utility::UTF16to8(id);
+        }
+        // A control of another type under one of the names is left alone.
+        EXPECT_FALSE(disabled(u"Popup_AnalysisSize"));
+        filter_->SetSuspended(false);
+        view->SyncParameters();
+        for (const char16_t* id : followers) {
+            EXPECT_EQ(disabled(id), c.follows) << kvocore::utility::UTF16to8(id);
+        }
+        EXPECT_FALSE(disabled(u"Popup_AnalysisSize"));
+    }
+}
+
+} // namespace
