@@ -49,7 +49,6 @@ struct xub::XUBCacheIDObject {
     bool noPurge = false;
 };
 
-
 namespace engines::binder {
 namespace detail {
 
@@ -187,7 +186,9 @@ xub::XUBStringAtom ErrorGetComponentProc(xub::XUBError e) {
     return e->component;
 }
 
-std::uint32_t ErrorGetIDProc(xub::XUBError e) { return e != nullptr ? e->id : 0; }
+std::uint32_t ErrorGetIDProc(xub::XUBError e) {
+    return e != nullptr ? e->id : 0;
+}
 
 xub::XUBBool GetErrorInfoProc(xub::XUBError e, std::uintptr_t* w1, std::uintptr_t* w2) {
     if (e == nullptr) {
@@ -243,7 +244,9 @@ void DeleteStringAtomProc(xub::XUBStringAtom a) {
     DeleteStringAtomLocked(a);
 }
 
-const char* GetCStringProc(xub::XUBStringAtom a) { return a != nullptr ? a->text.c_str() : nullptr; }
+const char* GetCStringProc(xub::XUBStringAtom a) {
+    return a != nullptr ? a->text.c_str() : nullptr;
+}
 
 xub::XUBStringAtom AddRefStringAtomProc(xub::XUBStringAtom a) {
     if (a != nullptr) {
@@ -261,8 +264,7 @@ void* MemAllocProc(std::uint64_t size) {
         --S().failAllocations;
         return nullptr;
     }
-    void* block = S().allocate != nullptr ? S().allocate(size)
-                                          : std::malloc(size != 0 ? size : 1);
+    void* block = S().allocate != nullptr ? S().allocate(size) : std::malloc(size != 0 ? size : 1);
     if (block != nullptr) {
         S().blocks[block] = size;
     }
@@ -355,7 +357,9 @@ void SharedBuffReleaseProc(xub::XUBSharedBuffer b) {
     delete b;
 }
 
-void SharedBuffDelUnownedProc(xub::XUBSharedBuffer b) { SharedBuffReleaseProc(b); }
+void SharedBuffDelUnownedProc(xub::XUBSharedBuffer b) {
+    SharedBuffReleaseProc(b);
+}
 
 void SharedBuffAddRefProc(xub::XUBSharedBuffer b) {
     if (b != nullptr) {
@@ -364,8 +368,12 @@ void SharedBuffAddRefProc(xub::XUBSharedBuffer b) {
     }
 }
 
-void* SharedBuffGetBufferProc(xub::XUBSharedBuffer b) { return b != nullptr ? b->data : nullptr; }
-std::uint64_t SharedBuffGetSizeProc(xub::XUBSharedBuffer b) { return b != nullptr ? b->size : 0; }
+void* SharedBuffGetBufferProc(xub::XUBSharedBuffer b) {
+    return b != nullptr ? b->data : nullptr;
+}
+std::uint64_t SharedBuffGetSizeProc(xub::XUBSharedBuffer b) {
+    return b != nullptr ? b->size : 0;
+}
 
 // --- cache ----------------------------------------------------------------------------------
 
@@ -464,11 +472,17 @@ xub::XUBBool UnregisterInterfaceProc(const char* suite) {
     return UnregisterLocked(suite) ? 1 : 0;
 }
 
-const volatile std::uint32_t* GetUnregisterCountAddrProc() { return &S().unregisterCount; }
+const volatile std::uint32_t* GetUnregisterCountAddrProc() {
+    return &S().unregisterCount;
+}
 
-xub::XUBBool IsMultiThreadedProc() { return 1; }
+xub::XUBBool IsMultiThreadedProc() {
+    return 1;
+}
 
-std::uintptr_t UnsupportedProc() { return 0; }
+std::uintptr_t UnsupportedProc() {
+    return 0;
+}
 
 template <class F>
 xub::XUBProc P(F f) {
@@ -490,41 +504,42 @@ struct InterfaceEntries {
 std::vector<InterfaceEntries> OwnInterfaces() {
     const xub::XUBProc none = P(&UnsupportedProc);
     std::vector<InterfaceEntries> list;
-    list.push_back({"XUB",
-                    {{"XUBRegisterProcAddress", "XUBRegisterProcAddress", P(&RegisterProcAddressProc)},
-                     {"XUBReportError", "XUBReportError", P(&ReportErrorProc)},
-                     {"XUBUnregisterInterface", "XUBUnregisterInterface", P(&UnregisterInterfaceProc)},
-                     {"XUBGetUnregisterCountAddr", "XUBGetUnregisterCountAddr",
-                      P(&GetUnregisterCountAddrProc)},
-                     {"XUBIsMultiThreaded", "XUBIsMultiThreaded", P(&IsMultiThreadedProc)}}});
-    list.push_back({"XUBCacheInterface",
-                    {{"NewCacheID", "XUBCacheNewCacheIDProc", P(&CacheNewCacheIDProc)},
-                     {"AddRef", "XUBCacheAddRefProc", P(&CacheAddRefProc)},
-                     {"Release", "XUBCacheReleaseProc", P(&CacheReleaseProc)},
-                     {"Attach", "XUBCacheAttachProcV2", none},
-                     {"Add", "XUBCacheAddProc", none},
-                     {"UpdateCost", "XUBCacheUpdateCostProc", none},
-                     {"ReturnCost", "XUBCacheReturnCostProc", none},
-                     {"MarkNoPurge", "XUBCacheMarkNoPurgeProcV2", P(&CacheMarkNoPurgeProc)},
-                     {"MarkPurge", "XUBCacheMarkPurgeProc", P(&CacheMarkPurgeProc)},
-                     {"GetCacheTime", "XUBCacheGetCacheTimeProc", none},
-                     {"CurrentCacheSize", "XUBCurrentCacheSizeProc", none},
-                     {"NewCachePurge", "XUBCacheNewCachePurgeProc", none},
-                     {"PurgeNextBlock", "XUBCachePurgeNextBlockProc", none},
-                     {"DeleteCachePurge", "XUBCacheDeleteCachePurgeProc", none},
-                     {"PurgeAll", "XUBCachePurgeAllProc", P(&CachePurgeAllProc)},
-                     {"PurgeAllStaticCaches", "XUBCachePurgeAllStaticCachesProc",
-                      P(&CachePurgeAllProc)},
-                     {"AddClientPurge", "XUBCacheAddRemoveClientPurgeProcV2",
-                      P(&CacheAddRemoveClientPurgeProc)},
-                     {"RemoveClientPurge", "XUBCacheAddRemoveClientPurgeProcV2",
-                      P(&CacheAddRemoveClientPurgeProc)},
-                     {"NewCacheSet", "XUBCacheNewCacheSetProc", none},
-                     {"AddRefCacheSet", "XUBCacheAddRefCacheSetProc", none},
-                     {"DeleteCacheSet", "XUBCacheDeleteCacheSetProc", none},
-                     {"SearchForID", "XUBCacheSearchForIDProc", none},
-                     {"RemoveID", "XUBCacheRemoveIDProc", none},
-                     {"RemoveIDs", "XUBCacheRemoveIDsProc", none}}});
+    list.push_back(
+        {"XUB",
+         {{"XUBRegisterProcAddress", "XUBRegisterProcAddress", P(&RegisterProcAddressProc)},
+          {"XUBReportError", "XUBReportError", P(&ReportErrorProc)},
+          {"XUBUnregisterInterface", "XUBUnregisterInterface", P(&UnregisterInterfaceProc)},
+          {"XUBGetUnregisterCountAddr", "XUBGetUnregisterCountAddr",
+           P(&GetUnregisterCountAddrProc)},
+          {"XUBIsMultiThreaded", "XUBIsMultiThreaded", P(&IsMultiThreadedProc)}}});
+    list.push_back(
+        {"XUBCacheInterface",
+         {{"NewCacheID", "XUBCacheNewCacheIDProc", P(&CacheNewCacheIDProc)},
+          {"AddRef", "XUBCacheAddRefProc", P(&CacheAddRefProc)},
+          {"Release", "XUBCacheReleaseProc", P(&CacheReleaseProc)},
+          {"Attach", "XUBCacheAttachProcV2", none},
+          {"Add", "XUBCacheAddProc", none},
+          {"UpdateCost", "XUBCacheUpdateCostProc", none},
+          {"ReturnCost", "XUBCacheReturnCostProc", none},
+          {"MarkNoPurge", "XUBCacheMarkNoPurgeProcV2", P(&CacheMarkNoPurgeProc)},
+          {"MarkPurge", "XUBCacheMarkPurgeProc", P(&CacheMarkPurgeProc)},
+          {"GetCacheTime", "XUBCacheGetCacheTimeProc", none},
+          {"CurrentCacheSize", "XUBCurrentCacheSizeProc", none},
+          {"NewCachePurge", "XUBCacheNewCachePurgeProc", none},
+          {"PurgeNextBlock", "XUBCachePurgeNextBlockProc", none},
+          {"DeleteCachePurge", "XUBCacheDeleteCachePurgeProc", none},
+          {"PurgeAll", "XUBCachePurgeAllProc", P(&CachePurgeAllProc)},
+          {"PurgeAllStaticCaches", "XUBCachePurgeAllStaticCachesProc", P(&CachePurgeAllProc)},
+          {"AddClientPurge", "XUBCacheAddRemoveClientPurgeProcV2",
+           P(&CacheAddRemoveClientPurgeProc)},
+          {"RemoveClientPurge", "XUBCacheAddRemoveClientPurgeProcV2",
+           P(&CacheAddRemoveClientPurgeProc)},
+          {"NewCacheSet", "XUBCacheNewCacheSetProc", none},
+          {"AddRefCacheSet", "XUBCacheAddRefCacheSetProc", none},
+          {"DeleteCacheSet", "XUBCacheDeleteCacheSetProc", none},
+          {"SearchForID", "XUBCacheSearchForIDProc", none},
+          {"RemoveID", "XUBCacheRemoveIDProc", none},
+          {"RemoveIDs", "XUBCacheRemoveIDsProc", none}}});
     list.push_back({"XUBErrorInterface",
                     {{"NewError", "XUBNewErrorProc", P(&NewErrorProc)},
                      {"GetCoreError", "XUBGetCoreErrorProc", P(&GetCoreErrorProc)},
@@ -586,7 +601,9 @@ void DeleteAtom(xub::XUBStringAtom atom) {
     DeleteStringAtomLocked(atom);
 }
 
-const char* AtomText(xub::XUBStringAtom atom) { return GetCStringProc(atom); }
+const char* AtomText(xub::XUBStringAtom atom) {
+    return GetCStringProc(atom);
+}
 
 xub::XUBError NewError(const char* message, const char* component) {
     return NewErrorProc(message, component, 0, 0, 0);
@@ -759,7 +776,8 @@ void RemoveProcedure(const std::string& iface, const std::string& method) {
         return;
     }
     auto& v = it->second;
-    v.erase(std::remove_if(v.begin(), v.end(), [&](const MethodEntry& e) { return e.method == method; }),
+    v.erase(std::remove_if(v.begin(), v.end(),
+                           [&](const MethodEntry& e) { return e.method == method; }),
             v.end());
 }
 
@@ -774,7 +792,9 @@ bool IsRegistered(const std::string& iface) {
     return it != S().registry.end() && !it->second.empty();
 }
 
-std::uint32_t UnregisterCount() { return S().unregisterCount; }
+std::uint32_t UnregisterCount() {
+    return S().unregisterCount;
+}
 
 int LookupCount(const std::string& iface) {
     Lock lock(S().mutex);
@@ -1001,7 +1021,9 @@ int ClientPurgeCount() {
     return static_cast<int>(S().clientPurges.size());
 }
 
-void PurgeAll() { detail::CachePurgeAllProc(); }
+void PurgeAll() {
+    detail::CachePurgeAllProc();
+}
 
 } // namespace engines::binder
 

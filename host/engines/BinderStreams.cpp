@@ -22,16 +22,22 @@ xub::XUBProc P(F f) {
     return reinterpret_cast<xub::XUBProc>(f);
 }
 
-std::uintptr_t UnsupportedProc() { return 0; }
+std::uintptr_t UnsupportedProc() {
+    return 0;
+}
 
 constexpr const char* kMemoryStream = "XUBPositionableMemoryStream";
 constexpr const char* kClientSimple = "XUBClientSimpleStream";
 constexpr const char* kClientRewindable = "XUBClientRewindableStream";
 constexpr const char* kClientPositionable = "XUBClientPositionableStream";
 
-ContainerState* Live(xub::XUBStream s) { return StateOf(s); }
+ContainerState* Live(xub::XUBStream s) {
+    return StateOf(s);
+}
 
-xub::XUBError InvalidStream() { return NewError("invalid stream", "XUB"); }
+xub::XUBError InvalidStream() {
+    return NewError("invalid stream", "XUB");
+}
 
 // --- memory stream ----------------------------------------------------------------------------
 
@@ -40,7 +46,8 @@ xub::XUBError MemRead(xub::XUBStream s, void* buffer, std::uint64_t size, std::u
     if (st == nullptr) {
         return InvalidStream();
     }
-    const std::uint64_t left = st->bytes.size() - std::min<std::uint64_t>(st->position, st->bytes.size());
+    const std::uint64_t left =
+        st->bytes.size() - std::min<std::uint64_t>(st->position, st->bytes.size());
     const std::uint64_t n = std::min(left, size);
     if (n != 0) {
         std::memcpy(buffer, st->bytes.data() + st->position, n);
@@ -141,8 +148,9 @@ xub::XUBError ClientWrite(xub::XUBStream s, const void* buffer, std::uint64_t si
 
 xub::XUBError ClientCreateRewindable(xub::XUBStream s, xub::XUBStream* result) {
     ContainerState* st = Live(s);
-    return st != nullptr && st->createRewindable != nullptr ? st->createRewindable(st->client, result)
-                                                            : InvalidStream();
+    return st != nullptr && st->createRewindable != nullptr
+               ? st->createRewindable(st->client, result)
+               : InvalidStream();
 }
 
 xub::XUBError ClientRewind(xub::XUBStream s) {
@@ -371,7 +379,9 @@ xub::XUBProgress NewProgress(void* client, xub::XUBProgressUpdateCallback update
     return p;
 }
 
-xub::XUBProgress NewNullProgressProc() { return NewProgress(nullptr, nullptr, nullptr); }
+xub::XUBProgress NewNullProgressProc() {
+    return NewProgress(nullptr, nullptr, nullptr);
+}
 
 xub::XUBProgress NewClientProgressProc(void* client, xub::XUBProgressUpdateCallback update,
                                        xub::XUBDestroyCallback destroy) {
@@ -416,7 +426,8 @@ void DefineStreamImplementationsLocked() {
     const MethodEntry memRead{"Read", "XUBSimpleStreamReadProc", P(&MemRead)};
     const MethodEntry memWrite{"Write", "XUBSimpleStreamWriteProc", P(&MemWrite)};
     define(kMemoryStream,
-           {memRead, memWrite,
+           {memRead,
+            memWrite,
             {"CreateIndependentlyRewindableStream",
              "XUBRewindableStreamCreateIndependentlyRewindableStreamProc", P(&MemCreate)},
             {"Rewind", "XUBRewindableStreamRewindProc", P(&MemRewind)},
@@ -432,13 +443,15 @@ void DefineStreamImplementationsLocked() {
     const MethodEntry rewind{"Rewind", "XUBRewindableStreamRewindProc", P(&ClientRewind)};
     define(kClientSimple, {read, write});
     define(kClientRewindable, {read, write, createRewindable, rewind});
-    define(kClientPositionable,
-           {read, write, createRewindable, rewind,
-            {"CreateIndependentlyPositionableStream",
-             "XUBPositionableStreamCreateIndependentlyPositionableStreamProc",
-             P(&ClientCreatePositionable)},
-            {"Mark", "XUBPositionableStreamMarkProc", P(&ClientMark)},
-            {"Seek", "XUBPositionableStreamSeekProc", P(&ClientSeek)}});
+    define(kClientPositionable, {read,
+                                 write,
+                                 createRewindable,
+                                 rewind,
+                                 {"CreateIndependentlyPositionableStream",
+                                  "XUBPositionableStreamCreateIndependentlyPositionableStreamProc",
+                                  P(&ClientCreatePositionable)},
+                                 {"Mark", "XUBPositionableStreamMarkProc", P(&ClientMark)},
+                                 {"Seek", "XUBPositionableStreamSeekProc", P(&ClientSeek)}});
 }
 
 } // namespace
@@ -493,7 +506,7 @@ int LiveProgress() {
 int ProgressReferences(xub::XUBProgress progress) {
     detail::Lock lock(detail::S().mutex);
     return progress != nullptr && detail::S().progress.count(progress) != 0 ? progress->references
-                                                                             : 0;
+                                                                            : 0;
 }
 
 void* FilterClient(xub::XUBFilter filter) {

@@ -42,7 +42,8 @@ std::array<xub::XUBProc, kSlots> MakeSlots(std::index_sequence<I...>) {
 }
 
 const std::array<xub::XUBProc, kSlots>& Slots() {
-    static const std::array<xub::XUBProc, kSlots> slots = MakeSlots(std::make_index_sequence<kSlots>());
+    static const std::array<xub::XUBProc, kSlots> slots =
+        MakeSlots(std::make_index_sequence<kSlots>());
     return slots;
 }
 
@@ -212,7 +213,6 @@ const PublishedProcedure kDUNProcedures[] = {
     {"DUNInterface2", "MakeDeviceLinkFromLUTBuffer", "DUN_MakeDeviceLinkFromLUTBufferProc"},
 };
 
-
 const PublishedProcedure kGlyphorProcedures[] = {
     {"GYBaseInterface", "AddRef", "GYBaseAddRefProc"},
     {"GYBaseInterface", "Release", "GYBaseReleaseProc"},
@@ -264,7 +264,9 @@ State& S() {
     return *state;
 }
 
-EngineState& E(Engine engine) { return S().engines[static_cast<int>(engine)]; }
+EngineState& E(Engine engine) {
+    return S().engines[static_cast<int>(engine)];
+}
 
 /// Starts an engine over the binder's lookup procedure: registers its procedures by name.
 std::int32_t Start(Engine engine, xub::XUBLookupProc context) {
@@ -357,7 +359,9 @@ StartArguments LastGlyphorStart() {
     return S().glyphor;
 }
 
-std::vector<PublishedProcedure> PublishedProcedures(Engine engine) { return Of(engine); }
+std::vector<PublishedProcedure> PublishedProcedures(Engine engine) {
+    return Of(engine);
+}
 
 // --- numbered entry points --------------------------------------------------------------------
 
@@ -383,7 +387,9 @@ std::int32_t DUNOrdinal7(xub::XUBLookupProc context, std::uint32_t flags, const 
     return Start(Engine::DUN, context);
 }
 
-void DUNOrdinal4() { Stop(Engine::DUN); }
+void DUNOrdinal4() {
+    Stop(Engine::DUN);
+}
 
 std::int32_t HOVOrdinal3(xub::XUBLookupProc context, std::uint32_t version, std::int32_t mode,
                          std::int32_t reserved) {
@@ -399,7 +405,9 @@ std::int32_t HOVOrdinal3(xub::XUBLookupProc context, std::uint32_t version, std:
     return Start(Engine::HOV, context);
 }
 
-void HOVOrdinal4() { Stop(Engine::HOV); }
+void HOVOrdinal4() {
+    Stop(Engine::HOV);
+}
 
 std::int32_t GlyphorOrdinal1(xub::XUBLookupProc context, std::int32_t version, std::uintptr_t word1,
                              std::uintptr_t word2) {
@@ -414,6 +422,8 @@ std::int32_t GlyphorOrdinal1(xub::XUBLookupProc context, std::int32_t version, s
     return Start(Engine::Glyphor, context);
 }
 
-void GlyphorOrdinal3() { Stop(Engine::Glyphor); }
+void GlyphorOrdinal3() {
+    Stop(Engine::Glyphor);
+}
 
 } // namespace engines

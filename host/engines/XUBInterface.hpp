@@ -101,8 +101,8 @@ using XUBClientBufferRefProc = void (*)(void* record, XUBBool add);
 /// (size, client record, its reference procedure, client data, client data size). A null record
 /// makes the binder allocate `size` bytes itself.
 using XUBSharedBuffNewBufferProc = XUBSharedBuffer (*)(std::uint64_t size, void* record,
-                                                       XUBClientBufferRefProc reference,
-                                                       void* data, std::uint64_t dataSize);
+                                                       XUBClientBufferRefProc reference, void* data,
+                                                       std::uint64_t dataSize);
 using XUBSharedBuffDelUnownedProc = void (*)(XUBSharedBuffer buffer);
 using XUBSharedBuffAddRefProc = void (*)(XUBSharedBuffer buffer);
 using XUBSharedBuffReleaseProc = void (*)(XUBSharedBuffer buffer);
@@ -135,14 +135,13 @@ using XUBNewClientSimpleStreamProc = XUBError (*)(XUBStream* result, void* clien
                                                   XUBStreamReadCallback, XUBStreamWriteCallback,
                                                   XUBDestroyCallback);
 using XUBNewClientRewindableStreamProc = XUBError (*)(XUBStream* result, void* client,
-                                                      XUBStreamReadCallback,
-                                                      XUBStreamWriteCallback,
+                                                      XUBStreamReadCallback, XUBStreamWriteCallback,
                                                       XUBStreamCreateCallback,
                                                       XUBStreamRewindCallback, XUBDestroyCallback);
-using XUBNewClientPositionableStreamProc = XUBError (*)(
-    XUBStream* result, void* client, XUBStreamReadCallback, XUBStreamWriteCallback,
-    XUBStreamCreateCallback, XUBStreamRewindCallback, XUBStreamCreateCallback,
-    XUBStreamMarkCallback, XUBStreamSeekCallback, XUBDestroyCallback);
+using XUBNewClientPositionableStreamProc =
+    XUBError (*)(XUBStream* result, void* client, XUBStreamReadCallback, XUBStreamWriteCallback,
+                 XUBStreamCreateCallback, XUBStreamRewindCallback, XUBStreamCreateCallback,
+                 XUBStreamMarkCallback, XUBStreamSeekCallback, XUBDestroyCallback);
 
 // Methods of stream containers, resolved per implementation through "GetMethod".
 using XUBSimpleStreamReadProc = XUBError (*)(XUBStream stream, void* buffer, std::uint64_t size,
@@ -202,8 +201,8 @@ std::int32_t HOVOrdinal3(xub::XUBLookupProc context, std::uint32_t version, std:
                          std::int32_t reserved);
 void HOVOrdinal4();
 /// Font engine start (ordinal 1) and terminate (ordinal 3).
-std::int32_t GlyphorOrdinal1(xub::XUBLookupProc context, std::int32_t version,
-                             std::uintptr_t word1, std::uintptr_t word2);
+std::int32_t GlyphorOrdinal1(xub::XUBLookupProc context, std::int32_t version, std::uintptr_t word1,
+                             std::uintptr_t word2);
 void GlyphorOrdinal3();
 
 } // namespace engines

@@ -140,7 +140,8 @@ SharedBufferRef& SharedBufferRef::operator=(const SharedBufferRef& other) {
         }
     }
     if (buffer != nullptr) {
-        if (auto release = ProcAs<xub::XUBSharedBuffReleaseProc>(procs, sharedbuff_procs::Release)) {
+        if (auto release =
+                ProcAs<xub::XUBSharedBuffReleaseProc>(procs, sharedbuff_procs::Release)) {
             release(buffer);
         }
     }

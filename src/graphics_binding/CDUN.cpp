@@ -164,7 +164,9 @@ xub::XUBBool CDUN::Load(XUBProc* table) {
     return ResolveProcTable(kPairs, kCount, "DUNInterface2", table) ? 1 : 0;
 }
 
-XUBProc* CDUN::GetProcTable() { return RevalidateProcTable(gTable, &CDUN::Load, true); }
+XUBProc* CDUN::GetProcTable() {
+    return RevalidateProcTable(gTable, &CDUN::Load, true);
+}
 
 bool CDUN::Init() {
     if (gRemembered != nullptr) {
@@ -177,8 +179,12 @@ bool CDUN::Init() {
     return true;
 }
 
-XUBProc* CDUN::Procs() noexcept { return gRemembered; }
+XUBProc* CDUN::Procs() noexcept {
+    return gRemembered;
+}
 
-const NamePair* CDUN::Pairs() noexcept { return kPairs; }
+const NamePair* CDUN::Pairs() noexcept {
+    return kPairs;
+}
 
 } // namespace XUB_T_MT

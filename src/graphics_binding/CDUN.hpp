@@ -27,9 +27,15 @@ public:
     static const NamePair* Pairs() noexcept;
 
     /// Indices of a few entries, for callers.
-    enum : std::size_t { DefaultCallbacks = 0, Initialize = 1, Terminate = 3, MakeCalRGB = 72,
-                         GetDUNGlobals = 105, RegisterApplication = 120,
-                         MakeDeviceLinkFromLUTBuffer = 144 };
+    enum : std::size_t {
+        DefaultCallbacks = 0,
+        Initialize = 1,
+        Terminate = 3,
+        MakeCalRGB = 72,
+        GetDUNGlobals = 105,
+        RegisterApplication = 120,
+        MakeDeviceLinkFromLUTBuffer = 144
+    };
 };
 
 } // namespace XUB_T_MT

@@ -21,7 +21,9 @@ void* CXUBClientBase::operator new(std::size_t size) {
     return block;
 }
 
-void CXUBClientBase::operator delete(void* block) noexcept { binder::MemFree(block); }
+void CXUBClientBase::operator delete(void* block) noexcept {
+    binder::MemFree(block);
+}
 
 XUBVTabGeneric::XUBVTabGeneric(XUBVTabListGeneric& owner) noexcept : list(&owner) {}
 
@@ -67,7 +69,9 @@ XUBVTabGeneric::~XUBVTabGeneric() {
     }
 }
 
-void XUBVTabGeneric::operator delete(void* block) noexcept { binder::MemFree(block); }
+void XUBVTabGeneric::operator delete(void* block) noexcept {
+    binder::MemFree(block);
+}
 
 const char* ContainerSignature(xub::XUBContainer container) noexcept {
     if (container == nullptr) {
@@ -155,8 +159,12 @@ inline void CpuPause() noexcept {
 #endif
 }
 
-void DefaultPause(void*) { CpuPause(); }
-void DefaultYield(void*) { std::this_thread::yield(); }
+void DefaultPause(void*) {
+    CpuPause();
+}
+void DefaultYield(void*) {
+    std::this_thread::yield();
+}
 
 constexpr SpinLockHooks kDefaultHooks{&DefaultPause, &DefaultYield, nullptr};
 
@@ -181,8 +189,12 @@ void SpinLockAcquire(std::atomic_flag& lock, const SpinLockHooks& hooks) noexcep
     }
 }
 
-void SpinLockAcquire(std::atomic_flag& lock) noexcept { SpinLockAcquire(lock, kDefaultHooks); }
+void SpinLockAcquire(std::atomic_flag& lock) noexcept {
+    SpinLockAcquire(lock, kDefaultHooks);
+}
 
-void SpinLockRelease(std::atomic_flag& lock) noexcept { lock.clear(std::memory_order_seq_cst); }
+void SpinLockRelease(std::atomic_flag& lock) noexcept {
+    lock.clear(std::memory_order_seq_cst);
+}
 
 } // namespace XUB_T_MT

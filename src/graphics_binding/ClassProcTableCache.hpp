@@ -111,7 +111,9 @@ void SpinLockAcquire(std::atomic_flag& lock, const SpinLockHooks& hooks) noexcep
 /// Holds a spin lock for a scope, releasing it on every exit.
 class SpinLockGuard {
 public:
-    explicit SpinLockGuard(std::atomic_flag& lock) noexcept : lock_(lock) { SpinLockAcquire(lock_); }
+    explicit SpinLockGuard(std::atomic_flag& lock) noexcept : lock_(lock) {
+        SpinLockAcquire(lock_);
+    }
     SpinLockGuard(const SpinLockGuard&) = delete;
     SpinLockGuard& operator=(const SpinLockGuard&) = delete;
     ~SpinLockGuard() { SpinLockRelease(lock_); }

@@ -135,8 +135,8 @@ struct ForwardEntry<Method> {
 /// flags and stores each into the engine's flag of the same position as 1 or 0.
 template <auto Method>
 struct FourFlagsEntry;
-template <class C, class R, R (C::*Method)(std::uint8_t*, std::uint8_t*, std::uint8_t*,
-                                           std::uint8_t*)>
+template <class C, class R,
+          R (C::*Method)(std::uint8_t*, std::uint8_t*, std::uint8_t*, std::uint8_t*)>
 struct FourFlagsEntry<Method> {
     static void Call(C* client, std::uint8_t* a, std::uint8_t* b, std::uint8_t* c,
                      std::uint8_t* d) {

@@ -9,7 +9,9 @@ namespace {
 constinit LazyTerminateList gTerminateList{{nullptr, 0}};
 } // namespace
 
-LazyTerminateList& TerminateList() noexcept { return gTerminateList; }
+LazyTerminateList& TerminateList() noexcept {
+    return gTerminateList;
+}
 
 LazyTerminate::LazyTerminate() noexcept : list(&gTerminateList) {
     next = gTerminateList.head;
@@ -35,9 +37,13 @@ LazyTerminate::~LazyTerminate() {
 DelVTabListGeneric::DelVTabListGeneric(std::uint64_t count, ContainerLoader l) noexcept
     : LazyTerminate(), XUBVTabListGeneric{{nullptr, 0}, {}, count}, loader(l) {}
 
-void DelVTabListGeneric::Terminate() { DeleteAllNodes(*this); }
+void DelVTabListGeneric::Terminate() {
+    DeleteAllNodes(*this);
+}
 
-void DelVTabListGeneric::Reset() { head = nullptr; }
+void DelVTabListGeneric::Reset() {
+    head = nullptr;
+}
 
 XUBProc* DelVTabListGeneric::Find(xub::XUBContainer object) {
     return ClassProcTableCacheFindOrThrow(*this, object, loader);

@@ -83,13 +83,13 @@ private:
     XUBVTabListGeneric& cacheList_;
 };
 
-#define XUB_T_MT_CACHE_TERMINATE(Name)                                                          \
-    class Name : public CacheListTerminate {                                                    \
-    public:                                                                                     \
-        Name() noexcept;                                                                        \
-        /** The cache list this object empties. */                                              \
-        static XUBVTabListGeneric& List() noexcept;                                             \
-        static Name& Instance() noexcept;                                                       \
+#define XUB_T_MT_CACHE_TERMINATE(Name)                                                             \
+    class Name : public CacheListTerminate {                                                       \
+    public:                                                                                        \
+        Name() noexcept;                                                                           \
+        /** The cache list this object empties. */                                                 \
+        static XUBVTabListGeneric& List() noexcept;                                                \
+        static Name& Instance() noexcept;                                                          \
     }
 
 XUB_T_MT_CACHE_TERMINATE(CHOVGStatePortTerminate);

@@ -36,8 +36,8 @@ bool ResolveProcTable(const NamePair* pairs, std::size_t count, const char* inte
 
 XUBProc GetContainerMethod(xub::XUBContainer container, xub::XUBStringAtom methodName,
                            xub::XUBStringAtom procedureName, std::int32_t required) {
-    auto getMethod = ProcAs<xub::XUBGetMethodProc>(XUBGetContainerProcs(),
-                                                   container_procs::GetMethod);
+    auto getMethod =
+        ProcAs<xub::XUBGetMethodProc>(XUBGetContainerProcs(), container_procs::GetMethod);
     if (getMethod == nullptr) {
         return nullptr;
     }
@@ -51,8 +51,7 @@ XUBProc GetContainerMethod(xub::XUBContainer container, xub::XUBStringAtom metho
 }
 
 bool ResolveContainerProcTable(const NamePair* pairs, std::size_t count,
-                               xub::XUBContainer container, std::int32_t required,
-                               XUBProc* table) {
+                               xub::XUBContainer container, std::int32_t required, XUBProc* table) {
     for (std::size_t i = 0; i < count; ++i) {
         // The holders give both atoms back, also when the binder reports an error.
         const AtomString procedure(pairs[i].procedure);

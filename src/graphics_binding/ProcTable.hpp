@@ -47,8 +47,7 @@ bool ResolveProcTable(const NamePair* pairs, std::size_t count, const char* inte
 /// Fills `table` from `pairs` through `container`'s "GetMethod", first pair first. An error from
 /// the binder is thrown; with `required` set a missing method returns false at once.
 bool ResolveContainerProcTable(const NamePair* pairs, std::size_t count,
-                               xub::XUBContainer container, std::int32_t required,
-                               XUBProc* table);
+                               xub::XUBContainer container, std::int32_t required, XUBProc* table);
 
 /// One step of `ResolveProcTable`: null when the client is not started; a null result throws in
 /// missing-procedure mode.

@@ -16,11 +16,10 @@ std::uint32_t gErrorNumber = 0;
 std::int32_t gErrorCode = 0;
 
 [[noreturn]] void Raise(const char* key, std::uint32_t number, std::int32_t code) {
-    kvocore::config::ThrowError(0, key, static_cast<int>(number), code, true,
-                                kvocore::config::ReplacementValue(),
-                                kvocore::config::ReplacementValue(),
-                                kvocore::config::ReplacementValue(),
-                                kvocore::config::ReplacementValue());
+    kvocore::config::ThrowError(
+        0, key, static_cast<int>(number), code, true, kvocore::config::ReplacementValue(),
+        kvocore::config::ReplacementValue(), kvocore::config::ReplacementValue(),
+        kvocore::config::ReplacementValue());
 }
 
 constexpr std::uint64_t kHeader = 16;
@@ -77,7 +76,9 @@ void* TamselReallocate(void* p, std::uint64_t size) {
     return fresh;
 }
 
-void TamselError(const char* text) { Raise(text != nullptr ? text : "", 0, -1); }
+void TamselError(const char* text) {
+    Raise(text != nullptr ? text : "", 0, -1);
+}
 
 TamselInit::TamselInit() noexcept : context(nullptr), stage(-1) {}
 

@@ -34,41 +34,39 @@ constexpr NamePair kConstDictionaryPairs[] = {{"Clone", "ZELDictionaryCloneProc"
                                               {"", ""}};
 constexpr NamePair kDictionaryPairs[] = {{"Set", "ZELDictionarySetProc"}, {"", ""}};
 
-constexpr NamePair kGYTextPairs[] = {
-    {"GetFont", "GYTextGetFont"},
-    {"GetCharMatrix", "GYTextGetCharMatrix"},
-    {"GetGlyphs", "GYTextGetGlyphsV2"},
-    {"GetEncoding", "GYTextGetEncoding"},
-    {"GetDesignVector", "GYTextGetDesignVector"},
-    {"GetWritingDirection", "GYTextGetWritingDirection"},
-    {"HasVertGlyphs", "GYTextHasVertGlyphs"},
-    {"GetFlags", "GYTextGetFlags"},
-    {"GetBoundingBox", "GYTextGetBoundingBox"},
-    {"GetQuickBoundingBox", "GYTextGetQuickBoundingBox"},
-    {"GetOrientedBBox", "GYTextGetOrientedBBox"},
-    {"HasSyntheticBold", "GYTextHasSyntheticBold"},
-    {"GetOutlines", "GYTextGetOutlines"},
-    {"DoPlatformShow", "GYTextDoPlatformShow"},
-    {"GetRasterWarningInfo", "GYTextGetRasterWarningInfo"},
-    {"GetNumGlyphs", "GYTextGetNumGlyphs"},
-    {"GetTextGlyphs", "GYTextGetTextGlyphs"},
-    {"ReleaseGlyphPointers", "GYTextReleaseGlyphPointers"},
-    {"GetHOVSetupInfo", "GYTextGetHOVSetupInfo"},
-    {"GetNumType3GlyphDescs", "GYTextGetNumType3GlyphDescs"},
-    {"GetNthType3GlyphDesc", "GYTextGetNthType3GlyphDesc"},
-    {"GetNthType3GlyphDescV2", "GYTextGetNthType3GlyphDescV2"},
-    {"", ""}};
+constexpr NamePair kGYTextPairs[] = {{"GetFont", "GYTextGetFont"},
+                                     {"GetCharMatrix", "GYTextGetCharMatrix"},
+                                     {"GetGlyphs", "GYTextGetGlyphsV2"},
+                                     {"GetEncoding", "GYTextGetEncoding"},
+                                     {"GetDesignVector", "GYTextGetDesignVector"},
+                                     {"GetWritingDirection", "GYTextGetWritingDirection"},
+                                     {"HasVertGlyphs", "GYTextHasVertGlyphs"},
+                                     {"GetFlags", "GYTextGetFlags"},
+                                     {"GetBoundingBox", "GYTextGetBoundingBox"},
+                                     {"GetQuickBoundingBox", "GYTextGetQuickBoundingBox"},
+                                     {"GetOrientedBBox", "GYTextGetOrientedBBox"},
+                                     {"HasSyntheticBold", "GYTextHasSyntheticBold"},
+                                     {"GetOutlines", "GYTextGetOutlines"},
+                                     {"DoPlatformShow", "GYTextDoPlatformShow"},
+                                     {"GetRasterWarningInfo", "GYTextGetRasterWarningInfo"},
+                                     {"GetNumGlyphs", "GYTextGetNumGlyphs"},
+                                     {"GetTextGlyphs", "GYTextGetTextGlyphs"},
+                                     {"ReleaseGlyphPointers", "GYTextReleaseGlyphPointers"},
+                                     {"GetHOVSetupInfo", "GYTextGetHOVSetupInfo"},
+                                     {"GetNumType3GlyphDescs", "GYTextGetNumType3GlyphDescs"},
+                                     {"GetNthType3GlyphDesc", "GYTextGetNthType3GlyphDesc"},
+                                     {"GetNthType3GlyphDescV2", "GYTextGetNthType3GlyphDescV2"},
+                                     {"", ""}};
 constexpr NamePair kGYTextListPairs[] = {{"AddText", "GYTextListAddTextProc"},
                                          {"GetNumText", "GYTextListGetNumTextProc"},
                                          {"GetNthText", "GYTextListGetNthTextProc"},
                                          {"HasSyntheticBold", "GYTextListHasSyntheticBold"},
                                          {"GetTextImage", "GYTextListGetTextImageV2"},
                                          {"", ""}};
-constexpr NamePair kGYTextWithCTMListPairs[] = {
-    {"AddText", "GYTextWithCTMListAddTextProcV2"},
-    {"GetNumText", "GYTextWithCTMListGetNumTextProc"},
-    {"GetNthText", "GYTextWithCTMListGetNthTextProc"},
-    {"", ""}};
+constexpr NamePair kGYTextWithCTMListPairs[] = {{"AddText", "GYTextWithCTMListAddTextProcV2"},
+                                                {"GetNumText", "GYTextWithCTMListGetNumTextProc"},
+                                                {"GetNthText", "GYTextWithCTMListGetNthTextProc"},
+                                                {"", ""}};
 constexpr NamePair kGYPSEmitterPairs[] = {{"DownloadPSDicts", "GYPSEmitterDownloadPSDictsProc"},
                                           {"GetPDC", "GYPSEmitterGetPDCProc"},
                                           {"DocSetup", "GYPSEmitterDocSetupProc"},
@@ -80,16 +78,14 @@ constexpr NamePair kGYPSEmitterPairs[] = {{"DownloadPSDicts", "GYPSEmitterDownlo
                                           {"", ""}};
 
 constexpr NamePair kDataStorePairs[] = {{"GetBlock", "XUBDataStoreGetBlockProcV2"}, {"", ""}};
-constexpr NamePair kSizedDataStorePairs[] = {{"GetSize", "XUBSizedDataStoreGetSizeProc"},
-                                             {"", ""}};
+constexpr NamePair kSizedDataStorePairs[] = {{"GetSize", "XUBSizedDataStoreGetSizeProc"}, {"", ""}};
 constexpr NamePair kDataBlockStreamPairs[] = {
     {"GetNextBlock", "XUBDataBlockStreamGetNextBlockProc"},
     {"Rewind", "XUBDataBlockStreamRewindProc"},
     {"", ""}};
 
 template <const NamePair* Pairs, std::size_t N>
-xub::XUBBool LoadFromContainer(xub::XUBContainer container, std::int32_t required,
-                               XUBProc* table) {
+xub::XUBBool LoadFromContainer(xub::XUBContainer container, std::int32_t required, XUBProc* table) {
     return ResolveContainerProcTable(Pairs, N - 1, container, required, table) ? 1 : 0;
 }
 
@@ -97,9 +93,11 @@ xub::XUBBool LoadFromContainer(xub::XUBContainer container, std::int32_t require
 
 } // namespace
 
-#define XUB_T_MT_CACHE_TERMINATE_DEFINE(Name, list)                                             \
-    Name::Name() noexcept : CacheListTerminate(list) {}                                         \
-    XUBVTabListGeneric& Name::List() noexcept { return list; }
+#define XUB_T_MT_CACHE_TERMINATE_DEFINE(Name, list)                                                \
+    Name::Name() noexcept : CacheListTerminate(list) {}                                            \
+    XUBVTabListGeneric& Name::List() noexcept {                                                    \
+        return list;                                                                               \
+    }
 
 XUB_T_MT_CACHE_TERMINATE_DEFINE(CHOVGStatePortTerminate, gGStatePortList)
 XUB_T_MT_CACHE_TERMINATE_DEFINE(CHOVGraphixPortTerminate, gGraphixPortList)
@@ -119,9 +117,13 @@ XUB_T_MT_CACHE_TERMINATE_DEFINE(CXUBPositionableStreamTerminate, gPositionableSt
 #undef XUB_T_MT_CACHE_TERMINATE_DEFINE
 
 CVDRObjectTerminate::CVDRObjectTerminate() noexcept = default;
-XUBVTabListGeneric& CVDRObjectTerminate::List() noexcept { return gVDRObjectList; }
+XUBVTabListGeneric& CVDRObjectTerminate::List() noexcept {
+    return gVDRObjectList;
+}
 CVDRValidatorTerminate::CVDRValidatorTerminate() noexcept = default;
-XUBVTabListGeneric& CVDRValidatorTerminate::List() noexcept { return gVDRValidatorList; }
+XUBVTabListGeneric& CVDRValidatorTerminate::List() noexcept {
+    return gVDRValidatorList;
+}
 
 namespace {
 
@@ -159,8 +161,7 @@ TDelVTabList<_t_GYTextWithCTMListInterface>
 TDelVTabList<_t_GYPSEmitterInterface> gGYPSEmitterTables(XUB_T_MT_LOADER(kGYPSEmitterPairs));
 
 // 5. The data stores, then the stream caches.
-TDelVTabList<XUBDataStoreTraits::proctable_type>
-    gDataStoreTables(XUB_T_MT_LOADER(kDataStorePairs));
+TDelVTabList<XUBDataStoreTraits::proctable_type> gDataStoreTables(XUB_T_MT_LOADER(kDataStorePairs));
 TDelVTabList<XUBSizedDataStoreTraits::proctable_type>
     gSizedDataStoreTables(XUB_T_MT_LOADER(kSizedDataStorePairs));
 TDelVTabList<XUBDataBlockStreamTraits::proctable_type>
@@ -173,7 +174,9 @@ CXUBPositionableStreamTerminate gPositionableStreamTerminate;
 
 #undef XUB_T_MT_LOADER
 
-CHOVGStatePortTerminate& CHOVGStatePortTerminate::Instance() noexcept { return gGStatePortTerminate; }
+CHOVGStatePortTerminate& CHOVGStatePortTerminate::Instance() noexcept {
+    return gGStatePortTerminate;
+}
 CHOVGraphixPortTerminate& CHOVGraphixPortTerminate::Instance() noexcept {
     return gGraphixPortTerminate;
 }
@@ -186,8 +189,12 @@ CHOVVirtualImageIteratorTerminate& CHOVVirtualImageIteratorTerminate::Instance()
 CHOVVirtualImageTileTerminate& CHOVVirtualImageTileTerminate::Instance() noexcept {
     return gVirtualImageTileTerminate;
 }
-CHOVPortTerminate& CHOVPortTerminate::Instance() noexcept { return gPortTerminate; }
-CHOVEPSClientTerminate& CHOVEPSClientTerminate::Instance() noexcept { return gEPSClientTerminate; }
+CHOVPortTerminate& CHOVPortTerminate::Instance() noexcept {
+    return gPortTerminate;
+}
+CHOVEPSClientTerminate& CHOVEPSClientTerminate::Instance() noexcept {
+    return gEPSClientTerminate;
+}
 CHOVPrintDeviceControllerTerminate& CHOVPrintDeviceControllerTerminate::Instance() noexcept {
     return gPrintDeviceControllerTerminate;
 }
@@ -200,7 +207,9 @@ KQLineSegmentTerminate& KQLineSegmentTerminate::Instance() noexcept {
 KQColorConvSegmentTerminate& KQColorConvSegmentTerminate::Instance() noexcept {
     return gKQColorConvSegmentTerminate;
 }
-CVDRObjectTerminate& CVDRObjectTerminate::Instance() noexcept { return gVDRObjectTerminate; }
+CVDRObjectTerminate& CVDRObjectTerminate::Instance() noexcept {
+    return gVDRObjectTerminate;
+}
 CVDRValidatorTerminate& CVDRValidatorTerminate::Instance() noexcept {
     return gVDRValidatorTerminate;
 }
@@ -220,12 +229,18 @@ TDelVTabList<const_ZELDictionaryTraits::proctable_type>& ConstZELDictionaryTable
 TDelVTabList<ZELDictionaryTraits::proctable_type>& ZELDictionaryTables() noexcept {
     return gDictionaryTables;
 }
-TDelVTabList<_t_GYTextInterface>& GYTextTables() noexcept { return gGYTextTables; }
-TDelVTabList<_t_GYTextListInterface>& GYTextListTables() noexcept { return gGYTextListTables; }
+TDelVTabList<_t_GYTextInterface>& GYTextTables() noexcept {
+    return gGYTextTables;
+}
+TDelVTabList<_t_GYTextListInterface>& GYTextListTables() noexcept {
+    return gGYTextListTables;
+}
 TDelVTabList<_t_GYTextWithCTMListInterface>& GYTextWithCTMListTables() noexcept {
     return gGYTextWithCTMListTables;
 }
-TDelVTabList<_t_GYPSEmitterInterface>& GYPSEmitterTables() noexcept { return gGYPSEmitterTables; }
+TDelVTabList<_t_GYPSEmitterInterface>& GYPSEmitterTables() noexcept {
+    return gGYPSEmitterTables;
+}
 TDelVTabList<XUBDataStoreTraits::proctable_type>& XUBDataStoreTables() noexcept {
     return gDataStoreTables;
 }

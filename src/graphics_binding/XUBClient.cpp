@@ -21,7 +21,9 @@ void PurgeCacheClients() {
 }
 
 /// The purge procedure registered with the binder's cache.
-void CachePurgeProcedure() { PurgeCacheClients(); }
+void CachePurgeProcedure() {
+    PurgeCacheClients();
+}
 
 xub::XUBCacheAddRemoveClientPurgeProc CacheProc(std::size_t index) {
     return ProcAs<xub::XUBCacheAddRemoveClientPurgeProc>(XUBCacheInterface::Table(), index);
@@ -74,7 +76,9 @@ bool StartSteps() {
 
 } // namespace
 
-XUBClientState& XUBClient() { return gClient; }
+XUBClientState& XUBClient() {
+    return gClient;
+}
 
 bool XUBClientStart(xub::XUBLookupProc lookup) {
     if (gClient.lookup != nullptr) {

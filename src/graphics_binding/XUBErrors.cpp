@@ -8,7 +8,9 @@
 
 namespace XUB_T_MT {
 
-void ThrowBadAlloc() { throw BadAllocation(); }
+void ThrowBadAlloc() {
+    throw BadAllocation();
+}
 
 CXUBError::CXUBError() noexcept : std::exception(), error(nullptr) {}
 
@@ -23,8 +25,7 @@ CXUBError::CXUBError(const char* message, const char* component, std::uint32_t i
 
 CXUBError::CXUBError(const std::exception& e) : std::exception(), error(ToXUBError(e)) {}
 
-CXUBError::CXUBError(const CXUBError& other) noexcept
-    : std::exception(other), error(other.error) {
+CXUBError::CXUBError(const CXUBError& other) noexcept : std::exception(other), error(other.error) {
     if (error != nullptr) {
         binder::ErrorAddRef(error);
     }
@@ -40,7 +41,9 @@ CXUBError& CXUBError::operator=(const CXUBError& other) noexcept {
     return *this;
 }
 
-CXUBError::~CXUBError() { binder::ErrorRelease(error); }
+CXUBError::~CXUBError() {
+    binder::ErrorRelease(error);
+}
 
 const char* CXUBError::what() const noexcept {
     if (error == nullptr) {
@@ -121,16 +124,34 @@ void ThrowXUBError(const char* message, const char* component, std::uint32_t id,
     throw CXUBError(message, component, id, word1, word2);
 }
 
-void ThrowXUBCoreError(std::uint32_t number) { throw CXUBError(number); }
+void ThrowXUBCoreError(std::uint32_t number) {
+    throw CXUBError(number);
+}
 
-void ThrowCouldntGetSignature() { ThrowXUBError("couldn't get signature", ""); }
-void ThrowInvalidContainer() { ThrowXUBError("invalid container", ""); }
-void ThrowMissingInterface() { ThrowXUBError("Missing Interface", "XUB"); }
-void ThrowMissingProcedure() { ThrowXUBError("", "XUB"); }
-void ThrowMemoryCopyError() { ThrowXUBError("Memory Copy Error", ""); }
-void ThrowCouldntCreateCacheID() { ThrowXUBError("couldn't create cacheID", ""); }
-void ThrowCouldntConstructProgress() { ThrowXUBError("couldn't construct CXUBProgress", ""); }
-void ThrowMathOverflow() { throw TMLException("Math overflow exception"); }
+void ThrowCouldntGetSignature() {
+    ThrowXUBError("couldn't get signature", "");
+}
+void ThrowInvalidContainer() {
+    ThrowXUBError("invalid container", "");
+}
+void ThrowMissingInterface() {
+    ThrowXUBError("Missing Interface", "XUB");
+}
+void ThrowMissingProcedure() {
+    ThrowXUBError("", "XUB");
+}
+void ThrowMemoryCopyError() {
+    ThrowXUBError("Memory Copy Error", "");
+}
+void ThrowCouldntCreateCacheID() {
+    ThrowXUBError("couldn't create cacheID", "");
+}
+void ThrowCouldntConstructProgress() {
+    ThrowXUBError("couldn't construct CXUBProgress", "");
+}
+void ThrowMathOverflow() {
+    throw TMLException("Math overflow exception");
+}
 
 CXUBError& CatchAllError() {
     static CXUBError error;
@@ -177,7 +198,9 @@ bool CheckedAdd(std::uint64_t a, std::uint64_t b, std::uint64_t& result) noexcep
 
 namespace detail {
 
-xub::XUBError AddRefError(xub::XUBError error) noexcept { return binder::ErrorAddRef(error); }
+xub::XUBError AddRefError(xub::XUBError error) noexcept {
+    return binder::ErrorAddRef(error);
+}
 
 xub::XUBError ErrorOfException(const std::exception& e) noexcept {
     try {

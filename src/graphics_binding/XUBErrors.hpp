@@ -85,14 +85,14 @@ void ReportXUBError(const char* text) noexcept;
 [[noreturn]] void ThrowXUBCoreError(std::uint32_t number);
 
 // Fixed-text throwers of the core of the layer.
-[[noreturn]] void ThrowCouldntGetSignature();    // "couldn't get signature", ""
-[[noreturn]] void ThrowInvalidContainer();       // "invalid container", ""
-[[noreturn]] void ThrowMissingInterface();       // "Missing Interface", "XUB"
-[[noreturn]] void ThrowMissingProcedure();       // "", "XUB"
-[[noreturn]] void ThrowMemoryCopyError();        // "Memory Copy Error", ""
-[[noreturn]] void ThrowCouldntCreateCacheID();   // "couldn't create cacheID", ""
+[[noreturn]] void ThrowCouldntGetSignature();      // "couldn't get signature", ""
+[[noreturn]] void ThrowInvalidContainer();         // "invalid container", ""
+[[noreturn]] void ThrowMissingInterface();         // "Missing Interface", "XUB"
+[[noreturn]] void ThrowMissingProcedure();         // "", "XUB"
+[[noreturn]] void ThrowMemoryCopyError();          // "Memory Copy Error", ""
+[[noreturn]] void ThrowCouldntCreateCacheID();     // "couldn't create cacheID", ""
 [[noreturn]] void ThrowCouldntConstructProgress(); // "couldn't construct CXUBProgress", ""
-[[noreturn]] void ThrowMathOverflow();           // TMLException "Math overflow exception"
+[[noreturn]] void ThrowMathOverflow();             // TMLException "Math overflow exception"
 
 /// The catch-all error (core error 0) and the out-of-memory error (core error 1); null while
 /// the client is not started.

@@ -7,9 +7,13 @@ namespace {
 
 // Release-type procedures that do nothing: in place before the first start and after release,
 // so that holders destroyed at unload never call into the binder.
-std::uintptr_t NothingOneArgument(void*) { return 0; }
+std::uintptr_t NothingOneArgument(void*) {
+    return 0;
+}
 
-XUBProc Nothing() { return reinterpret_cast<XUBProc>(&NothingOneArgument); }
+XUBProc Nothing() {
+    return reinterpret_cast<XUBProc>(&NothingOneArgument);
+}
 
 constexpr NamePair kCachePairs[] = {
     {"NewCacheID", "XUBCacheNewCacheIDProc"},
@@ -151,18 +155,28 @@ GlobalProcTable<5> gProgressProcs{};
 
 } // namespace
 
-#define XUB_T_MT_DEFINE_BINDER_INTERFACE(Type, table, pairs, clearFirst)                        \
-    static_assert(sizeof(pairs) / sizeof(NamePair) == Type::kCount + 1);                        \
-    const char* Type::Name() { return #Type; }                                                  \
-    xub::XUBBool Type::Load(XUBProc* t) {                                                       \
-        return ResolveProcTable(pairs, Type::kCount, #Type, t) ? 1 : 0;                         \
-    }                                                                                           \
-    XUBProc* Type::Table() { return table.procs; }                                              \
-    GlobalProcTable<Type::kCount>& Type::Global() { return table; }                             \
-    XUBProc* Type::Get() { return RevalidateProcTable(table, &Type::Load, clearFirst); }
+#define XUB_T_MT_DEFINE_BINDER_INTERFACE(Type, table, pairs, clearFirst)                           \
+    static_assert(sizeof(pairs) / sizeof(NamePair) == Type::kCount + 1);                           \
+    const char* Type::Name() {                                                                     \
+        return #Type;                                                                              \
+    }                                                                                              \
+    xub::XUBBool Type::Load(XUBProc* t) {                                                          \
+        return ResolveProcTable(pairs, Type::kCount, #Type, t) ? 1 : 0;                            \
+    }                                                                                              \
+    XUBProc* Type::Table() {                                                                       \
+        return table.procs;                                                                        \
+    }                                                                                              \
+    GlobalProcTable<Type::kCount>& Type::Global() {                                                \
+        return table;                                                                              \
+    }                                                                                              \
+    XUBProc* Type::Get() {                                                                         \
+        return RevalidateProcTable(table, &Type::Load, clearFirst);                                \
+    }
 
-#define XUB_T_MT_DEFINE_CHECK(Type, table)                                                      \
-    void Type::Check() { CheckProcTable(table, &Type::Load); }
+#define XUB_T_MT_DEFINE_CHECK(Type, table)                                                         \
+    void Type::Check() {                                                                           \
+        CheckProcTable(table, &Type::Load);                                                        \
+    }
 
 XUB_T_MT_DEFINE_BINDER_INTERFACE(XUBCacheInterface, gCacheProcs, kCachePairs, false)
 XUB_T_MT_DEFINE_BINDER_INTERFACE(XUBErrorInterface, gErrorProcs, kErrorPairs, false)
@@ -192,11 +206,21 @@ void PointReleaseProcsAtNothing() {
     gMemoryProcs.procs[memory_procs::Free] = Nothing();
 }
 
-XUBProc* XUBGetMemoryProcs() { return gMemoryProcs.procs; }
-XUBProc* XUBGetStringProcs() { return gStringProcs.procs; }
-XUBProc* XUBGetErrorProcs() { return gErrorProcs.procs; }
-XUBProc* XUBGetSharedBuffProcs() { return gSharedBuffProcs.procs; }
-XUBProc* XUBGetContainerProcs() { return gContainerProcs.procs; }
+XUBProc* XUBGetMemoryProcs() {
+    return gMemoryProcs.procs;
+}
+XUBProc* XUBGetStringProcs() {
+    return gStringProcs.procs;
+}
+XUBProc* XUBGetErrorProcs() {
+    return gErrorProcs.procs;
+}
+XUBProc* XUBGetSharedBuffProcs() {
+    return gSharedBuffProcs.procs;
+}
+XUBProc* XUBGetContainerProcs() {
+    return gContainerProcs.procs;
+}
 
 namespace binder {
 
@@ -276,8 +300,8 @@ xub::XUBBool ContainerAddRef(xub::XUBContainer container) {
 }
 
 void ContainerRelease(xub::XUBContainer container) {
-    if (auto f = ProcAs<xub::XUBReleaseContainerProc>(gContainerProcs.procs,
-                                                      container_procs::Release)) {
+    if (auto f =
+            ProcAs<xub::XUBReleaseContainerProc>(gContainerProcs.procs, container_procs::Release)) {
         f(container);
     }
 }

@@ -16,19 +16,19 @@
 namespace XUB_T_MT {
 
 /// One binder interface: table layout, name, loader, getter and (where it has one) check.
-#define XUB_T_MT_DECLARE_BINDER_INTERFACE(Type, Count, CHECK_DECL)                                        \
-    struct Type {                                                                               \
-        static constexpr std::size_t kCount = Count;                                            \
-        /** The interface name the binder publishes it under. */                                \
-        static const char* Name();                                                              \
-        /** Fills `table` by name; non-zero when every procedure was found. */                  \
-        static xub::XUBBool Load(XUBProc* table);                                               \
-        /** The client's table itself, without revalidation. */                                 \
-        static XUBProc* Table();                                                                \
-        static GlobalProcTable<Count>& Global();                                                \
-        /** The revalidated table, or null when it cannot be loaded. */                         \
-        static XUBProc* Get();                                                                  \
-        CHECK_DECL                                                                              \
+#define XUB_T_MT_DECLARE_BINDER_INTERFACE(Type, Count, CHECK_DECL)                                 \
+    struct Type {                                                                                  \
+        static constexpr std::size_t kCount = Count;                                               \
+        /** The interface name the binder publishes it under. */                                   \
+        static const char* Name();                                                                 \
+        /** Fills `table` by name; non-zero when every procedure was found. */                     \
+        static xub::XUBBool Load(XUBProc* table);                                                  \
+        /** The client's table itself, without revalidation. */                                    \
+        static XUBProc* Table();                                                                   \
+        static GlobalProcTable<Count>& Global();                                                   \
+        /** The revalidated table, or null when it cannot be loaded. */                            \
+        static XUBProc* Get();                                                                     \
+        CHECK_DECL                                                                                 \
     }
 
 /** Revalidates; throws "Missing Interface" when that fails. */
@@ -51,21 +51,50 @@ XUB_T_MT_DECLARE_BINDER_INTERFACE(XUBProgressInterface, 5, XUB_T_MT_NO_CHECK);
 
 /// Entry indices of the tables, in the order of their name lists.
 namespace cache_procs {
-enum : std::size_t { NewCacheID = 0, AddRef, Release, MarkNoPurge = 7, MarkPurge, AddClientPurge = 16,
-                     RemoveClientPurge };
+enum : std::size_t {
+    NewCacheID = 0,
+    AddRef,
+    Release,
+    MarkNoPurge = 7,
+    MarkPurge,
+    AddClientPurge = 16,
+    RemoveClientPurge
+};
 }
 namespace error_procs {
-enum : std::size_t { NewError = 0, GetCoreError, AddRef, Release, GetErrorMessage, GetComponent,
-                     GetID, GetErrorInfo };
+enum : std::size_t {
+    NewError = 0,
+    GetCoreError,
+    AddRef,
+    Release,
+    GetErrorMessage,
+    GetComponent,
+    GetID,
+    GetErrorInfo
+};
 }
 namespace memory_procs {
 enum : std::size_t { Alloc = 0, Realloc, Free, GetBlockSize };
 }
 namespace container_procs {
-enum : std::size_t { NewFullContainer = 0, NewContainer, CloneContainer, AddRef, Release,
-                     DecrementWithoutDelete, DeleteUnownedContainer, RegisterInterface,
-                     RegisterInstance, GetMethod, GetParentMethod, GetInstance, NGetInstance,
-                     GetSignature, DebugGetRefCountAddr, GetOffsetToPrimaryInstance };
+enum : std::size_t {
+    NewFullContainer = 0,
+    NewContainer,
+    CloneContainer,
+    AddRef,
+    Release,
+    DecrementWithoutDelete,
+    DeleteUnownedContainer,
+    RegisterInterface,
+    RegisterInstance,
+    GetMethod,
+    GetParentMethod,
+    GetInstance,
+    NGetInstance,
+    GetSignature,
+    DebugGetRefCountAddr,
+    GetOffsetToPrimaryInstance
+};
 }
 namespace sharedbuff_procs {
 enum : std::size_t { NewBuffer = 0, DeleteUnowned, AddRef, Release, GetBuffer, GetSize };
@@ -74,14 +103,31 @@ namespace string_procs {
 enum : std::size_t { NewStringAtom = 0, DeleteStringAtom, GetCString, AddRef };
 }
 namespace streamfactory_procs {
-enum : std::size_t { NewPositionableMemoryStream = 0, NewPositionableBufferStream,
-                     NewPositionableFileStream, NewClientSimpleStream, NewClientRewindableStream,
-                     NewClientPositionableStream };
+enum : std::size_t {
+    NewPositionableMemoryStream = 0,
+    NewPositionableBufferStream,
+    NewPositionableFileStream,
+    NewClientSimpleStream,
+    NewClientRewindableStream,
+    NewClientPositionableStream
+};
 }
 namespace filter_procs {
-enum : std::size_t { NewNullDataSink = 0, NewClientDataSink, NewIdentityFilter, NewClientFilter,
-                     NewFilterJPEG, AddRef, Release, Write, IsFilter, Close, GetPostScriptFilter,
-                     SetDataSink, PeekTarget };
+enum : std::size_t {
+    NewNullDataSink = 0,
+    NewClientDataSink,
+    NewIdentityFilter,
+    NewClientFilter,
+    NewFilterJPEG,
+    AddRef,
+    Release,
+    Write,
+    IsFilter,
+    Close,
+    GetPostScriptFilter,
+    SetDataSink,
+    PeekTarget
+};
 }
 namespace progress_procs {
 enum : std::size_t { NewNullProgress = 0, NewClientProgress, AddRef, Release, Update };

@@ -9,9 +9,8 @@
 namespace XUB_T_MT {
 namespace {
 
-constexpr NamePair kSimplePairs[] = {{"Read", "XUBSimpleStreamReadProc"},
-                                     {"Write", "XUBSimpleStreamWriteProc"},
-                                     {"", ""}};
+constexpr NamePair kSimplePairs[] = {
+    {"Read", "XUBSimpleStreamReadProc"}, {"Write", "XUBSimpleStreamWriteProc"}, {"", ""}};
 constexpr NamePair kRewindablePairs[] = {
     {"CreateIndependentlyRewindableStream",
      "XUBRewindableStreamCreateIndependentlyRewindableStreamProc"},
@@ -35,16 +34,19 @@ Sig Proc(XUBProc p) {
     return reinterpret_cast<Sig>(p);
 }
 
-CXUBStreamClient* StreamClient(void* client) { return static_cast<CXUBStreamClient*>(client); }
-CXUBFilterClient* FilterClient(void* client) { return static_cast<CXUBFilterClient*>(client); }
+CXUBStreamClient* StreamClient(void* client) {
+    return static_cast<CXUBStreamClient*>(client);
+}
+CXUBFilterClient* FilterClient(void* client) {
+    return static_cast<CXUBFilterClient*>(client);
+}
 
 } // namespace
 
 xub::XUBBool LoadSimpleStreamProcs(xub::XUBContainer s, std::int32_t required, XUBProc* table) {
     return ResolveContainerProcTable(kSimplePairs, 2, s, required, table) ? 1 : 0;
 }
-xub::XUBBool LoadRewindableStreamProcs(xub::XUBContainer s, std::int32_t required,
-                                       XUBProc* table) {
+xub::XUBBool LoadRewindableStreamProcs(xub::XUBContainer s, std::int32_t required, XUBProc* table) {
     return ResolveContainerProcTable(kRewindablePairs, 2, s, required, table) ? 1 : 0;
 }
 xub::XUBBool LoadPositionableStreamProcs(xub::XUBContainer s, std::int32_t required,
@@ -55,9 +57,9 @@ xub::XUBBool LoadPositionableStreamProcs(xub::XUBContainer s, std::int32_t requi
 // --- stream holders ---------------------------------------------------------------------------
 
 CXUBSimpleStream::CXUBSimpleStream(xub::XUBStream stream)
-    : ref(stream), simple(reinterpret_cast<const XUBSimpleStreamProcs*>(
-                       ClassProcTableCacheFindOrThrow(CXUBSimpleStreamTerminate::List(), stream,
-                                                      &LoadSimpleStreamProcs))) {}
+    : ref(stream),
+      simple(reinterpret_cast<const XUBSimpleStreamProcs*>(ClassProcTableCacheFindOrThrow(
+          CXUBSimpleStreamTerminate::List(), stream, &LoadSimpleStreamProcs))) {}
 
 std::uint64_t CXUBSimpleStream::Read(void* buffer, std::uint64_t size) const {
     std::uint64_t count = 0;
@@ -87,9 +89,9 @@ xub::XUBStream CXUBRewindableStream::CreateIndependentlyRewindableStream() const
 
 CXUBPositionableStream::CXUBPositionableStream(xub::XUBStream stream)
     : CXUBRewindableStream(stream),
-      positionable(reinterpret_cast<const XUBPositionableStreamProcs*>(
-          ClassProcTableCacheFindOrThrow(CXUBPositionableStreamTerminate::List(), stream,
-                                         &LoadPositionableStreamProcs))) {}
+      positionable(
+          reinterpret_cast<const XUBPositionableStreamProcs*>(ClassProcTableCacheFindOrThrow(
+              CXUBPositionableStreamTerminate::List(), stream, &LoadPositionableStreamProcs))) {}
 
 namespace {
 
@@ -104,8 +106,7 @@ xub::XUBStream AdoptedMemoryStream() {
 
 } // namespace
 
-CXUBPositionableStream::CXUBPositionableStream()
-    : CXUBPositionableStream(AdoptedMemoryStream()) {
+CXUBPositionableStream::CXUBPositionableStream() : CXUBPositionableStream(AdoptedMemoryStream()) {
     // The delegated constructor added a reference of its own; the factory's is given back so
     // that the holder owns exactly one.
     binder::ContainerRelease(ref.get());
@@ -113,7 +114,8 @@ CXUBPositionableStream::CXUBPositionableStream()
 
 std::uint64_t CXUBPositionableStream::Mark() const {
     std::uint64_t position = 0;
-    ThrowIfError(Proc<xub::XUBPositionableStreamMarkProc>(positionable->Mark)(ref.get(), &position));
+    ThrowIfError(
+        Proc<xub::XUBPositionableStreamMarkProc>(positionable->Mark)(ref.get(), &position));
     return position;
 }
 
@@ -175,7 +177,9 @@ xub::XUBError Seek(void* client, std::uint64_t position) {
     return CallReturningError([&] { StreamClient(client)->Seek(position); });
 }
 
-void Destroy(void* client) { delete StreamClient(client); }
+void Destroy(void* client) {
+    delete StreamClient(client);
+}
 
 } // namespace stream_callbacks
 
@@ -197,15 +201,16 @@ void Fourth(void* client) {
 void Fifth(void* client) {
     CallSwallowing([&] { FilterClient(client)->FifthOperation(); });
 }
-void Destroy(void* client) { delete FilterClient(client); }
+void Destroy(void* client) {
+    delete FilterClient(client);
+}
 
 } // namespace filter_callbacks
 
 namespace progress_callbacks {
 
 xub::XUBBool Update(void* client) {
-    return CallSwallowing([&] { return static_cast<CXUBProgressClient*>(client)->Update(); },
-                          false)
+    return CallSwallowing([&] { return static_cast<CXUBProgressClient*>(client)->Update(); }, false)
                ? 1
                : 0;
 }
@@ -236,9 +241,10 @@ xub::XUBStream NewClientStream(CXUBStreamClient* client, F&& call) {
 
 xub::XUBStream NewClientSimpleStream(CXUBStreamClient* client) {
     return NewClientStream(client, [client](XUBProc* f, xub::XUBStream* result) {
-        return ProcAs<xub::XUBNewClientSimpleStreamProc>(f, streamfactory_procs::NewClientSimpleStream)(
-            result, client, &stream_callbacks::Read, &stream_callbacks::Write,
-            &stream_callbacks::Destroy);
+        return ProcAs<xub::XUBNewClientSimpleStreamProc>(
+            f, streamfactory_procs::NewClientSimpleStream)(result, client, &stream_callbacks::Read,
+                                                           &stream_callbacks::Write,
+                                                           &stream_callbacks::Destroy);
     });
 }
 
@@ -258,8 +264,8 @@ xub::XUBStream NewClientPositionableStream(CXUBStreamClient* client) {
             f, streamfactory_procs::NewClientPositionableStream)(
             result, client, &stream_callbacks::Read, &stream_callbacks::Write,
             &stream_callbacks::CreateRewindable, &stream_callbacks::Rewind,
-            &stream_callbacks::CreatePositionable, &stream_callbacks::Mark,
-            &stream_callbacks::Seek, &stream_callbacks::Destroy);
+            &stream_callbacks::CreatePositionable, &stream_callbacks::Mark, &stream_callbacks::Seek,
+            &stream_callbacks::Destroy);
     });
 }
 
@@ -271,8 +277,9 @@ xub::XUBFilter NewClientDataSink(CXUBFilterClient* client) {
         return nullptr;
     }
     xub::XUBFilter result = nullptr;
-    ThrowIfError(ProcAs<xub::XUBFilterNewClientDataSinkProc>(filters, filter_procs::NewClientDataSink)(
-        &result, client, &filter_callbacks::Write, &filter_callbacks::Destroy));
+    ThrowIfError(
+        ProcAs<xub::XUBFilterNewClientDataSinkProc>(filters, filter_procs::NewClientDataSink)(
+            &result, client, &filter_callbacks::Write, &filter_callbacks::Destroy));
     return result;
 }
 
@@ -317,7 +324,8 @@ CXUBFilter::~CXUBFilter() {
         return;
     }
     // Straight through the table: at unload the binder may be gone and its table stale.
-    auto release = ProcAs<xub::XUBFilterReleaseProc>(XUBFilterInterface::Table(), filter_procs::Release);
+    auto release =
+        ProcAs<xub::XUBFilterReleaseProc>(XUBFilterInterface::Table(), filter_procs::Release);
     if (release != nullptr && XUBClient().lookup != nullptr) {
         release(filter);
     }
@@ -328,7 +336,8 @@ CXUBFilter CXUBFilter::Target() const {
     if (filters == nullptr || filter == nullptr) {
         return CXUBFilter();
     }
-    return CXUBFilter(ProcAs<xub::XUBFilterPeekTargetProc>(filters, filter_procs::PeekTarget)(filter));
+    return CXUBFilter(
+        ProcAs<xub::XUBFilterPeekTargetProc>(filters, filter_procs::PeekTarget)(filter));
 }
 
 CXUBFilter& XUBStaticFilter(int which) {
@@ -343,8 +352,9 @@ xub::XUBProgress NewClientProgress(CXUBProgressClient* client) {
     if (progress == nullptr) {
         return nullptr;
     }
-    return ProcAs<xub::XUBProgressNewClientProgressProc>(progress, progress_procs::NewClientProgress)(
-        client, &progress_callbacks::Update, &progress_callbacks::Destroy);
+    return ProcAs<xub::XUBProgressNewClientProgressProc>(
+        progress, progress_procs::NewClientProgress)(client, &progress_callbacks::Update,
+                                                     &progress_callbacks::Destroy);
 }
 
 CXUBProgress::CXUBProgress(xub::XUBProgress handle, bool adopt) : progress(handle) {
@@ -402,7 +412,7 @@ void CacheIDMarkNoPurge(xub::XUBCacheID id, std::uintptr_t result, xub::XUBBool 
 
 void AddClientPurge(xub::XUBCachePurgeProc purge) {
     ProcAs<xub::XUBCacheAddRemoveClientPurgeProc>(CacheProcs(), cache_procs::AddClientPurge)(purge,
-                                                                                            1);
+                                                                                             1);
 }
 
 void RemoveClientPurge(xub::XUBCachePurgeProc purge) {

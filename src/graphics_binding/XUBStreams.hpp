@@ -27,8 +27,7 @@ struct XUBPositionableStreamProcs {
 };
 
 /// The container loaders of the three stream levels.
-xub::XUBBool LoadSimpleStreamProcs(xub::XUBContainer stream, std::int32_t required,
-                                   XUBProc* table);
+xub::XUBBool LoadSimpleStreamProcs(xub::XUBContainer stream, std::int32_t required, XUBProc* table);
 xub::XUBBool LoadRewindableStreamProcs(xub::XUBContainer stream, std::int32_t required,
                                        XUBProc* table);
 xub::XUBBool LoadPositionableStreamProcs(xub::XUBContainer stream, std::int32_t required,

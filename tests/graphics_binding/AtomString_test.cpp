@@ -66,8 +66,8 @@ TEST_F(AtomStringTest, JoinConcatenatesThroughABinderBlock) {
         const char* b;
         const char* joined;
     };
-    const Case cases[] = {{"", "", ""}, {"left", "", "left"}, {"", "right", "right"},
-                          {"left", "right", "leftright"}};
+    const Case cases[] = {
+        {"", "", ""}, {"left", "", "left"}, {"", "right", "right"}, {"left", "right", "leftright"}};
     for (const Case& c : cases) {
         const int blocks = binder::LiveBlocks();
         const AtomString joined = AtomString::Join(AtomString(c.a), AtomString(c.b));

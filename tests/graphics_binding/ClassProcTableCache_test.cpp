@@ -18,7 +18,8 @@ using XUB_T_MT::NamePair;
 using XUB_T_MT::XUBProc;
 namespace binder = engines::binder;
 
-constexpr NamePair kPairs[] = {{"First", "CacheFirstProc"}, {"Second", "CacheSecondProc"}, {"", ""}};
+constexpr NamePair kPairs[] = {
+    {"First", "CacheFirstProc"}, {"Second", "CacheSecondProc"}, {"", ""}};
 
 int gLoads = 0;
 xub::XUBBool CountingLoader(xub::XUBContainer c, std::int32_t required, XUBProc* table) {

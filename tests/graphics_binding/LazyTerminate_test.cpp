@@ -78,7 +78,8 @@ TEST(LazyTerminateList, DestructionOnlyUnlinks) {
         EXPECT_EQ(XUB_T_MT::TerminateList().head, &b);
     }
     EXPECT_EQ(XUB_T_MT::TerminateList().count, count);
-    EXPECT_EQ(XUB_T_MT::TerminateList().head, &XUB_T_MT::CXUBPositionableStreamTerminate::Instance());
+    EXPECT_EQ(XUB_T_MT::TerminateList().head,
+              &XUB_T_MT::CXUBPositionableStreamTerminate::Instance());
     EXPECT_TRUE(gCalls.empty());
 }
 
@@ -130,7 +131,9 @@ TEST_F(LazyTerminateTest, DelVTabListTerminateDeletesEveryNodeAndResetOnlyForget
                                             binder::NewContainer("DictC")};
     const int blocks = binder::LiveBlocks();
     for (std::size_t i = 0; i < dicts.size(); ++i) {
-        EXPECT_EQ(tables.FindTable(dicts[i])->Set, (i == 0 ? Fake<1>() : i == 1 ? Fake<2>() : Fake<3>()));
+        EXPECT_EQ(tables.FindTable(dicts[i])->Set, (i == 0   ? Fake<1>()
+                                                    : i == 1 ? Fake<2>()
+                                                             : Fake<3>()));
     }
     EXPECT_EQ(tables.count, 3u);
     EXPECT_EQ(binder::LiveBlocks(), blocks + 3);

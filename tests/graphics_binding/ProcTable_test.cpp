@@ -17,11 +17,8 @@ using XUB_T_MT::NamePair;
 using XUB_T_MT::XUBProc;
 namespace binder = engines::binder;
 
-constexpr NamePair kPairs[] = {{"A", "TestAProc"},
-                               {"B", "TestBProc"},
-                               {"C", "TestCProc"},
-                               {"D", "TestDProc"},
-                               {"", ""}};
+constexpr NamePair kPairs[] = {
+    {"A", "TestAProc"}, {"B", "TestBProc"}, {"C", "TestCProc"}, {"D", "TestDProc"}, {"", ""}};
 constexpr std::size_t kCount = 4;
 const char* const kInterface = "TestResolveInterface";
 
@@ -86,14 +83,13 @@ TEST_F(ResolveProcTableTest, MissingProcedureInBothModes) {
             }
             const char* expected = modeOn ? c.modeOnTable : c.bootstrapTable;
             for (std::size_t i = 0; i < kCount; ++i) {
-                const XUBProc want = expected[i] == 'o' ? old
+                const XUBProc want = expected[i] == 'o'   ? old
                                      : expected[i] == 'r' ? registered_[i]
                                                           : nullptr;
                 EXPECT_EQ(table[i], want) << "mode " << modeOn << " entry " << i;
             }
         }
-        binder::RegisterProcedure(kInterface, c.missing,
-                                  std::string("Test") + c.missing + "Proc",
+        binder::RegisterProcedure(kInterface, c.missing, std::string("Test") + c.missing + "Proc",
                                   registered_[c.missing[0] - 'A']);
     }
 }
@@ -117,8 +113,8 @@ class ContainerResolveTest : public gfx_test::StartedBinder {
 protected:
     void SetUp() override {
         StartedBinder::SetUp();
-        binder::DefineImplementation("TestImplementation",
-                                     {{"A", "TestAProc", Fake<1>()}, {"C", "TestCProc", Fake<3>()}});
+        binder::DefineImplementation(
+            "TestImplementation", {{"A", "TestAProc", Fake<1>()}, {"C", "TestCProc", Fake<3>()}});
         container_ = binder::NewContainer("TestImplementation");
         atomsBefore_ = binder::LiveAtoms();
     }

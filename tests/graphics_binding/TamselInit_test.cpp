@@ -62,8 +62,7 @@ TEST_F(TamselInitTest, StartsAndStopsTheStackInOrder) {
     opo::test::TamselInit* instance = opo::test::TamselInitGet();
     EXPECT_EQ(instance->stage, 3);
     EXPECT_EQ(instance->context, XUB_T_MT::XUBClient().lookup);
-    EXPECT_EQ(binder::Events(),
-              (Events{"XUB acquire", "DUN start", "HOV start", "Glyphor start"}));
+    EXPECT_EQ(binder::Events(), (Events{"XUB acquire", "DUN start", "HOV start", "Glyphor start"}));
 
     const std::vector<std::uint8_t> record = engines::LastDUNStartRecord();
     ASSERT_EQ(record.size(), 84u);
@@ -118,7 +117,9 @@ TEST_F(TamselInitTest, FailingStepRaisesItsKeyAndTeardownStopsOnlyWhatStarted) {
         {"XUB", opo::test::kXUBInitErrorKey, -1, {}},
         {"DUN", opo::test::kDUNInitErrorKey, 0, {"XUB release"}},
         {"HOV", opo::test::kHOVInitErrorKey, 1, {"DUN terminate", "XUB release"}},
-        {"Glyphor", opo::test::kGlyphorInitErrorKey, 2,
+        {"Glyphor",
+         opo::test::kGlyphorInitErrorKey,
+         2,
          {"HOV terminate", "DUN terminate", "XUB release"}},
     };
     for (const Case& c : cases) {

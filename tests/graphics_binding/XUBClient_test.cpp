@@ -90,8 +90,8 @@ TEST(XUBClientStart, MissingPiecesFailTheStartAndLeaveItNotStarted) {
     };
     for (const StartCase& c : cases) {
         SCOPED_TRACE(std::string(c.interfaceName) + "." + c.method);
-        xub::XUBLookupProc lookup = engines::XUBOrdinal11(0, 0, nullptr, nullptr, nullptr, nullptr,
-                                                          nullptr, 1);
+        xub::XUBLookupProc lookup =
+            engines::XUBOrdinal11(0, 0, nullptr, nullptr, nullptr, nullptr, nullptr, 1);
         ASSERT_NE(lookup, nullptr);
         binder::RemoveProcedure(c.interfaceName, c.method);
         binder::UnregisterInterface("NoSuchInterface"); // every table is stale now

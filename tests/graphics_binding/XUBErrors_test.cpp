@@ -188,10 +188,10 @@ TEST(CheckedArithmetic, MultiplyEdgeCases) {
         bool ok;
     };
     const Case cases[] = {
-        {k32 - 1, k32 - 1, true}, {k32, k32, false},          {1ULL << 63, 2, false},
-        {kMax, 1, true},          {1ULL << 62, 3, true},      {0, kMax, true},
-        {kMax, 0, true},          {kMax, kMax, false},        {(1ULL << 63) + 1, 2, false},
-        {kMax / 3, 3, true},      {kMax / 3 + 1, 3, false},   {k32 + 1, k32 - 1, true},
+        {k32 - 1, k32 - 1, true}, {k32, k32, false},        {1ULL << 63, 2, false},
+        {kMax, 1, true},          {1ULL << 62, 3, true},    {0, kMax, true},
+        {kMax, 0, true},          {kMax, kMax, false},      {(1ULL << 63) + 1, 2, false},
+        {kMax / 3, 3, true},      {kMax / 3 + 1, 3, false}, {k32 + 1, k32 - 1, true},
     };
     for (const Case& c : cases) {
         std::uint64_t r = 12345;

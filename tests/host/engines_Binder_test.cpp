@@ -77,9 +77,9 @@ TEST_F(StandInBinder, AtomsAreInternedAndCounted) {
 }
 
 TEST_F(StandInBinder, ContainersCarryTheirSignatureInThePrimaryInstance) {
-    auto offset = Find<xub::XUBGetOffsetToPrimaryInstProc>(
-        lookup_, "XUBContainerInterface", "GetOffsetToPrimaryInstance",
-        "XUBGetOffsetToPrimaryInstProc")();
+    auto offset = Find<xub::XUBGetOffsetToPrimaryInstProc>(lookup_, "XUBContainerInterface",
+                                                           "GetOffsetToPrimaryInstance",
+                                                           "XUBGetOffsetToPrimaryInstProc")();
     auto addRef = Find<xub::XUBAddRefContainerProc>(lookup_, "XUBContainerInterface", "AddRef",
                                                     "XUBAddRefContainerV2Proc");
     auto release = Find<xub::XUBReleaseContainerProc>(lookup_, "XUBContainerInterface", "Release",
@@ -92,7 +92,8 @@ TEST_F(StandInBinder, ContainersCarryTheirSignatureInThePrimaryInstance) {
     binder::DefineImplementation("StandInImpl", {{"Go", "StandInGoProc", proc}});
     xub::XUBContainer c = binder::NewContainer("StandInImpl");
     xub::XUBContainer d = binder::NewContainer("StandInImpl");
-    const char* sig = reinterpret_cast<const char* const*>(reinterpret_cast<const char*>(c) + offset)[1];
+    const char* sig =
+        reinterpret_cast<const char* const*>(reinterpret_cast<const char*>(c) + offset)[1];
     EXPECT_STREQ(sig, "StandInImpl");
     EXPECT_EQ(sig, binder::SignatureOf(d));
 
@@ -123,12 +124,14 @@ TEST_F(StandInBinder, MemoryComesFromTheAcquiringClientsCallbacks) {
             ++allocations;
             return ::operator new(n);
         },
-        nullptr, [](void* p) {
+        nullptr,
+        [](void* p) {
             ++frees;
             ::operator delete(p);
         },
         nullptr, nullptr, 2);
-    auto alloc = Find<xub::XUBMemAllocProc>(lookup_, "XUBMemoryInterface", "Alloc", "XUBMemAllocProc");
+    auto alloc =
+        Find<xub::XUBMemAllocProc>(lookup_, "XUBMemoryInterface", "Alloc", "XUBMemAllocProc");
     auto free = Find<xub::XUBMemFreeProc>(lookup_, "XUBMemoryInterface", "Free", "XUBMemFreeProc");
     void* p = alloc(24);
     free(p);
@@ -165,9 +168,9 @@ TEST_F(StandInBinder, EnginesCheckTheirStartArgumentsAndPublishByName) {
     EXPECT_EQ(engines::HOVOrdinal3(lookup_, 0x41A10, 1, 0), 0);
     ASSERT_NE(engines::HOVOrdinal3(lookup_, 0x41A11, 1, 0), 0);
     EXPECT_EQ(engines::PublishedProcedures(engines::Engine::HOV).size(), 727u);
-    EXPECT_NE(lookup_("HOVNewColorSpaceListInterface", "NewColorSpaceList",
-                      "HOVNewColorSpaceListProcV2"),
-              nullptr);
+    EXPECT_NE(
+        lookup_("HOVNewColorSpaceListInterface", "NewColorSpaceList", "HOVNewColorSpaceListProcV2"),
+        nullptr);
     engines::HOVOrdinal4();
     EXPECT_FALSE(engines::IsStarted(engines::Engine::HOV));
 
