@@ -13,13 +13,20 @@
 #include <gtest/gtest.h>
 
 #include "Module/Module.hpp"
+#include "controls/BraskFlenScriptResources.hpp"
+#include "kvobraskflen/UI_KVOFlenRoot.hpp"
 #include "kvobraskflen/UI_Flen.hpp"
 #include "oxc/ComponentTable.hpp"
 #include "kvocore/UTF16String.hpp"
 #include "kvocore/ModuleResources.hpp"
+#include "kvoui/controls/UI_Button.hpp"
+#include "kvoui/controls/UI_Popup.hpp"
 #include "script/dictionary_t.hpp"
 #include "script/function_pack_t.hpp"
 #include "script/sheet_t.hpp"
+#include "script/string_t.hpp"
+#include "uit/controls/UI_CurveEditor.hpp"
+#include "uit/flen/AdapterFactory.hpp"
 
 namespace {
 
@@ -107,6 +114,7 @@ public:
         sheet_->update();
     }
 
+    std::shared_ptr<velmor::sheet_t> Shared() const { return sheet_; }
     velmor::sheet_t& operator*() { return *sheet_; }
     velmor::sheet_t* operator->() { return sheet_.get(); }
 
@@ -214,6 +222,71 @@ TEST(PanelScriptsTest, EverySheetWritesBackTheValuesItReadUntilAControlMoves) {
                     << "out" << i << (ones ? " (all ones)" : " (defaults)");
             }
         }
+    }
+}
+
+/// Parses a layout script as the view does: over the panel's sheet, with the toolkit's widget
+/// adapters, the module's images, and the channel-name functions of a stereo filter.
+std::unique_ptr<kvobraskflen::UI_KVOFlenRoot> ParseLayout(const std::string& text, PanelSheet& sheet,
+                                                          velmor::function_pack_t& pack) {
+    pack.add_unnamed(name_t("get_input_channel_abbrev"), [](const array_t& args) {
+        const int channel = static_cast<int>(args.at(0).cast<double>());
+        return any_regular_t(velmor::string_t(channel == 0 ? "L" : channel == 1 ? "R" : ""));
+    });
+    pack.add_unnamed(name_t("get_output_channel_abbrev_array"), [](const array_t&) {
+        array_t items;
+        for (int channel : {0, 1}) {
+            dictionary_t item;
+            item[name_t("name")] = any_regular_t(velmor::string_t(channel == 0 ? "L" : "R"));
+            item[name_t("value")] = any_regular_t(static_cast<double>(channel));
+            items.push_back(any_regular_t(std::move(item)));
+        }
+        return any_regular_t(std::move(items));
+    });
+    kvobraskflen::UI_Flen flen(nullptr, nullptr);
+    flen.SetResourceProvider([](name_t file) {
+        return oxcui::controls::ReadNamedModuleResource(file, oxcui::module::GetModuleInstance());
+    });
+    pack.install_into(flen.GetLayoutEngineVM());
+    flen.SetClientWidgetAdpaterFactory(uit::flen::GetAdapterFactoryProc());
+    std::istringstream in(text);
+    return flen.ParseFlenScript(in, sheet.Shared(), nullptr);
+}
+
+// Every layout parses over its sheet into a tree of controls whose top node is the layout's
+// view, and the controls that code looks up by identifier are there with their types.
+TEST(PanelScriptsTest, EveryLayoutParsesOverItsSheetWithTheIdentifiedControls) {
+    for (const PanelCase& panel : Panels()) {
+        SCOPED_TRACE(panel.baseName);
+        PanelSheet sheet(Resource(panel.baseName, u"brk"));
+        velmor::function_pack_t pack;
+        std::unique_ptr<kvobraskflen::UI_KVOFlenRoot> root;
+        try {
+            root = ParseLayout(Resource(panel.baseName, u"flen"), sheet, pack);
+        } catch (const std::exception& e) {
+            ADD_FAILURE() << e.what();
+            continue;
+        }
+        ASSERT_NE(root, nullptr);
+        ASSERT_NE(root->GetRootNode(), nullptr);
+        for (const char* identifier : panel.identifiers) {
+            UTF16String wide;
+            kvocore::utility::AsciiToUTF16(wide, identifier, std::strlen(identifier));
+            const auto control = root->GetViewHolder().GetControl(wide);
+            ASSERT_NE(control, nullptr) << identifier;
+            const std::string id = identifier;
+            kvoui::ui::UI_Node* node = control.get();
+            if (id == "CurveEditor") {
+                EXPECT_NE(dynamic_cast<uit::controls::UI_CurveEditor*>(node), nullptr);
+            } else if (id.rfind("Popup_", 0) == 0) {
+                EXPECT_NE(dynamic_cast<kvoui::controls::UI_Popup*>(node), nullptr) << identifier;
+            } else if (id.rfind("Checkbox_", 0) == 0) {
+                EXPECT_NE(dynamic_cast<kvoui::controls::UI_Checkbox*>(node), nullptr);
+            } else {
+                EXPECT_NE(dynamic_cast<kvoui::controls::UI_Button*>(node), nullptr) << identifier;
+            }
+        }
+        kvobraskflen::UI_Flen::Release(root.get());
     }
 }
 
