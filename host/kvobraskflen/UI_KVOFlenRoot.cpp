@@ -68,6 +68,8 @@ void UI_FlenViewHolder::MonitorCell(velmor::name_t cell,
 }
 
 void UI_FlenViewHolder::SetCell(velmor::name_t cell, const velmor::any_regular_t& value) {
+    if (released_)
+        return;
     velmor::sheet_t* sheet = FindSheetOf(cell);
     if (!sheet || !sheet->has_input(cell))
         return;
@@ -104,6 +106,7 @@ ResourceBytes UI_FlenViewHolder::ReadResource(velmor::name_t file) const {
 }
 
 void UI_FlenViewHolder::DisconnectAll() {
+    released_ = true;
     for (boost::signals2::connection& connection : connections_)
         connection.disconnect();
     connections_.clear();

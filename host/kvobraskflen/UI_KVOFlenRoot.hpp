@@ -106,7 +106,8 @@ public:
     /// The bytes of a file the script names; empty without a provider or such a file.
     ResourceBytes ReadResource(velmor::name_t file) const;
 
-    /// Disconnects every monitor the widgets hold (the sheet may outlive the layout).
+    /// Disconnects every monitor the widgets hold (the sheet may outlive the layout); from then
+    /// on `SetCell` writes nothing.
     void DisconnectAll();
 
 private:
@@ -121,6 +122,7 @@ private:
     DeferredCallQueue* secondPending_ = nullptr;
     boost::function<void()>* recalcSlot_ = nullptr;
     bool dirty_ = false;
+    bool released_ = false;
     std::shared_ptr<velmor::sheet_t> sheet_;
     std::shared_ptr<velmor::sheet_t> layoutSheet_;
     std::map<std::string, boost::intrusive_ptr<kvoui::ui::UI_Node>> controls_;

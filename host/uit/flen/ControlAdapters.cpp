@@ -44,8 +44,11 @@ public:
         : holder_(holder), supplier_(supplier) {}
 
     kvoui::ui::ConstMessageHandler Handler() {
+        std::weak_ptr<int> alive = alive_;
         return boost::make_shared<boost::function<void(kvoui::ui::MessageT<const kvoui::ui::UI_Node>*)>>(
-            [this](kvoui::ui::MessageT<const kvoui::ui::UI_Node>* message) {
+            [this, alive](kvoui::ui::MessageT<const kvoui::ui::UI_Node>* message) {
+                if (alive.expired())
+                    return; // the picture button outlived its layout
                 auto* supply = dynamic_cast<kvoui::controls::UI_PictureSupplyMessage*>(message);
                 if (supply)
                     supply->SetImage(Get(supply->GetImageName(), supply->WantsDarkVariant()));
@@ -72,6 +75,7 @@ public:
     }
 
 private:
+    std::shared_ptr<int> alive_ = std::make_shared<int>(0);
     kvobraskflen::UI_FlenViewHolder& holder_;
     const kvoui::pintel::SupplierInterface* supplier_;
     std::map<std::string, boost::intrusive_ptr<kvoui::pintel::ImageInterface>> cache_;

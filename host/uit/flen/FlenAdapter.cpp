@@ -107,9 +107,13 @@ void FlenAdapter::Write(velmor::name_t cell, const velmor::any_regular_t& value)
         Holder().SetCell(cell, value);
 }
 
-kvoui::ui::MessageHandler FlenAdapter::Handler(boost::function<void()> f) {
+kvoui::ui::MessageHandler FlenAdapter::Handler(boost::function<void()> f) const {
+    std::weak_ptr<int> alive = alive_;
     return boost::make_shared<boost::function<void(kvoui::ui::MessageT<kvoui::ui::UI_Node>*)>>(
-        [f](kvoui::ui::MessageT<kvoui::ui::UI_Node>*) { f(); });
+        [f, alive](kvoui::ui::MessageT<kvoui::ui::UI_Node>*) {
+            if (!alive.expired())
+                f();
+        });
 }
 
 std::int32_t FlenAdapter::TextWidth(const UTF16String& text) {

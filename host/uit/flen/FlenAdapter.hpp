@@ -50,8 +50,9 @@ protected:
     void Watch(velmor::name_t cell, boost::function<void(const velmor::any_regular_t&)> callback);
     /// Writes `cell` as the user's change (nothing when empty).
     void Write(velmor::name_t cell, const velmor::any_regular_t& value);
-    /// A handler for a control's change messages that calls `f`.
-    static kvoui::ui::MessageHandler Handler(boost::function<void()> f);
+    /// A handler for a control's change messages that calls `f` while this adapter lives (a
+    /// control can outlive its layout when someone else holds it).
+    kvoui::ui::MessageHandler Handler(boost::function<void()> f) const;
 
     kvobraskflen::UI_FlenViewHolder& Holder() const { return *token_.holder; }
     const kvobraskflen::FactoryToken& Token() const { return token_; }
@@ -64,6 +65,7 @@ protected:
     velmor::dictionary_t parameters_;
 
 private:
+    std::shared_ptr<int> alive_ = std::make_shared<int>(0);
     kvobraskflen::FactoryToken token_;
     boost::intrusive_ptr<kvoui::ui::UI_Node> node_;
 };

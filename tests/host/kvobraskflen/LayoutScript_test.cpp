@@ -200,6 +200,81 @@ TEST_F(LayoutFixture, LayoutCellsAndGroupHeaders) {
     EXPECT_GT(more->UI_GetLocalRectF().height, 0.0f);
 }
 
+TEST_F(LayoutFixture, ButtonsTogglesRadiosAndInputCells) {
+    auto root = ParseLayout(
+        "layout x {\n"
+        " interface: mode: 1; on: false;\n"
+        " subview() {\n"
+        "  radio_button(bind: @mode, value: 1, name: \"One\", identifier: \"R1\");\n"
+        "  radio_button(bind: @mode, value: 2, name: \"Two\", identifier: \"R2\");\n"
+        "  toggle_button(bind: @on, name: \"On\", identifier: \"T\");\n"
+        "  checkbox(bind: @fft, value_on: 512, value_off: 256, name: \"Big\", identifier: \"C\");\n"
+        "  button(name: \"Small\", bind: @fft, value: 512, bind_output: @fft, identifier: \"B\");\n"
+        "  button(name: \"Copy\", bind: @tab, bind_output: @mode, identifier: \"Copy\");\n"
+        "  display_text(bind: @in2, name: \"Raw\", identifier: \"In\");\n"
+        " }\n"
+        "}\n");
+    ASSERT_TRUE(root);
+    auto* r1 = Control<kvoui::controls::UI_RadioButton>(*root, "R1");
+    auto* r2 = Control<kvoui::controls::UI_RadioButton>(*root, "R2");
+    auto* toggle = Control<kvoui::controls::UI_Button>(*root, "T");
+    auto* check = Control<kvoui::controls::UI_Checkbox>(*root, "C");
+    auto* button = Control<kvoui::controls::UI_Button>(*root, "B");
+    auto* copy = Control<kvoui::controls::UI_Button>(*root, "Copy");
+    auto* raw = Control<kvoui::controls::UI_StaticText>(*root, "In");
+    ASSERT_TRUE(r1 && r2 && toggle && check && button && copy && raw);
+    const auto layoutCell = [&](const char* name) { return root->GetViewHolder().GetLayoutSheet()->get(name_t(name)); };
+
+    EXPECT_DOUBLE_EQ(r1->GetValue(), 1.0);
+    EXPECT_DOUBLE_EQ(r2->GetValue(), 0.0);
+    ASSERT_TRUE(r2->UI_UserClick());
+    EXPECT_DOUBLE_EQ(layoutCell("mode").cast<double>(), 2.0);
+    EXPECT_DOUBLE_EQ(r1->GetValue(), 0.0);
+
+    EXPECT_FALSE(toggle->GetDownState());
+    ASSERT_TRUE(toggle->UI_UserClick());
+    EXPECT_TRUE(layoutCell("on").cast<bool>());
+    EXPECT_TRUE(toggle->GetDownState());
+    ASSERT_TRUE(toggle->UI_UserClick());
+    EXPECT_FALSE(layoutCell("on").cast<bool>());
+
+    // The check box writes its own values; the button is enabled only while the cell equals
+    // its value, and writes its value into its output cell.
+    EXPECT_TRUE(check->IsChecked());
+    EXPECT_FALSE(button->IsDisabled());
+    ASSERT_TRUE(check->UI_UserClick());
+    EXPECT_DOUBLE_EQ(sheet->get(name_t("fft")).cast<double>(), 256.0);
+    EXPECT_TRUE(button->IsDisabled());
+    sheet->set(name_t("fft"), any_regular_t(512.0));
+    sheet->update();
+    EXPECT_TRUE(check->IsChecked());
+    EXPECT_FALSE(button->IsDisabled());
+
+    // Without a value the button copies its bound cell into its output cell.
+    ASSERT_TRUE(copy->UI_UserClick());
+    EXPECT_DOUBLE_EQ(layoutCell("mode").cast<double>(), 0.0);
+
+    // An input cell has no monitor: it is shown as it stands.
+    EXPECT_EQ(kvocore::utility::UTF16to8(raw->GetText()), "Raw 512");
+}
+
+TEST_F(LayoutFixture, ControlsOutlivingTheirLayoutWriteNothing) {
+    boost::intrusive_ptr<kvoui::controls::UI_Checkbox> kept;
+    {
+        auto root = ParseLayout("layout x { subview() { checkbox(bind: @quality, identifier: \"Q\"); } }");
+        ASSERT_TRUE(root);
+        kept = Control<kvoui::controls::UI_Checkbox>(*root, "Q");
+        ASSERT_TRUE(kept);
+        kvobraskflen::UI_Flen::Release(root.get());
+        // Released: a click changes the box but writes no cell.
+        ASSERT_TRUE(kept->UI_UserClick());
+        EXPECT_TRUE(sheet->get(name_t("quality")).cast<bool>());
+    }
+    // The layout is gone; the box still takes a click without touching the sheet.
+    ASSERT_TRUE(kept->UI_UserClick());
+    EXPECT_TRUE(sheet->get(name_t("quality")).cast<bool>());
+}
+
 TEST_F(LayoutFixture, EmptyTextGivesNoRoot) {
     EXPECT_EQ(ParseLayout(""), nullptr);
     EXPECT_EQ(ParseLayout("\r\n// nothing\r\n"), nullptr);
