@@ -114,7 +114,8 @@ BraskFlenAudioComponentEditorView::BraskFlenAudioComponentEditorView(
             }
         }
         if (filter) {
-            SetCellIfSettable("sample_rate", any_regular_t(static_cast<double>(filter->sampleRate_)));
+            SetCellIfSettable("sample_rate",
+                              any_regular_t(static_cast<double>(filter->sampleRate_)));
             SetCellIfSettable("current_duration", any_regular_t(filter->GetCurrentDuration()));
         }
         sheet->reinitialize_interface_cells();
@@ -132,9 +133,8 @@ BraskFlenAudioComponentEditorView::BraskFlenAudioComponentEditorView(
 
         kvobraskflen::UI_Flen parser(supplier, nullptr);
         if (moduleInstance != nullptr) {
-            parser.SetResourceProvider(
-                boost::bind(&BraskFlenAudioComponentEditorView::ReadNamedModuleResource, _1,
-                            moduleInstance));
+            parser.SetResourceProvider(boost::bind(
+                &BraskFlenAudioComponentEditorView::ReadNamedModuleResource, _1, moduleInstance));
         }
         SetupVirtualMachine(parser.GetLayoutEngineVM());
         parser.SetClientWidgetAdpaterFactory(uit::flen::GetAdapterFactoryProc());
@@ -157,7 +157,8 @@ BraskFlenAudioComponentEditorView::BraskFlenAudioComponentEditorView(
         }
 
         if (filter) {
-            SetCellIfSettable("sample_rate", any_regular_t(static_cast<double>(filter->sampleRate_)));
+            SetCellIfSettable("sample_rate",
+                              any_regular_t(static_cast<double>(filter->sampleRate_)));
         }
         sheet->reinitialize_interface_cells();
     }
@@ -241,8 +242,9 @@ bool BraskFlenAudioComponentEditorView::LoadBraskFlenScripts(platform::HINSTANCE
     return controls::LoadBraskFlenScripts(module, baseName, sheetText, layoutText);
 }
 
-ResourceBytes BraskFlenAudioComponentEditorView::ReadNamedModuleResource(velmor::name_t fileName,
-                                                                         platform::HINSTANCE module) {
+ResourceBytes
+BraskFlenAudioComponentEditorView::ReadNamedModuleResource(velmor::name_t fileName,
+                                                           platform::HINSTANCE module) {
     return controls::ReadNamedModuleResource(fileName, module);
 }
 
@@ -279,11 +281,10 @@ void BraskFlenAudioComponentEditorView::InitStandardFunctionPack() {
                                               &kvobraskflen::string_to_name);
     pack.add_unnamed<array_t(const any_regular_t&)>(name_t("tokenize_regular"),
                                                     &kvobraskflen::tokenize_regular);
-    pack.add_unnamed(name_t("dictionary_union"),
-                     velmor::function_pack_t::unnamed_function_t(&kvobraskflen::merge_dictionary_set));
-    pack.add_unnamed(name_t("tokenize_serialization"),
-                     velmor::function_pack_t::unnamed_function_t(
-                         &kvobraskflen::tokenize_serialization));
+    pack.add_unnamed(name_t("dictionary_union"), velmor::function_pack_t::unnamed_function_t(
+                                                     &kvobraskflen::merge_dictionary_set));
+    pack.add_unnamed(name_t("tokenize_serialization"), velmor::function_pack_t::unnamed_function_t(
+                                                           &kvobraskflen::tokenize_serialization));
     pack.add_unnamed<array_t(const any_regular_t&)>(name_t("get_curve_data"),
                                                     boost::bind(&View::GetCurveData, this, _1));
     pack.add_unnamed<any_regular_t(const any_regular_t&)>(name_t("trace"),
@@ -314,7 +315,7 @@ void BraskFlenAudioComponentEditorView::InitStandardReflectedVariableSet() {
 }
 
 any_regular_t BraskFlenAudioComponentEditorView::StandardReflectedVariableSet(name_t name,
-                                                                             velmor::sheet_t* in) {
+                                                                              velmor::sheet_t* in) {
     return LookUpStandardVariable(reflectedNames, name, in);
 }
 
@@ -327,9 +328,8 @@ void BraskFlenAudioComponentEditorView::SetupVirtualMachine(velmor::virtual_mach
 
 void BraskFlenAudioComponentEditorView::SetupVirtualMachine(velmor::sheet_t& target) {
     functionPack.install_into(target.machine);
-    target.machine.install_variable_lookup(
-        boost::bind(&BraskFlenAudioComponentEditorView::StandardReflectedVariableSet, this, _1,
-                    &target));
+    target.machine.install_variable_lookup(boost::bind(
+        &BraskFlenAudioComponentEditorView::StandardReflectedVariableSet, this, _1, &target));
 }
 
 any_regular_t BraskFlenAudioComponentEditorView::GetChannelName(const any_regular_t& index,
@@ -345,7 +345,9 @@ array_t BraskFlenAudioComponentEditorView::GetCurveData(const any_regular_t& arg
     return controls::GetCurveData(*GetAudioComponent(), argument);
 }
 
-any_regular_t BraskFlenAudioComponentEditorView::Trace(const any_regular_t& value) { return value; }
+any_regular_t BraskFlenAudioComponentEditorView::Trace(const any_regular_t& value) {
+    return value;
+}
 
 // ---- Parameter binding -----------------------------------------------------------------------
 

@@ -46,8 +46,8 @@ std::int32_t IntegerEntry(const velmor::dictionary_t& dictionary, const char* ke
 }
 
 const char* const kReflectedNames[] = {
-    "align_left",   "align_right",        "align_top", "align_bottom",  "align_center",
-    "align_proportional", "align_fill",   "place_row", "place_column", "place_overlay",
+    "align_left",         "align_right", "align_top", "align_bottom", "align_center",
+    "align_proportional", "align_fill",  "place_row", "place_column", "place_overlay",
 };
 
 } // namespace

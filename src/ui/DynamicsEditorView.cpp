@@ -24,8 +24,9 @@ boost::intrusive_ptr<T> FetchControl(const kvobraskflen::UI_FlenViewHolder& hold
 }
 
 /// A change handler that hands the control's message to `member` of `view`.
-kvoui::ui::MessageHandler ChangeHandler(DynamicsEditorView* view,
-                                        void (DynamicsEditorView::*member)(UI_ControlChangedMessage*)) {
+kvoui::ui::MessageHandler
+ChangeHandler(DynamicsEditorView* view,
+              void (DynamicsEditorView::*member)(UI_ControlChangedMessage*)) {
     using Adapter = kvoui::ui::MessageFunctionAdapter<kvoui::ui::MessageT<kvoui::ui::UI_Node>,
                                                       UI_ControlChangedMessage>;
     return boost::make_shared<boost::function<void(kvoui::ui::MessageT<kvoui::ui::UI_Node>*)>>(

@@ -73,7 +73,8 @@ const char* const kBasicLayout = R"(layout BasicUI {
 class BraskFlenViewTest : public testing::Test {
 protected:
     BraskFlenViewTest() {
-        filter_->LoadValues({0.2f, 0.4f, 0.6f, 0.8f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.3f, 0.0f});
+        filter_->LoadValues(
+            {0.2f, 0.4f, 0.6f, 0.8f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.3f, 0.0f});
         filter_->sampleRate_ = 48000.75f;
         filter_->SetCurrentDuration(12345.5);
         window_->UI_SetEventRecipient(true);
@@ -83,8 +84,8 @@ protected:
     boost::intrusive_ptr<TestView> Open(const std::string& sheet, const std::string& layout,
                                         const std::string& name = "BasicUI") {
         resources_.AddPanel(name, sheet, layout);
-        boost::intrusive_ptr<TestView> view(
-            new TestView(filter_, &supplier_, kvocore::utility::UTF8to16(name), resources_.GetModule()));
+        boost::intrusive_ptr<TestView> view(new TestView(
+            filter_, &supplier_, kvocore::utility::UTF8to16(name), resources_.GetModule()));
         view->CreateLayout();
         return view;
     }
@@ -414,8 +415,7 @@ TEST_F(BraskFlenViewTest, MissingScriptsGiveAnEmptyViewAndBadScriptsFailTheReque
                                                            resources_.GetModule()),
                  velmor::stream_error_t);
     // A plain name in a layout expression: the layout machine knows only reflected names.
-    resources_.AddPanel("BadLayout", kBasicSheet,
-                        "layout L { view subview(margin: gain) { } }");
+    resources_.AddPanel("BadLayout", kBasicSheet, "layout L { view subview(margin: gain) { } }");
     try {
         BraskFlenAudioComponentEditorView::Create(filter_, &supplier_, u"BadLayout",
                                                   resources_.GetModule());
@@ -442,7 +442,6 @@ TEST_F(BraskFlenViewTest, TheLayoutIsTheViewsOnlyChildWithItsRectangle) {
     auto* top = dynamic_cast<kvobraskflen::UI_FlenSubView*>(root.get());
     ASSERT_NE(top, nullptr);
     EXPECT_FALSE(top->standAlone);
-
 }
 
 TEST_F(BraskFlenViewTest, DestroyingTheViewTakesTheLayoutOutOfIt) {
@@ -532,10 +531,9 @@ TEST_F(BraskFlenViewTest, AMouseActionOnTheViewItselfBeginsAnEditGesture) {
     event.target = view.get();
     EXPECT_FALSE(view->UI_DoMouseEvent(event));
     view->ControlReleased();
-    EXPECT_EQ(filter_->GetCalls(),
-              (std::vector<FilterCall>{{FilterCall::Kind::Begin, -1, 0.0f},
-                                       {FilterCall::Kind::Begin, -1, 0.0f},
-                                       {FilterCall::Kind::End, -1, 0.0f}}));
+    EXPECT_EQ(filter_->GetCalls(), (std::vector<FilterCall>{{FilterCall::Kind::Begin, -1, 0.0f},
+                                                            {FilterCall::Kind::Begin, -1, 0.0f},
+                                                            {FilterCall::Kind::End, -1, 0.0f}}));
 }
 
 } // namespace
@@ -582,7 +580,8 @@ TEST_F(BraskFlenViewTest, PhaseCorrectionControlsAreEnabledExactlyWhileSuspended
         const auto view = Open(kBasicSheet, kPhaseLayout, "PhaseUI");
         kvobraskflen::UI_FlenViewHolder& holder = *view->GetViewHolder();
         const auto disabled = [&](const char16_t* id) {
-            return dynamic_cast<kvoui::controls::UI_ControlView&>(*holder.GetControl(id)).IsDisabled();
+            return dynamic_cast<kvoui::controls::UI_ControlView&>(*holder.GetControl(id))
+                .IsDisabled();
         };
         const char16_t* const followers[] = {u"Checkbox_globalTimeShift", u"Popup_TimeResolution",
                                              u"Popup_Responsiveness"};

@@ -19,14 +19,10 @@ const unsigned char kDotted[] = {'d'};
 const unsigned char kBare[] = {'b'};
 
 const platform::EmbeddedResource kTable[] = {
-    {"PANELUI", "BRK", kSheet, sizeof kSheet},
-    {"PANELUI", "FLEN", kLayout, sizeof kLayout},
-    {"SHEETONLY", "BRK", kSheet, sizeof kSheet},
-    {"LAYOUTONLY", "FLEN", kLayout, sizeof kLayout},
-    {"P_PLUS_N", "PNG", kPng, sizeof kPng},
-    {"A.B", "PNG", kDotted, sizeof kDotted},
-    {"README", "README", kBare, sizeof kBare},
-    {nullptr, nullptr, nullptr, 0},
+    {"PANELUI", "BRK", kSheet, sizeof kSheet},   {"PANELUI", "FLEN", kLayout, sizeof kLayout},
+    {"SHEETONLY", "BRK", kSheet, sizeof kSheet}, {"LAYOUTONLY", "FLEN", kLayout, sizeof kLayout},
+    {"P_PLUS_N", "PNG", kPng, sizeof kPng},      {"A.B", "PNG", kDotted, sizeof kDotted},
+    {"README", "README", kBare, sizeof kBare},   {nullptr, nullptr, nullptr, 0},
 };
 
 class BraskFlenScriptResourcesTest : public testing::Test {

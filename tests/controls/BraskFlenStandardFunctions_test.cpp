@@ -33,12 +33,14 @@ kvoaudiofilterhost::AudioFilterBusDescription Bus(std::vector<AudioChannelLabel>
     return kvoaudiofilterhost::AudioFilterBusDescription(std::move(layout));
 }
 
-std::string Text(const any_regular_t& value) { return value.checked_value<string_t>().str(); }
+std::string Text(const any_regular_t& value) {
+    return value.checked_value<string_t>().str();
+}
 
 TEST(BraskFlenChannelNamesTest, IndexTruncatedAndCheckedAgainstTheBus) {
     StandInFilter filter(u"test.filter", 1);
-    filter.SetInputBuses({Bus({kvomediatypes::kAudioChannelLabel_Left,
-                               kvomediatypes::kAudioChannelLabel_Right})});
+    filter.SetInputBuses(
+        {Bus({kvomediatypes::kAudioChannelLabel_Left, kvomediatypes::kAudioChannelLabel_Right})});
     filter.SetOutputBuses({Bus({kvomediatypes::kAudioChannelLabel_Center})});
     struct Case {
         any_regular_t index;
@@ -64,8 +66,7 @@ TEST(BraskFlenChannelNamesTest, IndexTruncatedAndCheckedAgainstTheBus) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.expected);
-        EXPECT_EQ(Text(fns::GetChannelName(filter, c.index, c.abbreviation, c.input)),
-                  c.expected);
+        EXPECT_EQ(Text(fns::GetChannelName(filter, c.index, c.abbreviation, c.input)), c.expected);
     }
 }
 
@@ -76,9 +77,9 @@ TEST(BraskFlenChannelNamesTest, UnlabelledChannelsAreNumberedFromOneAndMissingBu
     EXPECT_EQ(Text(fns::GetChannelName(filter, any_regular_t(0.0), true, true)), "");
     EXPECT_TRUE(fns::GetChannelNameArray(filter, true, false).empty());
 
-    filter.SetInputBuses({Bus({kvomediatypes::kAudioChannelLabel_Unknown,
-                               kvomediatypes::kAudioChannelLabel_Unknown,
-                               kvomediatypes::kAudioChannelLabel_Unknown})});
+    filter.SetInputBuses(
+        {Bus({kvomediatypes::kAudioChannelLabel_Unknown, kvomediatypes::kAudioChannelLabel_Unknown,
+              kvomediatypes::kAudioChannelLabel_Unknown})});
     EXPECT_EQ(Text(fns::GetChannelName(filter, any_regular_t(2.0), true, true)), "3");
     EXPECT_EQ(Text(fns::GetChannelName(filter, any_regular_t(2.0), false, true)), "3");
 }
@@ -86,10 +87,10 @@ TEST(BraskFlenChannelNamesTest, UnlabelledChannelsAreNumberedFromOneAndMissingBu
 TEST(BraskFlenChannelNamesTest, ArrayOfAFiveOneOutputHasSixItems) {
     StandInFilter filter(u"test.filter", 1);
     using namespace kvomediatypes;
-    filter.SetOutputBuses({Bus({kAudioChannelLabel_Left, kAudioChannelLabel_Right,
-                                kAudioChannelLabel_Center, kAudioChannelLabel_LFE,
-                                kAudioChannelLabel_LeftSurround,
-                                kAudioChannelLabel_RightSurround})});
+    filter.SetOutputBuses(
+        {Bus({kAudioChannelLabel_Left, kAudioChannelLabel_Right, kAudioChannelLabel_Center,
+              kAudioChannelLabel_LFE, kAudioChannelLabel_LeftSurround,
+              kAudioChannelLabel_RightSurround})});
     const array_t items = fns::GetChannelNameArray(filter, true, false);
     ASSERT_EQ(items.size(), 6u);
     const char* const names[] = {"L", "R", "C", "LFE", "Ls", "Rs"};
@@ -119,12 +120,12 @@ TEST(BraskFlenCurveDataTest, AsksTheFilterForSizePointsOfTheCurve) {
     const array_t empty = fns::GetCurveData(filter, CurveSettings({}));
     EXPECT_TRUE(empty.empty());
     ASSERT_EQ(filter.GetCalls(FilterCall::Kind::Curve).size(), 1u);
-    EXPECT_EQ(filter.GetCalls(FilterCall::Kind::Curve)[0], (FilterCall{FilterCall::Kind::Curve, 0, 0.0f}));
+    EXPECT_EQ(filter.GetCalls(FilterCall::Kind::Curve)[0],
+              (FilterCall{FilterCall::Kind::Curve, 0, 0.0f}));
 
     filter.ClearCalls();
-    const array_t points =
-        fns::GetCurveData(filter, CurveSettings({{"index", any_regular_t(1.7)},
-                                                 {"size", any_regular_t(5.2)}}));
+    const array_t points = fns::GetCurveData(
+        filter, CurveSettings({{"index", any_regular_t(1.7)}, {"size", any_regular_t(5.2)}}));
     EXPECT_EQ(filter.GetCalls(FilterCall::Kind::Curve),
               (std::vector<FilterCall>{{FilterCall::Kind::Curve, 1, 5.0f}}));
     ASSERT_EQ(points.size(), 5u);
@@ -152,10 +153,9 @@ TEST(BraskFlenCurveDataTest, UndeliveredPointsReadZeroAndBadSettingsAreRefused) 
 TEST(BraskFlenReflectedVariablesTest, ReflectedNamesHideCellsAndOthersGoToTheSheet) {
     velmor::vector<name_t> names;
     fns::AppendStandardReflectedNames(names);
-    const char* const expected[] = {"align_left",   "align_right",        "align_top",
-                                    "align_bottom", "align_center",       "align_proportional",
-                                    "align_fill",   "place_row",          "place_column",
-                                    "place_overlay"};
+    const char* const expected[] = {
+        "align_left",         "align_right", "align_top", "align_bottom", "align_center",
+        "align_proportional", "align_fill",  "place_row", "place_column", "place_overlay"};
     ASSERT_EQ(names.size(), std::size(expected));
     for (std::size_t i = 0; i < names.size(); ++i) {
         EXPECT_STREQ(names[i].c_str(), expected[i]);

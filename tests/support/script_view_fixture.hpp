@@ -45,7 +45,8 @@ public:
         Publish();
     }
     /// Serves a sheet script ("brk") and a layout script ("flen") under `baseName`.
-    void AddPanel(const std::string& baseName, const std::string& sheet, const std::string& layout) {
+    void AddPanel(const std::string& baseName, const std::string& sheet,
+                  const std::string& layout) {
         Add(baseName, "brk", sheet);
         Add(baseName, "flen", layout);
     }
@@ -80,9 +81,8 @@ private:
 class ScopedTraceCapture {
 public:
     ScopedTraceCapture() {
-        previous_ = kvocore::debug::SetTraceSink([this](const std::string& line) {
-            lines_.push_back(line);
-        });
+        previous_ = kvocore::debug::SetTraceSink(
+            [this](const std::string& line) { lines_.push_back(line); });
         kvocore::debug::SetTraceEnabled(true);
     }
     ~ScopedTraceCapture() {

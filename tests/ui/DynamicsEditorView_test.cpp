@@ -78,8 +78,9 @@ protected:
     /// Counts the curve editor's change notifications.
     int* CountChanges(UI_CurveEditor& editor) {
         auto count = std::make_shared<int>(0);
-        editor.NotifyWhenChanged(boost::make_shared<boost::function<void(kvoui::ui::MessageT<kvoui::ui::UI_Node>*)>>(
-            [count](kvoui::ui::MessageT<kvoui::ui::UI_Node>*) { ++*count; }));
+        editor.NotifyWhenChanged(
+            boost::make_shared<boost::function<void(kvoui::ui::MessageT<kvoui::ui::UI_Node>*)>>(
+                [count](kvoui::ui::MessageT<kvoui::ui::UI_Node>*) { ++*count; }));
         counters_.push_back(count);
         return count.get();
     }
