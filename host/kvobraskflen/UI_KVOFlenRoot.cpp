@@ -16,7 +16,7 @@ UI_FlenViewHolder::UI_FlenViewHolder(std::shared_ptr<velmor::sheet_t> sheet,
     // Widget refreshes, then visibility changes, then the recalculation of the layout.
     firstPending_ = &root_.PushNested(true);
     secondPending_ = &root_.PushNested(true);
-    root_.Push(boost::function<void()>());
+    root_.Push([] {});
     recalcSlot_ = &root_.calls.back();
 }
 
@@ -79,7 +79,7 @@ void UI_FlenViewHolder::SetCell(velmor::name_t cell, const velmor::any_regular_t
     std::vector<Watch> watches = settableWatches_;
     for (const Watch& watch : watches)
         watch.callback(ReadCell(watch.cell));
-    if (*recalcSlot_)
+    if (*recalcSlot_) // an owner may have emptied it
         FlushDeferredCallsIfPending(*this);
 }
 

@@ -64,8 +64,8 @@ public:
     DeferredCallQueue& GetFirstPendingQueue() { return *firstPending_; }
     DeferredCallQueue& GetSecondPendingQueue() { return *secondPending_; }
     /// The slot the binding calls when the layout must be solved again; the view puts its
-    /// recalculation into it. Empty until then (a flush then raises bad_function_call, so the
-    /// binding never flushes before the slot is filled).
+    /// recalculation into it. It holds a callable that does nothing until then, so that a
+    /// flush before the view filled it (the first one, right after parsing) cannot fail.
     boost::function<void()>& GetRecalcLayoutSlot() { return *recalcSlot_; }
     /// The queue to flush after a sheet update (the root queue).
     DeferredCallQueue& GetUpdateQueue() { return root_; }

@@ -62,6 +62,10 @@ TEST(DeferredCallQueue, MoreTagsThanEntriesStopAtTheLastEntry) {
 TEST(DeferredCallQueue, ViewHolderRunsPendingWorkThenTheRecalculation) {
     kvobraskflen::UI_FlenViewHolder holder(nullptr, nullptr);
     std::string trace;
+    // Before the owner fills it, the slot does nothing: an early flush cannot fail.
+    ASSERT_TRUE(holder.GetRecalcLayoutSlot());
+    holder.LayoutChanged();
+    EXPECT_NO_THROW(kvobraskflen::FlushDeferredCallsIfPending(holder));
     holder.GetRecalcLayoutSlot() = [&] { trace += "R"; };
 
     // Nothing pending, not dirty: nothing runs.
