@@ -75,6 +75,20 @@ TEST_F(FFTFilterEditorViewTest, OpensWithTheAdvancedSectionClosed) {
     ASSERT_TRUE(Control<kvoui::controls::UI_PictureButton>("ResetButton").RequestImage());
 }
 
+TEST_F(FFTFilterEditorViewTest, InitClosesTheSectionAndSignalsOnce) {
+    boost::intrusive_ptr<oxcui::ui::FFTFilterEditorView> view(
+        new oxcui::ui::FFTFilterEditorView(filter_));
+    int signals = 0;
+    float heightSeen = 0.0f;
+    view->GetContentSizeChangedSignal().connect([&] {
+        ++signals;
+        heightSeen = view->UI_GetLocalRectF().height;
+    });
+    view->Init();
+    EXPECT_EQ(signals, 1);
+    EXPECT_EQ(heightSeen, 338.0f);
+}
+
 TEST_F(FFTFilterEditorViewTest, AdvancedSectionGrowsAndShrinksTheView) {
     auto& advanced = Advanced();
     ASSERT_TRUE(advanced.UI_UserToggle()); // kinds 0, 1 (acts), then 2
