@@ -6,10 +6,6 @@
 
 namespace kvobraskflen {
 
-void UI_FlenSubView::UI_Draw(kvoui::pintel::Pintel* context) const {
-    kvoui::ui::UI_SubView::UI_Draw(context);
-}
-
 UI_FlenViewHolder::UI_FlenViewHolder(std::shared_ptr<velmor::sheet_t> sheet,
                                      std::shared_ptr<velmor::sheet_t> layoutSheet)
     : sheet_(std::move(sheet)), layoutSheet_(std::move(layoutSheet)) {

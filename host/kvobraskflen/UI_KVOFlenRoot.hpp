@@ -28,11 +28,8 @@ namespace kvobraskflen {
 class UI_FlenSubView : public kvoui::ui::UI_SubView {
 public:
     /// True while the layout stands on its own, not yet inside an editor view; the view clears
-    /// it when it adopts the layout. A stand-alone layout fills its bounds with the theme's
-    /// window colour so that it can be rendered by itself.
+    /// it when it adopts the layout.
     bool standAlone = true;
-
-    void UI_Draw(kvoui::pintel::Pintel* context) const override;
 };
 
 /// What a parsed layout keeps besides its nodes: the layout solver over the widgets, the

@@ -92,8 +92,9 @@ public:
         SetNode(text_);
         label_ = Label("name");
         cell_ = Cell("bind");
-        characters_ = static_cast<int>(Number("characters", 0));
-        decimals_ = static_cast<int>(Number("decimal_places", Number("digits", mode == Mode::kDisplayNumber ? 2 : 6)));
+        characters_ = Integer("characters", 0, 0, 400);
+        decimals_ = Integer(Has("decimal_places") ? "decimal_places" : "digits", mode == Mode::kDisplayNumber ? 2 : 6,
+                            0, 12);
         units_ = Label("units");
         if (units_.empty())
             units_ = Label("unit_label");
@@ -452,7 +453,7 @@ public:
         text_->SetMultiLine(true);
         SetNode(text_);
         cell_ = Cell("bind");
-        width_ = static_cast<std::int32_t>(Number("width", 300));
+        width_ = Integer("width", 300, 10, 4000);
     }
     void measure(velmor::extents_t& result) override { Leaf(result, width_, 16 * std::max(lines_, 1)); }
     void Connect() override {

@@ -43,6 +43,17 @@ double FlenAdapter::Number(const char* name, double fallback) const {
     BadParameter(name, "a number");
 }
 
+int FlenAdapter::Integer(const char* name, int fallback, int low, int high) const {
+    const double d = Number(name, fallback);
+    if (std::isnan(d))
+        return fallback;
+    if (d <= low)
+        return low;
+    if (d >= high)
+        return high;
+    return static_cast<int>(d);
+}
+
 bool FlenAdapter::Bool(const char* name, bool fallback) const {
     const velmor::any_regular_t* v = Param(name);
     if (!v)

@@ -32,6 +32,8 @@ protected:
     bool Has(const char* name) const { return Param(name) != nullptr; }
     /// A number parameter, `fallback` when absent; another type raises.
     double Number(const char* name, double fallback) const;
+    /// A number parameter truncated to an integer within [low, high]; NaN gives `fallback`.
+    int Integer(const char* name, int fallback, int low, int high) const;
     bool Bool(const char* name, bool fallback) const;
     /// A string or name parameter as UTF-8, `fallback` when absent.
     std::string Text(const char* name, const std::string& fallback = std::string()) const;

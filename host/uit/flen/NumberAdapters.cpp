@@ -46,7 +46,7 @@ bool FindText(const dictionary_t& d, std::initializer_list<const char*> keys, UT
 }
 
 boost::intrusive_ptr<kvoui::utility::RulerBase> MakeRuler(double type) {
-    if (static_cast<int>(type) == 2)
+    if (type == 2.0)
         return new kvoui::utility::LogarithmicRuler;
     return new kvoui::utility::LinearRuler;
 }
@@ -59,18 +59,18 @@ public:
     EditNumberAdapter(const dictionary_t& p, const kvobraskflen::FactoryToken& t) : FlenAdapter(p, t) {
         const UTF16String label = Label("name");
         edit_ = new uit::controls::UI_EditNumber(Bool("use_slider", true), true, Bool("use_inline", false),
-                                                 !label.empty(), static_cast<int>(Number("slider_knob", 0)));
+                                                 !label.empty(), Integer("slider_knob", 0, 0, 16));
         SetNode(edit_);
         edit_->SetLabel(label);
-        edit_->SetDigits(static_cast<unsigned>(std::clamp(Number("digits", 5), 1.0, 32.0)));
-        edit_->SetDecimalPlaces(static_cast<unsigned>(std::clamp(Number("decimal_places", 0), 0.0, 12.0)));
+        edit_->SetDigits(static_cast<unsigned>(Integer("digits", 5, 1, 32)));
+        edit_->SetDecimalPlaces(static_cast<unsigned>(Integer("decimal_places", 0, 0, 12)));
         edit_->SetIncrement(Number("increment", 1.0));
         edit_->SetUnitLabel(Label("unit_label"));
         edit_->SetLogarithmic(Bool("logarithmic", false));
         edit_->SetInvertSlider(Bool("invert_slider", false));
-        edit_->SetHotTextScale(static_cast<int>(Number("hottext_scale", 0)));
+        edit_->SetHotTextScale(Integer("hottext_scale", 0, -64, 64));
         if (Has("min_slider_width"))
-            edit_->SetSliderLength(static_cast<float>(std::clamp(Number("min_slider_width", 120), 0.0, 4000.0)));
+            edit_->SetSliderLength(static_cast<float>(Integer("min_slider_width", 120, 0, 4000)));
         cell_ = Cell("bind");
         if (Param("min_max_filter") && Param("min_max_filter")->is_type<name_t>())
             filterCell_ = Cell("min_max_filter");
@@ -165,8 +165,8 @@ public:
         editor_ = new uit::controls::UI_CurveEditor(MakeRuler(Number("horizontal_ruler_type", 1)),
                                                     MakeRuler(Number("vertical_ruler_type", 1)));
         SetNode(editor_);
-        width_ = static_cast<std::int32_t>(std::clamp(Number("content_width", 300), 10.0, 4000.0));
-        height_ = static_cast<std::int32_t>(std::clamp(Number("content_height", 200), 10.0, 4000.0));
+        width_ = Integer("content_width", 300, 10, 4000);
+        height_ = Integer("content_height", 200, 10, 4000);
         cell_ = Cell("bind");
         response_ = Cell("bind_response");
         if (Param("selected_node") && Param("selected_node")->is_type<name_t>())

@@ -275,6 +275,24 @@ TEST_F(LayoutFixture, ControlsOutlivingTheirLayoutWriteNothing) {
     EXPECT_TRUE(sheet->get(name_t("quality")).cast<bool>());
 }
 
+TEST_F(LayoutFixture, OutlandishNumbersAreHeldToSaneSizes) {
+    // Sizes far out of range, negative or NaN: every widget still measures to a sane size.
+    auto root = ParseLayout(
+        "layout x { subview() {\n"
+        "  static_text(name: \"t\", characters: 1e300);\n"
+        "  display_number(bind: @gain, digits: -1e300);\n"
+        "  oxd_edit_number(bind: @gain, digits: 0 / 0, decimal_places: 1e300, min_slider_width: -5,\n"
+        "      hottext_scale: 1e300, slider_knob: -1e300, ruler_settings: {ruler_type: 1e300});\n"
+        "  oxd_curve_editor(bind: @curve, content_width: 1e300, content_height: -1e300);\n"
+        "  oxd_comp_exp_list(bind: @curve, width: 0 / 0);\n"
+        "} }");
+    ASSERT_TRUE(root);
+    auto size = root->GetViewHolder().GetLayoutSolver().solve_layout(0, 0, 0);
+    EXPECT_GT(size.first, 0);
+    EXPECT_LT(size.first, 10000);
+    EXPECT_LT(size.second, 10000);
+}
+
 TEST_F(LayoutFixture, EmptyTextGivesNoRoot) {
     EXPECT_EQ(ParseLayout(""), nullptr);
     EXPECT_EQ(ParseLayout("\r\n// nothing\r\n"), nullptr);
