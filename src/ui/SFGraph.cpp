@@ -90,17 +90,28 @@ void SFGraph::SetCoordinateText(boost::intrusive_ptr<kvoui::controls::UI_StaticT
 
 void SFGraph::UpdateRulers() {
     const double nyquist = SampleRate() * 0.5;
+    if (chartKind_ > 2) {
+        return;
+    }
+    // New rulers and full ranges show everything; the plotted frequency range is put back
+    // afterwards, so that a chart switch keeps the horizontal zoom and the curves (computed
+    // over that range) match the axis they are drawn on.
+    rulersChanging_ = true;
     if (chartKind_ == 0) {
         SetRulers(MakeLogRuler(false, kLowestFrequency, nyquist),
                   MakeLinearRuler(true, -120.0, 12.0));
         SetRanges(kLowestFrequency, nyquist, 12.0, -120.0);
-        // Through this class's override: the vertical view resets to 12 down to -48 dB, the
-        // horizontal one keeps the plotted range.
-        SetCurrentRange(low_, high_, 12.0, -48.0);
-    } else if (chartKind_ == 1 || chartKind_ == 2) {
+    } else {
         SetRulers(MakeLogRuler(false, kLowestFrequency, nyquist),
                   MakeLinearRuler(true, -180.0, 180.0));
         SetRanges(kLowestFrequency, nyquist, 180.0, -180.0);
+    }
+    rulersChanging_ = false;
+    // The vertical view resets: 12 down to -48 dB, or all of the phase and delay range.
+    if (chartKind_ == 0) {
+        SetCurrentRange(low_, high_, 12.0, -48.0);
+    } else {
+        SetCurrentRange(low_, high_, 180.0, -180.0);
     }
 }
 
@@ -151,6 +162,9 @@ void SFGraph::ShowResponseData() {
 void SFGraph::SetCurrentRange(double horizontalStart, double horizontalEnd, double verticalStart,
                               double verticalEnd) {
     UI_CurveEditor::SetCurrentRange(horizontalStart, horizontalEnd, verticalStart, verticalEnd);
+    if (rulersChanging_) {
+        return; // the plotted range is restored once the rulers are in place
+    }
     if (horizontalStart != static_cast<double>(low_) ||
         horizontalEnd != static_cast<double>(high_)) {
         low_ = static_cast<float>(horizontalStart);

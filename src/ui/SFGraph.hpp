@@ -79,6 +79,7 @@ private:
     float low_ = 20.0f;
     float high_;
     boost::intrusive_ptr<kvoui::controls::UI_StaticText> coordinateText_;
+    bool rulersChanging_ = false; // set while `UpdateRulers` replaces rulers and ranges
 };
 
 } // namespace oxcui::ui
