@@ -12,7 +12,9 @@
 
 #include <gtest/gtest.h>
 
+#include "Module/ComponentUIFactory.hpp"
 #include "Module/Module.hpp"
+#include "controls/AudioComponentEditorViewBase.hpp"
 #include "controls/BraskFlenScriptResources.hpp"
 #include "kvobraskflen/UI_KVOFlenRoot.hpp"
 #include "kvobraskflen/UI_Flen.hpp"
@@ -314,6 +316,29 @@ TEST(PanelScriptsTest, EveryStandInComponentStartsWithItsPanelsDefaults) {
                 EXPECT_EQ(filter->GetParameterValue(i), static_cast<float>(sheet.In(i))) << "in" << i;
             }
         }
+    }
+}
+
+// Through the factory, each registered panel opens on its component's stand-in filter with the
+// defaults, lays itself out, and writes nothing back (opening ends with a full push).
+TEST(PanelScriptsTest, EveryRegisteredPanelOpensOnItsDefaultsWithoutWritingBack) {
+    for (const PanelCase& panel : Panels()) {
+        if (panel.component == nullptr) {
+            continue;
+        }
+        SCOPED_TRACE(panel.baseName);
+        const auto filter = oxc::CreateStandInFilter(*oxc::FindComponent(panel.component));
+        boost::intrusive_ptr<oxcui::controls::AudioComponentEditorViewBase> view;
+        try {
+            view = oxcui::module::ComponentUIFactory::GetInstance().CreateViewForComponent(filter);
+        } catch (const std::exception& e) {
+            ADD_FAILURE() << e.what();
+            continue;
+        }
+        ASSERT_NE(view, nullptr);
+        EXPECT_GT(view->UI_GetLocalRectF(false).width, 0.0f);
+        EXPECT_GT(view->UI_GetLocalRectF(false).height, 0.0f);
+        EXPECT_TRUE(filter->GetCalls(oxc::FilterCall::Kind::Write).empty());
     }
 }
 
