@@ -43,6 +43,11 @@ bool StartSteps() {
     gClient.unregisterCountAddr =
         reinterpret_cast<xub::XUBGetUnregisterCountAddrProc>(gClient.bootstrap[3])();
 
+    // The error and string interfaces are fetched ahead of the container check so that a
+    // "Missing Interface" raised by that check can be made, and read, on a first start; whether
+    // they are usable is decided below, in their own steps.
+    XUBErrorInterface::Get();
+    XUBStringInterface::Get();
     XUBContainerInterface::Check();
     gClient.primaryInstanceOffset = ProcAs<xub::XUBGetOffsetToPrimaryInstProc>(
         XUBContainerInterface::Table(), container_procs::GetOffsetToPrimaryInstance)();
