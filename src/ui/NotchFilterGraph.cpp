@@ -45,6 +45,8 @@ RulerP MakeLogRuler(bool vertical, double low, double high) {
     ruler->SetTextNearTickStart(false);
     ruler->HideTruncatedStrings(true);
     ruler->SetStepFactor(20.0);
+    ruler->SetLogStep(10.0);
+    ruler->SetLogSeed(1.0);
     ruler->SetFontSize(9.0f);
     return ruler;
 }

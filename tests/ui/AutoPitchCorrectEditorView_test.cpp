@@ -276,16 +276,19 @@ TEST_F(AutoPitchCorrectViewTest, ChannelNamesComeFromTheInputLayout) {
 }
 
 TEST_F(AutoPitchCorrectViewTest, WithoutChannelBoundsThePopupStaysEmpty) {
-    for (int variant = 0; variant < 2; ++variant) {
+    for (int variant = 0; variant < 3; ++variant) {
         Open(true, [variant](oxc::StandInFilter& f) {
             if (variant == 0) {
                 f.SetParameterInfo(0, nullptr);
+            } else if (variant == 2) {
+                // A bound that counts no channels.
+                f.SetParameterInfo(0, new oxc::components::GenericParameterInfo(0.0f, kNaN));
             } else {
                 f.SetInputBuses({}); // bounds, but no input bus to name the channels
             }
         });
         auto& channel = Popup("ChannelID");
-        if (variant == 0) {
+        if (variant != 1) {
             EXPECT_EQ(channel.GetItemCount(), 0u);
             EXPECT_EQ(channel.GetValue(), -1.0);
             channel.SetValue(0.0);
