@@ -605,3 +605,16 @@ TEST_F(BraskFlenViewTest, PhaseCorrectionControlsAreEnabledExactlyWhileSuspended
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(BraskFlenViewTest, TheLayoutReadsTheFilesItNamesFromTheViewsModule) {
+    resources_.Add("Knob_N", "png", std::string("\x89PNG", 4));
+    const auto view = Open(kBasicSheet, kBasicLayout);
+    const oxcui::controls::ResourceBytes bytes =
+        view->GetViewHolder()->ReadResource(name_t("knob_n.PNG"));
+    EXPECT_EQ(std::string(bytes.begin(), bytes.end()), std::string("\x89PNG", 4));
+    EXPECT_TRUE(view->GetViewHolder()->ReadResource(name_t("Missing.png")).empty());
+}
+
+} // namespace
