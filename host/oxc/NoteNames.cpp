@@ -6,10 +6,10 @@ namespace oxcore::utility {
 
 namespace {
 
-constexpr const char16_t* kSharpNames[12] = {u"A",  u"A#", u"B",  u"C",  u"C#", u"D",
-                                             u"D#", u"E",  u"F",  u"F#", u"G",  u"G#"};
-constexpr const char16_t* kFlatNames[12] = {u"A",  u"Bb", u"B",  u"C",  u"Db", u"D",
-                                            u"Eb", u"E",  u"F",  u"Gb", u"G",  u"Ab"};
+constexpr const char16_t* kSharpNames[12] = {u"A",  u"A#", u"B", u"C",  u"C#", u"D",
+                                             u"D#", u"E",  u"F", u"F#", u"G",  u"G#"};
+constexpr const char16_t* kFlatNames[12] = {u"A",  u"Bb", u"B", u"C",  u"Db", u"D",
+                                            u"Eb", u"E",  u"F", u"Gb", u"G",  u"Ab"};
 
 } // namespace
 

@@ -62,7 +62,9 @@ long long ChosenItem(const kvoui::controls::UI_Popup& popup, long long count) {
     return static_cast<long long>(v);
 }
 
-UTF16String Localized(const char* key) { return kvocore::config::Localizer::Get()->Localize(key); }
+UTF16String Localized(const char* key) {
+    return kvocore::config::Localizer::Get()->Localize(key);
+}
 
 } // namespace
 
@@ -200,11 +202,12 @@ void AutoPitchCorrectView::ConnectControls() {
     InitEditNumber(sensitivity_, kSensitivityParameter, false);
 }
 
-void AutoPitchCorrectView::InitEditNumber(boost::intrusive_ptr<uit::controls::UI_EditNumber> control,
-                                          int index, bool inverted) {
+void AutoPitchCorrectView::InitEditNumber(
+    boost::intrusive_ptr<uit::controls::UI_EditNumber> control, int index, bool inverted) {
     control->SetHotTextScale(0);
     const auto info = GetAudioComponent()->GetParameterInfo(index);
-    if (const auto* bounds = dynamic_cast<const oxc::components::GenericParameterInfo*>(info.get())) {
+    if (const auto* bounds =
+            dynamic_cast<const oxc::components::GenericParameterInfo*>(info.get())) {
         const double lo = bounds->GetLoBound();
         const double hi = bounds->GetHiBound();
         control->SetMinMaxValue(lo, hi);
@@ -221,8 +224,8 @@ void AutoPitchCorrectView::InitEditNumber(boost::intrusive_ptr<uit::controls::UI
     if (DisplayValue(index, display)) {
         control->SetValue(display);
     }
-    control->NotifyWhenChangedInteractively(
-        controls::MakeMessageHandler(&AutoPitchCorrectView::OnEditNumberChangedInteractively, this));
+    control->NotifyWhenChangedInteractively(controls::MakeMessageHandler(
+        &AutoPitchCorrectView::OnEditNumberChangedInteractively, this));
     control->RecalcLayout();
 }
 

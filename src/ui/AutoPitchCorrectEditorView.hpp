@@ -65,8 +65,8 @@ private:
         kvoui::controls::UI_InteractiveControlChangedMessage* message);
     void
     OnEditNumberChangedInteractively(kvoui::controls::UI_InteractiveControlChangedMessage* message);
-    void InitEditNumber(boost::intrusive_ptr<uit::controls::UI_EditNumber> control,
-                        int index, bool inverted);
+    void InitEditNumber(boost::intrusive_ptr<uit::controls::UI_EditNumber> control, int index,
+                        bool inverted);
     /// The display value of parameter `index` through its information object; false when it
     /// has none.
     bool DisplayValue(int index, float& out) const;

@@ -30,7 +30,9 @@ CorrectionMeterView::CorrectionMeterView() : ruler_(new kvoui::utility::LinearRu
     ruler_->SetValueRange(maximum_, minimum_);
 }
 
-CorrectionMeterView::~CorrectionMeterView() { ruler_.reset(); }
+CorrectionMeterView::~CorrectionMeterView() {
+    ruler_.reset();
+}
 
 void CorrectionMeterView::SetValue(float cents) {
     float v = cents;
@@ -78,10 +80,9 @@ void CorrectionMeterView::UI_Draw(kvoui::pintel::Pintel* context) const {
 
     const int left = static_cast<int>(std::floor(local.left));
     const int top = static_cast<int>(std::floor(local.top));
-    ruler_->Draw(context,
-                 kvocore::geom::RectT<int>(left, top,
-                                           static_cast<int>(std::ceil(local.Right())) - left,
-                                           static_cast<int>(std::ceil(local.Bottom())) - top));
+    ruler_->Draw(context, kvocore::geom::RectT<int>(
+                              left, top, static_cast<int>(std::ceil(local.Right())) - left,
+                              static_cast<int>(std::ceil(local.Bottom())) - top));
 
     surface->FillRect(barRect_, kTrackColor);
 

@@ -104,8 +104,8 @@ void NotchFilterEditorView::ConnectControls() {
         const auto enable = enables_[i];
         const int eIndex = kEnableIndices[i];
         UpdateTextButton(enable, eIndex);
-        enable->NotifyWhenChanged(
-            controls::MakeMessageHandler(&NotchFilterEditorView::OnTextButtonChanged, this, eIndex));
+        enable->NotifyWhenChanged(controls::MakeMessageHandler(
+            &NotchFilterEditorView::OnTextButtonChanged, this, eIndex));
         AddParameterObserver(
             eIndex, boost::bind(&NotchFilterEditorView::UpdateTextButton, this, enable, eIndex));
     }
@@ -120,8 +120,9 @@ void NotchFilterEditorView::ConnectControls() {
 
     GetControl("UltraQuiet", ultraQuiet_);
     UpdateCheckbox(ultraQuiet_, kUltraQuietParameter);
-    AddParameterObserver(kUltraQuietParameter, boost::bind(&NotchFilterEditorView::UpdateCheckbox,
-                                                           this, ultraQuiet_, kUltraQuietParameter));
+    AddParameterObserver(kUltraQuietParameter,
+                         boost::bind(&NotchFilterEditorView::UpdateCheckbox, this, ultraQuiet_,
+                                     kUltraQuietParameter));
     ultraQuiet_->NotifyWhenChanged(controls::MakeMessageHandler(
         &NotchFilterEditorView::OnCheckboxChanged, this, kUltraQuietParameter));
 

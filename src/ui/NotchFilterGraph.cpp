@@ -51,11 +51,17 @@ RulerP MakeLogRuler(bool vertical, double low, double high) {
     return ruler;
 }
 
-RulerP VerticalRuler() { return MakeLinearRuler(true, -kGainRange, kGainRange); }
-RulerP HorizontalRuler(float nyquist) { return MakeLogRuler(false, kLowestFrequency, nyquist); }
+RulerP VerticalRuler() {
+    return MakeLinearRuler(true, -kGainRange, kGainRange);
+}
+RulerP HorizontalRuler(float nyquist) {
+    return MakeLogRuler(false, kLowestFrequency, nyquist);
+}
 
 /// The x of two points differ; a NaN on either side counts as a difference.
-bool Differs(double a, double b) { return !(a == b); }
+bool Differs(double a, double b) {
+    return !(a == b);
+}
 
 } // namespace
 
@@ -95,16 +101,22 @@ NotchFilterGraph::~NotchFilterGraph() {
     filter_.reset();
 }
 
-float NotchFilterGraph::Nyquist() const { return filter_->sampleRate_ * 0.5f; }
+float NotchFilterGraph::Nyquist() const {
+    return filter_->sampleRate_ * 0.5f;
+}
 
-bool NotchFilterGraph::FixedGain() const { return Parameter(kFixedGainParameter) >= 0.5f; }
+bool NotchFilterGraph::FixedGain() const {
+    return Parameter(kFixedGainParameter) >= 0.5f;
+}
 
 int NotchFilterGraph::SelectedSection() const {
     const int selected = GetSelectedNode();
     return selected >= 0 && selected < kSections ? selected : -1;
 }
 
-void NotchFilterGraph::UpdateGraph() { UpdateCurvePointsFromComponent(); }
+void NotchFilterGraph::UpdateGraph() {
+    UpdateCurvePointsFromComponent();
+}
 
 void NotchFilterGraph::UI_SizeChanged(const RectF& rect) {
     UI_CurveEditor::UI_SizeChanged(rect);
@@ -175,7 +187,8 @@ void NotchFilterGraph::CurvePointsToComponent(const std::vector<CurvePoint>& new
         selected != -1 && selected >= 0 && static_cast<std::size_t>(selected) < newPoints.size();
     float fixedGain = 0.0f;
     if (fixed && hasSelection) {
-        fixedGain = DecibelsToGain(newPoints[static_cast<std::size_t>(selected)].coordinates.second);
+        fixedGain =
+            DecibelsToGain(newPoints[static_cast<std::size_t>(selected)].coordinates.second);
     }
     if (newPoints.size() == static_cast<std::size_t>(kSections)) {
         for (int i = 0; i < kSections; ++i) {
@@ -250,9 +263,11 @@ void NotchFilterGraph::SetCurrentRange(double horizontalStart, double horizontal
     const float h = Nyquist();
     if (h > 0.0f) {
         filter_->SyncParameterValue(
-            kVisibleStartParameter, static_cast<float>((horizontalStart - 0.5) / static_cast<double>(h)));
+            kVisibleStartParameter,
+            static_cast<float>((horizontalStart - 0.5) / static_cast<double>(h)));
         filter_->SyncParameterValue(
-            kVisibleEndParameter, static_cast<float>((horizontalEnd - 0.5) / static_cast<double>(h)));
+            kVisibleEndParameter,
+            static_cast<float>((horizontalEnd - 0.5) / static_cast<double>(h)));
     }
     UpdateResponseData();
 }

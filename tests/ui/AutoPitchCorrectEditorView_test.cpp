@@ -19,10 +19,10 @@ namespace {
 
 using oxc::FilterCall;
 using Kind = oxc::FilterCall::Kind;
-using testsupport::CodedViewHarness;
 using kvoui::controls::UI_HotTextNumber;
 using kvoui::controls::UI_Popup;
 using kvoui::controls::UI_StaticText;
+using testsupport::CodedViewHarness;
 using uit::controls::UI_EditNumber;
 
 constexpr float kNaN = std::numeric_limits<float>::quiet_NaN();
@@ -77,8 +77,8 @@ TEST_F(AutoPitchCorrectViewTest, ConnectsControlsFromTheParameters) {
     EXPECT_EQ(Popup("ScaleID").GetValue(), 0.0);
     EXPECT_FALSE(KeyDisabled());
     // From the top, the keys run down from B to C.
-    const std::vector<UTF16String> keys = {u"B",  u"A#", u"A", u"G#", u"G",  u"F#",
-                                           u"F",  u"E",  u"D#", u"D", u"C#", u"C"};
+    const std::vector<UTF16String> keys = {u"B", u"A#", u"A",  u"G#", u"G",  u"F#",
+                                           u"F", u"E",  u"D#", u"D",  u"C#", u"C"};
     EXPECT_EQ(Popup("KeyID").GetItems(), keys);
     EXPECT_EQ(Popup("KeyID").GetValue(), 11.0);
     const std::vector<UTF16String> sizes = {u"1024", u"2048", u"4096"};
@@ -116,36 +116,47 @@ TEST_F(AutoPitchCorrectViewTest, ControlChangesWriteTheirParameters) {
         std::function<bool(T&)> act;
         std::vector<FilterCall> calls;
     } cases[] = {
-        {"minor", [](T& t) { return t.Popup("ScaleID").UI_UserChoose(1); },
+        {"minor",
+         [](T& t) { return t.Popup("ScaleID").UI_UserChoose(1); },
          {{Kind::Write, 5, 0.5f}}},
-        {"chromatic", [](T& t) { return t.Popup("ScaleID").UI_UserChoose(2); },
+        {"chromatic",
+         [](T& t) { return t.Popup("ScaleID").UI_UserChoose(2); },
          {{Kind::Write, 5, 1.0f}}},
-        {"key B", [](T& t) { return t.Popup("KeyID").UI_UserChoose(0); },
+        {"key B",
+         [](T& t) { return t.Popup("KeyID").UI_UserChoose(0); },
          {{Kind::Write, 4, 1.0f / 24.0f}}},
-        {"key D", [](T& t) { return t.Popup("KeyID").UI_UserChoose(9); },
+        {"key D",
+         [](T& t) { return t.Popup("KeyID").UI_UserChoose(9); },
          {{Kind::Write, 4, 9.0f / 12.0f + 1.0f / 24.0f}}},
-        {"right channel", [](T& t) { return t.Popup("ChannelID").UI_UserChoose(1); },
+        {"right channel",
+         [](T& t) { return t.Popup("ChannelID").UI_UserChoose(1); },
          {{Kind::Write, 0, 0.75f}}},
-        {"FFT 4096", [](T& t) { return t.Popup("ResolutionID").UI_UserChoose(2); },
+        {"FFT 4096",
+         [](T& t) { return t.Popup("ResolutionID").UI_UserChoose(2); },
          {{Kind::Write, 1, 1.0f}}},
-        {"FFT 1024", [](T& t) { return t.Popup("ResolutionID").UI_UserChoose(0); },
+        {"FFT 1024",
+         [](T& t) { return t.Popup("ResolutionID").UI_UserChoose(0); },
          {{Kind::Write, 1, 0.0f}}},
         // The start of a calibration edit writes nothing, and no gesture is opened.
         {"calibration typed",
-         [](T& t) { return t.template Control<UI_HotTextNumber>("CalibrationID").UI_UserType(445); },
+         [](T& t) {
+             return t.template Control<UI_HotTextNumber>("CalibrationID").UI_UserType(445);
+         },
          {{Kind::Write, 3, 445.0f}}},
         {"calibration dragged",
          [](T& t) {
              return t.template Control<UI_HotTextNumber>("CalibrationID").UI_UserDrag(432, 2);
          },
          {{Kind::Write, 3, 436.0f}, {Kind::Write, 3, 432.0f}}},
-        {"attack dragged", [](T& t) { return t.Slider("AttackID").UI_UserDrag(70.0, 2); },
+        {"attack dragged",
+         [](T& t) { return t.Slider("AttackID").UI_UserDrag(70.0, 2); },
          {{Kind::Begin, 7, 0},
           {Kind::Write, 7, 50.0f},
           {Kind::Write, 7, 60.0f},
           {Kind::Write, 7, 70.0f},
           {Kind::End, 7, 0}}},
-        {"sensitivity typed", [](T& t) { return t.Slider("SensitivityID").UI_UserType(10.0); },
+        {"sensitivity typed",
+         [](T& t) { return t.Slider("SensitivityID").UI_UserType(10.0); },
          {{Kind::Begin, 6, 0},
           {Kind::Write, 6, 50.0f},
           {Kind::Write, 6, 10.0f},
@@ -168,8 +179,8 @@ TEST_F(AutoPitchCorrectViewTest, ScaleDecidesWhetherAKeyApplies) {
     const struct {
         float scale;
         double item;
-    } cases[] = {{0.5f, 1.0}, {1.0f, 2.0}, {0.99f, 2.0}, {0.0f, 0.0}, {0.66f, 1.0},
-                 {7.0f, 2.0}, {kNaN, 2.0}};
+    } cases[] = {{0.5f, 1.0},  {1.0f, 2.0}, {0.99f, 2.0}, {0.0f, 0.0},
+                 {0.66f, 1.0}, {7.0f, 2.0}, {kNaN, 2.0}};
     for (const auto& c : cases) {
         filter_->SetValue(5, c.scale);
         CodedViewHarness::Poll();
@@ -198,8 +209,8 @@ TEST_F(AutoPitchCorrectViewTest, KeysAndChannelsRoundTrip) {
     const struct {
         float stored;
         double item;
-    } channels[] = {{0.75f, 1.0}, {0.5f, 1.0}, {0.49f, 0.0}, {1.0f, 1.0}, {3.0f, 1.0},
-                    {-0.4f, 0.0}, {-0.6f, -1.0}};
+    } channels[] = {{0.75f, 1.0}, {0.5f, 1.0},  {0.49f, 0.0}, {1.0f, 1.0},
+                    {3.0f, 1.0},  {-0.4f, 0.0}, {-0.6f, -1.0}};
     for (const auto& c : channels) {
         filter_->SetValue(0, c.stored);
         CodedViewHarness::Poll();

@@ -42,7 +42,9 @@ protected:
         std::vector<DrawOp> fills;
         int depth = 0;
         for (const DrawOp& op : Draw()) {
-            depth += op.kind == DrawOp::Kind::kSave ? 1 : op.kind == DrawOp::Kind::kRestore ? -1 : 0;
+            depth += op.kind == DrawOp::Kind::kSave      ? 1
+                     : op.kind == DrawOp::Kind::kRestore ? -1
+                                                         : 0;
             if (depth == 0 && op.kind == DrawOp::Kind::kFillRect) {
                 fills.push_back(op);
             }
@@ -95,8 +97,8 @@ TEST_F(CorrectionMeterViewTest, ValuesAreHeldToTheScaleAndRedrawOnlyOnChange) {
         float held;
         bool redraws;
     } cases[] = {
-        {250.0f, 100.0f, true},  {100.0f, 100.0f, false}, {-250.0f, -100.0f, true},
-        {-100.0f, -100.0f, false}, {12.5f, 12.5f, true},  {12.5f, 12.5f, false},
+        {250.0f, 100.0f, true},    {100.0f, 100.0f, false}, {-250.0f, -100.0f, true},
+        {-100.0f, -100.0f, false}, {12.5f, 12.5f, true},    {12.5f, 12.5f, false},
         {0.0f, 0.0f, true},
     };
     for (const auto& c : cases) {
@@ -120,8 +122,9 @@ TEST_F(CorrectionMeterViewTest, DrawsBackgroundScaleTrackBarAndOutline) {
     ASSERT_FALSE(ops.empty());
     ASSERT_EQ(ops.front().kind, DrawOp::Kind::kFillRect);
     EXPECT_EQ(ops.front().rect, RectF(0, 0, 56, 186));
-    EXPECT_TRUE(SameColour(ops.front().color,
-                           kvoui::ui::GetColor(oxcui::ui::CorrectionMeterView::kBackgroundColorID)));
+    EXPECT_TRUE(
+        SameColour(ops.front().color,
+                   kvoui::ui::GetColor(oxcui::ui::CorrectionMeterView::kBackgroundColorID)));
 
     // The scale: ticks and labels inside a clip of the whole meter.
     std::size_t ticks = 0, labels = 0;
@@ -160,11 +163,8 @@ TEST_F(CorrectionMeterViewTest, BarGrowsDownForNegativeAndIsALineAtZeroOrNaN) {
         float top;
         float height;
     } cases[] = {
-        {-50.0f, 92.5f, 42.25f},
-        {-100.0f, 92.5f, 84.5f},
-        {100.0f, 8.0f, 84.5f},
-        {0.0f, 92.5f, 1.0f},
-        {kNaN, 92.5f, 1.0f},
+        {-50.0f, 92.5f, 42.25f}, {-100.0f, 92.5f, 84.5f}, {100.0f, 8.0f, 84.5f},
+        {0.0f, 92.5f, 1.0f},     {kNaN, 92.5f, 1.0f},
     };
     for (const auto& c : cases) {
         meter_->SetValue(c.value);

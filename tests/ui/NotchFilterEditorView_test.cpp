@@ -16,18 +16,22 @@ namespace {
 
 using oxc::FilterCall;
 using Kind = oxc::FilterCall::Kind;
-using testsupport::CodedViewHarness;
 using kvoui::controls::UI_Checkbox;
 using kvoui::controls::UI_HotTextNumber;
 using kvoui::controls::UI_Popup;
 using kvoui::controls::UI_TextButton;
+using testsupport::CodedViewHarness;
 
 constexpr float kNyquist = 22050.0f;
 constexpr float kNaN = std::numeric_limits<float>::quiet_NaN();
 
 /// Stored values of the notch component's display units.
-float StoredHz(float hz) { return hz / kNyquist; }
-float StoredDb(float db) { return (db + 96.0f) / 192.0f; }
+float StoredHz(float hz) {
+    return hz / kNyquist;
+}
+float StoredDb(float db) {
+    return (db + 96.0f) / 192.0f;
+}
 
 class NotchFilterEditorViewTest : public ::testing::Test {
 public:
@@ -218,9 +222,9 @@ TEST_F(NotchFilterEditorViewTest, SectionControlsFollowEnableAndFixedGain) {
         float fixed;
         bool frequencyOn, gainOn, fixedOn, button;
     } cases[] = {
-        {1.0f, 0.0f, true, true, false, true},   {0.5f, 0.0f, true, true, false, true},
+        {1.0f, 0.0f, true, true, false, true},    {0.5f, 0.0f, true, true, false, true},
         {0.0f, 0.0f, false, false, false, false}, {1.0f, 1.0f, true, false, true, true},
-        {0.0f, 1.0f, false, false, true, false}, {1.0f, 0.5f, true, false, true, true},
+        {0.0f, 1.0f, false, false, true, false},  {1.0f, 0.5f, true, false, true, true},
         {kNaN, kNaN, false, false, false, false},
     };
     for (const auto& c : cases) {

@@ -22,7 +22,9 @@ using Graph = oxcui::ui::NotchFilterGraph;
 constexpr float kNyquist = 22050.0f;
 constexpr float kNaN = std::numeric_limits<float>::quiet_NaN();
 
-float StoredFrequency(double hz) { return static_cast<float>((hz - 0.5) / kNyquist); }
+float StoredFrequency(double hz) {
+    return static_cast<float>((hz - 0.5) / kNyquist);
+}
 
 class NotchFilterGraphTest : public ::testing::Test {
 protected:

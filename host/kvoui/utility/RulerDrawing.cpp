@@ -73,9 +73,9 @@ void RulerBase::Draw(pintel::Pintel* context, const kvocore::geom::RectT<int>& r
             surface->DrawText(text, *font, tickColor,
                               pintel::PointF(x, p + font->GetAscent() * 0.5f));
         } else {
-            const float y = textNearTickStart_ ? std::min(majorStart_, minorStart_) - 2.0f
-                                               : std::max(majorEnd_, minorEnd_) +
-                                                     font->GetAscent() + 2.0f;
+            const float y = textNearTickStart_
+                                ? std::min(majorStart_, minorStart_) - 2.0f
+                                : std::max(majorEnd_, minorEnd_) + font->GetAscent() + 2.0f;
             surface->DrawText(text, *font, tickColor, pintel::PointF(p - w * 0.5f, y));
         }
     }
