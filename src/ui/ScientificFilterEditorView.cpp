@@ -780,30 +780,21 @@ void ScientificFilterEditorView::FrequencyControlsToComponent() {
         tb = c * 0.125;
         w = h * 0.125;
     }
+    if (mode_ != kLowPass && mode_ != kHighPass && !(h > c)) {
+        // Band modes (and unknown ones) keep the upper pair 100 Hz above the lower.
+        h = c + 100.0 / s;
+        if (h > (s - 1.0) / s) {
+            h = (s - 1.0) / s;
+            c = std::min(c, (s - 100.0) / s);
+        }
+    }
     double p[4];
-    const bool lowerPassEdge = mode_ == kHighPass && type_ == kElliptical;
-    if (mode_ == kLowPass) {
-        p[0] = c, p[1] = c + tb, p[2] = h - w, p[3] = h;
-    } else if (mode_ == kHighPass && lowerPassEdge) {
+    if (mode_ == kHighPass && type_ == kElliptical) {
         p[0] = c, p[1] = c + tb, p[2] = h, p[3] = h + w;
     } else if (mode_ == kHighPass || mode_ == kBandPass) {
-        if (mode_ == kBandPass && !(h > c)) {
-            h = c + 100.0 / s;
-            if (h > (s - 1.0) / s) {
-                h = (s - 1.0) / s;
-                c = std::min(c, (s - 100.0) / s);
-            }
-        }
         p[0] = c - tb, p[1] = c, p[2] = h, p[3] = h + w;
     } else {
-        // Band stop, and any other mode: the upper pair stays above the lower.
-        if (!(h > c)) {
-            h = c + 100.0 / s;
-            if (h > (s - 1.0) / s) {
-                h = (s - 1.0) / s;
-                c = std::min(c, (s - 100.0) / s);
-            }
-        }
+        // Low pass, band stop and any other mode.
         p[0] = c, p[1] = c + tb, p[2] = h - w, p[3] = h;
     }
     for (int i = 0; i < 4; ++i) {
