@@ -3,6 +3,7 @@
 #include <cmath>
 #include <functional>
 #include <limits>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -496,6 +497,26 @@ TEST_F(ScientificFilterEditorViewTest, ChartRadiosSelectTheGraphsChart) {
     EXPECT_EQ(static_cast<int>(filter_->GetCalls(Kind::Curve).size()), curves);
     ASSERT_TRUE(Radio("SFRadioChartDelay").UI_UserClick());
     EXPECT_EQ(Graph().GetResponseData(0).size(), Graph().GetGroupDelay().size());
+}
+
+TEST_F(ScientificFilterEditorViewTest, SignalsBeforeTheControlsAreWiredAreIgnored) {
+    // Constructed but not yet initialised: the filter's signals already reach the view.
+    boost::intrusive_ptr<ScientificFilterEditorView> view(new ScientificFilterEditorView(filter_));
+    filter_->SetSuspended(false);
+    Filter().ApplyPreset({2.0f});
+    EXPECT_EQ(view->GetType(), -1);
+    view->Init();
+    EXPECT_EQ(view->GetType(), 2);
+}
+
+TEST_F(ScientificFilterEditorViewTest, AFailingWriteDoesNotSilenceTheObservers) {
+    Open();
+    filter_->SetWriteHook([](int, float) { throw std::runtime_error("write refused"); });
+    EXPECT_THROW(Number("SFEditNumberOrder").UI_UserType(4.0), std::runtime_error);
+    filter_->SetWriteHook(nullptr);
+    filter_->SetValue(11, 7.0f);
+    CodedViewHarness::Poll();
+    EXPECT_EQ(MasterGain().GetValue(), 7.0);
 }
 
 TEST_F(ScientificFilterEditorViewTest, AFilterOfAnotherKindGetsAViewWithoutDesignAnswers) {
