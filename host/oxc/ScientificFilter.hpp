@@ -10,18 +10,18 @@ namespace oxc::components {
 
 /// The parameter indices of the scientific filter.
 enum SFParameterIndex {
-    kSFType = 0,             ///< 0 Bessel, 1 Butterworth, 2 Chebychev, 3 Elliptical
-    kSFMode = 1,             ///< 1 low pass, 2 high pass, 3 band pass, 4 band stop
-    kSFOrder = 2,            ///< the order asked for
-    kSFDesignByOrder = 3,    ///< 1: the order is given; 0: the transition bandwidth is
-    kSFStopAttenuation = 4,  ///< dB
-    kSFLowerEdgeLow = 5,     ///< the lower band-edge pair, fractions of the sample rate
+    kSFType = 0,            ///< 0 Bessel, 1 Butterworth, 2 Chebychev, 3 Elliptical
+    kSFMode = 1,            ///< 1 low pass, 2 high pass, 3 band pass, 4 band stop
+    kSFOrder = 2,           ///< the order asked for
+    kSFDesignByOrder = 3,   ///< 1: the order is given; 0: the transition bandwidth is
+    kSFStopAttenuation = 4, ///< dB
+    kSFLowerEdgeLow = 5,    ///< the lower band-edge pair, fractions of the sample rate
     kSFLowerEdgeHigh = 6,
-    kSFUpperEdgeLow = 7,     ///< the upper band-edge pair
+    kSFUpperEdgeLow = 7, ///< the upper band-edge pair
     kSFUpperEdgeHigh = 8,
-    kSFPassRipple = 9,       ///< dB
+    kSFPassRipple = 9, ///< dB
     kSFReserved10 = 10,
-    kSFMasterGain = 11,      ///< dB
+    kSFMasterGain = 11, ///< dB
     kSFReserved12 = 12,
     kSFParameterCount = 13,
 };
@@ -45,9 +45,8 @@ public:
     /// Fills the three curves with `pointCount` values spread logarithmically from `low` to
     /// `high` Hz: magnitude in dB, phase in degrees, group delay in ms. Recorded as a curve
     /// call (index 0, value the point count).
-    void GetFrequencyCurveData(int pointCount, float low, float high,
-                               std::vector<float>& magnitude, std::vector<float>& phase,
-                               std::vector<float>& groupDelay);
+    void GetFrequencyCurveData(int pointCount, float low, float high, std::vector<float>& magnitude,
+                               std::vector<float>& phase, std::vector<float>& groupDelay);
 
     /// Applies a preset as the host does: while the updating flag is up, stores the values
     /// (missing ones stay), moves the dirty count and fires the preset-changed signal.

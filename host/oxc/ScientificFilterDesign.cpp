@@ -29,9 +29,9 @@ struct Prototype {
 /// the transition bands can be met, NaN otherwise).
 struct Bands {
     int mode = kLowPass;
-    double passEdge = 1.0;    // low and high pass
+    double passEdge = 1.0;      // low and high pass
     double centreSquared = 1.0; // band modes: the product of the pass edges
-    double bandwidth = 1.0;   // band modes: the distance of the pass edges
+    double bandwidth = 1.0;     // band modes: the distance of the pass edges
     double selectivity = std::numeric_limits<double>::quiet_NaN();
 };
 
@@ -80,9 +80,11 @@ Bands MakeBands(const Design& d) {
         const double high = Prewarp(std::min(e[2], e[3]));
         b.centreSquared = low * high;
         b.bandwidth = std::max(high - low, 1e-12);
-        auto stopAt = [&](double w) { return std::fabs(w * w - b.centreSquared) / (b.bandwidth * w); };
-        const double stop = std::min(stopAt(Prewarp(std::min(e[0], e[1]))),
-                                     stopAt(Prewarp(std::max(e[2], e[3]))));
+        auto stopAt = [&](double w) {
+            return std::fabs(w * w - b.centreSquared) / (b.bandwidth * w);
+        };
+        const double stop =
+            std::min(stopAt(Prewarp(std::min(e[0], e[1]))), stopAt(Prewarp(std::max(e[2], e[3]))));
         if (usable && high > low) {
             b.selectivity = 1.0 / stop;
         }
@@ -96,9 +98,11 @@ Bands MakeBands(const Design& d) {
         const double high = Prewarp(std::max(e[2], e[3]));
         b.centreSquared = low * high;
         b.bandwidth = std::max(high - low, 1e-12);
-        auto stopAt = [&](double w) { return b.bandwidth * w / std::fabs(b.centreSquared - w * w); };
-        const double stop = std::min(stopAt(Prewarp(std::max(e[0], e[1]))),
-                                     stopAt(Prewarp(std::min(e[2], e[3]))));
+        auto stopAt = [&](double w) {
+            return b.bandwidth * w / std::fabs(b.centreSquared - w * w);
+        };
+        const double stop =
+            std::min(stopAt(Prewarp(std::max(e[0], e[1]))), stopAt(Prewarp(std::min(e[2], e[3]))));
         if (usable && high > low) {
             b.selectivity = 1.0 / stop;
         }
@@ -154,7 +158,8 @@ std::vector<Complex> BesselPoles(int n) {
     auto evaluate = [&](Complex s) {
         Complex v = 0.0;
         for (int k = n; k >= 0; --k) {
-            v = v * s + coefficients[static_cast<std::size_t>(k)] / coefficients[static_cast<std::size_t>(n)];
+            v = v * s + coefficients[static_cast<std::size_t>(k)] /
+                            coefficients[static_cast<std::size_t>(n)];
         }
         return v;
     };

@@ -21,7 +21,9 @@ constexpr const char* kMillisecondKey = "$$$/ScientificFilter/SFGraph/ms=ms";
 constexpr const char* kDegreeKey = "$$$/ScientificFilter/SFGraph/degree=deg";
 constexpr const char* kCursorKey = "$$$/OxUI/SFFilter/SFGraph/Cursor=Cursor: ";
 
-UTF16String Localized(const char* key) { return kvocore::config::Localizer::Get()->Localize(key); }
+UTF16String Localized(const char* key) {
+    return kvocore::config::Localizer::Get()->Localize(key);
+}
 
 /// The unit of a chart's values; empty for a kind without one.
 UTF16String UnitOf(int kind) {
@@ -173,7 +175,9 @@ void SFGraph::SetCurrentRange(double horizontalStart, double horizontalEnd, doub
     }
 }
 
-void SFGraph::UI_SizeChanged(const RectF& rect) { UI_CurveEditor::UI_SizeChanged(rect); }
+void SFGraph::UI_SizeChanged(const RectF& rect) {
+    UI_CurveEditor::UI_SizeChanged(rect);
+}
 
 bool SFGraph::UI_DoMouseEvent(const kvoui::ui::UI_MouseEvent& event) {
     using Type = kvoui::ui::UI_MouseEvent::Type;
@@ -188,8 +192,8 @@ bool SFGraph::UI_DoMouseEvent(const kvoui::ui::UI_MouseEvent& event) {
         area.width += 2.0f * frame;
         area.height += 2.0f * frame;
         const auto& p = event.position;
-        const bool inside = p.x >= area.left && p.x < area.Right() && p.y >= area.top &&
-                            p.y < area.Bottom();
+        const bool inside =
+            p.x >= area.left && p.x < area.Right() && p.y >= area.top && p.y < area.Bottom();
         if (!area.IsEmpty() && inside && event.type == Type::kMove) {
             SetCursorText(true, GetCoordinatePairForPixel({p.x, p.y}));
             return true;

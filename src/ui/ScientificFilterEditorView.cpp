@@ -82,7 +82,9 @@ constexpr float kPopupColumnWidth = 120.0f;
 
 constexpr const char* kDecibelKey = "$$$/ScientificFilter/SFGraph/dB=dB";
 
-UTF16String Localized(const char* key) { return kvocore::config::Localizer::Get()->Localize(key); }
+UTF16String Localized(const char* key) {
+    return kvocore::config::Localizer::Get()->Localize(key);
+}
 
 /// A display value truncated to an int, as types, modes and the design flag are read. A value
 /// that has no int (NaN, out of range) counts as -1, which names no type, mode or popup item.
@@ -201,7 +203,9 @@ void ScientificFilterEditorView::SetParameter(int index, float storedValue) {
     setting_ = false;
 }
 
-void ScientificFilterEditorView::UpdateGraph() { graph_->UpdateGraph(); }
+void ScientificFilterEditorView::UpdateGraph() {
+    graph_->UpdateGraph();
+}
 
 double ScientificFilterEditorView::RoundToPrecision(double x, std::int16_t precision) {
     if (precision <= 0) {
@@ -326,8 +330,8 @@ void ScientificFilterEditorView::PlaceRadioBeside(kvoui::controls::UI_RadioButto
                                                   const kvoui::ui::UI_Node& number) const {
     const auto numberRect = number.UI_GetLocalRectF();
     const float width = RadioWidth(radio);
-    radio.UI_SetLocalRectF({numberRect.left - width - 5.0f, numberRect.top + 3.0f, width,
-                            kRadioHeight});
+    radio.UI_SetLocalRectF(
+        {numberRect.left - width - 5.0f, numberRect.top + 3.0f, width, kRadioHeight});
 }
 
 void ScientificFilterEditorView::SetUpDesignRadios() {
@@ -481,7 +485,8 @@ void ScientificFilterEditorView::SelectChart(int chart) {
 
 void ScientificFilterEditorView::OnMasterGainChangedInteractively(
     kvoui::controls::UI_InteractiveControlChangedMessage* message) {
-    if (message->GetChangeMessage() != kvoui::controls::UI_InteractiveControlChangedMessage::kChangeEnded ||
+    if (message->GetChangeMessage() !=
+            kvoui::controls::UI_InteractiveControlChangedMessage::kChangeEnded ||
         message->GetControl() != masterGain_.get()) {
         return;
     }
@@ -538,7 +543,8 @@ void ScientificFilterEditorView::OnAudioFilterParameterChanged(int index) {
     if (setting_ || !connected_) {
         return;
     }
-    const bool presetUpdating = scientificFilter_ != nullptr && scientificFilter_->PresetIsUpdating();
+    const bool presetUpdating =
+        scientificFilter_ != nullptr && scientificFilter_->PresetIsUpdating();
     const float x = DisplayValue(index);
     switch (index) {
     case kTypeParameter: {
@@ -696,9 +702,9 @@ void ScientificFilterEditorView::UpdateDesignModeControls() {
 }
 
 void ScientificFilterEditorView::UpdateStopAttenuationState(bool designByOrder) {
-    const bool enabled = IsSuspended() && (type_ == kElliptical ||
-                                           ((type_ == kButterworth || type_ == kChebychev) &&
-                                            !designByOrder));
+    const bool enabled =
+        IsSuspended() && (type_ == kElliptical ||
+                          ((type_ == kButterworth || type_ == kChebychev) && !designByOrder));
     SetControlGroupState(enabled, kStopAttenuationColumn);
 }
 
@@ -746,8 +752,7 @@ void ScientificFilterEditorView::OnSuspendedStateChanged() {
 void ScientificFilterEditorView::UpdateCutoffControls() {
     const float f5 = DisplayValue(kLowerEdgeLow);
     const float f6 = DisplayValue(kLowerEdgeHigh);
-    const bool showsUpperEdge =
-        mode_ == kBandPass || (mode_ == kHighPass && type_ != kElliptical);
+    const bool showsUpperEdge = mode_ == kBandPass || (mode_ == kHighPass && type_ != kElliptical);
     const double s = SampleRate();
     cutoffNumber_->SetValue(RoundToPrecision(s * (showsUpperEdge ? f6 : f5), 100));
     transitionNumber_->SetValue(RoundToPrecision(s * static_cast<double>(f6 - f5), 100));

@@ -82,8 +82,8 @@ private:
     void OnPopupChanged(kvoui::controls::UI_ControlChangedMessage* message);
     void OnDesignRadioButtonChanged(kvoui::controls::UI_ControlChangedMessage* message);
     void OnChartRadioButtonChanged(kvoui::controls::UI_ControlChangedMessage* message);
-    void OnMasterGainChangedInteractively(
-        kvoui::controls::UI_InteractiveControlChangedMessage* message);
+    void
+    OnMasterGainChangedInteractively(kvoui::controls::UI_InteractiveControlChangedMessage* message);
     void OnHotTextNumberChangedInteractively(
         kvoui::controls::UI_InteractiveControlChangedMessage* message);
     void OnAudioFilterParameterChanged(int index);

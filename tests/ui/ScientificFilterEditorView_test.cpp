@@ -118,8 +118,7 @@ TEST_F(ScientificFilterEditorViewTest, ConnectsValuesRangesAndLayout) {
     const auto phase = Radio("SFRadioChartPhase").UI_GetLocalRectF();
     const auto frequency = Radio("SFRadioChartFrequency").UI_GetLocalRectF();
     EXPECT_FLOAT_EQ(phase.left, frequency.Right() + 15.0f);
-    const auto swatch =
-        Control<uit::controls::ColorField>("SFCurveColorPhase").UI_GetLocalRectF();
+    const auto swatch = Control<uit::controls::ColorField>("SFCurveColorPhase").UI_GetLocalRectF();
     EXPECT_FLOAT_EQ(swatch.left, phase.left + 17.0f);
     EXPECT_EQ(swatch.top, 25.0f);
     const auto colour = Control<uit::controls::ColorField>("SFCurveColorPhase").GetColor();
@@ -142,9 +141,12 @@ TEST_F(ScientificFilterEditorViewTest, ControlChangesWriteTheirParameters) {
         std::function<bool(ScientificFilterEditorViewTest&)> act;
         std::vector<FilterCall> writes;
     } cases[] = {
-        {"type Chebychev", nullptr, [](auto& t) { return t.Popup("SFTypePopup").UI_UserChoose(2); },
+        {"type Chebychev",
+         nullptr,
+         [](auto& t) { return t.Popup("SFTypePopup").UI_UserChoose(2); },
          {{Kind::Write, 0, 2.0f}}},
-        {"the current type again", nullptr,
+        {"the current type again",
+         nullptr,
          [](auto& t) {
              t.Popup("SFTypePopup").SetAlwaysNotify(true);
              return t.Popup("SFTypePopup").UI_UserChoose(1);
@@ -153,13 +155,20 @@ TEST_F(ScientificFilterEditorViewTest, ControlChangesWriteTheirParameters) {
         {"mode band pass: the frequency group follows (widths from the cutoffs)", nullptr,
          [](auto& t) { return t.Popup("SFModePopup").UI_UserChoose(2); },
          Concat({{Kind::Write, 1, 3.0f}}, EdgeWrites(c - c * 0.125, c, h, h + h * 0.125))},
-        {"master gain 3.7 from 0", nullptr,
-         [](auto& t) { return t.MasterGain().UI_UserDrag(3.7, 4); }, {{Kind::Write, 11, 3.7f}}},
-        {"master gain 3.2 to 3.7 is not sent", [](auto& t) { t.filter_->SetValue(11, 3.2f); },
-         [](auto& t) { return t.MasterGain().UI_UserDrag(3.7, 4); }, {}},
-        {"master gain 3.7 to 4.1", [](auto& t) { t.filter_->SetValue(11, 3.7f); },
-         [](auto& t) { return t.MasterGain().UI_UserDrag(4.1, 4); }, {{Kind::Write, 11, 4.1f}}},
-        {"order 5.7 is sent as 5", nullptr,
+        {"master gain 3.7 from 0",
+         nullptr,
+         [](auto& t) { return t.MasterGain().UI_UserDrag(3.7, 4); },
+         {{Kind::Write, 11, 3.7f}}},
+        {"master gain 3.2 to 3.7 is not sent",
+         [](auto& t) { t.filter_->SetValue(11, 3.2f); },
+         [](auto& t) { return t.MasterGain().UI_UserDrag(3.7, 4); },
+         {}},
+        {"master gain 3.7 to 4.1",
+         [](auto& t) { t.filter_->SetValue(11, 3.7f); },
+         [](auto& t) { return t.MasterGain().UI_UserDrag(4.1, 4); },
+         {{Kind::Write, 11, 4.1f}}},
+        {"order 5.7 is sent as 5",
+         nullptr,
          [](auto& t) { return t.Number("SFEditNumberOrder").UI_UserType(5.7); },
          {{Kind::Write, 2, 5.0f}}},
         {"stop attenuation (Chebychev by transition)",
@@ -169,7 +178,8 @@ TEST_F(ScientificFilterEditorViewTest, ControlChangesWriteTheirParameters) {
          },
          [](auto& t) { return t.Number("SFEditNumberStopAttn").UI_UserType(80.0); },
          {{Kind::Write, 4, 80.0f}}},
-        {"pass ripple (Chebychev)", [](auto& t) { t.filter_->SetValue(0, 2.0f); },
+        {"pass ripple (Chebychev)",
+         [](auto& t) { t.filter_->SetValue(0, 2.0f); },
          [](auto& t) { return t.Number("SFEditNumberPassRipple").UI_UserType(0.25); },
          {{Kind::Write, 9, 0.25f}}},
         {"low-pass cutoff 8000 Hz by order: p6 = p5 * 1.125", nullptr,
@@ -181,13 +191,18 @@ TEST_F(ScientificFilterEditorViewTest, ControlChangesWriteTheirParameters) {
         {"high cutoff (band stop)", [](auto& t) { t.filter_->SetValue(1, 4.0f); },
          [](auto& t) { return t.Number("SFEditNumberHighCutoff").UI_UserType(6000.0); },
          EdgeWrites(c, c + c * 0.125, 6000 / S - 6000 / S * 0.125, 6000 / S)},
-        {"the transition radio", nullptr,
+        {"the transition radio",
+         nullptr,
          [](auto& t) { return t.Radio("SFRadioButtonTransitionBandwidth").UI_UserClick(); },
          {{Kind::Write, 3, 0.0f}}},
-        {"the order radio, already on", nullptr,
-         [](auto& t) { return t.Radio("SFRadioButtonOrder").UI_UserClick(); }, {}},
-        {"a chart radio", nullptr,
-         [](auto& t) { return t.Radio("SFRadioChartDelay").UI_UserClick(); }, {}},
+        {"the order radio, already on",
+         nullptr,
+         [](auto& t) { return t.Radio("SFRadioButtonOrder").UI_UserClick(); },
+         {}},
+        {"a chart radio",
+         nullptr,
+         [](auto& t) { return t.Radio("SFRadioChartDelay").UI_UserClick(); },
+         {}},
     };
     for (const auto& test : cases) {
         SCOPED_TRACE(test.name);
@@ -268,8 +283,8 @@ TEST_F(ScientificFilterEditorViewTest, RoundingHelpers) {
     const double nan = std::numeric_limits<double>::quiet_NaN();
     const struct {
         double x, rounded;
-    } cases[] = {{-0.004, 0.0}, {2.346, 2.35}, {-2.346, -2.35}, {1000.004, 1000.0},
-                 {0.005, 0.01}, {-0.005, -0.01}, {1e12, 1e12}, {-1e12, -1e12}};
+    } cases[] = {{-0.004, 0.0}, {2.346, 2.35},   {-2.346, -2.35}, {1000.004, 1000.0},
+                 {0.005, 0.01}, {-0.005, -0.01}, {1e12, 1e12},    {-1e12, -1e12}};
     for (const auto& c : cases) {
         EXPECT_DOUBLE_EQ(ScientificFilterEditorView::RoundToPrecision(c.x, 100), c.rounded) << c.x;
     }
@@ -284,8 +299,8 @@ TEST_F(ScientificFilterEditorViewTest, RoundingHelpers) {
 // when the transition bandwidth no longer applies.
 TEST_F(ScientificFilterEditorViewTest, ControlStateRules) {
     struct States {
-        bool stop, ripple, actual, highWidth, highCutoff, transitionRadio, transitionNumber,
-            order, cutoff;
+        bool stop, ripple, actual, highWidth, highCutoff, transitionRadio, transitionNumber, order,
+            cutoff;
         bool operator==(const States&) const = default;
     };
     const struct {
@@ -295,29 +310,83 @@ TEST_F(ScientificFilterEditorViewTest, ControlStateRules) {
         States states;
         std::vector<FilterCall> writes;
     } cases[] = {
-        {"Butterworth low pass by order", 1, 1, 1, true,
-         {false, false, false, false, false, true, false, true, true}, {}},
-        {"Butterworth low pass by transition", 1, 1, 0, true,
-         {true, false, false, false, false, true, true, false, true}, {}},
-        {"Butterworth low pass by transition, running", 1, 1, 0, false,
-         {false, false, false, false, false, true, false, false, true}, {}},
-        {"Chebychev band pass by transition", 2, 3, 0, true,
-         {true, true, true, true, true, true, true, false, true}, {}},
-        {"Chebychev band pass by order", 2, 3, 1, true,
-         {false, true, true, false, true, true, false, true, true}, {}},
-        {"Elliptical band stop by order", 3, 4, 1, true,
-         {true, false, false, false, true, true, false, true, true}, {}},
-        {"Elliptical band stop by transition", 3, 4, 0, true,
-         {true, false, false, true, true, true, true, false, true}, {}},
-        {"Bessel low pass hands the design to the order", 0, 1, 0, true,
+        {"Butterworth low pass by order",
+         1,
+         1,
+         1,
+         true,
+         {false, false, false, false, false, true, false, true, true},
+         {}},
+        {"Butterworth low pass by transition",
+         1,
+         1,
+         0,
+         true,
+         {true, false, false, false, false, true, true, false, true},
+         {}},
+        {"Butterworth low pass by transition, running",
+         1,
+         1,
+         0,
+         false,
+         {false, false, false, false, false, true, false, false, true},
+         {}},
+        {"Chebychev band pass by transition",
+         2,
+         3,
+         0,
+         true,
+         {true, true, true, true, true, true, true, false, true},
+         {}},
+        {"Chebychev band pass by order",
+         2,
+         3,
+         1,
+         true,
+         {false, true, true, false, true, true, false, true, true},
+         {}},
+        {"Elliptical band stop by order",
+         3,
+         4,
+         1,
+         true,
+         {true, false, false, false, true, true, false, true, true},
+         {}},
+        {"Elliptical band stop by transition",
+         3,
+         4,
+         0,
+         true,
+         {true, false, false, true, true, true, true, false, true},
+         {}},
+        {"Bessel low pass hands the design to the order",
+         0,
+         1,
+         0,
+         true,
          {false, false, false, false, false, false, false, true, true},
          {{Kind::Write, 3, 1.0f}}},
-        {"Bessel band pass", 0, 3, 1, true,
-         {false, false, false, false, true, false, false, true, true}, {}},
-        {"an unknown type enables nothing and writes nothing", 7, 1, 1, true,
-         {false, false, false, false, false, false, false, true, true}, {}},
-        {"a type that is not a number", std::numeric_limits<float>::quiet_NaN(), 9, 1, true,
-         {false, false, false, false, false, false, false, true, true}, {}},
+        {"Bessel band pass",
+         0,
+         3,
+         1,
+         true,
+         {false, false, false, false, true, false, false, true, true},
+         {}},
+        {"an unknown type enables nothing and writes nothing",
+         7,
+         1,
+         1,
+         true,
+         {false, false, false, false, false, false, false, true, true},
+         {}},
+        {"a type that is not a number",
+         std::numeric_limits<float>::quiet_NaN(),
+         9,
+         1,
+         true,
+         {false, false, false, false, false, false, false, true, true},
+         {}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -439,8 +508,8 @@ TEST_F(ScientificFilterEditorViewTest, PresetsResyncOnceAndThenOnlyAtTheNextPres
     Open();
     const int curvesBefore = static_cast<int>(filter_->GetCalls(Kind::Curve).size());
     std::vector<float> preset = filter_->GetValues();
-    preset[0] = 2.0f;           // Chebychev
-    preset[4] = 90.0f;          // stop attenuation
+    preset[0] = 2.0f;            // Chebychev
+    preset[4] = 90.0f;           // stop attenuation
     preset[5] = 2000.0f / 44100; // the cutoff, followed while the preset is applied
     preset[6] = 2250.0f / 44100;
     preset[8] = 8000.0f / 44100;

@@ -129,7 +129,7 @@ TEST(ScientificFilterDesignTest, CurvesSpanTheRangeLogarithmicallyWithPhaseAndDe
     std::vector<float> m, p, g;
     ComputeResponse(d, kRate, 3, 100, 10000, m, p, g);
     ASSERT_EQ(m.size(), 3u);
-    EXPECT_NEAR(m[0], 6.0, 0.01); // the master gain is added
+    EXPECT_NEAR(m[0], 6.0, 0.01);                  // the master gain is added
     EXPECT_NEAR(m[1], MagnitudeAt(d, 1000), 1e-4); // the middle point is 1000 Hz
     EXPECT_NEAR(m[1], 6.0 - 3.0103, 0.01);
     for (float degrees : p) {
@@ -140,7 +140,7 @@ TEST(ScientificFilterDesignTest, CurvesSpanTheRangeLogarithmicallyWithPhaseAndDe
     EXPECT_NEAR(p[1], 90.0, 0.5);
     // Group delay: positive in the pass band, about n / (2 pi fc) near DC (Butterworth).
     EXPECT_GT(g[0], 0.0f);
-    EXPECT_GT(g[1], g[0]); // largest near the cutoff
+    EXPECT_GT(g[1], g[0]);                                        // largest near the cutoff
     EXPECT_NEAR(g[0], 1000.0 * 3.8637 / (2 * M_PI * 1000), 0.05); // sum 1 / sin of pole angles
 }
 
