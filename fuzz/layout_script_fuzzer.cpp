@@ -30,7 +30,8 @@ const char* const kSheet =
 void Exercise(kvoui::ui::UI_Node& node) {
     if (auto* control = dynamic_cast<kvoui::controls::UI_ControlView*>(&node)) {
         std::string error;
-        for (const char* input : {"1", "0", "click", "0.5", "1e300", "select 0", "add", "move 0 -50 -50"})
+        for (const char* input :
+             {"1", "0", "click", "0.5", "1e300", "select 0", "add", "move 0 -50 -50"})
             control->UI_UserInput(input, error);
         control->GetShownValue();
     }
@@ -56,7 +57,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         if (!root)
             return 0;
         auto& holder = root->GetViewHolder();
-        holder.GetRecalcLayoutSlot() = [&holder] { holder.GetLayoutSolver().solve_layout(0, 0, 0); };
+        holder.GetRecalcLayoutSlot() = [&holder] {
+            holder.GetLayoutSolver().solve_layout(0, 0, 0);
+        };
         holder.GetLayoutSolver().solve_layout(0, 0, 0);
         auto surface = supplier.CreateSurface(64, 64);
         kvoui::pintel::Pintel context(&supplier, surface.get());

@@ -32,17 +32,19 @@ struct AlignmentName {
     std::int32_t code;
 };
 constexpr AlignmentName kAlignments[] = {
-    {"align_left", velmor::align_left},     {"align_right", velmor::align_right},
-    {"align_top", velmor::align_top},       {"align_bottom", velmor::align_bottom},
-    {"align_center", velmor::align_center}, {"align_proportional", velmor::align_proportional},
-    {"align_fill", velmor::align_fill},     {"align_fill_reverse", velmor::align_fill_reverse},
+    {"align_left", velmor::align_left},      {"align_right", velmor::align_right},
+    {"align_top", velmor::align_top},        {"align_bottom", velmor::align_bottom},
+    {"align_center", velmor::align_center},  {"align_proportional", velmor::align_proportional},
+    {"align_fill", velmor::align_fill},      {"align_fill_reverse", velmor::align_fill_reverse},
     {"align_default", velmor::align_default}};
 constexpr AlignmentName kPlacements[] = {{"place_leaf", velmor::place_leaf},
                                          {"place_column", velmor::place_column},
                                          {"place_row", velmor::place_row},
                                          {"place_overlay", velmor::place_overlay}};
 
-bool IsTextOf(name_t name, const char* text) { return std::strcmp(name.c_str(), text) == 0; }
+bool IsTextOf(name_t name, const char* text) {
+    return std::strcmp(name.c_str(), text) == 0;
+}
 
 /// One parameter as written: its value and where it stands.
 struct Parameter {
@@ -79,7 +81,8 @@ public:
         token_.holder = holder_;
         token_.supplier = context_.supplier;
 
-        if (lexer.IsIdentifier("interface") && lexer.PeekNext().kind == ScriptToken::Kind::kPunctuation &&
+        if (lexer.IsIdentifier("interface") &&
+            lexer.PeekNext().kind == ScriptToken::Kind::kPunctuation &&
             lexer.PeekNext().text == ":") {
             lexer.Take();
             lexer.Take();
@@ -117,7 +120,8 @@ private:
 
     void InterfaceCells(ScriptLexer& lexer, velmor::sheet_t& sheet) {
         while (lexer.Peek().kind == ScriptToken::Kind::kIdentifier &&
-               lexer.PeekNext().kind == ScriptToken::Kind::kPunctuation && lexer.PeekNext().text == ":") {
+               lexer.PeekNext().kind == ScriptToken::Kind::kPunctuation &&
+               lexer.PeekNext().text == ":") {
             ScriptToken name = lexer.Take();
             lexer.Take();
             velmor::line_position_t at;
@@ -148,10 +152,12 @@ private:
             lexer.Expect(":", "after the parameter name");
             for (const Parameter& p : parameters) {
                 if (IsTextOf(p.name, name.text.c_str()))
-                    throw velmor::stream_error_t("parameter '" + name.text + "' given twice", name.position);
+                    throw velmor::stream_error_t("parameter '" + name.text + "' given twice",
+                                                 name.position);
             }
             if (name.text == "header" && lexer.Peek().kind == ScriptToken::Kind::kIdentifier &&
-                lexer.PeekNext().kind == ScriptToken::Kind::kPunctuation && lexer.PeekNext().text == "(") {
+                lexer.PeekNext().kind == ScriptToken::Kind::kPunctuation &&
+                lexer.PeekNext().text == "(") {
                 // A widget declaration in place: skip it now, build it once the group exists.
                 headerStart = static_cast<std::size_t>(lexer.Peek().position.position);
                 headerInPlace = std::make_unique<ScriptToken>(lexer.Peek());
@@ -232,10 +238,12 @@ private:
         Widget(inner, &group, depth + 1);
         allowEnd_ = false;
         if (inner.Peek().kind != ScriptToken::Kind::kEnd)
-            inner.Fail("expected the end of the header widget, found " + ScriptLexer::Describe(inner.Peek()));
+            inner.Fail("expected the end of the header widget, found " +
+                       ScriptLexer::Describe(inner.Peek()));
     }
 
-    UI_KVOClientWidgetFlenAdapter& Make(const ScriptToken& kind, const std::vector<Parameter>& parameters,
+    UI_KVOClientWidgetFlenAdapter& Make(const ScriptToken& kind,
+                                        const std::vector<Parameter>& parameters,
                                         UI_KVOClientWidgetFlenAdapter* parent) {
         velmor::dictionary_t dictionary;
         for (const Parameter& p : parameters)
@@ -244,8 +252,9 @@ private:
         for (const Parameter& p : parameters) {
             if (std::strncmp(p.name.c_str(), "bind", 4) == 0 && p.value.is_type<name_t>() &&
                 !holder_->HasCell(p.value.cast<name_t>())) {
-                throw velmor::stream_error_t(std::string("unknown cell '") + p.value.cast<name_t>().c_str() +
-                                                 "' named by '" + p.name.c_str() + "'",
+                throw velmor::stream_error_t(std::string("unknown cell '") +
+                                                 p.value.cast<name_t>().c_str() + "' named by '" +
+                                                 p.name.c_str() + "'",
                                              p.position);
             }
         }
@@ -266,9 +275,11 @@ private:
         if (!made)
             throw velmor::stream_error_t("unknown widget kind '" + kind.text + "'", kind.position);
         if (parent == nullptr && kind.text != "subview")
-            throw velmor::stream_error_t("the layout's top view must be a 'subview'", kind.position);
+            throw velmor::stream_error_t("the layout's top view must be a 'subview'",
+                                         kind.position);
         if (parent != nullptr && kind.text == "subview")
-            throw velmor::stream_error_t("a 'subview' stands only at the top of the layout", kind.position);
+            throw velmor::stream_error_t("a 'subview' stands only at the top of the layout",
+                                         kind.position);
 
         velmor::item_attributes_t attributes = made->GetLayoutAttributes();
         for (const Parameter& p : parameters)
@@ -300,8 +311,9 @@ private:
                     holder_->RegisterControl(p.value.cast<name_t>().c_str(), identified);
                 else
                     throw velmor::stream_error_t("'identifier' takes a string", p.position);
-                identified->UI_SetNodeName(p.value.is_type<name_t>() ? p.value.cast<name_t>().c_str()
-                                                               : p.value.cast<velmor::string_t>().str());
+                identified->UI_SetNodeName(p.value.is_type<name_t>()
+                                               ? p.value.cast<name_t>().c_str()
+                                               : p.value.cast<velmor::string_t>().str());
             }
         }
         connectOrder_.push_back(&adapter);
@@ -309,8 +321,8 @@ private:
         return adapter;
     }
 
-    static std::int32_t Code(const Parameter& p, const AlignmentName* first, const AlignmentName* last,
-                             const char* what) {
+    static std::int32_t Code(const Parameter& p, const AlignmentName* first,
+                             const AlignmentName* last, const char* what) {
         if (p.value.is_type<double>())
             return p.value.checked_integer();
         if (p.value.is_type<name_t>()) {
@@ -319,19 +331,22 @@ private:
                     return a->code;
             }
             throw velmor::stream_error_t(std::string("unknown ") + what + " '" +
-                                             p.value.cast<name_t>().c_str() + "' for '" + p.name.c_str() + "'",
+                                             p.value.cast<name_t>().c_str() + "' for '" +
+                                             p.name.c_str() + "'",
                                          p.position);
         }
-        throw velmor::stream_error_t(std::string("'") + p.name.c_str() + "' takes " + what + " name",
-                                     p.position);
+        throw velmor::stream_error_t(
+            std::string("'") + p.name.c_str() + "' takes " + what + " name", p.position);
     }
 
     static std::int32_t Length(const any_regular_t& value, const Parameter& p) {
         if (!value.is_type<double>())
-            throw velmor::stream_error_t(std::string("'") + p.name.c_str() + "' takes numbers", p.position);
+            throw velmor::stream_error_t(std::string("'") + p.name.c_str() + "' takes numbers",
+                                         p.position);
         const double d = value.cast<double>();
         if (!(d > -1e6 && d < 1e6))
-            throw velmor::stream_error_t(std::string("'") + p.name.c_str() + "' out of range", p.position);
+            throw velmor::stream_error_t(std::string("'") + p.name.c_str() + "' out of range",
+                                         p.position);
         return static_cast<std::int32_t>(d);
     }
 
@@ -357,7 +372,8 @@ private:
         } else if (IsTextOf(p.name, "child_vertical")) {
             a.slice[1].child_alignment = Code(p, alignments, alignmentsEnd, "an alignment");
         } else if (IsTextOf(p.name, "placement")) {
-            std::int32_t code = Code(p, std::begin(kPlacements), std::end(kPlacements), "a placement");
+            std::int32_t code =
+                Code(p, std::begin(kPlacements), std::end(kPlacements), "a placement");
             if (container)
                 a.placement = code;
         } else if (IsTextOf(p.name, "margin")) {
@@ -380,16 +396,19 @@ private:
             a.indent = Length(p.value, p);
         } else if (IsTextOf(p.name, "guide_mask")) {
             if (!p.value.is_type<velmor::array_t>())
-                throw velmor::stream_error_t("'guide_mask' takes an array of guide names", p.position);
+                throw velmor::stream_error_t("'guide_mask' takes an array of guide names",
+                                             p.position);
             for (const any_regular_t& v : p.value.cast<velmor::array_t>()) {
                 if (!v.is_type<name_t>())
-                    throw velmor::stream_error_t("'guide_mask' takes an array of guide names", p.position);
+                    throw velmor::stream_error_t("'guide_mask' takes an array of guide names",
+                                                 p.position);
                 if (IsTextOf(v.cast<name_t>(), "guide_label"))
                     a.slice[0].suppress_guides = true;
                 else if (IsTextOf(v.cast<name_t>(), "guide_baseline"))
                     a.slice[1].suppress_guides = true;
                 else
-                    throw velmor::stream_error_t(std::string("unknown guide '") + v.cast<name_t>().c_str() + "'",
+                    throw velmor::stream_error_t(std::string("unknown guide '") +
+                                                     v.cast<name_t>().c_str() + "'",
                                                  p.position);
             }
         }
@@ -409,8 +428,9 @@ private:
 
 } // namespace
 
-std::unique_ptr<UI_KVOFlenRoot> ParseLayoutText(const std::string& text, const LayoutParseContext& context,
-                                                const std::shared_ptr<const std::string>& sourceName) {
+std::unique_ptr<UI_KVOFlenRoot>
+ParseLayoutText(const std::string& text, const LayoutParseContext& context,
+                const std::shared_ptr<const std::string>& sourceName) {
     return LayoutParser(text, context, sourceName).Parse();
 }
 

@@ -22,7 +22,8 @@ struct LayoutParseContext {
 /// Parses the layout-language `text` (see `UI_Flen`) into a root bound to the context's
 /// sheets; null for a text without a layout statement. Raises `velmor::stream_error_t` at the
 /// first error.
-std::unique_ptr<UI_KVOFlenRoot> ParseLayoutText(const std::string& text, const LayoutParseContext& context,
-                                                const std::shared_ptr<const std::string>& sourceName);
+std::unique_ptr<UI_KVOFlenRoot>
+ParseLayoutText(const std::string& text, const LayoutParseContext& context,
+                const std::shared_ptr<const std::string>& sourceName);
 
 } // namespace kvobraskflen

@@ -17,15 +17,21 @@ namespace {
 bool IsIdentifierStart(char c) {
     return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || c == '_';
 }
-bool IsIdentifierChar(char c) { return IsIdentifierStart(c) || (c >= '0' && c <= '9'); }
-bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+bool IsIdentifierChar(char c) {
+    return IsIdentifierStart(c) || (c >= '0' && c <= '9');
+}
+bool IsDigit(char c) {
+    return c >= '0' && c <= '9';
+}
 
 // Longest first, so that "<==" wins over "<=" and "<".
-const char* const kPunctuation[] = {"<==", "<=", ">=", "==", "!=", "&&", "||", "(", ")", "{",
-                                    "}",   "[",  "]",  ",",  ";",  ":",  ".",  "?", "!", "-",
-                                    "+",   "*",  "/",  "%",  "<",  ">"};
+const char* const kPunctuation[] = {"<==", "<=", ">=", "==", "!=", "&&", "||", "(", ")",
+                                    "{",   "}",  "[",  "]",  ",",  ";",  ":",  ".", "?",
+                                    "!",   "-",  "+",  "*",  "/",  "%",  "<",  ">"};
 
-velmor::any_regular_t NameValue(const char* text) { return velmor::any_regular_t(velmor::name_t(text)); }
+velmor::any_regular_t NameValue(const char* text) {
+    return velmor::any_regular_t(velmor::name_t(text));
+}
 
 } // namespace
 
@@ -80,7 +86,9 @@ ScriptToken ScriptLexer::ExpectIdentifier(const char* what) {
     return Take();
 }
 
-void ScriptLexer::Fail(const std::string& message) const { FailAt(message, current_.position); }
+void ScriptLexer::Fail(const std::string& message) const {
+    FailAt(message, current_.position);
+}
 
 void ScriptLexer::FailAt(const std::string& message, const velmor::line_position_t& at) const {
     throw velmor::stream_error_t(message, at);
@@ -135,7 +143,8 @@ void ScriptLexer::SkipBlanks() {
             for (;;) {
                 if (offset_ >= text_.size())
                     FailAt("unterminated comment", start);
-                if (text_[offset_] == '*' && offset_ + 1 < text_.size() && text_[offset_ + 1] == '/') {
+                if (text_[offset_] == '*' && offset_ + 1 < text_.size() &&
+                    text_[offset_ + 1] == '/') {
                     offset_ += 2;
                     column_ += 2;
                     break;
@@ -185,7 +194,8 @@ ScriptToken ScriptLexer::Scan() {
         token.kind = ScriptToken::Kind::kName;
         token.text = text_.substr(offset_ + 1, end - offset_ - 1);
         advance(end - offset_);
-    } else if (IsDigit(c) || (c == '.' && offset_ + 1 < text_.size() && IsDigit(text_[offset_ + 1]))) {
+    } else if (IsDigit(c) ||
+               (c == '.' && offset_ + 1 < text_.size() && IsDigit(text_[offset_ + 1]))) {
         std::size_t end = offset_;
         while (end < text_.size() && IsDigit(text_[end]))
             ++end;
@@ -229,10 +239,20 @@ ScriptToken ScriptLexer::Scan() {
                     FailAt("unterminated string", token.position);
                 char e = text_[at + 1];
                 switch (e) {
-                case 'n': value += '\n'; break;
-                case 't': value += '\t'; break;
-                case 'r': value += '\r'; break;
-                case '\\': case '"': case '\'': value += e; break;
+                case 'n':
+                    value += '\n';
+                    break;
+                case 't':
+                    value += '\t';
+                    break;
+                case 'r':
+                    value += '\r';
+                    break;
+                case '\\':
+                case '"':
+                case '\'':
+                    value += e;
+                    break;
                 default:
                     // Any other escape stands for itself, backslash included.
                     value += '\\';
@@ -261,8 +281,8 @@ ScriptToken ScriptLexer::Scan() {
         }
         if (token.kind != ScriptToken::Kind::kPunctuation) {
             const unsigned char u = static_cast<unsigned char>(c);
-            std::string shown = (u >= 0x20 && u < 0x7f) ? std::string("'") + c + "'"
-                                                         : "byte " + std::to_string(u);
+            std::string shown =
+                (u >= 0x20 && u < 0x7f) ? std::string("'") + c + "'" : "byte " + std::to_string(u);
             FailAt("unexpected character " + shown, token.position);
         }
     }
@@ -533,7 +553,8 @@ std::string ReadWholeStream(std::istream& in, const std::shared_ptr<const std::s
     while (in.read(buffer, sizeof buffer) || in.gcount() > 0) {
         text.append(buffer, static_cast<std::size_t>(in.gcount()));
         if (text.size() > limit)
-            throw velmor::stream_error_t("script text too large", velmor::line_position_t(1, 1, sourceName));
+            throw velmor::stream_error_t("script text too large",
+                                         velmor::line_position_t(1, 1, sourceName));
     }
     return text;
 }

@@ -16,12 +16,10 @@ struct SectionName {
     const char* word;
     Section section;
 };
-constexpr SectionName kSections[] = {{"constant", Section::kConstant},
-                                     {"input", Section::kInput},
-                                     {"interface", Section::kInterface},
-                                     {"logic", Section::kLogic},
-                                     {"output", Section::kOutput},
-                                     {"invariant", Section::kInvariant}};
+constexpr SectionName kSections[] = {
+    {"constant", Section::kConstant},   {"input", Section::kInput},
+    {"interface", Section::kInterface}, {"logic", Section::kLogic},
+    {"output", Section::kOutput},       {"invariant", Section::kInvariant}};
 
 class SheetParser {
 public:
@@ -48,7 +46,8 @@ public:
             }
             if (section == Section::kNone)
                 lexer_.Fail("expected a section (constant:, input:, interface:, logic:, output:, "
-                            "invariant:), found " + ScriptLexer::Describe(lexer_.Peek()));
+                            "invariant:), found " +
+                            ScriptLexer::Describe(lexer_.Peek()));
             Declaration(section);
         }
         lexer_.Take();
@@ -109,7 +108,8 @@ private:
         }
         case Section::kInterface: {
             bool linked = true;
-            if (lexer_.IsIdentifier("unlink") && lexer_.PeekNext().kind == ScriptToken::Kind::kIdentifier) {
+            if (lexer_.IsIdentifier("unlink") &&
+                lexer_.PeekNext().kind == ScriptToken::Kind::kIdentifier) {
                 lexer_.Take();
                 linked = false;
             }
@@ -127,10 +127,12 @@ private:
                 any = true;
             }
             if (!any)
-                lexer_.Fail("expected ':' or '<==' after interface cell '" + std::string(name.c_str()) +
-                            "', found " + ScriptLexer::Describe(lexer_.Peek()));
+                lexer_.Fail("expected ':' or '<==' after interface cell '" +
+                            std::string(name.c_str()) + "', found " +
+                            ScriptLexer::Describe(lexer_.Peek()));
             EndDeclaration();
-            sheet_.add_interface(name, linked, initializerAt, initializer, expressionAt, expression);
+            sheet_.add_interface(name, linked, initializerAt, initializer, expressionAt,
+                                 expression);
             return;
         }
         case Section::kLogic:
@@ -142,12 +144,13 @@ private:
         case Section::kOutput:
         case Section::kInvariant: {
             velmor::line_position_t at = lexer_.Peek().position;
-            velmor::name_t name = CellName(section == Section::kLogic    ? "a logic cell name or 'when'"
-                                           : section == Section::kOutput ? "an output cell name"
-                                                                         : "an invariant cell name");
+            velmor::name_t name =
+                CellName(section == Section::kLogic    ? "a logic cell name or 'when'"
+                         : section == Section::kOutput ? "an output cell name"
+                                                       : "an invariant cell name");
             if (!lexer_.Accept("<==") && !(section == Section::kLogic && lexer_.Accept(":")))
-                lexer_.Fail("expected '<==' after cell '" + std::string(name.c_str()) + "', found " +
-                            ScriptLexer::Describe(lexer_.Peek()));
+                lexer_.Fail("expected '<==' after cell '" + std::string(name.c_str()) +
+                            "', found " + ScriptLexer::Describe(lexer_.Peek()));
             velmor::array_t expression = compiler_.Compile(&at);
             EndDeclaration();
             if (section == Section::kLogic)
@@ -173,7 +176,8 @@ private:
             lexer_.Expect(")", "after the condition of 'when'");
         }
         if (!lexer_.IsIdentifier("relate"))
-            lexer_.Fail("expected 'relate' after the condition, found " + ScriptLexer::Describe(lexer_.Peek()));
+            lexer_.Fail("expected 'relate' after the condition, found " +
+                        ScriptLexer::Describe(lexer_.Peek()));
         lexer_.Take();
         lexer_.Expect("{", "after 'relate'");
         std::vector<velmor::relation_term_t> terms;

@@ -16,10 +16,9 @@ namespace {
 // The alignment and placement names a layout may write bare; the view installs a lookup of
 // its own that answers the same names.
 velmor::any_regular_t ReflectedLayoutName(velmor::name_t name) {
-    static const char* const kNames[] = {"align_left",   "align_right",        "align_top",
-                                         "align_bottom", "align_center",       "align_proportional",
-                                         "align_fill",   "place_row",          "place_column",
-                                         "place_overlay"};
+    static const char* const kNames[] = {
+        "align_left",         "align_right", "align_top", "align_bottom", "align_center",
+        "align_proportional", "align_fill",  "place_row", "place_column", "place_overlay"};
     for (const char* known : kNames) {
         if (std::strcmp(name.c_str(), known) == 0)
             return velmor::any_regular_t(name);
@@ -47,18 +46,22 @@ std::shared_ptr<velmor::sheet_t> UI_Flen::ParseBraskScript(std::istream& in,
     return sheet;
 }
 
-void UI_Flen::SetResourceProvider(ResourceProvider provider) { provider_ = std::move(provider); }
+void UI_Flen::SetResourceProvider(ResourceProvider provider) {
+    provider_ = std::move(provider);
+}
 
-velmor::virtual_machine_t& UI_Flen::GetLayoutEngineVM() { return layoutMachine_; }
+velmor::virtual_machine_t& UI_Flen::GetLayoutEngineVM() {
+    return layoutMachine_;
+}
 
 void UI_Flen::SetClientWidgetAdpaterFactory(ClientWidgetAdapterFactory factory) {
     factory_ = std::move(factory);
 }
 
-std::unique_ptr<UI_KVOFlenRoot> UI_Flen::ParseFlenScript(std::istream& in,
-                                                         std::shared_ptr<velmor::sheet_t> sheet,
-                                                         std::shared_ptr<velmor::sheet_t> layoutSheet,
-                                                         const std::string& sourceName) {
+std::unique_ptr<UI_KVOFlenRoot>
+UI_Flen::ParseFlenScript(std::istream& in, std::shared_ptr<velmor::sheet_t> sheet,
+                         std::shared_ptr<velmor::sheet_t> layoutSheet,
+                         const std::string& sourceName) {
     auto source = std::make_shared<const std::string>(sourceName);
     const std::string text = ReadWholeStream(in, source);
     LayoutParseContext context;

@@ -16,6 +16,7 @@ class sheet_t;
 
 namespace kvobraskflen {
 
+// clang-format off
 /// The host's binding of the two panel-script languages: parses a sheet script into a
 /// `velmor::sheet_t` and a layout script into host UI nodes bound to the sheet's cells.
 ///
@@ -84,6 +85,7 @@ namespace kvobraskflen {
 /// | guide_mask                      | array of guide_baseline / guide_label: guides to suppress |
 ///
 /// Alignments and placements may also be given as their numeric codes.
+// clang-format on
 class UI_Flen {
 public:
     /// A parser. `supplier` draws the widgets of a layout (null for a sheet); `node`, when given,
@@ -110,10 +112,10 @@ public:
     /// Parses a layout script into host nodes bound to the cells of `sheet` (which may be null
     /// for a layout that binds nothing) and of `layoutSheet`, the layout's own cells (a new
     /// sheet when null). Returns the root, or null for an empty text. Throws on an error.
-    std::unique_ptr<UI_KVOFlenRoot> ParseFlenScript(std::istream& in,
-                                                    std::shared_ptr<velmor::sheet_t> sheet,
-                                                    std::shared_ptr<velmor::sheet_t> layoutSheet,
-                                                    const std::string& sourceName = "layout description");
+    std::unique_ptr<UI_KVOFlenRoot>
+    ParseFlenScript(std::istream& in, std::shared_ptr<velmor::sheet_t> sheet,
+                    std::shared_ptr<velmor::sheet_t> layoutSheet,
+                    const std::string& sourceName = "layout description");
 
     /// Disconnects a parsed layout from its cells before it is deleted; null does nothing.
     static void Release(UI_KVOFlenRoot* root);

@@ -20,9 +20,11 @@ void UI_KVOClientWidgetFlenAdapter::place(const velmor::place_data_t& place) {
     boost::intrusive_ptr<kvoui::ui::UI_Node> node = GetNode();
     if (!node)
         return;
-    node->UI_SetLocalRectF(kvoui::ui::UI_Node::RectF(
-        static_cast<float>(place.horizontal().position), static_cast<float>(place.vertical().position),
-        static_cast<float>(place.horizontal().length), static_cast<float>(place.vertical().length)));
+    node->UI_SetLocalRectF(
+        kvoui::ui::UI_Node::RectF(static_cast<float>(place.horizontal().position),
+                                  static_cast<float>(place.vertical().position),
+                                  static_cast<float>(place.horizontal().length),
+                                  static_cast<float>(place.vertical().length)));
 }
 
 void UI_KVOClientWidgetFlenAdapter::SetLayoutVisible(bool visible) {

@@ -16,7 +16,9 @@ UI_FlenViewHolder::UI_FlenViewHolder(std::shared_ptr<velmor::sheet_t> sheet,
     recalcSlot_ = &root_.calls.back();
 }
 
-UI_FlenViewHolder::~UI_FlenViewHolder() { DisconnectAll(); }
+UI_FlenViewHolder::~UI_FlenViewHolder() {
+    DisconnectAll();
+}
 
 boost::intrusive_ptr<kvoui::ui::UI_Node>
 UI_FlenViewHolder::GetControl(const UTF16String& identifier) const {
@@ -137,6 +139,8 @@ UI_KVOFlenRoot::AddAdapter(std::unique_ptr<UI_KVOClientWidgetFlenAdapter> adapte
     return placeables_.back().get();
 }
 
-void UI_KVOFlenRoot::Release() { holder_->DisconnectAll(); }
+void UI_KVOFlenRoot::Release() {
+    holder_->DisconnectAll();
+}
 
 } // namespace kvobraskflen

@@ -84,7 +84,8 @@ public:
     /// Watches `cell`: `callback` runs at once with its present value and then after each update
     /// that changes it. A monitorable cell is watched through the sheet's monitor; a cell that is
     /// only settable is read now and again after every write through `SetCell`.
-    void MonitorCell(velmor::name_t cell, boost::function<void(const velmor::any_regular_t&)> callback);
+    void MonitorCell(velmor::name_t cell,
+                     boost::function<void(const velmor::any_regular_t&)> callback);
     /// Writes `cell` as a user's change: sets it, updates its sheet, then runs the pending
     /// deferred calls when the layout changed and the recalculation slot is filled.
     void SetCell(velmor::name_t cell, const velmor::any_regular_t& value);
@@ -98,7 +99,8 @@ public:
 
     /// Records `node` under `identifier` for `GetControl`; a later one of the same identifier
     /// replaces it.
-    void RegisterControl(const std::string& identifier, boost::intrusive_ptr<kvoui::ui::UI_Node> node);
+    void RegisterControl(const std::string& identifier,
+                         boost::intrusive_ptr<kvoui::ui::UI_Node> node);
     void SetResourceProvider(ResourceProvider provider) { provider_ = std::move(provider); }
     /// The bytes of a file the script names; empty without a provider or such a file.
     ResourceBytes ReadResource(velmor::name_t file) const;
@@ -155,7 +157,8 @@ public:
     // Used by the parser while it builds the layout.
     void SetRootNode(boost::intrusive_ptr<kvoui::ui::UI_Node> node) { rootNode_ = std::move(node); }
     /// Takes `adapter` and returns the placeable through which the layout solver reaches it.
-    velmor::poly_copyable_interface* AddAdapter(std::unique_ptr<UI_KVOClientWidgetFlenAdapter> adapter);
+    velmor::poly_copyable_interface*
+    AddAdapter(std::unique_ptr<UI_KVOClientWidgetFlenAdapter> adapter);
     /// Disconnects the widgets from the cells; the nodes stay.
     void Release();
 

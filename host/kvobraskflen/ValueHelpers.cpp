@@ -20,7 +20,8 @@ velmor::array_t CompileText(const std::string& text) {
     ExpressionCompiler compiler(lexer);
     velmor::array_t tokens = compiler.Compile();
     if (lexer.Peek().kind != ScriptToken::Kind::kEnd)
-        lexer.Fail("expected the end of the expression, found " + ScriptLexer::Describe(lexer.Peek()));
+        lexer.Fail("expected the end of the expression, found " +
+                   ScriptLexer::Describe(lexer.Peek()));
     return tokens;
 }
 
@@ -59,22 +60,32 @@ velmor::any_regular_t Evaluate(const velmor::array_t& tokens) {
 
 } // namespace
 
-double default_minimum() { return -std::numeric_limits<double>::max(); }
-double default_maximum() { return std::numeric_limits<double>::max(); }
+double default_minimum() {
+    return -std::numeric_limits<double>::max();
+}
+double default_maximum() {
+    return std::numeric_limits<double>::max();
+}
 
 velmor::any_regular_t evaluate_serialization(const velmor::string_t& text) {
     return Evaluate(CompileText(text.str()));
 }
 
-velmor::any_regular_t evaluate_token_stream(const velmor::array_t& tokens) { return Evaluate(tokens); }
+velmor::any_regular_t evaluate_token_stream(const velmor::array_t& tokens) {
+    return Evaluate(tokens);
+}
 
 bool has_key(const velmor::dictionary_t& dictionary, velmor::name_t key) {
     return dictionary.find(key) != dictionary.end();
 }
 
-velmor::string_t name_to_string(velmor::name_t name) { return velmor::string_t(std::string(name.c_str())); }
+velmor::string_t name_to_string(velmor::name_t name) {
+    return velmor::string_t(std::string(name.c_str()));
+}
 
-velmor::name_t string_to_name(const velmor::string_t& text) { return velmor::name_t(text.str().c_str()); }
+velmor::name_t string_to_name(const velmor::string_t& text) {
+    return velmor::name_t(text.str().c_str());
+}
 
 velmor::string_t serialize_regular(const velmor::any_regular_t& value) {
     return velmor::format_expression(tokenize_regular(value));

@@ -5,8 +5,8 @@
 namespace uit::flen {
 
 kvobraskflen::ClientWidgetAdapterFactory GetAdapterFactoryProc() {
-    return [](velmor::name_t kind, const velmor::dictionary_t& parameters, const kvobraskflen::WidgetNode&,
-              const kvobraskflen::FactoryToken& token)
+    return [](velmor::name_t kind, const velmor::dictionary_t& parameters,
+              const kvobraskflen::WidgetNode&, const kvobraskflen::FactoryToken& token)
                -> std::unique_ptr<kvobraskflen::UI_KVOClientWidgetFlenAdapter> {
         if (auto adapter = MakeContainerAdapter(kind, parameters, token))
             return adapter;

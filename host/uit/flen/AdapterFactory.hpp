@@ -4,6 +4,7 @@
 
 namespace uit::flen {
 
+// clang-format off
 /// The widget adapter factory of the layout scripts: one adapter per widget kind of the panel
 /// scripts, each creating the host control (kvoui and uit controls) and binding it to its
 /// sheet cells both ways. Returns null for a kind it does not know ("subview" included: the
@@ -38,6 +39,7 @@ namespace uit::flen {
 ///
 /// Unknown parameters are ignored, so that scripts may carry settings this stand-in does not
 /// draw (icon popup sizes, searchable popups and the like).
+// clang-format on
 kvobraskflen::ClientWidgetAdapterFactory GetAdapterFactoryProc();
 
 } // namespace uit::flen

@@ -37,7 +37,8 @@ private:
 /// A framed column with a title (or a header widget as its first child).
 class GroupAdapter : public FlenAdapter {
 public:
-    GroupAdapter(const velmor::dictionary_t& p, const kvobraskflen::FactoryToken& t) : FlenAdapter(p, t) {
+    GroupAdapter(const velmor::dictionary_t& p, const kvobraskflen::FactoryToken& t)
+        : FlenAdapter(p, t) {
         box_ = new uit::controls::UI_OutlineBoxWithLabel;
         box_->SetLabel(Label("name"));
         SetNode(box_);
@@ -65,7 +66,8 @@ private:
 /// A container shown while its bound cell equals its value ("optional", "panel").
 class OptionalAdapter : public FlenAdapter {
 public:
-    OptionalAdapter(const velmor::dictionary_t& p, const kvobraskflen::FactoryToken& t) : FlenAdapter(p, t) {
+    OptionalAdapter(const velmor::dictionary_t& p, const kvobraskflen::FactoryToken& t)
+        : FlenAdapter(p, t) {
         SetNode(new kvoui::ui::UI_SubView);
         cell_ = Cell("bind");
         if (const any_regular_t* v = Param("value"))
@@ -98,7 +100,8 @@ private:
 /// optional shown for one tab value).
 class TabGroupAdapter : public FlenAdapter {
 public:
-    TabGroupAdapter(const velmor::dictionary_t& p, const kvobraskflen::FactoryToken& t) : FlenAdapter(p, t) {
+    TabGroupAdapter(const velmor::dictionary_t& p, const kvobraskflen::FactoryToken& t)
+        : FlenAdapter(p, t) {
         node_ = new kvoui::ui::UI_SubView;
         SetNode(node_);
         cell_ = Cell("bind");
@@ -121,7 +124,8 @@ public:
                 } else {
                     text = ValueText(item);
                 }
-                boost::intrusive_ptr<kvoui::controls::UI_RadioButton> tab(new kvoui::controls::UI_RadioButton);
+                boost::intrusive_ptr<kvoui::controls::UI_RadioButton> tab(
+                    new kvoui::controls::UI_RadioButton);
                 tab->SetText(text);
                 tab->UI_SetNodeName("tab");
                 node_->ChildPushBack(tab);
@@ -166,7 +170,9 @@ private:
     std::vector<Tab> tabs_;
 };
 
-bool Is(velmor::name_t kind, const char* text) { return std::strcmp(kind.c_str(), text) == 0; }
+bool Is(velmor::name_t kind, const char* text) {
+    return std::strcmp(kind.c_str(), text) == 0;
+}
 
 } // namespace
 

@@ -28,7 +28,9 @@ using RectF = kvoui::ui::UI_Node::RectF;
 
 constexpr std::int32_t kControlHeight = 20;
 
-bool Is(velmor::name_t kind, const char* text) { return std::strcmp(kind.c_str(), text) == 0; }
+bool Is(velmor::name_t kind, const char* text) {
+    return std::strcmp(kind.c_str(), text) == 0;
+}
 
 void Leaf(velmor::extents_t& result, std::int32_t width, std::int32_t height = kControlHeight) {
     result.horizontal().length = width;
@@ -40,12 +42,14 @@ void Leaf(velmor::extents_t& result, std::int32_t width, std::int32_t height = k
 /// messages with them.
 class PictureSource {
 public:
-    PictureSource(kvobraskflen::UI_FlenViewHolder& holder, const kvoui::pintel::SupplierInterface* supplier)
+    PictureSource(kvobraskflen::UI_FlenViewHolder& holder,
+                  const kvoui::pintel::SupplierInterface* supplier)
         : holder_(holder), supplier_(supplier) {}
 
     kvoui::ui::ConstMessageHandler Handler() {
         std::weak_ptr<int> alive = alive_;
-        return boost::make_shared<boost::function<void(kvoui::ui::MessageT<const kvoui::ui::UI_Node>*)>>(
+        return boost::make_shared<
+            boost::function<void(kvoui::ui::MessageT<const kvoui::ui::UI_Node>*)>>(
             [this, alive](kvoui::ui::MessageT<const kvoui::ui::UI_Node>* message) {
                 if (alive.expired())
                     return; // the picture button outlived its layout
@@ -93,8 +97,8 @@ public:
         label_ = Label("name");
         cell_ = Cell("bind");
         characters_ = Integer("characters", 0, 0, 400);
-        decimals_ = Integer(Has("decimal_places") ? "decimal_places" : "digits", mode == Mode::kDisplayNumber ? 2 : 6,
-                            0, 12);
+        decimals_ = Integer(Has("decimal_places") ? "decimal_places" : "digits",
+                            mode == Mode::kDisplayNumber ? 2 : 6, 0, 12);
         units_ = Label("units");
         if (units_.empty())
             units_ = Label("unit_label");
@@ -136,16 +140,20 @@ private:
 /// value_off (default false).
 class CheckboxAdapter : public FlenAdapter {
 public:
-    CheckboxAdapter(const velmor::dictionary_t& p, const kvobraskflen::FactoryToken& t) : FlenAdapter(p, t) {
+    CheckboxAdapter(const velmor::dictionary_t& p, const kvobraskflen::FactoryToken& t)
+        : FlenAdapter(p, t) {
         box_ = new kvoui::controls::UI_Checkbox;
         box_->SetText(Label("name"));
         SetNode(box_);
         cell_ = Cell("bind");
-        on_ = Param("value_on") ? *Param("value_on") : (Param("value") ? *Param("value") : any_regular_t(true));
+        on_ = Param("value_on") ? *Param("value_on")
+                                : (Param("value") ? *Param("value") : any_regular_t(true));
         off_ = Param("value_off") ? *Param("value_off") : any_regular_t(false);
         box_->NotifyWhenChanged(Handler([this] { Write(cell_, box_->IsChecked() ? on_ : off_); }));
     }
-    void measure(velmor::extents_t& result) override { Leaf(result, 22 + TextWidth(box_->GetText())); }
+    void measure(velmor::extents_t& result) override {
+        Leaf(result, 22 + TextWidth(box_->GetText()));
+    }
     void Connect() override {
         Watch(cell_, [this](const any_regular_t& v) { box_->SetChecked(SameValue(v, on_)); });
     }
@@ -159,7 +167,8 @@ private:
 /// radio_button: selected while the cell equals its value; a click writes the value.
 class RadioAdapter : public FlenAdapter {
 public:
-    RadioAdapter(const velmor::dictionary_t& p, const kvobraskflen::FactoryToken& t) : FlenAdapter(p, t) {
+    RadioAdapter(const velmor::dictionary_t& p, const kvobraskflen::FactoryToken& t)
+        : FlenAdapter(p, t) {
         radio_ = new kvoui::controls::UI_RadioButton;
         radio_->SetText(Label("name"));
         SetNode(radio_);
@@ -167,9 +176,13 @@ public:
         value_ = Param("value") ? *Param("value") : any_regular_t(true);
         radio_->NotifyWhenChanged(Handler([this] { Write(cell_, value_); }));
     }
-    void measure(velmor::extents_t& result) override { Leaf(result, 22 + TextWidth(radio_->GetText())); }
+    void measure(velmor::extents_t& result) override {
+        Leaf(result, 22 + TextWidth(radio_->GetText()));
+    }
     void Connect() override {
-        Watch(cell_, [this](const any_regular_t& v) { radio_->SetValue(SameValue(v, value_) ? 1.0 : 0.0); });
+        Watch(cell_, [this](const any_regular_t& v) {
+            radio_->SetValue(SameValue(v, value_) ? 1.0 : 0.0);
+        });
     }
 
 private:
@@ -184,9 +197,11 @@ private:
 class ToggleAdapter : public FlenAdapter {
 public:
     ToggleAdapter(const velmor::dictionary_t& p, const kvobraskflen::FactoryToken& t, bool pictures)
-        : FlenAdapter(p, t), pictures_(t.holder ? new PictureSource(*t.holder, t.supplier) : nullptr) {
+        : FlenAdapter(p, t),
+          pictures_(t.holder ? new PictureSource(*t.holder, t.supplier) : nullptr) {
         cell_ = Cell("bind");
-        on_ = Param("value_on") ? *Param("value_on") : (Param("value") ? *Param("value") : any_regular_t(true));
+        on_ = Param("value_on") ? *Param("value_on")
+                                : (Param("value") ? *Param("value") : any_regular_t(true));
         off_ = Param("value_off") ? *Param("value_off") : any_regular_t(false);
         onImage_ = Text("on_image", Text("image"));
         offImage_ = Text("off_image", onImage_);
@@ -284,7 +299,8 @@ public:
     }
     void Connect() override {
         if (cell_ && hasValue_)
-            Watch(cell_, [this](const any_regular_t& v) { button_->SetDisabled(!SameValue(v, value_)); });
+            Watch(cell_,
+                  [this](const any_regular_t& v) { button_->SetDisabled(!SameValue(v, value_)); });
     }
 
 private:
@@ -303,7 +319,8 @@ private:
 /// the chosen item's value.
 class PopupAdapter : public FlenAdapter {
 public:
-    PopupAdapter(const velmor::dictionary_t& p, const kvobraskflen::FactoryToken& t) : FlenAdapter(p, t) {
+    PopupAdapter(const velmor::dictionary_t& p, const kvobraskflen::FactoryToken& t)
+        : FlenAdapter(p, t) {
         wrapper_ = new kvoui::ui::UI_SubView;
         label_ = new kvoui::controls::UI_StaticText;
         label_->SetValue(Label("name"));
@@ -329,7 +346,8 @@ public:
                     auto v = d.find(velmor::name_t("value"));
                     if (v != d.end())
                         value = v->second;
-                } else if (item.is_type<velmor::array_t>() && item.cast<velmor::array_t>().size() >= 2) {
+                } else if (item.is_type<velmor::array_t>() &&
+                           item.cast<velmor::array_t>().size() >= 2) {
                     text = ValueText(item.cast<velmor::array_t>()[0]);
                     value = item.cast<velmor::array_t>()[1];
                 } else {
@@ -394,16 +412,20 @@ private:
 /// opening writes value_on, closing false (or value_off).
 class RevealAdapter : public FlenAdapter {
 public:
-    RevealAdapter(const velmor::dictionary_t& p, const kvobraskflen::FactoryToken& t) : FlenAdapter(p, t) {
+    RevealAdapter(const velmor::dictionary_t& p, const kvobraskflen::FactoryToken& t)
+        : FlenAdapter(p, t) {
         triangle_ = new kvoui::controls::UI_DisclosureTriangleButton;
         triangle_->SetText(Label("name"));
         SetNode(triangle_);
         cell_ = Cell("bind");
         on_ = Param("value_on") ? *Param("value_on") : any_regular_t(true);
         off_ = Param("value_off") ? *Param("value_off") : any_regular_t(false);
-        triangle_->NotifyWhenChanged(Handler([this] { Write(cell_, triangle_->GetValue() != 0.0 ? on_ : off_); }));
+        triangle_->NotifyWhenChanged(
+            Handler([this] { Write(cell_, triangle_->GetValue() != 0.0 ? on_ : off_); }));
     }
-    void measure(velmor::extents_t& result) override { Leaf(result, 24 + TextWidth(triangle_->GetText())); }
+    void measure(velmor::extents_t& result) override {
+        Leaf(result, 24 + TextWidth(triangle_->GetText()));
+    }
     void Connect() override {
         Watch(cell_, [this](const any_regular_t& v) {
             const bool open = SameValue(v, on_);
@@ -421,7 +443,8 @@ private:
 /// separator: a rule across its container (orientation horizontal, the default, or vertical).
 class SeparatorAdapter : public FlenAdapter {
 public:
-    SeparatorAdapter(const velmor::dictionary_t& p, const kvobraskflen::FactoryToken& t) : FlenAdapter(p, t) {
+    SeparatorAdapter(const velmor::dictionary_t& p, const kvobraskflen::FactoryToken& t)
+        : FlenAdapter(p, t) {
         SetNode(new kvoui::controls::UI_Divider);
         const std::string orientation = Text("orientation", "horizontal");
         if (orientation != "horizontal" && orientation != "vertical")
@@ -448,14 +471,17 @@ private:
 /// input and output levels.
 class CompExpListAdapter : public FlenAdapter {
 public:
-    CompExpListAdapter(const velmor::dictionary_t& p, const kvobraskflen::FactoryToken& t) : FlenAdapter(p, t) {
+    CompExpListAdapter(const velmor::dictionary_t& p, const kvobraskflen::FactoryToken& t)
+        : FlenAdapter(p, t) {
         text_ = new kvoui::controls::UI_StaticText;
         text_->SetMultiLine(true);
         SetNode(text_);
         cell_ = Cell("bind");
         width_ = Integer("width", 300, 10, 4000);
     }
-    void measure(velmor::extents_t& result) override { Leaf(result, width_, 16 * std::max(lines_, 1)); }
+    void measure(velmor::extents_t& result) override {
+        Leaf(result, width_, 16 * std::max(lines_, 1));
+    }
     void Connect() override {
         Watch(cell_, [this](const any_regular_t& v) {
             std::string shown;
@@ -471,11 +497,14 @@ public:
                         if (active >= 0 && static_cast<std::int32_t>(i) >= active)
                             break;
                         const any_regular_t& point = array[i];
-                        if (!point.is_type<velmor::array_t>() || point.cast<velmor::array_t>().size() < 2)
+                        if (!point.is_type<velmor::array_t>() ||
+                            point.cast<velmor::array_t>().size() < 2)
                             continue;
-                        shown += kvocore::utility::UTF16to8(ValueText(point.cast<velmor::array_t>()[0], 1)) +
+                        shown += kvocore::utility::UTF16to8(
+                                     ValueText(point.cast<velmor::array_t>()[0], 1)) +
                                  " dB -> " +
-                                 kvocore::utility::UTF16to8(ValueText(point.cast<velmor::array_t>()[1], 1)) +
+                                 kvocore::utility::UTF16to8(
+                                     ValueText(point.cast<velmor::array_t>()[1], 1)) +
                                  " dB\n";
                         ++lines;
                     }
@@ -506,8 +535,8 @@ UTF16String TimecodeText(double seconds) {
         s = 1e9;
     const long long ms = static_cast<long long>(std::llround(s * 1000.0));
     char buffer[64];
-    std::snprintf(buffer, sizeof buffer, "%s%lld:%02lld:%02lld.%03lld", negative ? "-" : "", ms / 3600000,
-                  (ms / 60000) % 60, (ms / 1000) % 60, ms % 1000);
+    std::snprintf(buffer, sizeof buffer, "%s%lld:%02lld:%02lld.%03lld", negative ? "-" : "",
+                  ms / 3600000, (ms / 60000) % 60, (ms / 1000) % 60, ms % 1000);
     return kvocore::utility::UTF8to16(buffer);
 }
 
@@ -525,14 +554,17 @@ public:
             number_->SetUnitLabel(kvocore::utility::UTF8to16("s"));
             number_->SetMinValue(0.0);
             number_->SetMaxValue(-1.0); // no range check: the sheet keeps the limits
-            number_->NotifyWhenChangedInteractively(Handler([this] { Write(cell_, any_regular_t(number_->GetValue())); }));
+            number_->NotifyWhenChangedInteractively(
+                Handler([this] { Write(cell_, any_regular_t(number_->GetValue())); }));
             SetNode(number_);
         } else {
             text_ = new kvoui::controls::UI_StaticText;
             SetNode(text_);
         }
     }
-    boost::intrusive_ptr<kvoui::ui::UI_Node> GetIdentifiedNode() const override { return GetNode(); }
+    boost::intrusive_ptr<kvoui::ui::UI_Node> GetIdentifiedNode() const override {
+        return GetNode();
+    }
     void measure(velmor::extents_t& result) override { Leaf(result, 96); }
     void Connect() override {
         Watch(cell_, [this](const any_regular_t& v) {
@@ -557,7 +589,8 @@ private:
 } // namespace
 
 std::unique_ptr<kvobraskflen::UI_KVOClientWidgetFlenAdapter>
-MakeControlAdapter(velmor::name_t kind, const velmor::dictionary_t& p, const kvobraskflen::FactoryToken& t) {
+MakeControlAdapter(velmor::name_t kind, const velmor::dictionary_t& p,
+                   const kvobraskflen::FactoryToken& t) {
     if (Is(kind, "static_text"))
         return std::make_unique<TextAdapter>(p, t, TextAdapter::Mode::kStatic);
     if (Is(kind, "display_text"))

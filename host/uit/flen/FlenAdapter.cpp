@@ -19,7 +19,8 @@ namespace {
 
 } // namespace
 
-FlenAdapter::FlenAdapter(const velmor::dictionary_t& parameters, const kvobraskflen::FactoryToken& token)
+FlenAdapter::FlenAdapter(const velmor::dictionary_t& parameters,
+                         const kvobraskflen::FactoryToken& token)
     : parameters_(parameters), token_(token) {
     if (!token_.holder)
         throw std::runtime_error("a widget needs the layout's view holder");
@@ -91,7 +92,8 @@ velmor::name_t FlenAdapter::Cell(const char* name) const {
         BadParameter(name, "the name of a cell (@name)");
     velmor::name_t cell = v->cast<velmor::name_t>();
     if (!Holder().HasCell(cell))
-        throw std::runtime_error(std::string("unknown cell '") + cell.c_str() + "' named by '" + name + "'");
+        throw std::runtime_error(std::string("unknown cell '") + cell.c_str() + "' named by '" +
+                                 name + "'");
     return cell;
 }
 
@@ -108,7 +110,8 @@ velmor::dictionary_t FlenAdapter::DictionaryOrCell(const char* name) const {
     return velmor::dictionary_t();
 }
 
-void FlenAdapter::Watch(velmor::name_t cell, boost::function<void(const velmor::any_regular_t&)> callback) {
+void FlenAdapter::Watch(velmor::name_t cell,
+                        boost::function<void(const velmor::any_regular_t&)> callback) {
     if (cell)
         Holder().MonitorCell(cell, std::move(callback));
 }
@@ -153,7 +156,8 @@ UTF16String ValueText(const velmor::any_regular_t& value, int decimals) {
             text = std::isnan(d) ? "nan" : (d > 0 ? "inf" : "-inf");
         } else {
             char buffer[64];
-            std::snprintf(buffer, sizeof buffer, "%.*f", decimals < 0 ? 0 : (decimals > 12 ? 12 : decimals), d);
+            std::snprintf(buffer, sizeof buffer, "%.*f",
+                          decimals < 0 ? 0 : (decimals > 12 ? 12 : decimals), d);
             text = buffer;
             // Whole numbers and trailing zeros read better without the zeros.
             if (text.find('.') != std::string::npos) {

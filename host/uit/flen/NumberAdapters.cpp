@@ -20,7 +20,9 @@ using velmor::any_regular_t;
 using velmor::dictionary_t;
 using velmor::name_t;
 
-bool Is(name_t kind, const char* text) { return std::strcmp(kind.c_str(), text) == 0; }
+bool Is(name_t kind, const char* text) {
+    return std::strcmp(kind.c_str(), text) == 0;
+}
 
 /// The first of `keys` that `d` holds as a number.
 bool Find(const dictionary_t& d, std::initializer_list<const char*> keys, double& out) {
@@ -56,10 +58,12 @@ boost::intrusive_ptr<kvoui::utility::RulerBase> MakeRuler(double type) {
 /// max_value, given in place or as a cell), else from the ruler's values.
 class EditNumberAdapter : public FlenAdapter {
 public:
-    EditNumberAdapter(const dictionary_t& p, const kvobraskflen::FactoryToken& t) : FlenAdapter(p, t) {
+    EditNumberAdapter(const dictionary_t& p, const kvobraskflen::FactoryToken& t)
+        : FlenAdapter(p, t) {
         const UTF16String label = Label("name");
-        edit_ = new uit::controls::UI_EditNumber(Bool("use_slider", true), true, Bool("use_inline", false),
-                                                 !label.empty(), Integer("slider_knob", 0, 0, 16));
+        edit_ = new uit::controls::UI_EditNumber(Bool("use_slider", true), true,
+                                                 Bool("use_inline", false), !label.empty(),
+                                                 Integer("slider_knob", 0, 0, 16));
         SetNode(edit_);
         edit_->SetLabel(label);
         edit_->SetDigits(static_cast<unsigned>(Integer("digits", 5, 1, 32)));
@@ -78,7 +82,8 @@ public:
             rulerCell_ = Cell("ruler_settings");
         ApplyRuler(DictionaryOrCell("ruler_settings"));
         ApplyFilter(DictionaryOrCell("min_max_filter"));
-        edit_->NotifyWhenChangedInteractively(Handler([this] { Write(cell_, any_regular_t(edit_->GetValue())); }));
+        edit_->NotifyWhenChangedInteractively(
+            Handler([this] { Write(cell_, any_regular_t(edit_->GetValue())); }));
     }
     void measure(velmor::extents_t& result) override {
         uit::controls::UI_EditNumber::RectF label, slider, ruler, field, unit, whole;
@@ -111,7 +116,8 @@ private:
         Find(d, {"ruler_type", "type"}, type);
         auto ruler = MakeRuler(type);
         double start = 0, end = 1, step = 0;
-        const bool hasStart = Find(d, {"start_value", "min_value", "min", "minimum", "first"}, start);
+        const bool hasStart =
+            Find(d, {"start_value", "min_value", "min", "minimum", "first"}, start);
         const bool hasEnd = Find(d, {"end_value", "max_value", "max", "maximum", "last"}, end);
         if (hasStart || hasEnd)
             ruler->SetValueRange(start, end);
@@ -161,7 +167,8 @@ private:
 /// place or a cell) gives units, labels and the point flags.
 class CurveEditorAdapter : public FlenAdapter {
 public:
-    CurveEditorAdapter(const dictionary_t& p, const kvobraskflen::FactoryToken& t) : FlenAdapter(p, t) {
+    CurveEditorAdapter(const dictionary_t& p, const kvobraskflen::FactoryToken& t)
+        : FlenAdapter(p, t) {
         editor_ = new uit::controls::UI_CurveEditor(MakeRuler(Number("horizontal_ruler_type", 1)),
                                                     MakeRuler(Number("vertical_ruler_type", 1)));
         SetNode(editor_);
@@ -175,8 +182,8 @@ public:
             splines_ = Cell("use_splines");
         if (Param("settings") && Param("settings")->is_type<name_t>())
             settingsCell_ = Cell("settings");
-        for (const char* range : {"horizontal_start_value", "horizontal_end_value", "vertical_start_value",
-                                  "vertical_end_value"}) {
+        for (const char* range : {"horizontal_start_value", "horizontal_end_value",
+                                  "vertical_start_value", "vertical_end_value"}) {
             if (Param(range) && Param(range)->is_type<name_t>())
                 rangeCells_.push_back(Cell(range));
         }
@@ -185,8 +192,10 @@ public:
         editor_->SetVerticalLabel2(Label("vertical_label2"));
         editor_->SetHorizontalEditDialogLabel(Label("horizontal_edit_label"));
         editor_->SetVerticalEditDialogLabel(Label("vertical_edit_label"));
-        editor_->SetDrawHorizontalMinorTicks(Bool("draw_horizontal_minor_ticks", Bool("draw_minor_ticks", false)));
-        editor_->SetDrawVerticalMinorTicks(Bool("draw_vertical_minor_ticks", Bool("draw_minor_ticks", false)));
+        editor_->SetDrawHorizontalMinorTicks(
+            Bool("draw_horizontal_minor_ticks", Bool("draw_minor_ticks", false)));
+        editor_->SetDrawVerticalMinorTicks(
+            Bool("draw_vertical_minor_ticks", Bool("draw_minor_ticks", false)));
         editor_->SetDrawLinearReference(Bool("draw_linear_reference", false));
         ApplySettings(DictionaryOrCell("settings"));
         ApplyRanges();
@@ -194,8 +203,10 @@ public:
         editor_->NotifyWhenChanged(Handler([this] { WriteBack(); }));
     }
     void measure(velmor::extents_t& result) override {
-        result.horizontal().length = width_ + 2 * static_cast<std::int32_t>(editor_->GetOuterFrame()) + 40;
-        result.vertical().length = height_ + 2 * static_cast<std::int32_t>(editor_->GetOuterFrame()) + 24;
+        result.horizontal().length =
+            width_ + 2 * static_cast<std::int32_t>(editor_->GetOuterFrame()) + 40;
+        result.vertical().length =
+            height_ + 2 * static_cast<std::int32_t>(editor_->GetOuterFrame()) + 24;
     }
     void Connect() override {
         Watch(settingsCell_, [this](const any_regular_t& v) {
@@ -249,12 +260,13 @@ private:
         for (const char* axis : {"horizontal", "vertical"}) {
             const std::string prefix(axis);
             const any_regular_t* step = Setting((prefix + "_step_factor").c_str());
-            const auto& ruler = prefix == "horizontal" ? editor_->GetHorizontalRuler() : editor_->GetVerticalRuler();
+            const auto& ruler = prefix == "horizontal" ? editor_->GetHorizontalRuler()
+                                                       : editor_->GetVerticalRuler();
             if (step && step->is_type<double>() && ruler)
                 ruler->SetStepFactor(step->cast<double>());
         }
-        editor_->SetRanges(RangeValue("horizontal_start_value", 0), RangeValue("horizontal_end_value", 1), top,
-                           bottom);
+        editor_->SetRanges(RangeValue("horizontal_start_value", 0),
+                           RangeValue("horizontal_end_value", 1), top, bottom);
         // Vertical limits narrower than the full range show that part of it.
         const double high = RangeValue("vertical_max", std::max(top, bottom));
         const double low = RangeValue("vertical_min", std::min(top, bottom));
@@ -263,8 +275,8 @@ private:
                                      top >= bottom ? high : low, top >= bottom ? low : high);
         }
     }
-    static std::vector<unsigned char> Flags(const dictionary_t& d, std::initializer_list<const char*> keys,
-                                            bool& found) {
+    static std::vector<unsigned char> Flags(const dictionary_t& d,
+                                            std::initializer_list<const char*> keys, bool& found) {
         std::vector<unsigned char> flags;
         found = false;
         for (const char* key : keys) {
@@ -356,9 +368,10 @@ private:
                 if (point.is_type<velmor::array_t>() && point.cast<velmor::array_t>().size() >= 2 &&
                     point.cast<velmor::array_t>()[0].is_type<double>() &&
                     point.cast<velmor::array_t>()[1].is_type<double>()) {
-                    points.emplace_back(static_cast<std::uint32_t>(i),
-                                        std::make_pair(point.cast<velmor::array_t>()[0].cast<double>(),
-                                                       point.cast<velmor::array_t>()[1].cast<double>()));
+                    points.emplace_back(
+                        static_cast<std::uint32_t>(i),
+                        std::make_pair(point.cast<velmor::array_t>()[0].cast<double>(),
+                                       point.cast<velmor::array_t>()[1].cast<double>()));
                 }
             }
         }
@@ -372,7 +385,8 @@ private:
             dictionary_t curve = last_;
             velmor::array_t array;
             auto old = last_.find(name_t("curve_points"));
-            const std::vector<uit::controls::UI_CurveEditor::CurvePoint> points = editor_->GetCurvePoints();
+            const std::vector<uit::controls::UI_CurveEditor::CurvePoint> points =
+                editor_->GetCurvePoints();
             for (const auto& point : points) {
                 velmor::array_t pair;
                 pair.push_back(any_regular_t(point.coordinates.first));
@@ -387,7 +401,8 @@ private:
             }
             curve[name_t("curve_points")] = any_regular_t(std::move(array));
             if (curve.find(name_t("num_active_points")) != curve.end())
-                curve[name_t("num_active_points")] = any_regular_t(static_cast<double>(points.size()));
+                curve[name_t("num_active_points")] =
+                    any_regular_t(static_cast<double>(points.size()));
             last_ = curve;
             Write(cell_, any_regular_t(curve));
             if (selected_)

@@ -22,23 +22,23 @@ namespace {
 using velmor::any_regular_t;
 using velmor::name_t;
 
-const char* const kSheet =
-    "sheet Test {\r\n"
-    "input:\r\n"
-    "    in0 : 0.5;\r\n"
-    "    in1 : 1;\r\n"
-    "    in2 : 512;\r\n"
-    "interface:\r\n"
-    "    unlink gain : in0 * 40 - 20;\r\n"
-    "    unlink quality : in1 >= 0.5;\r\n"
-    "    unlink fft : in2;\r\n"
-    "    unlink tab : 0;\r\n"
-    "    unlink curve : {curve_points: [[-100, -100], [-20, -20], [0, 0]], num_active_points: 2};\r\n"
-    "output:\r\n"
-    "    out0 <== (gain + 20) / 40;\r\n"
-    "    out1 <== quality ? 1 : 0;\r\n"
-    "    gain_filter <== {min_value: -20, max_value: 20};\r\n"
-    "}\r\n";
+const char* const kSheet = "sheet Test {\r\n"
+                           "input:\r\n"
+                           "    in0 : 0.5;\r\n"
+                           "    in1 : 1;\r\n"
+                           "    in2 : 512;\r\n"
+                           "interface:\r\n"
+                           "    unlink gain : in0 * 40 - 20;\r\n"
+                           "    unlink quality : in1 >= 0.5;\r\n"
+                           "    unlink fft : in2;\r\n"
+                           "    unlink tab : 0;\r\n"
+                           "    unlink curve : {curve_points: [[-100, -100], [-20, -20], [0, 0]], "
+                           "num_active_points: 2};\r\n"
+                           "output:\r\n"
+                           "    out0 <== (gain + 20) / 40;\r\n"
+                           "    out1 <== quality ? 1 : 0;\r\n"
+                           "    gain_filter <== {min_value: -20, max_value: 20};\r\n"
+                           "}\r\n";
 
 const char* const kLayout =
     "layout Test\r\n"
@@ -47,31 +47,39 @@ const char* const kLayout =
     "        advanced: false;\r\n"
     "    view subview(margin: 10, child_horizontal: @align_left, guide_mask: [])\r\n"
     "    {\r\n"
-    "        tab_group(bind: @tab, items: [{name: \"$$$/T/A=First\", value: 0}, {name: 'Second', value: 1}])\r\n"
+    "        tab_group(bind: @tab, items: [{name: \"$$$/T/A=First\", value: 0}, {name: 'Second', "
+    "value: 1}])\r\n"
     "        {\r\n"
     "            optional(bind: @tab, value: 0)\r\n"
     "            {\r\n"
-    "                oxd_edit_number(bind: @gain, name: localize(\"$$$/T/Gain=Gain:\"), digits: 5,\r\n"
+    "                oxd_edit_number(bind: @gain, name: localize(\"$$$/T/Gain=Gain:\"), digits: "
+    "5,\r\n"
     "                    decimal_places: 1, min_max_filter: @gain_filter, unit_label: \"dB\",\r\n"
-    "                    ruler_settings: {ruler_type: 1, start_value: -20, end_value: 20, step_factor: 1},\r\n"
+    "                    ruler_settings: {ruler_type: 1, start_value: -20, end_value: 20, "
+    "step_factor: 1},\r\n"
     "                    identifier: \"GainEdit\");\r\n"
-    "                popup(bind: @fft, name: \"FFT Size:\", items: [{name: \"256\", value: 256},\r\n"
-    "                      {name: \"512\", value: 512}], identifier: 'FftPopup', horizontal: @align_left);\r\n"
+    "                popup(bind: @fft, name: \"FFT Size:\", items: [{name: \"256\", value: "
+    "256},\r\n"
+    "                      {name: \"512\", value: 512}], identifier: 'FftPopup', horizontal: "
+    "@align_left);\r\n"
     "            }\r\n"
     "            optional(bind: @tab, value: 1, placement: @place_row)\r\n"
     "            {\r\n"
     "                oxd_curve_editor(bind: @curve, content_width: 200, content_height: 100,\r\n"
     "                    horizontal_start_value: -100, horizontal_end_value: 0,\r\n"
-    "                    vertical_start_value: 0, vertical_end_value: -100, identifier: \"CurveEditor\");\r\n"
+    "                    vertical_start_value: 0, vertical_end_value: -100, identifier: "
+    "\"CurveEditor\");\r\n"
     "            }\r\n"
     "        }\r\n"
-    "        group(name: \"Options\", header: \"checkbox(name: 'Quality', bind: @quality)\", margin: [4, 2])\r\n"
+    "        group(name: \"Options\", header: \"checkbox(name: 'Quality', bind: @quality)\", "
+    "margin: [4, 2])\r\n"
     "        {\r\n"
     "            separator(orientation: @horizontal);\r\n"
     "            reveal(bind: @advanced, name: \"Advanced\", value_on: true);\r\n"
     "            optional(bind: @advanced) { static_text(name: \"More\"); }\r\n"
     "            row(spacing: [0, 5]) {\r\n"
-    "                display_number(bind: @out0, digits: 3, units: \"x\", identifier: \"Shown\");\r\n"
+    "                display_number(bind: @out0, digits: 3, units: \"x\", identifier: "
+    "\"Shown\");\r\n"
     "                button(name: \"Reset\", bind: @fft, bind_output: @fft, value: 256);\r\n"
     "            }\r\n"
     "        }\r\n"
@@ -223,7 +231,9 @@ TEST_F(LayoutFixture, ButtonsTogglesRadiosAndInputCells) {
     auto* copy = Control<kvoui::controls::UI_Button>(*root, "Copy");
     auto* raw = Control<kvoui::controls::UI_StaticText>(*root, "In");
     ASSERT_TRUE(r1 && r2 && toggle && check && button && copy && raw);
-    const auto layoutCell = [&](const char* name) { return root->GetViewHolder().GetLayoutSheet()->get(name_t(name)); };
+    const auto layoutCell = [&](const char* name) {
+        return root->GetViewHolder().GetLayoutSheet()->get(name_t(name));
+    };
 
     EXPECT_DOUBLE_EQ(r1->GetValue(), 1.0);
     EXPECT_DOUBLE_EQ(r2->GetValue(), 0.0);
@@ -261,7 +271,8 @@ TEST_F(LayoutFixture, ButtonsTogglesRadiosAndInputCells) {
 TEST_F(LayoutFixture, ControlsOutlivingTheirLayoutWriteNothing) {
     boost::intrusive_ptr<kvoui::controls::UI_Checkbox> kept;
     {
-        auto root = ParseLayout("layout x { subview() { checkbox(bind: @quality, identifier: \"Q\"); } }");
+        auto root =
+            ParseLayout("layout x { subview() { checkbox(bind: @quality, identifier: \"Q\"); } }");
         ASSERT_TRUE(root);
         kept = Control<kvoui::controls::UI_Checkbox>(*root, "Q");
         ASSERT_TRUE(kept);
@@ -281,7 +292,8 @@ TEST_F(LayoutFixture, OutlandishNumbersAreHeldToSaneSizes) {
         "layout x { subview() {\n"
         "  static_text(name: \"t\", characters: 1e300);\n"
         "  display_number(bind: @gain, digits: -1e300);\n"
-        "  oxd_edit_number(bind: @gain, digits: 0 / 0, decimal_places: 1e300, min_slider_width: -5,\n"
+        "  oxd_edit_number(bind: @gain, digits: 0 / 0, decimal_places: 1e300, min_slider_width: "
+        "-5,\n"
         "      hottext_scale: 1e300, slider_knob: -1e300, ruler_settings: {ruler_type: 1e300});\n"
         "  oxd_curve_editor(bind: @curve, content_width: 1e300, content_height: -1e300);\n"
         "  oxd_comp_exp_list(bind: @curve, width: 0 / 0);\n"
@@ -309,12 +321,17 @@ TEST_F(LayoutFixture, ErrorsSayWhereAndWhat) {
         {"layout x { subview() { slider(bind: @gain); } }", 1, 24, "unknown widget kind 'slider'"},
         {"layout x {\n subview() {\n  checkbox(bind: @nope);\n } }", 3, 18,
          "unknown cell 'nope' named by 'bind'"},
-        {"layout x { subview() { checkbox(name: \"a\") } }", 1, 44, "expected ';' or '{' after the widget"},
-        {"layout x { subview() { checkbox(name: \"a\") { } } }", 1, 44, "widget 'checkbox' takes no children"},
-        {"layout x { subview(horizontal: @align_sideways) { } }", 1, 32, "unknown an alignment 'align_sideways'"},
-        {"layout x { subview(margin: [1, 2, 3]) { } }", 1, 28, "'margin' takes one, two or four numbers"},
+        {"layout x { subview() { checkbox(name: \"a\") } }", 1, 44,
+         "expected ';' or '{' after the widget"},
+        {"layout x { subview() { checkbox(name: \"a\") { } } }", 1, 44,
+         "widget 'checkbox' takes no children"},
+        {"layout x { subview(horizontal: @align_sideways) { } }", 1, 32,
+         "unknown an alignment 'align_sideways'"},
+        {"layout x { subview(margin: [1, 2, 3]) { } }", 1, 28,
+         "'margin' takes one, two or four numbers"},
         {"layout x { subview(a: 1, a: 2) { } }", 1, 26, "parameter 'a' given twice"},
-        {"layout x { subview() { row() { subview(); } } }", 1, 32, "a 'subview' stands only at the top"},
+        {"layout x { subview() { row() { subview(); } } }", 1, 32,
+         "a 'subview' stands only at the top"},
         {"layout x { subview() { } ", 1, 26, "expected '}' to close the layout"},
         {"layout x { subview() { static_text(name: nothing); } }", 1, 42, "Variable lookup failed"},
         {"layout x { subview() { popup(items: 3); } }", 1, 24, "parameter 'items' takes an array"},
@@ -326,7 +343,8 @@ TEST_F(LayoutFixture, ErrorsSayWhereAndWhat) {
             ParseLayout(c.text);
             ADD_FAILURE() << "no error for: " << c.text;
         } catch (const velmor::stream_error_t& e) {
-            EXPECT_NE(std::string(e.what()).find(c.message), std::string::npos) << c.text << " -> " << e.what();
+            EXPECT_NE(std::string(e.what()).find(c.message), std::string::npos)
+                << c.text << " -> " << e.what();
             ASSERT_FALSE(e.positions().empty());
             EXPECT_EQ(e.positions().front().line_number, c.line) << c.text << " -> " << e.what();
             EXPECT_EQ(e.positions().front().column, c.column) << c.text << " -> " << e.what();

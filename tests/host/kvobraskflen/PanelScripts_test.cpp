@@ -37,8 +37,10 @@ any_regular_t StandardFunction(name_t name, const velmor::array_t& args) {
         return any_regular_t(velmor::string_t(std::string("L")));
     if (f == "get_curve_data") {
         std::int32_t size = 0;
-        velmor::dictionary_try_get_integer(args.at(0).cast<velmor::dictionary_t>(), name_t("size"), size);
-        return any_regular_t(velmor::array_t(static_cast<std::size_t>(std::max(size, 0)), any_regular_t(0.0)));
+        velmor::dictionary_try_get_integer(args.at(0).cast<velmor::dictionary_t>(), name_t("size"),
+                                           size);
+        return any_regular_t(
+            velmor::array_t(static_cast<std::size_t>(std::max(size, 0)), any_regular_t(0.0)));
     }
     if (f == "trace")
         return args.at(0);
@@ -46,9 +48,9 @@ any_regular_t StandardFunction(name_t name, const velmor::array_t& args) {
 }
 
 any_regular_t Reflected(name_t name, velmor::sheet_t* sheet) {
-    static const char* const kNames[] = {"align_left", "align_right", "align_top", "align_bottom",
-                                         "align_center", "align_proportional", "align_fill",
-                                         "place_row", "place_column", "place_overlay"};
+    static const char* const kNames[] = {
+        "align_left",         "align_right", "align_top", "align_bottom", "align_center",
+        "align_proportional", "align_fill",  "place_row", "place_column", "place_overlay"};
     for (const char* n : kNames) {
         if (std::string(name.c_str()) == n)
             return any_regular_t(name);
@@ -85,7 +87,8 @@ TEST(PanelScripts, EveryPairParsesBindsAndLaysOut) {
             sheet->update();
 
             kvobraskflen::UI_Flen layoutParser(nullptr, nullptr);
-            layoutParser.GetLayoutEngineVM().install_variable_lookup([](name_t n) { return Reflected(n, nullptr); });
+            layoutParser.GetLayoutEngineVM().install_variable_lookup(
+                [](name_t n) { return Reflected(n, nullptr); });
             layoutParser.GetLayoutEngineVM().install_unnamed_function_lookup(&StandardFunction);
             layoutParser.SetClientWidgetAdpaterFactory(uit::flen::GetAdapterFactoryProc());
             std::filesystem::path layoutPath = entry.path();
@@ -94,7 +97,9 @@ TEST(PanelScripts, EveryPairParsesBindsAndLaysOut) {
             auto root = layoutParser.ParseFlenScript(layoutText, sheet, nullptr);
             ASSERT_TRUE(root);
             auto& holder = root->GetViewHolder();
-            holder.GetRecalcLayoutSlot() = [&holder] { holder.GetLayoutSolver().solve_layout(0, 0, 0); };
+            holder.GetRecalcLayoutSlot() = [&holder] {
+                holder.GetLayoutSolver().solve_layout(0, 0, 0);
+            };
             auto size = holder.GetLayoutSolver().solve_layout(0, 0, 0);
             EXPECT_GT(size.first, 100);
             EXPECT_GT(size.second, 40);

@@ -84,7 +84,8 @@ TEST(SheetScript, PanelShapedSheetComputesAsWritten) {
     EXPECT_DOUBLE_EQ(velmor::dictionary_lookup(info, name_t("neg")).cast<double>(), -0.25);
     EXPECT_EQ(velmor::dictionary_lookup(info, name_t("key")).cast<velmor::string_t>().str(),
               "$$$/Delay/Slider/ms=ms");
-    EXPECT_TRUE(velmor::dictionary_lookup(info, name_t("empty")).cast<velmor::dictionary_t>().empty());
+    EXPECT_TRUE(
+        velmor::dictionary_lookup(info, name_t("empty")).cast<velmor::dictionary_t>().empty());
     EXPECT_TRUE(velmor::dictionary_lookup(info, name_t("none")).cast<velmor::array_t>().empty());
     const auto labels = sheet->get(name_t("labels")).cast<velmor::array_t>();
     ASSERT_EQ(labels.size(), 3u);
@@ -121,12 +122,21 @@ TEST(SheetScript, PrecedenceAndOperators) {
         const char* expression;
         double expected;
     } cases[] = {
-        {"1 + 2 * 3", 7},          {"(1 + 2) * 3", 9},      {"10 - 4 - 3", 3},
-        {"2 * -3", -6},            {"-(2 + 3)", -5},        {"7 % 4", 3},
-        {"1 < 2 ? 10 : 20", 10},   {"1 > 2 ? 10 : 2 > 1 ? 30 : 40", 30},
-        {"true && !false ? 1 : 0", 1}, {"1 == 1 && 2 != 2 ? 1 : 0", 0},
-        {"[4, 5, 6][2]", 6},       {"{a: {b: 8}}.a.b", 8},  {"max(1, 5, 3)", 5},
-        {"1e3 + .5", 1000.5},      {"3 >= 3 ? (2 <= 1 ? 1 : 2) : 3", 2},
+        {"1 + 2 * 3", 7},
+        {"(1 + 2) * 3", 9},
+        {"10 - 4 - 3", 3},
+        {"2 * -3", -6},
+        {"-(2 + 3)", -5},
+        {"7 % 4", 3},
+        {"1 < 2 ? 10 : 20", 10},
+        {"1 > 2 ? 10 : 2 > 1 ? 30 : 40", 30},
+        {"true && !false ? 1 : 0", 1},
+        {"1 == 1 && 2 != 2 ? 1 : 0", 0},
+        {"[4, 5, 6][2]", 6},
+        {"{a: {b: 8}}.a.b", 8},
+        {"max(1, 5, 3)", 5},
+        {"1e3 + .5", 1000.5},
+        {"3 >= 3 ? (2 <= 1 ? 1 : 2) : 3", 2},
     };
     for (const Case& c : cases) {
         auto sheet = Parse(std::string("sheet t { output: r <== ") + c.expression + "; }");
@@ -136,8 +146,8 @@ TEST(SheetScript, PrecedenceAndOperators) {
 }
 
 TEST(SheetScript, LocalizeAndNamedCallsReachTheMachine) {
-    auto sheet = Parse(
-        "sheet t { constant: k: localize(\"$$$/A/B=Text\"); s: scale(m: 2, x: 3, b: 1); }");
+    auto sheet =
+        Parse("sheet t { constant: k: localize(\"$$$/A/B=Text\"); s: scale(m: 2, x: 3, b: 1); }");
     EXPECT_FALSE(sheet->get(name_t("k")).cast<velmor::string_t>().str().empty());
     EXPECT_TRUE(sheet->get(name_t("s")).is_type<double>());
 }
@@ -176,14 +186,18 @@ TEST(SheetScript, ErrorsSayWhereAndWhat) {
         {"sheet t { input: x: 1 # 2; }", 1, 23, "unexpected character '#'"},
         {"sheet t { input: x: [1, 2; }", 1, 26, "expected ']' to close the array"},
         {"sheet t { input: x: f(a: 1, 2); }", 1, 29, "expected an argument name"},
-        {"sheet t { logic: when (true) relat { } }", 1, 30, "expected 'relate' after the condition"},
-        {"sheet t { logic: when (true) relate { } }", 1, 18, "a relate clause needs at least one term"},
+        {"sheet t { logic: when (true) relat { } }", 1, 30,
+         "expected 'relate' after the condition"},
+        {"sheet t { logic: when (true) relate { } }", 1, 18,
+         "a relate clause needs at least one term"},
         {"sheet t { input: x: 1; y: 2; x: 3; }", 1, 30, "cell named 'x'already exists."},
         {"sheet t { input: x: 2 @; }", 1, 23, "expected a name after '@'"},
         {"sheet t { input: x: 12abc; }", 1, 21, "malformed number"},
         {"sheet t { /* open", 1, 11, "unterminated comment"},
-        {"sheet t { interface: unlink v; }", 1, 30, "expected ':' or '<==' after interface cell 'v'"},
-        {"sheet t { logic: when (true) relate { q <== 1; } }", 1, 18, "interface cell q does not exist."},
+        {"sheet t { interface: unlink v; }", 1, 30,
+         "expected ':' or '<==' after interface cell 'v'"},
+        {"sheet t { logic: when (true) relate { q <== 1; } }", 1, 18,
+         "interface cell q does not exist."},
     };
     for (const Case& c : cases) {
         try {

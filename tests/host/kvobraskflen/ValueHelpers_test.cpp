@@ -35,8 +35,9 @@ any_regular_t Nested() {
 
 TEST(ValueHelpers, SerializationRoundTrips) {
     for (const any_regular_t& value :
-         {any_regular_t(3.25), any_regular_t(-2.0), any_regular_t(false), any_regular_t(name_t("x")),
-          any_regular_t(velmor::string_t(std::string("it's"))), any_regular_t(), Nested()}) {
+         {any_regular_t(3.25), any_regular_t(-2.0), any_regular_t(false),
+          any_regular_t(name_t("x")), any_regular_t(velmor::string_t(std::string("it's"))),
+          any_regular_t(), Nested()}) {
         velmor::string_t text = kb::serialize_regular(value);
         EXPECT_EQ(kb::evaluate_serialization(text), value) << text.str();
         EXPECT_EQ(kb::evaluate_token_stream(kb::tokenize_regular(value)), value) << text.str();
@@ -50,10 +51,13 @@ TEST(ValueHelpers, TokenizeSerializationCompilesExpressions) {
     any_regular_t value = kb::evaluate_token_stream(tokens.cast<velmor::array_t>());
     const auto& array = value.cast<velmor::array_t>();
     EXPECT_DOUBLE_EQ(array[0].cast<double>(), 3.0);
-    EXPECT_DOUBLE_EQ(velmor::dictionary_lookup(array[1].cast<velmor::dictionary_t>(), name_t("k")).cast<double>(),
+    EXPECT_DOUBLE_EQ(velmor::dictionary_lookup(array[1].cast<velmor::dictionary_t>(), name_t("k"))
+                         .cast<double>(),
                      6.0);
-    EXPECT_THROW(kb::evaluate_serialization(velmor::string_t(std::string("1 +"))), velmor::stream_error_t);
-    EXPECT_THROW(kb::evaluate_serialization(velmor::string_t(std::string("1 2"))), velmor::stream_error_t);
+    EXPECT_THROW(kb::evaluate_serialization(velmor::string_t(std::string("1 +"))),
+                 velmor::stream_error_t);
+    EXPECT_THROW(kb::evaluate_serialization(velmor::string_t(std::string("1 2"))),
+                 velmor::stream_error_t);
     EXPECT_THROW(kb::tokenize_serialization(velmor::array_t()), std::runtime_error);
 }
 
