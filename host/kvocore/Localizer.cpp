@@ -19,6 +19,32 @@ constexpr SymbolMarker kSymbolMarkers[] = {
     {u"#{micro}", u"\u00B5"},
 };
 
+// "#{U+XXXX}" names any character of the basic plane by its code point (one to four hex
+// digits); an ill-formed marker stays as it is.
+void ExpandCodePointMarkers(UTF16String& text) {
+    for (std::size_t at = text.find(u"#{U+"); at != UTF16String::npos;
+         at = text.find(u"#{U+", at + 1)) {
+        const std::size_t close = text.find(u'}', at + 4);
+        if (close == UTF16String::npos || close == at + 4 || close - (at + 4) > 4) {
+            continue;
+        }
+        char32_t code = 0;
+        bool ok = true;
+        for (std::size_t i = at + 4; i < close && ok; ++i) {
+            const char16_t c = text[i];
+            const int digit = c >= u'0' && c <= u'9'   ? c - u'0'
+                              : c >= u'A' && c <= u'F' ? c - u'A' + 10
+                              : c >= u'a' && c <= u'f' ? c - u'a' + 10
+                                                       : -1;
+            ok = digit >= 0;
+            code = code * 16 + static_cast<char32_t>(digit);
+        }
+        if (ok && code != 0 && (code < 0xD800 || code > 0xDFFF)) {
+            text.replace(at, close + 1 - at, 1, static_cast<char16_t>(code));
+        }
+    }
+}
+
 UTF16String ExpandSymbolMarkers(UTF16String text) {
     if (text.find(u"#{") == UTF16String::npos) {
         return text;
@@ -26,6 +52,7 @@ UTF16String ExpandSymbolMarkers(UTF16String text) {
     for (const SymbolMarker& m : kSymbolMarkers) {
         utility::ReplaceInString(text, m.marker, m.symbol);
     }
+    ExpandCodePointMarkers(text);
     return text;
 }
 

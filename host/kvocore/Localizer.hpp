@@ -10,7 +10,8 @@ namespace kvocore::config {
 /// The host's localiser. A localisation key is "$$$/" followed by names separated by "/", then
 /// "=" and the default English text. This stand-in answers a key from its table when the table
 /// holds it (tests fill it) and otherwise with the default text after "=", in which the symbol
-/// markers "#{deg}" and "#{micro}" become the degree and micro signs; any other text is
+/// markers "#{deg}" and "#{micro}" become the degree and micro signs and "#{U+XXXX}" the
+/// character of that code point; any other text is
 /// returned unchanged.
 class Localizer {
 public:

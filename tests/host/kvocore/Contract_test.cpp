@@ -87,6 +87,10 @@ TEST(LocalizerTest, KeysGiveTheirDefaultOrTheTableText) {
     EXPECT_EQ(localizer->Localize("$$$/G/R=360#{deg} in #{micro}s, #{other}"),
               u"360\u00B0 in \u00B5s, #{other}");
     EXPECT_EQ(localizer->Localize("not a key #{deg}"), u"not a key #{deg}");
+    EXPECT_EQ(localizer->Localize("$$$/C/U=45#{U+00B0} #{U+b5}"), u"45\u00B0 \u00B5");
+    // Ill-formed code-point markers stay as they are.
+    EXPECT_EQ(localizer->Localize("$$$/C/Bad=#{U+} #{U+12345} #{U+00G0} #{U+0} #{U+D800} #{U+41"),
+              u"#{U+} #{U+12345} #{U+00G0} #{U+0} #{U+D800} #{U+41");
     localizer->SetText(u"$$$/A/B", u"Übersetzt");
     EXPECT_EQ(localizer->Localize("$$$/A/B=Translated"), u"Übersetzt");
     localizer->ClearTable();
