@@ -181,7 +181,7 @@ private:
 
         UI_KVOClientWidgetFlenAdapter& adapter = Make(kind, parameters, parent);
         if (headerInPlace) {
-            std::string fragment = text_.substr(headerStart, headerEnd - headerStart);
+            std::string fragment = lexer.GetText().substr(headerStart, headerEnd - headerStart);
             Fragment(fragment, headerInPlace->position, adapter, depth);
         } else if (header) {
             // The string's text starts one column after its opening quote.
@@ -234,9 +234,10 @@ private:
         fragments_.push_back(std::make_unique<std::string>(text));
         ScriptLexer inner(*fragments_.back(), sourceName_, at.line_number, at.column + columnShift);
         // The header may stand without its closing ';'.
+        const bool outerAllowEnd = allowEnd_;
         allowEnd_ = true;
         Widget(inner, &group, depth + 1);
-        allowEnd_ = false;
+        allowEnd_ = outerAllowEnd;
         if (inner.Peek().kind != ScriptToken::Kind::kEnd)
             inner.Fail("expected the end of the header widget, found " +
                        ScriptLexer::Describe(inner.Peek()));

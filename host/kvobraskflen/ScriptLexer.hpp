@@ -53,6 +53,8 @@ public:
     static std::string Describe(const ScriptToken& token);
 
     const std::shared_ptr<const std::string>& GetSourceName() const { return sourceName_; }
+    /// The text being read (token positions are byte offsets into it).
+    const std::string& GetText() const { return text_; }
 
 private:
     ScriptToken Scan();

@@ -305,6 +305,31 @@ TEST_F(LayoutFixture, OutlandishNumbersAreHeldToSaneSizes) {
     EXPECT_LT(size.second, 10000);
 }
 
+TEST_F(LayoutFixture, HeadersWrittenInPlaceAndNested) {
+    // A header written in place, and one inside a header string that is itself written in
+    // place inside its own header: each becomes the first child of its group.
+    auto root = ParseLayout(
+        "layout x { subview() {\n"
+        "  group(header: checkbox(name: 'A', bind: @quality, identifier: 'A'), name: \"G\") {\n"
+        "    group(header: \"group(header: checkbox(name: 'B', identifier: 'B'))\") { }\n"
+        "  }\n"
+        "} }");
+    ASSERT_TRUE(root);
+    kvoui::ui::UI_Node* outer = root->GetRootNode()->ChildAt(0);
+    ASSERT_NE(outer, nullptr);
+    EXPECT_EQ(outer->ChildAt(0),
+              root->GetViewHolder().GetControl(kvocore::utility::UTF8to16("A")).get());
+    auto* a = Control<kvoui::controls::UI_Checkbox>(*root, "A");
+    ASSERT_NE(a, nullptr);
+    EXPECT_TRUE(a->IsChecked());
+    kvoui::ui::UI_Node* inner = outer->ChildAt(1);
+    ASSERT_NE(inner, nullptr);
+    kvoui::ui::UI_Node* headerGroup = inner->ChildAt(0);
+    ASSERT_NE(headerGroup, nullptr);
+    EXPECT_EQ(headerGroup->ChildAt(0),
+              root->GetViewHolder().GetControl(kvocore::utility::UTF8to16("B")).get());
+}
+
 TEST_F(LayoutFixture, EmptyTextGivesNoRoot) {
     EXPECT_EQ(ParseLayout(""), nullptr);
     EXPECT_EQ(ParseLayout("\r\n// nothing\r\n"), nullptr);
