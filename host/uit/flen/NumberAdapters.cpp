@@ -297,6 +297,12 @@ private:
     }
     void ApplySettings(const dictionary_t& d) {
         settings_ = d;
+        double horizontalType = Number("horizontal_ruler_type", 1),
+               verticalType = Number("vertical_ruler_type", 1);
+        const bool h = Find(d, {"horizontal_ruler_type"}, horizontalType);
+        const bool v = Find(d, {"vertical_ruler_type"}, verticalType);
+        if (h || v)
+            editor_->SetRulers(MakeRuler(horizontalType), MakeRuler(verticalType));
         UTF16String text;
         if (FindText(d, {"horizontal_unit"}, text))
             editor_->SetHorizontalEditDialogUnit(text);

@@ -330,6 +330,33 @@ TEST_F(LayoutFixture, HeadersWrittenInPlaceAndNested) {
               root->GetViewHolder().GetControl(kvocore::utility::UTF8to16("B")).get());
 }
 
+TEST_F(LayoutFixture, CurveEditorSettingsGiveRulersRangesAndFlags) {
+    auto root = ParseLayout(
+        "layout x { subview() {\n"
+        "  oxd_curve_editor(bind: @curve, identifier: 'E', settings: {horizontal_ruler_type: 2,\n"
+        "      horizontal_start_value: 20, horizontal_end_value: 20000, vertical_start_value: 48,\n"
+        "      vertical_end_value: -48, vertical_max: 15, vertical_min: -15, can_delete: false,\n"
+        "      point_visible: [true, false], move_vertical: false, curve_point_labels: ['A', "
+        "\"B\"]});\n"
+        "} }");
+    ASSERT_TRUE(root);
+    auto* editor = Control<uit::controls::UI_CurveEditor>(*root, "E");
+    ASSERT_NE(editor, nullptr);
+    EXPECT_EQ(editor->GetHorizontalRuler()->GetType(),
+              kvoui::utility::RulerBase::Type::kLogarithmic);
+    EXPECT_DOUBLE_EQ(editor->GetFullHorizontalStart(), 20.0);
+    EXPECT_DOUBLE_EQ(editor->GetFullHorizontalEnd(), 20000.0);
+    EXPECT_DOUBLE_EQ(editor->GetFullVerticalTop(), 48.0);
+    EXPECT_DOUBLE_EQ(editor->GetVerticalStart(), 15.0);
+    EXPECT_DOUBLE_EQ(editor->GetVerticalEnd(), -15.0);
+    EXPECT_FALSE(editor->GetEnableDeletePoints());
+    EXPECT_TRUE(editor->IsPointVisible(0));
+    EXPECT_FALSE(editor->IsPointVisible(1));
+    EXPECT_FALSE(editor->IsPointMoveable(0, false));
+    EXPECT_TRUE(editor->IsPointMoveable(0, true));
+    ASSERT_EQ(editor->GetPointLabels().size(), 2u);
+}
+
 TEST_F(LayoutFixture, EmptyTextGivesNoRoot) {
     EXPECT_EQ(ParseLayout(""), nullptr);
     EXPECT_EQ(ParseLayout("\r\n// nothing\r\n"), nullptr);
