@@ -3,6 +3,7 @@
 // this order (the stream terminators first, the graphics-state port terminator last). The cache
 // lists are constant-initialised and exist before any of them.
 
+#include "graphics_binding/HOV_CCO_keys.hpp"
 #include "graphics_binding/LazyTerminate.hpp"
 
 namespace XUB_T_MT {
@@ -148,6 +149,7 @@ TDelVTabList<const_ZELDictionaryTraits::proctable_type>
     gConstDictionaryTables(XUB_T_MT_LOADER(kConstDictionaryPairs));
 TDelVTabList<ZELDictionaryTraits::proctable_type>
     gDictionaryTables(XUB_T_MT_LOADER(kDictionaryPairs));
+HOV_CCO_keys gColorConversionKeys;
 
 // 3. The object-model caches.
 CVDRObjectTerminate gVDRObjectTerminate;
@@ -221,6 +223,10 @@ CXUBRewindableStreamTerminate& CXUBRewindableStreamTerminate::Instance() noexcep
 }
 CXUBPositionableStreamTerminate& CXUBPositionableStreamTerminate::Instance() noexcept {
     return gPositionableStreamTerminate;
+}
+
+HOV_CCO_keys& HOV_CCO_keys::Instance() noexcept {
+    return gColorConversionKeys;
 }
 
 TDelVTabList<const_ZELDictionaryTraits::proctable_type>& ConstZELDictionaryTables() noexcept {

@@ -1,4 +1,5 @@
 #include "graphics_binding/LazyTerminate.hpp"
+#include "graphics_binding/HOV_CCO_keys.hpp"
 
 #include <string>
 #include <vector>
@@ -49,17 +50,18 @@ std::vector<XUB_T_MT::LazyTerminate*> Members() {
 
 TEST(LazyTerminateList, StaticMembersAreWalkedInReverseOfConstruction) {
     const auto members = Members();
-    ASSERT_EQ(members.size(), 25u);
-    EXPECT_EQ(XUB_T_MT::TerminateList().count, 25u);
+    ASSERT_EQ(members.size(), 26u);
+    EXPECT_EQ(XUB_T_MT::TerminateList().count, 26u);
     EXPECT_EQ(members.front(), &XUB_T_MT::CXUBPositionableStreamTerminate::Instance());
     EXPECT_EQ(members[1], &XUB_T_MT::CXUBRewindableStreamTerminate::Instance());
     EXPECT_EQ(members[3], &XUB_T_MT::XUBDataBlockStreamTables());
     EXPECT_EQ(members[6], &XUB_T_MT::GYPSEmitterTables());
     EXPECT_EQ(members[9], &XUB_T_MT::GYTextTables());
     EXPECT_EQ(members[10], &XUB_T_MT::CVDRValidatorTerminate::Instance());
-    EXPECT_EQ(members[12], &XUB_T_MT::ZELDictionaryTables());
-    EXPECT_EQ(members[13], &XUB_T_MT::ConstZELDictionaryTables());
-    EXPECT_EQ(members[14], &XUB_T_MT::KQColorConvSegmentTerminate::Instance());
+    EXPECT_EQ(members[12], &XUB_T_MT::HOV_CCO_keys::Instance().AsMember());
+    EXPECT_EQ(members[13], &XUB_T_MT::ZELDictionaryTables());
+    EXPECT_EQ(members[14], &XUB_T_MT::ConstZELDictionaryTables());
+    EXPECT_EQ(members[15], &XUB_T_MT::KQColorConvSegmentTerminate::Instance());
     EXPECT_EQ(members.back(), &XUB_T_MT::CHOVGStatePortTerminate::Instance());
     EXPECT_EQ(members.back()->next, nullptr);
     EXPECT_EQ(members.front()->previous, nullptr);
