@@ -1,0 +1,123 @@
+#include "graphics_binding/CHOVPort.hpp"
+
+#include "graphics_binding/ClassProcTableCache.hpp"
+#include "graphics_binding/LazyTerminate.hpp"
+#include "graphics_binding/XUBErrors.hpp"
+
+namespace XUB_T_MT {
+
+namespace {
+
+using TypeTest = std::int32_t (*)(xub::XUBContainer);
+
+/// Whether entry `slot` of `table` answers non-zero for `container`; false without a table
+/// or procedure.
+bool PassesTypeTest(const XUBProc* table, std::size_t slot, xub::XUBContainer container) {
+    if (table == nullptr || table[slot] == nullptr) {
+        return false;
+    }
+    return ProcAs<TypeTest>(table, slot)(container) != 0;
+}
+
+} // namespace
+
+XUBProc* PortClassTable(xub::XUBContainer container) {
+    return ClassProcTableCacheFindOrThrow(CHOVPortTerminate::List(), container, &LoadCHOVPortProcs);
+}
+XUBProc* GStatePortClassTable(xub::XUBContainer container) {
+    return ClassProcTableCacheFindOrThrow(CHOVGStatePortTerminate::List(), container,
+                                          &LoadCHOVGStatePortProcs);
+}
+XUBProc* GraphixPortClassTable(xub::XUBContainer container) {
+    return ClassProcTableCacheFindOrThrow(CHOVGraphixPortTerminate::List(), container,
+                                          &LoadCHOVGraphixPortProcs);
+}
+
+CHOVPort::CHOVPort(xub::XUBContainer container) : ref(container) {
+    portProcs = PortClassTable(ref.get());
+}
+
+void CHOVPort::Bind() {
+    portProcs = PortClassTable(ref.get());
+}
+
+void CHOVPort::Release() noexcept {
+    ref.release();
+    portProcs = nullptr;
+}
+
+CHOVGStatePort::CHOVGStatePort(xub::XUBContainer container) : CHOVPort(container) {
+    gstateProcs = GStatePortClassTable(get());
+}
+
+void CHOVGStatePort::Bind() {
+    CHOVPort::Bind();
+    gstateProcs = GStatePortClassTable(get());
+}
+
+void CHOVGStatePort::Release() noexcept {
+    CHOVPort::Release();
+    gstateProcs = nullptr;
+}
+
+CHOVGStatePort CHOVGStatePort::FromPort(const CHOVPort& port) {
+    CHOVGStatePort result;
+    result.ref = port.ref;
+    result.portProcs = port.portProcs;
+    result.gstateProcs = GStatePortClassTable(result.get());
+    if (!PassesTypeTest(result.gstateProcs, port_procs::kIsGStatePort, result.get())) {
+        result.Release();
+    }
+    return result;
+}
+
+CHOVDisplayListPort::CHOVDisplayListPort(xub::XUBContainer container) : CHOVPort(container) {
+    displayListProcs = HOVDisplayListPortInterface::GetProcTable();
+}
+
+CHOVGraphixPort::CHOVGraphixPort(xub::XUBContainer container, bool alreadyOwned)
+    : ref(container, alreadyOwned) {
+    if (!alreadyOwned && container == nullptr) {
+        ThrowInvalidContainer();
+    }
+    graphixProcs = GraphixPortClassTable(ref.get());
+}
+
+void CHOVGraphixPort::Bind() {
+    graphixProcs = GraphixPortClassTable(ref.get());
+}
+
+CHOVGraphixPort CHOVGraphixPort::NewCapturePort(void* object) {
+    CHOVGraphixPort result;
+    XUBProc* procs = HOVNewGraphixCapturePortInterface::GetProcTable();
+    if (procs == nullptr) {
+        return result;
+    }
+    xub::XUBContainer port = nullptr;
+    using NewPort = xub::XUBError (*)(void*, xub::XUBContainer*);
+    xub::XUBError error = ProcAs<NewPort>(procs, 0)(object, &port);
+    if (error != nullptr) {
+        ThrowXUBError(error);
+    }
+    result.ref = CHOVPortRef(port, true);
+    result.Bind();
+    return result;
+}
+
+CHOVFlatteningPort::CHOVFlatteningPort(xub::XUBContainer container) : CHOVGStatePort(container) {
+    flatteningProcs = HOVFlatteningPortInterface::GetProcTable();
+}
+
+CHOVFlatteningPort CHOVFlatteningPort::FromGStatePort(const CHOVGStatePort& port) {
+    CHOVFlatteningPort result;
+    static_cast<CHOVGStatePort&>(result) = CHOVGStatePort::FromPort(port);
+    result.flatteningProcs = HOVFlatteningPortInterface::GetProcTable();
+    if (!result ||
+        !PassesTypeTest(result.flatteningProcs, port_procs::kIsFlatteningPort, result.get())) {
+        result.Release();
+        result.flatteningProcs = nullptr;
+    }
+    return result;
+}
+
+} // namespace XUB_T_MT
