@@ -104,12 +104,13 @@ CHOVGraphixPort CHOVGraphixPort::NewCapturePort(void* object) {
     return result;
 }
 
-CHOVFlatteningPort::CHOVFlatteningPort(xub::XUBContainer container) : CHOVGStatePort(container) {
+CHOVFlatteningGStatePort::CHOVFlatteningGStatePort(xub::XUBContainer container)
+    : CHOVGStatePort(container) {
     flatteningProcs = HOVFlatteningPortInterface::GetProcTable();
 }
 
-CHOVFlatteningPort CHOVFlatteningPort::FromGStatePort(const CHOVGStatePort& port) {
-    CHOVFlatteningPort result;
+CHOVFlatteningGStatePort CHOVFlatteningGStatePort::FromGStatePort(const CHOVGStatePort& port) {
+    CHOVFlatteningGStatePort result;
     static_cast<CHOVGStatePort&>(result) = CHOVGStatePort::FromPort(port);
     result.flatteningProcs = HOVFlatteningPortInterface::GetProcTable();
     if (!result ||

@@ -79,14 +79,15 @@ public:
     XUBProc* graphixProcs = nullptr;
 };
 
-/// A graphics-state port handle followed by the global `HOVFlatteningPortInterface` table.
-class CHOVFlatteningPort : public CHOVGStatePort {
+/// A graphics-state port handle followed by the global `HOVFlatteningPortInterface` table (the
+/// port side of a flattening port; `CHOVFlatteningPort` wraps the interface alone).
+class CHOVFlatteningGStatePort : public CHOVGStatePort {
 public:
-    CHOVFlatteningPort() noexcept = default;
-    explicit CHOVFlatteningPort(xub::XUBContainer container);
+    CHOVFlatteningGStatePort() noexcept = default;
+    explicit CHOVFlatteningGStatePort(xub::XUBContainer container);
     /// A flattening port over the port's container when it is a graphics-state port and the
     /// flattening interface's `IsFlatteningPort` says so; otherwise an empty handle.
-    static CHOVFlatteningPort FromGStatePort(const CHOVGStatePort& port);
+    static CHOVFlatteningGStatePort FromGStatePort(const CHOVGStatePort& port);
 
     XUBProc* flatteningProcs = nullptr;
 };

@@ -200,7 +200,8 @@ TEST_F(KQSegmentTest, TypeTestedConversionsEmptyTheHandleAndDropTheCopiedReferen
         EXPECT_EQ(binder::ContainerReferences(c), test.gstate ? 3 : 2);
 
         XUB_T_MT::CHOVGStatePort direct(c);
-        XUB_T_MT::CHOVFlatteningPort flat = XUB_T_MT::CHOVFlatteningPort::FromGStatePort(direct);
+        XUB_T_MT::CHOVFlatteningGStatePort flat =
+            XUB_T_MT::CHOVFlatteningGStatePort::FromGStatePort(direct);
         bool isFlat = test.gstate && test.flattening;
         EXPECT_EQ(flat.get(), isFlat ? c : nullptr);
         EXPECT_EQ(flat.flatteningProcs != nullptr, isFlat);
@@ -213,7 +214,7 @@ TEST_F(KQSegmentTest, PortHandlesFromContainers) {
     {
         XUB_T_MT::CHOVDisplayListPort list(c);
         EXPECT_NE(list.portProcs, nullptr);
-        XUB_T_MT::CHOVFlatteningPort flat(c);
+        XUB_T_MT::CHOVFlatteningGStatePort flat(c);
         EXPECT_NE(flat.gstateProcs, nullptr);
         EXPECT_NE(flat.flatteningProcs, nullptr);
         EXPECT_EQ(binder::ContainerReferences(c), 3);
