@@ -7,8 +7,8 @@
 
 #include "controls/MessageHandler.hpp"
 #include "kvocore/Localizer.hpp"
-#include "kvoui/ui/Theme.hpp"
 #include "ui/CurveGraphRulers.hpp"
+#include "ui/CurvePointParameters.hpp"
 
 namespace oxcui::ui {
 
@@ -24,17 +24,6 @@ constexpr std::size_t kMaxPoints = 128;
 constexpr double kLowestFrequency = 20.0;
 constexpr int kRulerBackgroundColorID = 125;
 constexpr int kResponsePointCount = 4096;
-
-/// The number of points a stored count stands for. The count is stored as count / 128; a value
-/// outside 0 to 1 (or NaN) cannot come from this graph and is held to 0 to 128 points, so that
-/// a corrupt parameter never makes the graph read past the point parameters.
-std::size_t StoredPointCount(float stored) {
-    const double count = std::trunc(static_cast<double>(stored) * 128.0);
-    if (!(count > 0.0)) {
-        return 0;
-    }
-    return count >= static_cast<double>(kMaxPoints) ? kMaxPoints : static_cast<std::size_t>(count);
-}
 
 UTF16String Localized(const char* key) {
     return kvocore::config::Localizer::Get()->Localize(key);
@@ -60,14 +49,7 @@ FFTFilterGraph::FFTFilterGraph(boost::intrusive_ptr<kvoaudiofilterhost::AudioFil
                      MakeDecibelRuler()),
       filter_(std::move(filter)), translator_(0.75, 15.0) {
     logarithmic_ = Parameter(kScaleParameter) < 0.5f;
-    SetWantsKeyboardFocus(true);
-    SetBackgroundColor(kvoui::pintel::ColorRGBA(0.0f, 0.0f, 0.0f, 1.0f));
-    SetRulerBackgroundColor(kvoui::ui::GetColor(kRulerBackgroundColorID));
-    SetRulersSupportZooming(false);
-    SetMaxPointCount(kMaxPoints);
-    SetUniqueHorizontalPositions(true);
-    SetDrawLinearReference(false);
-    SetGridColor(kvoui::pintel::ColorRGBA(0.25f, 0.25f, 0.25f, 1.0f));
+    ApplyCurveGraphStyle(*this, kMaxPoints, kRulerBackgroundColorID);
     UpdateRulers();
     const UTF16String hertz = Localized("$$$/FFTFilter/FFTFilterGraph/Hz=Hz");
     const UTF16String decibels = Localized("$$$/FFTFilter/FFTFilterGraph/dB=dB");
@@ -130,7 +112,7 @@ void FFTFilterGraph::SyncParameters() {
         logarithmic_ = logarithmic;
         UpdateRulers();
     }
-    const std::size_t count = StoredPointCount(Parameter(kPointCountParameter));
+    const std::size_t count = StoredPointCount(Parameter(kPointCountParameter), kMaxPoints);
     if (count != frequencyCache_.size()) {
         UpdateCurvePointsFromComponent();
         return;
@@ -146,7 +128,7 @@ void FFTFilterGraph::SyncParameters() {
 }
 
 void FFTFilterGraph::UpdateCurvePointsFromComponent() {
-    const std::size_t count = StoredPointCount(Parameter(kPointCountParameter));
+    const std::size_t count = StoredPointCount(Parameter(kPointCountParameter), kMaxPoints);
     frequencyCache_.resize(count);
     positionCache_.resize(count);
     const double nyquist = Nyquist();
@@ -162,16 +144,7 @@ void FFTFilterGraph::UpdateCurvePointsFromComponent() {
             std::make_pair(static_cast<double>(a) * nyquist, static_cast<double>(b)));
     }
     SetCurvePoints(points);
-    if (count >= 2) {
-        std::vector<unsigned char> flags(count, 1);
-        SetVisiblePoints(flags);
-        SetMoveablePoints(flags, false);
-        // The two end points move only vertically and cannot be deleted.
-        flags.front() = 0;
-        flags.back() = 0;
-        SetDeletablePoints(flags);
-        SetMoveablePoints(flags, true);
-    }
+    SetEndPointFlags(*this, count);
     UpdateResponseData();
 }
 

@@ -7,9 +7,9 @@
 #include "controls/MessageHandler.hpp"
 #include "kvocore/Localizer.hpp"
 #include "kvoui/pintel/Handles.hpp"
-#include "kvoui/ui/Theme.hpp"
 #include "oxc/CBezier.hpp"
 #include "ui/CurveGraphRulers.hpp"
+#include "ui/CurvePointParameters.hpp"
 
 namespace oxcui::ui {
 
@@ -26,17 +26,6 @@ constexpr int kFirstPointParameter = 11;
 constexpr std::size_t kMaxPoints = 128;
 constexpr double kLowestFrequency = 20.0;
 constexpr int kRulerBackgroundColorID = 125;
-
-/// The number of points a stored count stands for. The count is stored as count / 128; a value
-/// outside 0 to 1 (or NaN) cannot come from this graph and is held to 0 to 128 points, so that
-/// a corrupt parameter never makes the graph read past the point parameters.
-std::size_t StoredPointCount(float stored) {
-    const double count = std::trunc(static_cast<double>(stored) * 128.0);
-    if (!(count > 0.0)) {
-        return 0;
-    }
-    return count >= static_cast<double>(kMaxPoints) ? kMaxPoints : static_cast<std::size_t>(count);
-}
 
 UTF16String Localized(const char* key) {
     return kvocore::config::Localizer::Get()->Localize(key);
@@ -93,14 +82,7 @@ GraphicPhaseShifterGraph::GraphicPhaseShifterGraph(
       filter_(std::move(filter)) {
     logarithmic_ = Parameter(kScaleParameter) < 0.5f;
     range360_ = Parameter(kRangeParameter) >= 0.5f;
-    SetWantsKeyboardFocus(true);
-    SetBackgroundColor(kvoui::pintel::ColorRGBA(0.0f, 0.0f, 0.0f, 1.0f));
-    SetRulerBackgroundColor(kvoui::ui::GetColor(kRulerBackgroundColorID));
-    SetRulersSupportZooming(false);
-    SetMaxPointCount(kMaxPoints);
-    SetUniqueHorizontalPositions(true);
-    SetDrawLinearReference(false);
-    SetGridColor(kvoui::pintel::ColorRGBA(0.25f, 0.25f, 0.25f, 1.0f));
+    ApplyCurveGraphStyle(*this, kMaxPoints, kRulerBackgroundColorID);
     UpdateRulers();
     const UTF16String hertz = Localized("$$$/GraphicPhaseShifter/GraphicPhaseShifterGraph/Hz=Hz");
     SetHorizontalLabel1(hertz);
@@ -182,7 +164,7 @@ void GraphicPhaseShifterGraph::SyncParameters() {
 
     bool pointsChanged = rangeChanged;
     if (!rangeChanged) {
-        const std::size_t count = StoredPointCount(Parameter(kPointCountParameter));
+        const std::size_t count = StoredPointCount(Parameter(kPointCountParameter), kMaxPoints);
         if (count != frequencyCache_.size()) {
             pointsChanged = true;
         } else {
@@ -208,7 +190,7 @@ void GraphicPhaseShifterGraph::SyncParameters() {
 }
 
 void GraphicPhaseShifterGraph::UpdateCurvePointsFromComponent() {
-    const std::size_t count = StoredPointCount(Parameter(kPointCountParameter));
+    const std::size_t count = StoredPointCount(Parameter(kPointCountParameter), kMaxPoints);
     frequencyCache_.resize(count);
     phaseCache_.resize(count);
     const float nyquist = Nyquist();
@@ -224,16 +206,7 @@ void GraphicPhaseShifterGraph::UpdateCurvePointsFromComponent() {
                                            static_cast<double>(PhaseOf(m, range360_))));
     }
     SetCurvePoints(points);
-    if (count >= 2) {
-        std::vector<unsigned char> flags(count, 1);
-        SetVisiblePoints(flags);
-        SetMoveablePoints(flags, false);
-        // The two end points move only vertically and cannot be deleted.
-        flags.front() = 0;
-        flags.back() = 0;
-        SetDeletablePoints(flags);
-        SetMoveablePoints(flags, true);
-    }
+    SetEndPointFlags(*this, count);
     UI_Invalidate();
 }
 
