@@ -13,7 +13,7 @@
 #include "controls/MessageHandler.hpp"
 #include "kvocore/Localizer.hpp"
 #include "ui/DopplerDescription.hpp"
-#include "uit/ImageProvider.hpp"
+#include "ui/ViewHelpers.hpp"
 
 namespace oxcui::ui {
 
@@ -39,17 +39,6 @@ constexpr const char* kQualityKeys[] = {
     "$$$/DopplerEditorView/QualityPerfect=Perfect (slowest)",
 };
 constexpr float kQualityDivisor = 6.0f;
-
-bool IsOn(float stored) {
-    return stored >= 0.5f;
-}
-
-/// Answers a picture-supply message from the module's image provider.
-void SupplyImage(kvoui::controls::UI_PictureSupplyMessage* message) {
-    if (const uit::ImageProvider* provider = module::GetModuleImageProvider()) {
-        message->SetImage(provider->GetImage(message->GetImageName()));
-    }
-}
 
 } // namespace
 
@@ -159,11 +148,7 @@ void DopplerEditorView::ConnectControls() {
     quality_->NotifyWhenChanged(
         controls::MakeMessageHandler(&DopplerEditorView::OnQualityPopupChanged, this));
 
-    const kvoui::ui::ConstMessageHandler supply =
-        boost::make_shared<boost::function<void(kvoui::ui::MessageT<const kvoui::ui::UI_Node>*)>>(
-            kvoui::ui::MessageFunctionAdapter<kvoui::ui::MessageT<const kvoui::ui::UI_Node>,
-                                              kvoui::controls::UI_PictureSupplyMessage>(
-                &SupplyImage));
+    const kvoui::ui::ConstMessageHandler supply = ModuleImageSupplyHandler();
     straightLineImage_->SetImageSupplyFunction(supply);
     circularImage_->SetImageSupplyFunction(supply);
 

@@ -1,7 +1,6 @@
 #include "ui/FFTFilterEditorView.hpp"
 
 #include <cmath>
-#include <limits>
 #include <utility>
 
 #include <boost/bind/bind.hpp>
@@ -12,7 +11,7 @@
 #include "Module/RegistrationTable.hpp"
 #include "Module/StringHelpers.hpp"
 #include "controls/MessageHandler.hpp"
-#include "uit/ImageProvider.hpp"
+#include "ui/ViewHelpers.hpp"
 
 namespace oxcui::ui {
 
@@ -26,33 +25,6 @@ constexpr float kFFTSizeOffset = 32.0f;
 constexpr float kFFTSizeDivisor = 23968.0f; // 24000 - 32
 constexpr float kWindowTypeStep = 0.125f;
 constexpr int kLastWindowType = 7;
-
-bool IsOn(float stored) {
-    return stored >= 0.5f;
-}
-
-/// trunc(value) as a 32-bit integer; NaN gives 0 and values beyond the type are held to it
-/// (a stored value far outside its range must not make the conversion undefined).
-std::int32_t TruncToInt32(double value) {
-    if (std::isnan(value)) {
-        return 0;
-    }
-    const double t = std::trunc(value);
-    if (t <= static_cast<double>(std::numeric_limits<std::int32_t>::min())) {
-        return std::numeric_limits<std::int32_t>::min();
-    }
-    if (t >= static_cast<double>(std::numeric_limits<std::int32_t>::max())) {
-        return std::numeric_limits<std::int32_t>::max();
-    }
-    return static_cast<std::int32_t>(t);
-}
-
-/// Answers a picture-supply message from the module's image provider.
-void ProvideImage(kvoui::controls::UI_PictureSupplyMessage* message) {
-    if (const uit::ImageProvider* provider = module::GetModuleImageProvider()) {
-        message->SetImage(provider->GetImage(message->GetImageName()));
-    }
-}
 
 } // namespace
 
@@ -128,11 +100,7 @@ void FFTFilterEditorView::ConnectControls() {
     advanced_->NotifyWhenChangedInteractively(controls::MakeMessageHandler(
         &FFTFilterEditorView::OnAdvancedButtonChangedInteractively, this));
 
-    resetButton_->SetImageSupplyFunction(
-        boost::make_shared<boost::function<void(kvoui::ui::MessageT<const kvoui::ui::UI_Node>*)>>(
-            kvoui::ui::MessageFunctionAdapter<kvoui::ui::MessageT<const kvoui::ui::UI_Node>,
-                                              kvoui::controls::UI_PictureSupplyMessage>(
-                &ProvideImage)));
+    resetButton_->SetImageSupplyFunction(ModuleImageSupplyHandler());
 
     // The view always opens with the advanced section closed.
     advanced_->SetValue(false);
