@@ -263,24 +263,8 @@ void DopplerEditorView::OnHotTextChanged(
     }
     const float v = info->DisplayToStored(static_cast<float>(control->GetValue()));
     const auto gestures = GetAudioFilter();
-    switch (message->GetChangeMessage()) {
-    case 0:
-        hotTextEditing_ = true;
-        gestures->BeginParameterEdit(index);
-        filter->SetParameterValue(index, v);
-        break;
-    case 1:
-        filter->SetParameterValue(index, v);
-        break;
-    case 2:
-    case 3:
-        filter->SetParameterValue(index, v);
-        hotTextEditing_ = false;
-        gestures->EndParameterEdit(index);
-        break;
-    default:
-        break;
-    }
+    WriteInteractiveEdit(*filter, *gestures, index, v, message->GetChangeMessage(),
+                         hotTextEditing_);
 }
 
 void DopplerEditorView::OnStraightLineButtonChanged(kvoui::controls::UI_ControlChangedMessage*) {

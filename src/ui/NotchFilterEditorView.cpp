@@ -9,6 +9,7 @@
 #include "Module/CodedViewCreator.hpp"
 #include "Module/RegistrationTable.hpp"
 #include "controls/MessageHandler.hpp"
+#include "ui/ViewHelpers.hpp"
 
 namespace oxcui::ui {
 
@@ -225,22 +226,8 @@ void NotchFilterEditorView::OnHotTextChanged(
     }
     const float v = info->DisplayToStored(static_cast<float>(control->GetValue()));
     const auto gestures = GetAudioFilter();
-    switch (message->GetChangeMessage()) {
-    case 0:
-        hotTextEditing_ = true;
-        gestures->BeginParameterEdit(index);
-        filter->SetParameterValue(index, v);
-        break;
-    case 1:
-        filter->SetParameterValue(index, v);
-        break;
-    case 2:
-    case 3:
-        filter->SetParameterValue(index, v);
-        hotTextEditing_ = false;
-        gestures->EndParameterEdit(index);
-        break;
-    default:
+    if (!WriteInteractiveEdit(*filter, *gestures, index, v, message->GetChangeMessage(),
+                              hotTextEditing_)) {
         return;
     }
     if (graph_) {

@@ -8,6 +8,7 @@
 #include <boost/make_shared.hpp>
 
 #include "Module/Module.hpp"
+#include "kvoaudiofilterhost/AudioFilter.hpp"
 #include "kvoui/controls/UI_ControlMessages.hpp"
 #include "kvoui/ui/MessageT.hpp"
 #include "uit/ImageProvider.hpp"
@@ -50,6 +51,33 @@ inline kvoui::ui::ConstMessageHandler ModuleImageSupplyHandler() {
         kvoui::ui::MessageFunctionAdapter<kvoui::ui::MessageT<const kvoui::ui::UI_Node>,
                                           kvoui::controls::UI_PictureSupplyMessage>(
             &SupplyModuleImage));
+}
+
+/// One step of a user's interactive edit of parameter `index` to stored value `value`, by the
+/// control's change message `kind`: 0 opens the edit gesture on `gestures` and sets `editing`,
+/// 1 writes, 2 and 3 write, clear `editing` and close the gesture. Every step writes `value`
+/// into `filter`. Any other kind writes nothing and answers false.
+inline bool WriteInteractiveEdit(kvoaudiofilterhost::AudioFilter& filter,
+                                 kvoaudiofilterhost::AudioFilter& gestures, int index, float value,
+                                 int kind, bool& editing) {
+    switch (kind) {
+    case 0:
+        editing = true;
+        gestures.BeginParameterEdit(index);
+        filter.SetParameterValue(index, value);
+        return true;
+    case 1:
+        filter.SetParameterValue(index, value);
+        return true;
+    case 2:
+    case 3:
+        filter.SetParameterValue(index, value);
+        editing = false;
+        gestures.EndParameterEdit(index);
+        return true;
+    default:
+        return false;
+    }
 }
 
 } // namespace oxcui::ui
