@@ -148,6 +148,8 @@ XUB_T_MT_CACHED_INTERFACE(KQInkMgrUtilsInterface, 7, XUB_T_MT_PLAIN);
 class CHOVNewHalftoneList {
 public:
     static bool Init();
+    /// A new halftone list (defined with the halftone wrappers).
+    static xub::XUBContainer NewHalftoneList();
     static XUBProc* sTable;
 };
 class CKQLineUtils {
