@@ -152,10 +152,59 @@ public:
     static xub::XUBContainer NewHalftoneList();
     static XUBProc* sTable;
 };
+class CKQLineSegment;
+class CKQLineMgr;
+class CHOVPort;
+template <class Iface>
+class THOVWrapper;
+struct KQObject;
+struct KQHolder;
+template <class Kind>
+class TXUBContainerRef;
+struct HOVObjectKind;
+
+/// The colour pipeline's utilities (wrappers defined in CKQLineUtils.cpp, with the argument types
+/// of CKQLineUtils.hpp).
 class CKQLineUtils {
 public:
     static bool Init();
     static XUBProc* sTable;
+
+    using Flag = std::uint8_t;
+    using ByValue = TXUBContainerRef<HOVObjectKind>;
+
+    static CKQLineMgr GetPipelineMgr(const CHOVPort& port);
+    static THOVWrapper<HOVImageInterface> ResampleImage(const KQObject& image, std::int32_t a,
+                                                        std::int32_t b, std::int32_t c, Flag flag,
+                                                        std::int32_t d);
+    static CKQLineSegment CreateProfileSwapPipe(const KQObject& o, Flag f1, Flag f2);
+    static CKQLineSegment CreateGrayToKSegment(std::int32_t v, const KQObject& o, Flag f1, Flag f2);
+    static CKQLineSegment CreateProcessConvSegment(const KQObject& o1, const KQObject& o2, Flag f1,
+                                                   Flag f2, Flag f3, Flag f4, Flag f5, Flag f6,
+                                                   Flag f7);
+    static CKQLineSegment CreateTagUntagSegment(const KQObject& o, Flag f1, Flag f2, Flag f3,
+                                                Flag f4, Flag f5, const KQHolder& holder);
+    static CKQLineSegment CreateDPOESegment(const KQObject& o, Flag f1, Flag f2, std::int32_t v1,
+                                            std::int32_t v2);
+    static CKQLineSegment CreateSimOPSegment(const KQObject& o1, const KQObject& o2, Flag f1,
+                                             Flag f2);
+    static CKQLineSegment CreateAlphaStripSegment(const KQObject& o, Flag f1, Flag f2, Flag f3);
+    static CKQLineSegment CreateStripOverprintSegment();
+    static CKQLineSegment CreateColorConvCacheMUXSegment(ByValue o);
+    static CKQLineSegment CreateMUXTerminatorSegment();
+    static CKQLineSegment CreateEPSOnlyProcessingSegment(ByValue o);
+    static CKQLineSegment CreateSpotNormalizeSegment(const KQObject& o, Flag f1, Flag f2, Flag f3,
+                                                     Flag f4);
+    static CKQLineSegment CreateEPSDecoderSegment(Flag f1, Flag f2, Flag f3);
+    static CKQLineSegment CreatePatternDecoderSegment(bool b1, bool b2);
+    static CKQLineSegment CreatePatternCollectorSegment();
+    static CKQLineSegment CreateMTSegment();
+    static CKQLineSegment CreateInkManageSegment(ByValue o1, const KQObject& o2, Flag f1, Flag f2);
+    static CKQLineSegment CreateImageDownsampleSegment(std::uint64_t value);
+    static CKQLineSegment CreateDecodeNormalizeSegment();
+    static CKQLineSegment CreateForceOPMToZeroForCalCMYKSegment(const KQObject& o, Flag f1,
+                                                                Flag f2);
+    static CKQLineSegment CreateType3FontUnrollSegment();
 };
 
 // Container loaders of the container classes: (container, required, table), for the per-class
