@@ -3,6 +3,7 @@
 #include <map>
 
 #include "engines/Binder.hpp"
+#include "engines/BinderState.hpp"
 
 namespace engines::client_containers {
 namespace {
@@ -215,6 +216,92 @@ XUBContainer NewPrintPSResInfoClient(void* client, XUBProc e0, XUBProc e1, XUBPr
     return MakeClientContainer(kPSResInfoClientSignature, record);
 }
 
+// --- EPS clients ------------------------------------------------------------------------------
+
+// Entry points in the order of the New call: GetType, PlayArtwork, GetInjectionType,
+// GetEPSResourceServer, GetOPI, GetFontPSStream, InjectEPSContent, PlayEPS, ExamineArtwork.
+using OutIntEntry = XUBError (*)(void*, std::int32_t*);
+using PortEntry = XUBError (*)(void*, XUBContainer);
+using OutContainerEntry = XUBError (*)(void*, XUBContainer*);
+using FontEntry = XUBError (*)(void*, std::uint64_t, XUBContainer*);
+using InjectEntry = XUBError (*)(void*, XUBContainer, std::uint64_t);
+
+XUBError EPSGetType(XUBContainer c, std::int32_t* t) {
+    return Entry<OutIntEntry>(c, 0)(RecordOf(c).client, t);
+}
+XUBError EPSPlayArtwork(XUBContainer c, XUBContainer port) {
+    return Entry<PortEntry>(c, 1)(RecordOf(c).client, port);
+}
+XUBError EPSGetInjectionType(XUBContainer c, std::int32_t* t) {
+    return Entry<OutIntEntry>(c, 2)(RecordOf(c).client, t);
+}
+XUBError EPSGetEPSResourceServer(XUBContainer c, XUBContainer* out) {
+    return Entry<OutContainerEntry>(c, 3)(RecordOf(c).client, out);
+}
+XUBError EPSGetOPI(XUBContainer c, XUBContainer* out) {
+    return Entry<OutContainerEntry>(c, 4)(RecordOf(c).client, out);
+}
+XUBError EPSGetFontPSStream(XUBContainer c, std::uint64_t font, XUBContainer* out) {
+    return Entry<FontEntry>(c, 5)(RecordOf(c).client, font, out);
+}
+XUBError EPSInjectEPSContent(XUBContainer c, XUBContainer stream, std::uint64_t target) {
+    return Entry<InjectEntry>(c, 6)(RecordOf(c).client, stream, target);
+}
+XUBError EPSPlayEPS(XUBContainer c, XUBContainer port) {
+    return Entry<PortEntry>(c, 7)(RecordOf(c).client, port);
+}
+XUBError EPSExamineArtwork(XUBContainer c, std::int32_t* f) {
+    return Entry<OutIntEntry>(c, 8)(RecordOf(c).client, f);
+}
+
+std::vector<binder::MethodEntry> EPSMethods() {
+    return {{"GetType", "HOVEPSContainerGetType", P(&EPSGetType)},
+            {"PlayArtwork", "HOVEPSContainerPlayArtworkV2", P(&EPSPlayArtwork)},
+            {"GetInjectionType", "HOVEPSContainerGetInjectionType", P(&EPSGetInjectionType)},
+            {"GetEPSResourceServer", "HOVEPSContainerGetEPSResourceServer",
+             P(&EPSGetEPSResourceServer)},
+            {"GetOPI", "HOVEPSContainerGetOPI", P(&EPSGetOPI)},
+            {"GetFontPSStream", "HOVEPSContainerGetFontPSStream", P(&EPSGetFontPSStream)},
+            {"InjectEPSContent", "HOVEPSContainerInjectEPSContent", P(&EPSInjectEPSContent)},
+            {"ExamineArtwork", "HOVEPSContainerExamineArtworkForProperties",
+             P(&EPSExamineArtwork)},
+            {"PlayEPS", "HOVEPSContainerPlayEPSV2", P(&EPSPlayEPS)}};
+}
+
+XUBContainer NewEPSClient(void* client, XUBProc e0, XUBProc e1, XUBProc e2, XUBProc e3,
+                          XUBProc e4, XUBProc e5, XUBProc e6, XUBProc e7, XUBProc e8,
+                          XUBProc destroy) {
+    S().lastEPSEntries = {e0, e1, e2, e3, e4, e5, e6, e7, e8, destroy};
+    auto* record = new Record{client, {e0, e1, e2, e3, e4, e5, e6, e7, e8}, destroy};
+    return MakeClientContainer(kEPSClientSignature, record);
+}
+
+// --- OPI objects ------------------------------------------------------------------------------
+
+XUBError NewOPIV4(XUBContainer*) {
+    return nullptr;
+}
+
+XUBError NewOPIV3(XUBContainer* result, std::int32_t kind, const float* first,
+                  const float* second, std::uint64_t a, std::uint8_t flag, std::uint64_t b,
+                  std::int32_t c, std::int32_t d) {
+    std::string call = "NewOPI " + std::to_string(kind);
+    for (int i = 0; i < 4; ++i) {
+        call += " " + std::to_string(first[i]);
+    }
+    for (int i = 0; i < 4; ++i) {
+        call += " " + std::to_string(second[i]);
+    }
+    call += " " + std::to_string(a) + " " + std::to_string(flag) + " " + std::to_string(b) + " " +
+            std::to_string(c) + " " + std::to_string(d);
+    S().engineCalls.push_back(call);
+    if (kind < 0) {
+        return binder::detail::NewError("bad OPI kind", "HOV");
+    }
+    *result = binder::NewContainer("HOVOPI");
+    return nullptr;
+}
+
 } // namespace
 
 void Install(xub::XUBLookupProc lookup) {
@@ -226,10 +313,17 @@ void Install(xub::XUBLookupProc lookup) {
     binder::DefineImplementation(kPSResInfoEngineSignature, PSResInfoMethods(false));
     binder::RegisterProcedure("HOVNewPrintPSResInfoInterface", "NewPrintPSResInfoClient",
                               "HOVNewPrintPSResInfoClientProc", P(&NewPrintPSResInfoClient));
+    binder::DefineImplementation(kEPSClientSignature, EPSMethods());
+    binder::RegisterProcedure("HOVNewEPSClientInterface", "NewEPSClient", "HOVNewEPSClientProcV5",
+                              P(&NewEPSClient));
+    binder::RegisterProcedure("HOVNewOPIInterface", "NewOPIV4", "HOVNewOPIProcV4", P(&NewOPIV4));
+    binder::RegisterProcedure("HOVNewOPIInterface", "NewOPI", "HOVNewOPIProcV3", P(&NewOPIV3));
 }
 
 void Uninstall() {
     binder::UnregisterInterface("HOVNewPrintPSResInfoInterface");
+    binder::UnregisterInterface("HOVNewEPSClientInterface");
+    binder::UnregisterInterface("HOVNewOPIInterface");
 }
 
 XUBContainer NewEnginePSResInfo() {
