@@ -302,6 +302,27 @@ XUBError NewOPIV3(XUBContainer* result, std::int32_t kind, const float* first,
     return nullptr;
 }
 
+// --- line error handlers ------------------------------------------------------------------------
+
+using HandlerErrorEntry = void (*)(void*, XUBStringAtom, std::int32_t);
+
+XUBContainer NewKQLineErrorHandler(void* client, XUBProc destroy, XUBProc error) {
+    auto* record = new Record{client, {error}, destroy};
+    return MakeClientContainer(kErrorHandlerClientSignature, record);
+}
+
+/// The interface's `Error`: a client handler's entry point runs; an engine-made handler records
+/// the message and the flag.
+XUBError HandlerError(XUBContainer c, XUBStringAtom message, std::uint8_t flag, std::int32_t) {
+    if (S().records.count(c) != 0) {
+        Entry<HandlerErrorEntry>(c, 0)(RecordOf(c).client, message, flag);
+        return nullptr;
+    }
+    S().engineCalls.push_back(std::string("Error ") + binder::detail::AtomText(message) + " " +
+                              std::to_string(flag));
+    return nullptr;
+}
+
 } // namespace
 
 void Install(xub::XUBLookupProc lookup) {
@@ -318,12 +339,21 @@ void Install(xub::XUBLookupProc lookup) {
                               P(&NewEPSClient));
     binder::RegisterProcedure("HOVNewOPIInterface", "NewOPIV4", "HOVNewOPIProcV4", P(&NewOPIV4));
     binder::RegisterProcedure("HOVNewOPIInterface", "NewOPI", "HOVNewOPIProcV3", P(&NewOPIV3));
+    binder::RegisterProcedure("KQLineErrorHandlerInterface", "NewKQLineErrorHandler",
+                              "KQLineErrorHandlerNewProc", P(&NewKQLineErrorHandler));
+    binder::RegisterProcedure("KQLineErrorHandlerInterface", "Error", "KQLineErrorHandlerErrorProc",
+                              P(&HandlerError));
+}
+
+XUBContainer NewEngineErrorHandler() {
+    return binder::NewContainer(kErrorHandlerEngineSignature);
 }
 
 void Uninstall() {
     binder::UnregisterInterface("HOVNewPrintPSResInfoInterface");
     binder::UnregisterInterface("HOVNewEPSClientInterface");
     binder::UnregisterInterface("HOVNewOPIInterface");
+    binder::UnregisterInterface("KQLineErrorHandlerInterface");
 }
 
 XUBContainer NewEnginePSResInfo() {

@@ -17,8 +17,11 @@ namespace engines::client_containers {
 inline constexpr const char* kPSResInfoClientSignature = "HOVPrintPSResInfoClient";
 inline constexpr const char* kPSResInfoEngineSignature = "HOVPrintPSResInfoEngine";
 inline constexpr const char* kEPSClientSignature = "HOVEPSClient";
+inline constexpr const char* kErrorHandlerClientSignature = "KQLineErrorHandlerClient";
+inline constexpr const char* kErrorHandlerEngineSignature = "KQLineErrorHandlerEngine";
 
-/// Registers the New interfaces ("HOVNewPrintPSResInfoInterface", "HOVNewEPSClientInterface")
+/// Registers the New interfaces ("HOVNewPrintPSResInfoInterface", "HOVNewEPSClientInterface",
+/// "HOVNewOPIInterface", "KQLineErrorHandlerInterface")
 /// and defines the container implementations; `lookup` reaches the binder's container service.
 void Install(xub::XUBLookupProc lookup);
 /// Unregisters the New interfaces.
@@ -27,6 +30,10 @@ void Uninstall();
 /// A resource-information container answered by the engine itself, with one reference for the
 /// caller. Its `ProcessColorsUsed` sets the flags 2, 0, 255, 0; every other procedure succeeds.
 xub::XUBContainer NewEnginePSResInfo();
+
+/// A line error handler answered by the engine itself (its `Error` calls are recorded as
+/// "Error <message> <flag>"), with one reference for the caller.
+xub::XUBContainer NewEngineErrorHandler();
 
 /// Calls of the engine-made container's procedures ("FontNeeded", ...) since the last clear.
 std::vector<std::string> EngineCalls();
