@@ -57,8 +57,8 @@ C CHOVNewColorSpace::NewSeparation2ColorSpace(U name, const CHOVHandle& alternat
 
 C CHOVNewColorSpace::NewSeparation3ColorSpace(U name, const CHOVHandle& alternate,
                                               const CHOVHandle& tint, U a, U b) {
-    return CallFactory<NewCs, U, C, C, U, U>(XUB_T_MT_SLOT(NewCs, "NewSeparation3ColorSpace"),
-                                             name, alternate.get(), tint.get(), a, b);
+    return CallFactory<NewCs, U, C, C, U, U>(XUB_T_MT_SLOT(NewCs, "NewSeparation3ColorSpace"), name,
+                                             alternate.get(), tint.get(), a, b);
 }
 
 C CHOVNewColorSpace::NewDeviceNColorSpace(U names, U count, const CHOVHandle& alternate,
@@ -98,6 +98,8 @@ CHOVColorSpaceList CHOVColorSpace::GetNChannelCsList() const {
     return LentList(*this, XUB_T_MT_SLOT(HOVColorSpaceInterface, "GetNChannelCsList"));
 }
 
-bool CHOVColorSpace::HasNChannelCsList() const { return static_cast<bool>(GetNChannelCsList()); }
+bool CHOVColorSpace::HasNChannelCsList() const {
+    return static_cast<bool>(GetNChannelCsList());
+}
 
 } // namespace XUB_T_MT

@@ -22,15 +22,14 @@ public:
     static xub::XUBContainer NewUcrBgColorSpace(const CHOVHandle& base, std::uintptr_t ucr,
                                                 std::uintptr_t bg, bool first, bool second);
     /// The five bools packed as for `NewBaseColorSpace`.
-    static xub::XUBContainer NewCalColorSpace(std::int32_t family, std::uintptr_t calData,
-                                              bool b0, bool b1, bool b2, bool b3, bool b4);
+    static xub::XUBContainer NewCalColorSpace(std::int32_t family, std::uintptr_t calData, bool b0,
+                                              bool b1, bool b2, bool b3, bool b4);
     static xub::XUBContainer NewSeparationColorSpace(std::uintptr_t name,
                                                      const CHOVHandle& alternate,
                                                      const CHOVHandle& tint);
     static xub::XUBContainer NewSeparation2ColorSpace(std::uintptr_t name,
                                                       const CHOVHandle& alternate,
-                                                      const CHOVHandle& tint,
-                                                      std::uintptr_t value);
+                                                      const CHOVHandle& tint, std::uintptr_t value);
     static xub::XUBContainer NewSeparation3ColorSpace(std::uintptr_t name,
                                                       const CHOVHandle& alternate,
                                                       const CHOVHandle& tint, std::uintptr_t a,
@@ -75,10 +74,10 @@ public:
     // A new colour space, adopted (empty when the factory is unavailable).
     CHOVColorSpace(std::int32_t family, bool b0, bool b1, bool b2, bool b3, bool b4)
         : THOVWrapper(CHOVNewColorSpace::NewBaseColorSpace(family, b0, b1, b2, b3, b4), true) {}
-    CHOVColorSpace(std::int32_t family, std::uintptr_t calData, bool b0, bool b1, bool b2,
-                   bool b3, bool b4)
-        : THOVWrapper(
-              CHOVNewColorSpace::NewCalColorSpace(family, calData, b0, b1, b2, b3, b4), true) {}
+    CHOVColorSpace(std::int32_t family, std::uintptr_t calData, bool b0, bool b1, bool b2, bool b3,
+                   bool b4)
+        : THOVWrapper(CHOVNewColorSpace::NewCalColorSpace(family, calData, b0, b1, b2, b3, b4),
+                      true) {}
     CHOVColorSpace(const CHOVHandle& base, std::uintptr_t hival, std::uintptr_t lookup)
         : THOVWrapper(CHOVNewColorSpace::NewIndexedColorSpace(base, hival, lookup), true) {}
 

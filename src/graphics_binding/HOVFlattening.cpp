@@ -58,7 +58,9 @@ void CHOVFlatSettings::SetTextOptions(U options) const {
 void CHOVFlatSettings::SetPlanarMapOptions(U options) const {
     SettingsIn(*this, "SetPlanarMapOptions", options);
 }
-void CHOVFlatSettings::SetMaxImageSize(U size) const { SettingsIn(*this, "SetMaxImageSize", size); }
+void CHOVFlatSettings::SetMaxImageSize(U size) const {
+    SettingsIn(*this, "SetMaxImageSize", size);
+}
 void CHOVFlatSettings::SetAdaptiveThreshold(float threshold) const {
     SettingsIn(*this, "SetAdaptiveThreshold", threshold);
 }
@@ -69,8 +71,8 @@ void CHOVFlatSettings::SetMinimumStrokePath(float width) const {
 bool CHOVFlatSettings::GetUseComplexRegions(bool* first, bool* second) const {
     B a = 0;
     B b = 0;
-    CallChecked<E (*)(C, B*, B*)>(procs, XUB_T_MT_SLOT(Settings, "GetUseComplexRegions"), get(),
-                                  &a, &b);
+    CallChecked<E (*)(C, B*, B*)>(procs, XUB_T_MT_SLOT(Settings, "GetUseComplexRegions"), get(), &a,
+                                  &b);
     *first = a != 0;
     *second = b != 0;
     return *second;
@@ -78,11 +80,15 @@ bool CHOVFlatSettings::GetUseComplexRegions(bool* first, bool* second) const {
 std::uint16_t CHOVFlatSettings::GetFlatteningLevel() const {
     return SettingsOut<std::uint16_t>(*this, "GetFlatteningLevel");
 }
-U CHOVFlatSettings::GetTextOptions() const { return SettingsOut<U>(*this, "GetTextOptions"); }
+U CHOVFlatSettings::GetTextOptions() const {
+    return SettingsOut<U>(*this, "GetTextOptions");
+}
 U CHOVFlatSettings::GetPlanarMapOptions() const {
     return SettingsOut<U>(*this, "GetPlanarMapOptions");
 }
-U CHOVFlatSettings::GetMaxImageSize() const { return SettingsOut<U>(*this, "GetMaxImageSize"); }
+U CHOVFlatSettings::GetMaxImageSize() const {
+    return SettingsOut<U>(*this, "GetMaxImageSize");
+}
 void CHOVFlatSettings::GetFlattenerEventsHandler(U (&v)[8]) const {
     CallChecked<E (*)(C, U*, U*, U*, U*, U*, U*, U*, U*)>(
         procs, XUB_T_MT_SLOT(Settings, "GetFlattenerEventsHandler"), get(), &v[0], &v[1], &v[2],

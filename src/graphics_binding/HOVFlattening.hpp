@@ -17,8 +17,7 @@ public:
     /// Strict: a reference of `raw` (null included), then the table.
     explicit CHOVFlatSettings(xub::XUBContainer raw);
     /// New settings; the engine's result is taken with a reference of the wrapper's own.
-    CHOVFlatSettings(std::int32_t a, double b, double c, float d, float e, float f,
-                     std::int32_t g);
+    CHOVFlatSettings(std::int32_t a, double b, double c, float d, float e, float f, std::int32_t g);
 
     void SetUseComplexRegions(bool first, bool second) const;
     void SetFlatteningLevel(std::uint16_t level) const;

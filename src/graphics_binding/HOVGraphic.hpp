@@ -35,8 +35,7 @@ public:
 class CHOVNewGraphicIterator : public CHOVHandle {
 public:
     using CHOVHandle::CHOVHandle;
-    static xub::XUBContainer NewHOVGraphicIterator(const CHOVHandle& root,
-                                                   std::uintptr_t options);
+    static xub::XUBContainer NewHOVGraphicIterator(const CHOVHandle& root, std::uintptr_t options);
 };
 
 /// An iterator over a tree of graphics.

@@ -16,8 +16,8 @@ using NewStroke = HOVNewStrokeParameterInterface;
 C CHOVNewHalftone::NewHalftoneType1(double frequency, double angle, const CHOVHandle& spot,
                                     bool accurate, const CHOVHandle& transfer, U value) {
     return CallFactory<NewHt, double, double, C, B, C, U>(
-        XUB_T_MT_SLOT(NewHt, "NewHalftoneType1"), frequency, angle, spot.get(),
-        ToXUBBool(accurate), transfer.get(), value);
+        XUB_T_MT_SLOT(NewHt, "NewHalftoneType1"), frequency, angle, spot.get(), ToXUBBool(accurate),
+        transfer.get(), value);
 }
 C CHOVNewHalftone::NewHalftoneType5(U halftones, U count) {
     return CallFactory<NewHt, U, U>(XUB_T_MT_SLOT(NewHt, "NewHalftoneType5"), halftones, count);
@@ -77,8 +77,8 @@ C CHOVNewStrokeParameter::NewStrokeStripesAndParameters(const CHOVHandle& stripe
                                                         std::int32_t cap, std::int32_t join,
                                                         double miter) {
     return CallFactory<NewStroke, C, double, std::int32_t, std::int32_t, double>(
-        XUB_T_MT_SLOT(NewStroke, "NewStrokeStripesAndParameters"), stripes.get(), width, cap,
-        join, miter);
+        XUB_T_MT_SLOT(NewStroke, "NewStrokeStripesAndParameters"), stripes.get(), width, cap, join,
+        miter);
 }
 
 U CHOVNewVirtualImage::NewVirtualImageTile(const CHOVHandle& image, U a, U b) {

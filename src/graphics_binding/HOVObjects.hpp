@@ -53,14 +53,14 @@ public:
                                                    const CHOVHandle& stroke);
 };
 
-// --- stripes and stroke parameters ----------------------------------------------------------------
+// --- stripes and stroke parameters
+// ----------------------------------------------------------------
 
 class CHOVNewStripeList : public CHOVHandle {
 public:
     using CHOVHandle::CHOVHandle;
     static xub::XUBContainer NewEmptyStripeList(std::int32_t kind);
-    static xub::XUBContainer NewSingleStripeList(double start, double end,
-                                                 const CHOVHandle& paint);
+    static xub::XUBContainer NewSingleStripeList(double start, double end, const CHOVHandle& paint);
 };
 
 class CHOVStripeList : public THOVWrapper<HOVStripeListInterface> {
@@ -77,11 +77,11 @@ public:
 class CHOVNewStrokeParameter : public CHOVHandle {
 public:
     using CHOVHandle::CHOVHandle;
-    static xub::XUBContainer NewStrokeParameters(double width, std::int32_t cap,
-                                                 std::int32_t join, double miter);
-    static xub::XUBContainer NewStrokeStripesAndParameters(const CHOVHandle& stripes,
-                                                           double width, std::int32_t cap,
-                                                           std::int32_t join, double miter);
+    static xub::XUBContainer NewStrokeParameters(double width, std::int32_t cap, std::int32_t join,
+                                                 double miter);
+    static xub::XUBContainer NewStrokeStripesAndParameters(const CHOVHandle& stripes, double width,
+                                                           std::int32_t cap, std::int32_t join,
+                                                           double miter);
 };
 
 class CHOVStrokeParameter : public THOVWrapper<HOVStrokeParameterInterface> {
@@ -90,8 +90,7 @@ public:
     CHOVStrokeParameter(xub::XUBContainer raw, bool adopt) : THOVWrapper(raw, adopt) {}
     /// New parameters, adopted (empty when the factory is unavailable).
     CHOVStrokeParameter(double width, std::int32_t cap, std::int32_t join, double miter)
-        : THOVWrapper(CHOVNewStrokeParameter::NewStrokeParameters(width, cap, join, miter),
-                      true) {}
+        : THOVWrapper(CHOVNewStrokeParameter::NewStrokeParameters(width, cap, join, miter), true) {}
     CHOVStrokeParameter(const CHOVHandle& stripes, double width, std::int32_t cap,
                         std::int32_t join, double miter)
         : THOVWrapper(CHOVNewStrokeParameter::NewStrokeStripesAndParameters(stripes, width, cap,

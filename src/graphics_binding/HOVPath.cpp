@@ -15,8 +15,7 @@ std::uint32_t PathFlags(bool f0, bool f1, bool f2, bool f3) {
 C CHOVNewPath::NewPath(U a, U b, U c, U d, bool f0, bool f1, bool f2, bool f3, std::int32_t e,
                        const CHOVHandle& handle) {
     return CallFactory<NewPathI, U, U, U, U, std::uint32_t, std::int32_t, C>(
-        XUB_T_MT_SLOT(NewPathI, "NewPath"), a, b, c, d, PathFlags(f0, f1, f2, f3), e,
-        handle.get());
+        XUB_T_MT_SLOT(NewPathI, "NewPath"), a, b, c, d, PathFlags(f0, f1, f2, f3), e, handle.get());
 }
 
 C CHOVNewPath::NewPath(const HOVPathPoints& points, U d, bool f0, bool f1, bool f2, bool f3,

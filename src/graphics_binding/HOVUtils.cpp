@@ -16,7 +16,9 @@ XUBProc* Recorded() {
 }
 
 /// The same without touching the current table.
-XUBProc* Silent() { return HOVUtilsInterface::GetProcTable(); }
+XUBProc* Silent() {
+    return HOVUtilsInterface::GetProcTable();
+}
 
 // Slots of the interface's table.
 enum Slot : std::size_t {
@@ -90,8 +92,12 @@ bool SilentFlag(std::size_t slot, U word) {
 
 } // namespace
 
-bool RegisterMonitorProc(U proc) { return FlagOfWord(kRegisterMonitorProc, proc); }
-bool UnregisterMonitorProc(U proc) { return FlagOfWord(kUnregisterMonitorProc, proc); }
+bool RegisterMonitorProc(U proc) {
+    return FlagOfWord(kRegisterMonitorProc, proc);
+}
+bool UnregisterMonitorProc(U proc) {
+    return FlagOfWord(kUnregisterMonitorProc, proc);
+}
 
 U HOVGradientNew(U a, std::uint16_t index, U b) {
     XUBProc* t = Recorded();
@@ -106,21 +112,24 @@ bool HOVGradientSetColorStop(U gradient, std::uint16_t index, double x, double y
                t, kGradientSetColorStop, gradient, index, x, y, handle.get(), value) != 0;
 }
 
-bool HOVGradientAddRef(U gradient) { return FlagOfWord(kGradientAddRef, gradient); }
-bool HOVGradientRelease(U gradient) { return FlagOfWord(kGradientRelease, gradient); }
+bool HOVGradientAddRef(U gradient) {
+    return FlagOfWord(kGradientAddRef, gradient);
+}
+bool HOVGradientRelease(U gradient) {
+    return FlagOfWord(kGradientRelease, gradient);
+}
 
 bool HOVGradientGetInfo(U gradient, U a, U b, U c) {
     XUBProc* t = Recorded();
-    return t != nullptr &&
-           CallProc<B (*)(U, U, U, U)>(t, kGradientGetInfo, gradient, a, b, c) != 0;
+    return t != nullptr && CallProc<B (*)(U, U, U, U)>(t, kGradientGetInfo, gradient, a, b, c) != 0;
 }
 
 bool PaintImage(const CHOVHandle& first, const CHOVHandle& second, U a, U b, U c, U d, U e, U f,
                 U g, U h) {
     XUBProc* t = Recorded();
-    return t != nullptr && CallProc<B (*)(C, C, U, U, U, U, U, U, U, U)>(
-                               t, kPaintImage, first.get(), second.get(), a, b, c, d, e, f, g,
-                               h) != 0;
+    return t != nullptr &&
+           CallProc<B (*)(C, C, U, U, U, U, U, U, U, U)>(t, kPaintImage, first.get(), second.get(),
+                                                         a, b, c, d, e, f, g, h) != 0;
 }
 
 bool WinInitImage(U a, U b, U c) {
@@ -176,19 +185,43 @@ bool GYEnableTags(bool flag) {
     XUBProc* t = Silent();
     return t != nullptr && CallProc<B (*)(B)>(t, kGYEnableTags, ToXUBBool(flag)) != 0;
 }
-bool GYEnableWarningBroadcast(U value) { return SilentFlag(kGYEnableWarningBroadcast, value); }
-bool GYPythonCallback(U value) { return SilentFlag(kGYPythonCallback, value); }
+bool GYEnableWarningBroadcast(U value) {
+    return SilentFlag(kGYEnableWarningBroadcast, value);
+}
+bool GYPythonCallback(U value) {
+    return SilentFlag(kGYPythonCallback, value);
+}
 
-U GetHOVCounter(U value) { return SilentValue(kGetHOVCounter, value); }
-U GetHOVCounterCount(U value) { return SilentValue(kGetHOVCounterCount, value); }
-U GetHOVCounterAccumulator(U value) { return SilentValue(kGetHOVCounterAccumulator, value); }
-U GetHOVCounterNum() { return SilentValue(kGetHOVCounterNum); }
-U GetHOVCounterName(std::int32_t index) { return SilentValueOfIndex(kGetHOVCounterName, index); }
-U GetHOVMemStats(U value) { return SilentValue(kGetHOVMemStats, value); }
-U GetHOVMemStatsNumAllocs(U value) { return SilentValue(kGetHOVMemStatsNumAllocs, value); }
-U GetHOVMemStatsCurAlloc(U value) { return SilentValue(kGetHOVMemStatsCurAlloc, value); }
-U GetHOVMemStatsNum() { return SilentValue(kGetHOVMemStatsNum); }
-U GetHOVMemStatsName(std::int32_t index) { return SilentValueOfIndex(kGetHOVMemStatsName, index); }
+U GetHOVCounter(U value) {
+    return SilentValue(kGetHOVCounter, value);
+}
+U GetHOVCounterCount(U value) {
+    return SilentValue(kGetHOVCounterCount, value);
+}
+U GetHOVCounterAccumulator(U value) {
+    return SilentValue(kGetHOVCounterAccumulator, value);
+}
+U GetHOVCounterNum() {
+    return SilentValue(kGetHOVCounterNum);
+}
+U GetHOVCounterName(std::int32_t index) {
+    return SilentValueOfIndex(kGetHOVCounterName, index);
+}
+U GetHOVMemStats(U value) {
+    return SilentValue(kGetHOVMemStats, value);
+}
+U GetHOVMemStatsNumAllocs(U value) {
+    return SilentValue(kGetHOVMemStatsNumAllocs, value);
+}
+U GetHOVMemStatsCurAlloc(U value) {
+    return SilentValue(kGetHOVMemStatsCurAlloc, value);
+}
+U GetHOVMemStatsNum() {
+    return SilentValue(kGetHOVMemStatsNum);
+}
+U GetHOVMemStatsName(std::int32_t index) {
+    return SilentValueOfIndex(kGetHOVMemStatsName, index);
+}
 U HOVMemStatsWrite(U a, U b, U value) {
     XUBProc* t = Silent();
     return t != nullptr ? CallProc<U (*)(U, U, U)>(t, kMemStatsWrite, a, b, value) : 0;

@@ -19,7 +19,9 @@ struct HOVObjectKind;
 using CHOVHandle = TXUBContainerRef<HOVObjectKind>;
 
 /// Booleans cross the engine boundary as 32-bit 0 or 1.
-constexpr xub::XUBBool ToXUBBool(bool value) noexcept { return value ? 1 : 0; }
+constexpr xub::XUBBool ToXUBBool(bool value) noexcept {
+    return value ? 1 : 0;
+}
 
 /// Throws a non-null error reference returned by a procedure.
 inline void ThrowIfError(xub::XUBError error) {
@@ -41,14 +43,13 @@ void CallChecked(const XUBProc* table, std::size_t slot, A&&... args) {
     ThrowIfError(ProcAs<Sig>(table, slot)(std::forward<A>(args)...));
 }
 
-
 /// Slot of `method` in an interface's (method, procedure) pairs.
 std::size_t SlotOf(const NamePair* pairs, const char* method);
 
 /// The slot of a method of interface `Iface`, looked up once per call site.
 #define XUB_T_MT_SLOT(Iface, method)                                                               \
     ([]() -> std::size_t {                                                                         \
-        static const std::size_t slot = ::XUB_T_MT::SlotOf(Iface::Pairs(), method);               \
+        static const std::size_t slot = ::XUB_T_MT::SlotOf(Iface::Pairs(), method);                \
         return slot;                                                                               \
     }())
 
@@ -71,7 +72,7 @@ xub::XUBContainer CallFactory(std::size_t slot, A&&... args) {
     }
     xub::XUBContainer out = nullptr;
     CallChecked<xub::XUBError (*)(xub::XUBContainer*, P...)>(table, slot, &out,
-                                                              std::forward<A>(args)...);
+                                                             std::forward<A>(args)...);
     return out;
 }
 
@@ -97,7 +98,8 @@ public:
 protected:
     /// A wrapper whose table is given (or left null) by the derived class.
     struct NoTable {};
-    THOVWrapper(xub::XUBContainer raw, bool adopt, NoTable) : CHOVHandle(raw, adopt), procs(nullptr) {}
+    THOVWrapper(xub::XUBContainer raw, bool adopt, NoTable)
+        : CHOVHandle(raw, adopt), procs(nullptr) {}
     /// Strict form: `AddRef` of `raw`, null included.
     THOVWrapper(xub::XUBContainer raw, XUBProc* table) : CHOVHandle(raw), procs(table) {}
 };

@@ -39,31 +39,36 @@ protected:
         HOVStarted::SetUp();
         gOut = binder::NewContainer("HOVTestColorSpace");
         gErrorText = nullptr;
-        Replace(kNew, "NewBaseColorSpace", +[](C* out, std::int32_t f, std::uint32_t flags) {
-            Record("Base", f, flags);
-            *out = gOut;
-            return Result();
-        });
-        Replace(kNew, "NewCalColorSpace", +[](C* out, std::int32_t f, U cal, std::uint32_t flags) {
-            Record("Cal", f, cal, flags);
-            *out = gOut;
-            return Result();
-        });
-        Replace(kNew, "NewUcrBgColorSpace", +[](C* out, C base, U u, U b, std::uint32_t flags) {
-            Record("UcrBg", base, u, b, flags);
-            *out = gOut;
-            return Result();
-        });
-        Replace(kNew, "NewDeviceNColorSpace", +[](C* out, U n, U k, C alt, C tint, C attrs) {
-            Record("DeviceN", n, k, alt, tint, attrs);
-            *out = gOut;
-            return Result();
-        });
-        Replace(kNew, "NewIndexedColorSpace", +[](C* out, C base, U hival, U lookup) {
-            Record("Indexed", base, hival, lookup);
-            *out = gOut;
-            return Result();
-        });
+        Replace(
+            kNew, "NewBaseColorSpace", +[](C* out, std::int32_t f, std::uint32_t flags) {
+                Record("Base", f, flags);
+                *out = gOut;
+                return Result();
+            });
+        Replace(
+            kNew, "NewCalColorSpace", +[](C* out, std::int32_t f, U cal, std::uint32_t flags) {
+                Record("Cal", f, cal, flags);
+                *out = gOut;
+                return Result();
+            });
+        Replace(
+            kNew, "NewUcrBgColorSpace", +[](C* out, C base, U u, U b, std::uint32_t flags) {
+                Record("UcrBg", base, u, b, flags);
+                *out = gOut;
+                return Result();
+            });
+        Replace(
+            kNew, "NewDeviceNColorSpace", +[](C* out, U n, U k, C alt, C tint, C attrs) {
+                Record("DeviceN", n, k, alt, tint, attrs);
+                *out = gOut;
+                return Result();
+            });
+        Replace(
+            kNew, "NewIndexedColorSpace", +[](C* out, C base, U hival, U lookup) {
+                Record("Indexed", base, hival, lookup);
+                *out = gOut;
+                return Result();
+            });
     }
     void TearDown() override {
         if (binder::ContainerReferences(gOut) > 0) {
@@ -83,14 +88,18 @@ TEST_F(HOVColorSpaceTest, FactoriesPackTheirFlagsAndPassTheirArguments) {
         W words;
     };
     const Case cases[] = {
-        {"Base", [] { return gb::CHOVNewColorSpace::NewBaseColorSpace(7, true, false, true,
-                                                                      false, true); },
+        {"Base",
+         [] { return gb::CHOVNewColorSpace::NewBaseColorSpace(7, true, false, true, false, true); },
          W{7, 21}},
-        {"Base", [] { return gb::CHOVNewColorSpace::NewBaseColorSpace(1, false, true, false,
-                                                                      true, false); },
+        {"Base",
+         [] {
+             return gb::CHOVNewColorSpace::NewBaseColorSpace(1, false, true, false, true, false);
+         },
          W{1, 10}},
-        {"Cal", [] { return gb::CHOVNewColorSpace::NewCalColorSpace(2, 99, true, true, true,
-                                                                    true, true); },
+        {"Cal",
+         [] {
+             return gb::CHOVNewColorSpace::NewCalColorSpace(2, 99, true, true, true, true, true);
+         },
          W{2, 99, 31}},
         {"UcrBg", [&] { return gb::CHOVNewColorSpace::NewUcrBgColorSpace(a, 3, 4, true, true); },
          W{Word(a.get()), 3, 4, 12}},
@@ -112,8 +121,7 @@ TEST_F(HOVColorSpaceTest, FactoriesPackTheirFlagsAndPassTheirArguments) {
         // The caller receives the engine's reference: nothing is added or taken.
         EXPECT_EQ(binder::ContainerReferences(gOut), before);
     }
-    EXPECT_EQ(gb::HOVNewColorSpaceInterface::sProcs,
-              gb::HOVNewColorSpaceInterface::Cache().procs);
+    EXPECT_EQ(gb::HOVNewColorSpaceInterface::sProcs, gb::HOVNewColorSpaceInterface::Cache().procs);
 }
 
 TEST_F(HOVColorSpaceTest, ErrorIsThrownWithItsTextAndMissingFactoryCallsNothing) {
@@ -158,15 +166,17 @@ TEST_F(HOVColorSpaceTest, ConstructorsAdoptNewObjectsAndReferenceGivenOnes) {
 TEST_F(HOVColorSpaceTest, ListsAreBorrowedWithAReferenceOfTheirOwn) {
     static C gList = nullptr;
     gList = binder::NewContainer("HOVTestList");
-    Replace(kCs, "GetCsList", +[](C cs, C* out) -> xub::XUBError {
-        Record("GetCsList", cs);
-        *out = gList;
-        return nullptr;
-    });
-    Replace(kCs, "GetNChannelCsList", +[](C, C* out) -> xub::XUBError {
-        *out = nullptr;
-        return nullptr;
-    });
+    Replace(
+        kCs, "GetCsList", +[](C cs, C* out) -> xub::XUBError {
+            Record("GetCsList", cs);
+            *out = gList;
+            return nullptr;
+        });
+    Replace(
+        kCs, "GetNChannelCsList", +[](C, C* out) -> xub::XUBError {
+            *out = nullptr;
+            return nullptr;
+        });
     gb::CHOVColorSpace cs(gOut);
     {
         gb::CHOVColorSpaceList list = cs.GetCsList();

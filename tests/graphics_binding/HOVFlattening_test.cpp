@@ -41,38 +41,44 @@ protected:
 };
 
 TEST_F(HOVFlatteningTest, SettingsCallTheirSlotsWithTheContainerFirst) {
-    Replace(kSettings, "NewSettings",
-            +[](std::int32_t a, double b, double c, float d, float e, float f, std::int32_t g,
-                C* out) -> E {
-                Record("NewSettings", a, b, c, d, e, f, g);
-                *out = gObject;
-                return nullptr;
-            });
-    Replace(kSettings, "SetUseComplexRegions", +[](C s, B a, B b) -> E {
-        Record("SetUseComplexRegions", s, a, b);
-        return nullptr;
-    });
-    Replace(kSettings, "GetUseComplexRegions", +[](C, B* a, B* b) -> E {
-        *a = 7;
-        *b = 0;
-        return nullptr;
-    });
-    Replace(kSettings, "GetFlatteningLevel", +[](C, std::uint16_t* level) -> E {
-        *level = 0xBEEF;
-        return nullptr;
-    });
-    Replace(kSettings, "GetFlattenerEventsHandler",
-            +[](C, U* a, U* b, U* c, U* d, U* e, U* f, U* g, U* h) -> E {
-                U* outs[] = {a, b, c, d, e, f, g, h};
-                for (int i = 0; i < 8; ++i) {
-                    *outs[i] = 10 + static_cast<U>(i);
-                }
-                return nullptr;
-            });
-    Replace(kSettings, "SetMinimumStrokePath", +[](C, float w) -> E {
-        Record("SetMinimumStrokePath", w);
-        return gfx_test::EngineError("stroke too thin");
-    });
+    Replace(
+        kSettings, "NewSettings",
+        +[](std::int32_t a, double b, double c, float d, float e, float f, std::int32_t g,
+            C* out) -> E {
+            Record("NewSettings", a, b, c, d, e, f, g);
+            *out = gObject;
+            return nullptr;
+        });
+    Replace(
+        kSettings, "SetUseComplexRegions", +[](C s, B a, B b) -> E {
+            Record("SetUseComplexRegions", s, a, b);
+            return nullptr;
+        });
+    Replace(
+        kSettings, "GetUseComplexRegions", +[](C, B* a, B* b) -> E {
+            *a = 7;
+            *b = 0;
+            return nullptr;
+        });
+    Replace(
+        kSettings, "GetFlatteningLevel", +[](C, std::uint16_t* level) -> E {
+            *level = 0xBEEF;
+            return nullptr;
+        });
+    Replace(
+        kSettings, "GetFlattenerEventsHandler",
+        +[](C, U* a, U* b, U* c, U* d, U* e, U* f, U* g, U* h) -> E {
+            U* outs[] = {a, b, c, d, e, f, g, h};
+            for (int i = 0; i < 8; ++i) {
+                *outs[i] = 10 + static_cast<U>(i);
+            }
+            return nullptr;
+        });
+    Replace(
+        kSettings, "SetMinimumStrokePath", +[](C, float w) -> E {
+            Record("SetMinimumStrokePath", w);
+            return gfx_test::EngineError("stroke too thin");
+        });
 
     gb::CHOVFlatSettings settings(3, 1.5, 2.5, 0.5f, 0.25f, 0.125f, 9);
     EXPECT_EQ(gCall.words, (W{3, 9}));
@@ -123,33 +129,38 @@ TEST_F(HOVFlatteningTest, MissingInterfacesThrowTheirTexts) {
 TEST_F(HOVFlatteningTest, ManagerAndPortPassTheirArguments) {
     static C gSettings = nullptr;
     gSettings = binder::NewContainer("HOVTestSettings");
-    Replace(kManager, "NewManager",
-            +[](C a, C b, U v, std::int32_t n, float x, float y, C* out) -> E {
-                Record("NewManager", a, b, v, n, x, y);
-                *out = gObject;
-                return nullptr;
-            });
-    Replace(kManager, "NextTile", +[](C, B* more) -> E {
-        *more = 2;
-        return nullptr;
-    });
-    Replace(kManager, "GetCurrentTile", +[](C, void* record) -> E {
-        std::memset(record, 0x5A, 4);
-        return nullptr;
-    });
-    Replace(kManager, "GetNumberOfTiles", +[](C, std::int32_t* n) -> E {
-        *n = 6;
-        return nullptr;
-    });
-    Replace(kManager, "GetSettings", +[](C, C* out) -> E {
-        *out = gSettings;
-        return nullptr;
-    });
-    Replace("HOVFlatteningPortInterface", "NewFlatPort", +[](C a, C b, U v, C* out) -> E {
-        Record("NewFlatPort", a, b, v);
-        *out = gObject;
-        return nullptr;
-    });
+    Replace(
+        kManager, "NewManager", +[](C a, C b, U v, std::int32_t n, float x, float y, C* out) -> E {
+            Record("NewManager", a, b, v, n, x, y);
+            *out = gObject;
+            return nullptr;
+        });
+    Replace(
+        kManager, "NextTile", +[](C, B* more) -> E {
+            *more = 2;
+            return nullptr;
+        });
+    Replace(
+        kManager, "GetCurrentTile", +[](C, void* record) -> E {
+            std::memset(record, 0x5A, 4);
+            return nullptr;
+        });
+    Replace(
+        kManager, "GetNumberOfTiles", +[](C, std::int32_t* n) -> E {
+            *n = 6;
+            return nullptr;
+        });
+    Replace(
+        kManager, "GetSettings", +[](C, C* out) -> E {
+            *out = gSettings;
+            return nullptr;
+        });
+    Replace(
+        "HOVFlatteningPortInterface", "NewFlatPort", +[](C a, C b, U v, C* out) -> E {
+            Record("NewFlatPort", a, b, v);
+            *out = gObject;
+            return nullptr;
+        });
 
     gb::CHOVHandle a(binder::NewContainer("A"), true);
     gb::CHOVHandle b(binder::NewContainer("B"), true);

@@ -29,30 +29,35 @@ protected:
         HOVStarted::SetUp();
         gCurrent = binder::NewContainer("HOVTestGraphic");
         gClone = nullptr;
-        Replace("HOVGraphicInterface", "GetType", +[](C g, std::int32_t* type) -> E {
-            Record("GetType", g);
-            *type = gType;
-            return nullptr;
-        });
-        Replace("HOVNewGraphicIteratorInterface", "NewHOVGraphicIterator",
-                +[](C* out, C root, std::uintptr_t options) -> E {
-                    Record("NewIterator", root, options);
-                    *out = binder::NewContainer("HOVTestIterator");
-                    return nullptr;
-                });
-        Replace("HOVGraphicIteratorInterface", "PeekCurGraphic", +[](C, C* out) -> E {
-            *out = gCurrent;
-            return nullptr;
-        });
-        Replace("HOVGraphicIteratorInterface", "CloneCurGraphic", +[](C, C* out) -> E {
-            gClone = binder::NewContainer("HOVTestClone");
-            *out = gClone;
-            return nullptr;
-        });
-        Replace("HOVGraphicIteratorInterface", "AppendToCurGraphic", +[](C it, C g) -> E {
-            Record("Append", it, g);
-            return nullptr;
-        });
+        Replace(
+            "HOVGraphicInterface", "GetType", +[](C g, std::int32_t* type) -> E {
+                Record("GetType", g);
+                *type = gType;
+                return nullptr;
+            });
+        Replace(
+            "HOVNewGraphicIteratorInterface", "NewHOVGraphicIterator",
+            +[](C* out, C root, std::uintptr_t options) -> E {
+                Record("NewIterator", root, options);
+                *out = binder::NewContainer("HOVTestIterator");
+                return nullptr;
+            });
+        Replace(
+            "HOVGraphicIteratorInterface", "PeekCurGraphic", +[](C, C* out) -> E {
+                *out = gCurrent;
+                return nullptr;
+            });
+        Replace(
+            "HOVGraphicIteratorInterface", "CloneCurGraphic", +[](C, C* out) -> E {
+                gClone = binder::NewContainer("HOVTestClone");
+                *out = gClone;
+                return nullptr;
+            });
+        Replace(
+            "HOVGraphicIteratorInterface", "AppendToCurGraphic", +[](C it, C g) -> E {
+                Record("Append", it, g);
+                return nullptr;
+            });
     }
     void TearDown() override {
         gb::binder::ContainerRelease(gCurrent);

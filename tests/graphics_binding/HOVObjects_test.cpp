@@ -42,31 +42,34 @@ protected:
 };
 
 TEST_F(HOVObjectsTest, FactoriesFillTheirProceduresArguments) {
-    Replace("HOVNewGraphicGroupInterface", "NewGroup",
-            +[](C* out, U a, U b, std::int32_t c, U d, U e, U f, U g, C h) -> E {
-                Record("NewGroup", a, b, c, d, e, f, g, h);
-                *out = gOut;
-                return nullptr;
-            });
-    Replace("HOVNewHalftoneInterface", "NewHalftoneType1",
-            +[](C* out, double f, double a, C spot, B accurate, C transfer, U v) -> E {
-                Record("Type1", f, a, spot, accurate, transfer, v);
-                *out = gOut;
-                return nullptr;
-            });
-    Replace("HOVNewStripeListInterface", "NewSingleStripeList",
-            +[](C* out, double s, double e, C paint) -> E {
-                Record("SingleStripe", s, e, paint);
-                *out = gOut;
-                return nullptr;
-            });
-    Replace("HOVNewStrokeParameterInterface", "NewStrokeStripesAndParameters",
-            +[](C* out, C stripes, double w, std::int32_t cap, std::int32_t join,
-                double miter) -> E {
-                Record("Stroke", stripes, w, cap, join, miter);
-                *out = gOut;
-                return nullptr;
-            });
+    Replace(
+        "HOVNewGraphicGroupInterface", "NewGroup",
+        +[](C* out, U a, U b, std::int32_t c, U d, U e, U f, U g, C h) -> E {
+            Record("NewGroup", a, b, c, d, e, f, g, h);
+            *out = gOut;
+            return nullptr;
+        });
+    Replace(
+        "HOVNewHalftoneInterface", "NewHalftoneType1",
+        +[](C* out, double f, double a, C spot, B accurate, C transfer, U v) -> E {
+            Record("Type1", f, a, spot, accurate, transfer, v);
+            *out = gOut;
+            return nullptr;
+        });
+    Replace(
+        "HOVNewStripeListInterface", "NewSingleStripeList",
+        +[](C* out, double s, double e, C paint) -> E {
+            Record("SingleStripe", s, e, paint);
+            *out = gOut;
+            return nullptr;
+        });
+    Replace(
+        "HOVNewStrokeParameterInterface", "NewStrokeStripesAndParameters",
+        +[](C* out, C stripes, double w, std::int32_t cap, std::int32_t join, double miter) -> E {
+            Record("Stroke", stripes, w, cap, join, miter);
+            *out = gOut;
+            return nullptr;
+        });
     gb::CHOVHandle h(binder::NewContainer("HOVTestHandle"), true);
     gb::CHOVHandle none;
     const std::uint64_t hw = Word(h.get());
@@ -104,11 +107,12 @@ TEST_F(HOVObjectsTest, FactoriesFillTheirProceduresArguments) {
 }
 
 TEST_F(HOVObjectsTest, ConstructorsFromFactoryArgumentsAdoptTheNewObject) {
-    Replace("HOVNewStripeListInterface", "NewEmptyStripeList", +[](C* out, std::int32_t k) -> E {
-        Record("EmptyStripe", k);
-        *out = gOut;
-        return nullptr;
-    });
+    Replace(
+        "HOVNewStripeListInterface", "NewEmptyStripeList", +[](C* out, std::int32_t k) -> E {
+            Record("EmptyStripe", k);
+            *out = gOut;
+            return nullptr;
+        });
     {
         gb::CHOVStripeList list(4);
         EXPECT_EQ(gCall.words, (W{4}));
@@ -129,11 +133,12 @@ TEST_F(HOVObjectsTest, ConstructorsFromFactoryArgumentsAdoptTheNewObject) {
 TEST_F(HOVObjectsTest, HalftoneListFactoryFetchesItsTableOnce) {
     static C gList = nullptr;
     gList = gOut;
-    Replace("HOVNewHalftoneListInterface", "NewHalftoneList", +[](C* out) -> E {
-        Record("NewHalftoneList");
-        *out = gList;
-        return nullptr;
-    });
+    Replace(
+        "HOVNewHalftoneListInterface", "NewHalftoneList", +[](C* out) -> E {
+            Record("NewHalftoneList");
+            *out = gList;
+            return nullptr;
+        });
     gb::CHOVNewHalftoneList::sTable = nullptr; // as before the first use in this process
     EXPECT_EQ(gb::CHOVNewHalftoneList::NewHalftoneList(), gOut);
     EXPECT_EQ(gCall.name, "NewHalftoneList");
@@ -153,10 +158,11 @@ TEST_F(HOVObjectsTest, HalftoneListFactoryFetchesItsTableOnce) {
 }
 
 TEST_F(HOVObjectsTest, VirtualImageTileReturnsTheProceduresOwnResult) {
-    Replace("HOVNewVirtualImageInterface", "NewVirtualImageTile", +[](C image, U a, U b) -> U {
-        Record("Tile", image, a, b);
-        return 0xFEED;
-    });
+    Replace(
+        "HOVNewVirtualImageInterface", "NewVirtualImageTile", +[](C image, U a, U b) -> U {
+            Record("Tile", image, a, b);
+            return 0xFEED;
+        });
     gb::CHOVHandle image(gOut, false);
     EXPECT_EQ(gb::CHOVNewVirtualImage::NewVirtualImageTile(image, 1, 2), 0xFEEDu);
     EXPECT_EQ(gCall.words, (W{Word(gOut), 1, 2}));

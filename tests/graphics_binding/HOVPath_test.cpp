@@ -25,18 +25,20 @@ class HOVPathTest : public gfx_test::HOVStarted {
 protected:
     void SetUp() override {
         HOVStarted::SetUp();
-        Replace("HOVNewPathInterface", "NewPath",
-                +[](C* out, U a, U b, U c, U d, std::uint32_t flags, std::int32_t e, C h) -> E {
-                    Record("NewPath", a, b, c, d, flags, e, h);
-                    *out = nullptr;
-                    return nullptr;
-                });
-        Replace("HOVNewPathInterface", "NewTextPath",
-                +[](C* out, U text, U value, std::uint32_t flags) -> E {
-                    Record("NewTextPath", text, value, flags);
-                    *out = nullptr;
-                    return nullptr;
-                });
+        Replace(
+            "HOVNewPathInterface", "NewPath",
+            +[](C* out, U a, U b, U c, U d, std::uint32_t flags, std::int32_t e, C h) -> E {
+                Record("NewPath", a, b, c, d, flags, e, h);
+                *out = nullptr;
+                return nullptr;
+            });
+        Replace(
+            "HOVNewPathInterface", "NewTextPath",
+            +[](C* out, U text, U value, std::uint32_t flags) -> E {
+                Record("NewTextPath", text, value, flags);
+                *out = nullptr;
+                return nullptr;
+            });
     }
 };
 

@@ -45,10 +45,11 @@ protected:
 
 TEST_F(HOVUtilsTest, FlagProceduresGetTheirArgumentsAndAnswerNonZeroAsTrue) {
     gb::CHOVHandle h(binder_, true);
-    Replace(kUtils, "RegisterMonitorProc", +[](U p) -> xub::XUBBool {
-        Record("Register", p);
-        return static_cast<xub::XUBBool>(gReturn);
-    });
+    Replace(
+        kUtils, "RegisterMonitorProc", +[](U p) -> xub::XUBBool {
+            Record("Register", p);
+            return static_cast<xub::XUBBool>(gReturn);
+        });
     gReturn = 5;
     EXPECT_TRUE(gb::RegisterMonitorProc(0x1234));
     EXPECT_EQ(gCall.words, (W{0x1234}));
@@ -56,55 +57,61 @@ TEST_F(HOVUtilsTest, FlagProceduresGetTheirArgumentsAndAnswerNonZeroAsTrue) {
     EXPECT_FALSE(gb::RegisterMonitorProc(1));
     EXPECT_EQ(gb::HOVUtilsInterface::sProcs, gb::HOVUtilsInterface::Cache().procs);
 
-    Replace(kUtils, "HOVGradientSetColorStop",
-            +[](U g, std::uint16_t i, double x, double y, xub::XUBContainer c,
-                U v) -> xub::XUBBool {
-                Record("SetColorStop", g, i, x, y, c, v);
-                return 1;
-            });
+    Replace(
+        kUtils, "HOVGradientSetColorStop",
+        +[](U g, std::uint16_t i, double x, double y, xub::XUBContainer c, U v) -> xub::XUBBool {
+            Record("SetColorStop", g, i, x, y, c, v);
+            return 1;
+        });
     EXPECT_TRUE(gb::HOVGradientSetColorStop(9, 0xFFFF, 0.25, 0.75, h, 77));
     EXPECT_EQ(gCall.words, (W{9, 0xFFFF, gfx_test::Word(binder_), 77}));
     EXPECT_EQ(gCall.reals, (std::vector<double>{0.25, 0.75}));
 
-    Replace(kUtils, "PaintImage",
-            +[](xub::XUBContainer a, xub::XUBContainer b, U c, U d, U e, U f, U g, U hh, U i,
-                U j) -> xub::XUBBool {
-                Record("PaintImage", a, b, c, d, e, f, g, hh, i, j);
-                return 1;
-            });
+    Replace(
+        kUtils, "PaintImage",
+        +[](xub::XUBContainer a, xub::XUBContainer b, U c, U d, U e, U f, U g, U hh, U i,
+            U j) -> xub::XUBBool {
+            Record("PaintImage", a, b, c, d, e, f, g, hh, i, j);
+            return 1;
+        });
     gb::CHOVHandle empty;
     EXPECT_TRUE(gb::PaintImage(h, empty, 1, 2, 3, 4, 5, 6, 7, 8));
     EXPECT_EQ(gCall.words, (W{gfx_test::Word(binder_), 0, 1, 2, 3, 4, 5, 6, 7, 8}));
 
-    Replace(kUtils, "SetUncalProfile", +[](std::int32_t k, xub::XUBContainer c) -> xub::XUBBool {
-        Record("SetUncalProfile", k, c);
-        return 1;
-    });
+    Replace(
+        kUtils, "SetUncalProfile", +[](std::int32_t k, xub::XUBContainer c) -> xub::XUBBool {
+            Record("SetUncalProfile", k, c);
+            return 1;
+        });
     EXPECT_TRUE(gb::SetUncalProfile(-2, h));
     EXPECT_EQ(gCall.words, (W{static_cast<std::uint64_t>(-2), gfx_test::Word(binder_)}));
 }
 
 TEST_F(HOVUtilsTest, PlainAndSilentProceduresReturnTheEngineValueUnchanged) {
-    Replace(kUtils, "SetUncalProfilePolicy", +[](std::int32_t p) -> std::int32_t {
-        Record("Policy", p);
-        return p * 2;
-    });
+    Replace(
+        kUtils, "SetUncalProfilePolicy", +[](std::int32_t p) -> std::int32_t {
+            Record("Policy", p);
+            return p * 2;
+        });
     EXPECT_EQ(gb::SetUncalProfilePolicy(21), 42);
-    Replace(kUtils, "HOVGradientNew", +[](U a, std::uint16_t i, U b) -> U {
-        Record("GradientNew", a, i, b);
-        return 0xABCDEF0123ULL;
-    });
+    Replace(
+        kUtils, "HOVGradientNew", +[](U a, std::uint16_t i, U b) -> U {
+            Record("GradientNew", a, i, b);
+            return 0xABCDEF0123ULL;
+        });
     EXPECT_EQ(gb::HOVGradientNew(1, 2, 3), 0xABCDEF0123ULL);
     EXPECT_EQ(gCall.words, (W{1, 2, 3}));
 
-    Replace(kUtils, "GYEnableTags", +[](xub::XUBBool f) -> xub::XUBBool {
-        Record("Tags", f);
-        return f;
-    });
-    Replace(kUtils, "GetHOVMemStatsName", +[](std::int32_t i) -> U {
-        Record("MemStatsName", i);
-        return 100 + static_cast<U>(i);
-    });
+    Replace(
+        kUtils, "GYEnableTags", +[](xub::XUBBool f) -> xub::XUBBool {
+            Record("Tags", f);
+            return f;
+        });
+    Replace(
+        kUtils, "GetHOVMemStatsName", +[](std::int32_t i) -> U {
+            Record("MemStatsName", i);
+            return 100 + static_cast<U>(i);
+        });
     // The silent group leaves the current table as it was.
     XUBProc sentinel[1] = {};
     gb::HOVUtilsInterface::sProcs = sentinel;
@@ -167,13 +174,14 @@ TEST_F(HOVUtilsTest, UnavailableInterfaceCallsNothingAndGivesTheFixedValues) {
 }
 
 TEST_F(HOVUtilsTest, ErrorProceduresThrowTheEngineErrorAndReturnTheirOutValues) {
-    Replace(kUtils, "GetBoundingBoxPrecision", +[](std::int32_t* p) -> xub::XUBError {
-        Record("GetPrecision", p);
-        if (gError == nullptr) {
-            *p = 12;
-        }
-        return gError;
-    });
+    Replace(
+        kUtils, "GetBoundingBoxPrecision", +[](std::int32_t* p) -> xub::XUBError {
+            Record("GetPrecision", p);
+            if (gError == nullptr) {
+                *p = 12;
+            }
+            return gError;
+        });
     EXPECT_EQ(gb::GetBoundingBoxPrecision(), 12);
     gError = gfx_test::EngineError("precision refused");
     try {
@@ -184,27 +192,30 @@ TEST_F(HOVUtilsTest, ErrorProceduresThrowTheEngineErrorAndReturnTheirOutValues) 
         EXPECT_EQ(e.error, gError);
     }
 
-    Replace(kUtils, "SetQuelpSpotPolicy", +[](xub::XUBBool f) -> xub::XUBError {
-        Record("SetSpot", f);
-        return nullptr;
-    });
+    Replace(
+        kUtils, "SetQuelpSpotPolicy", +[](xub::XUBBool f) -> xub::XUBError {
+            Record("SetSpot", f);
+            return nullptr;
+        });
     EXPECT_EQ(gb::SetQuelpSpotPolicy(true), 0);
     EXPECT_EQ(gCall.words, (W{1}));
 
-    Replace(kUtils, "GetQuelpSpotPolicy", +[](std::int32_t* p) -> xub::XUBError {
-        *p = static_cast<std::int32_t>(gReturn);
-        return nullptr;
-    });
+    Replace(
+        kUtils, "GetQuelpSpotPolicy", +[](std::int32_t* p) -> xub::XUBError {
+            *p = static_cast<std::int32_t>(gReturn);
+            return nullptr;
+        });
     gReturn = 0;
     EXPECT_FALSE(gb::GetQuelpSpotPolicy());
     gReturn = 0x100;
     EXPECT_TRUE(gb::GetQuelpSpotPolicy());
 
-    Replace(kUtils, "GetGlobalPalette", +[](std::uint32_t* p, U v) -> xub::XUBError {
-        Record("Palette", p, v);
-        *p = static_cast<std::uint32_t>(gReturn);
-        return gError;
-    });
+    Replace(
+        kUtils, "GetGlobalPalette", +[](std::uint32_t* p, U v) -> xub::XUBError {
+            Record("Palette", p, v);
+            *p = static_cast<std::uint32_t>(gReturn);
+            return gError;
+        });
     gError = nullptr;
     std::uint32_t palette = 0;
     gReturn = 3;
@@ -217,16 +228,17 @@ TEST_F(HOVUtilsTest, ErrorProceduresThrowTheEngineErrorAndReturnTheirOutValues) 
 }
 
 TEST_F(HOVUtilsTest, GraphicsProcessorChecksPresetTheirOutputs) {
-    Replace(kUtils, "GetGPUInfo",
-            +[](U a, std::int32_t b, std::int32_t* level, U c, U d,
-                std::int32_t* status) -> xub::XUBError {
-                Record("GPUInfo", a, b, *level, c, d, *status);
-                if (gSetStatus) {
-                    *status = gOutStatus;
-                    *level = gOutLevel;
-                }
-                return gError;
-            });
+    Replace(
+        kUtils, "GetGPUInfo",
+        +[](U a, std::int32_t b, std::int32_t* level, U c, U d,
+            std::int32_t* status) -> xub::XUBError {
+            Record("GPUInfo", a, b, *level, c, d, *status);
+            if (gSetStatus) {
+                *status = gOutStatus;
+                *level = gOutLevel;
+            }
+            return gError;
+        });
     std::int32_t level = 0;
     std::int32_t status = 0;
     // The engine leaves the presets: status 255, level 3.
@@ -246,15 +258,16 @@ TEST_F(HOVUtilsTest, GraphicsProcessorChecksPresetTheirOutputs) {
     EXPECT_EQ(level, -1);
     gError = nullptr;
 
-    Replace(kUtils, "CheckGPUCompatibility",
-            +[](std::int32_t* result, U a, std::int32_t b, std::int32_t* level, U c, U d, U e,
-                std::int32_t* status) -> xub::XUBError {
-                Record("GPUCheck", *result, a, b, *level, c, d, e, *status);
-                *result = 17;
-                *level = 4;
-                *status = 2;
-                return nullptr;
-            });
+    Replace(
+        kUtils, "CheckGPUCompatibility",
+        +[](std::int32_t* result, U a, std::int32_t b, std::int32_t* level, U c, U d, U e,
+            std::int32_t* status) -> xub::XUBError {
+            Record("GPUCheck", *result, a, b, *level, c, d, e, *status);
+            *result = 17;
+            *level = 4;
+            *status = 2;
+            return nullptr;
+        });
     EXPECT_EQ(gb::CheckGPUCompatibility(5, 6, &level, 7, 8, 9, &status), 17);
     EXPECT_EQ(gCall.words, (W{0, 5, 6, 3, 7, 8, 9, 255}));
     EXPECT_EQ(level, 4);
