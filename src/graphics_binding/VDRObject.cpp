@@ -209,6 +209,34 @@ void Get(const CVDRDict& dict, CVDRObject& result, const char* key) {
     Get(dict, result, key, false);
 }
 
+void DeepGet(const CVDRDict& dict, CVDRObject& result, XUBStringAtom keyPath, bool noThrow) {
+    XUBContainer found =
+        DictProc<DictGetProc>(VDRDictInterface::Slot::DeepGet)(dict.container(), keyPath);
+    if (found == nullptr) {
+        if (!noThrow) {
+            ThrowVDRException("CVDRArray::GetAt subscript failed");
+        }
+        result = CVDRObject();
+        return;
+    }
+    result = CVDRObject(found);
+}
+
+void DeepGet(const CVDRDict& dict, CVDRObject& result, const char* keyPath, bool noThrow) {
+    KeyAtom atom(keyPath);
+    DeepGet(dict, result, atom.get(), noThrow);
+}
+
+bool HasKeyPath(const CVDRDict& dict, XUBStringAtom keyPath) {
+    return DictProc<DictGetProc>(VDRDictInterface::Slot::DeepGet)(dict.container(), keyPath) !=
+           nullptr;
+}
+
+bool HasKeyPath(const CVDRDict& dict, const char* keyPath) {
+    KeyAtom atom(keyPath);
+    return HasKeyPath(dict, atom.get());
+}
+
 bool HasKey(const CVDRDict& dict, XUBStringAtom key) {
     return DictProc<DictGetProc>(VDRDictInterface::Slot::Get)(dict.container(), key) != nullptr;
 }
@@ -259,6 +287,15 @@ std::uint32_t Count(const CVDRDict& dict) {
         next(iterator.get());
     }
     return count;
+}
+
+CVDRValidator::CVDRValidator(XUBContainer container) : container_(container) {
+    Bind();
+}
+
+void CVDRValidator::Bind() {
+    classTable_ = ClassProcTableCacheFindOrThrow(CVDRValidatorTerminate::List(), container_.get(),
+                                                 &LoadVDRValidatorProcs);
 }
 
 std::size_t VDRUnicodeLength(const std::uint16_t* text) noexcept {

@@ -126,12 +126,35 @@ void GetTyped(const CVDRDict& dict, T& result, const char* key, bool noThrow) {
     Downcast(result, value, noThrow);
 }
 
+/// The value at a key path; a missing one raises `VDRException` (with the text of a failed
+/// subscript), or with `noThrow` gives an empty handle.
+void DeepGet(const CVDRDict& dict, CVDRObject& result, xub::XUBStringAtom keyPath, bool noThrow);
+void DeepGet(const CVDRDict& dict, CVDRObject& result, const char* keyPath, bool noThrow);
+
+bool HasKeyPath(const CVDRDict& dict, xub::XUBStringAtom keyPath);
+bool HasKeyPath(const CVDRDict& dict, const char* keyPath);
 bool HasKey(const CVDRDict& dict, xub::XUBStringAtom key);
 bool HasKey(const CVDRDict& dict, const char* key);
 void Put(const CVDRDict& dict, const char* key, const CVDRObject& value);
 void Remove(const CVDRDict& dict, const char* key);
 /// The number of entries, counted with a dictionary iterator.
 std::uint32_t Count(const CVDRDict& dict);
+
+/// A validator: its container and the class table of its `VDRValidator` interface.
+class CVDRValidator {
+public:
+    CVDRValidator() noexcept = default;
+    /// A new reference of `container` ("invalid container" when refused), then bound.
+    explicit CVDRValidator(xub::XUBContainer container);
+    /// The class table from the validator list; "invalid container" when it cannot be had.
+    void Bind();
+    xub::XUBContainer container() const noexcept { return container_.get(); }
+    XUBProc* classTable() const noexcept { return classTable_; }
+
+private:
+    TXUBContainerRef<VDRObjectKind> container_;
+    XUBProc* classTable_ = nullptr;
+};
 
 /// Units before the first zero of a text of 16-bit code units; 0 for null.
 std::size_t VDRUnicodeLength(const std::uint16_t* text) noexcept;

@@ -34,6 +34,12 @@ constexpr char kNumber[] = "VDRNumber";
 constexpr char kDict[] = "VDRDict";
 constexpr char kRawPointer[] = "VDRRawPointer";
 
+XUBContainer DictDeepGet(XUBContainer, XUBStringAtom path) {
+    // "outer/inner" finds the entry "inner".
+    std::string text = gb::binder::GetCString(path);
+    auto it = gEntries.find(text.substr(text.find('/') + 1));
+    return it == gEntries.end() ? nullptr : it->second;
+}
 XUBContainer DictGet(XUBContainer, XUBStringAtom key) {
     auto it = gEntries.find(gb::binder::GetCString(key));
     return it == gEntries.end() ? nullptr : it->second;
@@ -90,11 +96,14 @@ protected:
             binder::DefineImplementation(type, object);
         }
         binder::DefineImplementation("VDRHalfObject", {object[0]});
+        binder::DefineImplementation(
+            "VDRValidator", {{"Validate", "VDRValidatorValidateProc", gfx_test::Fake<3>()}});
         binder::DefineImplementation("VDRDictIterator", {});
         Publish<gb::VDRNumberInterface>({{"IsVDRNumber", P(&IsType<kNumber>)}});
         Publish<gb::VDRRawPointerInterface>({{"IsVDRRawPointer", P(&IsType<kRawPointer>)}});
         Publish<gb::VDRDictInterface>({{"IsVDRDict", P(&IsType<kDict>)},
                                        {"Get", P(&DictGet)},
+                                       {"DeepGet", P(&DictDeepGet)},
                                        {"Put", P(&DictPut)},
                                        {"Remove", P(&DictRemove)}});
         Publish<gb::VDRDictIteratorInterface>({{"NewVDRDictIterator", P(&NewIterator)},
@@ -114,6 +123,7 @@ protected:
         gb::binder::ContainerRelease(number_);
         gb::binder::ContainerRelease(dictContainer_);
         gb::DeleteAllNodes(gb::CVDRObjectTerminate::List());
+        gb::DeleteAllNodes(gb::CVDRValidatorTerminate::List());
         EXPECT_EQ(binder::LiveContainers(), 0);
         StartedBinder::TearDown();
     }
@@ -215,6 +225,31 @@ TEST_F(VDRTest, GetByKeyRaisesOrAnswersEmptyAndReleasesTheKey) {
     gb::GetTyped(dict_, wrong, "gain", true);
     EXPECT_FALSE(wrong);
     EXPECT_THROW(gb::GetTyped(dict_, wrong, "gain", false), gb::VDRException);
+}
+
+TEST_F(VDRTest, DeepGetFollowsAKeyPath) {
+    gEntries["inner"] = number_;
+    gb::CVDRObject value;
+    gb::DeepGet(dict_, value, "outer/inner", false);
+    EXPECT_EQ(value.container(), number_);
+    EXPECT_TRUE(gb::HasKeyPath(dict_, "outer/inner"));
+    EXPECT_FALSE(gb::HasKeyPath(dict_, "outer/none"));
+    gb::DeepGet(dict_, value, "outer/none", true);
+    EXPECT_FALSE(value);
+    EXPECT_THROW(gb::DeepGet(dict_, value, "outer/none", false), gb::VDRException);
+}
+
+TEST_F(VDRTest, ValidatorBindsItsOwnList) {
+    XUBContainer c = binder::NewContainer("VDRValidator");
+    {
+        gb::CVDRValidator validator(c);
+        ASSERT_NE(validator.classTable(), nullptr);
+        EXPECT_EQ(validator.classTable()[gb::vdr_validator_procs::Validate], gfx_test::Fake<3>());
+        EXPECT_NE(gb::CVDRValidatorTerminate::List().head, nullptr);
+    }
+    // A value is not a validator.
+    EXPECT_THROW(gb::CVDRValidator v(number_), gb::CXUBError);
+    gb::binder::ContainerRelease(c);
 }
 
 TEST_F(VDRTest, KeyTestsPutAndRemove) {
