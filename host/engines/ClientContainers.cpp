@@ -323,6 +323,34 @@ XUBError HandlerError(XUBContainer c, XUBStringAtom message, std::uint8_t flag, 
     return nullptr;
 }
 
+// --- virtual images -----------------------------------------------------------------------------
+
+using TileEntry = XUBError (*)(void*, XUBContainer*);
+
+XUBError IteratorGetTile(XUBContainer c, XUBContainer* tile) {
+    return Entry<TileEntry>(c, 0)(RecordOf(c).client, tile);
+}
+XUBError IteratorGetTileImage(XUBContainer, XUBContainer* image) {
+    *image = nullptr;
+    return nullptr;
+}
+XUBError TileNothing(XUBContainer, void*) {
+    return nullptr;
+}
+
+XUBContainer NewVirtualImageIterator(void* client, XUBProc getTile, XUBProc destroy) {
+    auto* record = new Record{client, {getTile}, destroy};
+    return MakeClientContainer(kIteratorClientSignature, record);
+}
+XUBContainer NewVirtualImageTile() {
+    return nullptr;
+}
+XUBContainer NewVirtualImageProducer(void* client, XUBProc op1, XUBProc op2, XUBProc op4,
+                                     XUBProc destroy, XUBProc op3) {
+    auto* record = new Record{client, {op1, op2, op3, op4}, destroy};
+    return MakeClientContainer(kProducerClientSignature, record);
+}
+
 } // namespace
 
 void Install(xub::XUBLookupProc lookup) {
@@ -339,10 +367,30 @@ void Install(xub::XUBLookupProc lookup) {
                               P(&NewEPSClient));
     binder::RegisterProcedure("HOVNewOPIInterface", "NewOPIV4", "HOVNewOPIProcV4", P(&NewOPIV4));
     binder::RegisterProcedure("HOVNewOPIInterface", "NewOPI", "HOVNewOPIProcV3", P(&NewOPIV3));
+    binder::DefineImplementation(
+        kIteratorClientSignature,
+        {{"GetTile", "HOVVirtualImageIteratorContainerGetTile", P(&IteratorGetTile)},
+         {"GetTileImage", "HOVVirtualImageIteratorContainerGetTileImage",
+          P(&IteratorGetTileImage)}});
+    binder::DefineImplementation(
+        kTileEngineSignature, {{"GetProducer", "HOVVirtualImageGetProducerProc", P(&TileNothing)},
+                               {"GetBuffer", "HOVVirtualImageTileGetBuffer", P(&TileNothing)},
+                               {"GetBounds", "HOVVirtualImageTileGetBounds", P(&TileNothing)},
+                               {"GetByteWidth", "HOVVirtualImageTileGetByteWidth", P(&TileNothing)}});
+    binder::RegisterProcedure("HOVNewVirtualImageInterface", "NewVirtualImageIterator",
+                              "HOVNewVirtualImageIteratorProc", P(&NewVirtualImageIterator));
+    binder::RegisterProcedure("HOVNewVirtualImageInterface", "NewVirtualImageTile",
+                              "HOVNewVirtualImageTileProcV2", P(&NewVirtualImageTile));
+    binder::RegisterProcedure("HOVNewVirtualImageInterface", "NewVirtualImageProducer",
+                              "HOVNewVirtualImageProducerProcV3", P(&NewVirtualImageProducer));
     binder::RegisterProcedure("KQLineErrorHandlerInterface", "NewKQLineErrorHandler",
                               "KQLineErrorHandlerNewProc", P(&NewKQLineErrorHandler));
     binder::RegisterProcedure("KQLineErrorHandlerInterface", "Error", "KQLineErrorHandlerErrorProc",
                               P(&HandlerError));
+}
+
+XUBContainer NewEngineTile() {
+    return binder::NewContainer(kTileEngineSignature);
 }
 
 XUBContainer NewEngineErrorHandler() {
@@ -354,6 +402,7 @@ void Uninstall() {
     binder::UnregisterInterface("HOVNewEPSClientInterface");
     binder::UnregisterInterface("HOVNewOPIInterface");
     binder::UnregisterInterface("KQLineErrorHandlerInterface");
+    binder::UnregisterInterface("HOVNewVirtualImageInterface");
 }
 
 XUBContainer NewEnginePSResInfo() {

@@ -19,9 +19,12 @@ inline constexpr const char* kPSResInfoEngineSignature = "HOVPrintPSResInfoEngin
 inline constexpr const char* kEPSClientSignature = "HOVEPSClient";
 inline constexpr const char* kErrorHandlerClientSignature = "KQLineErrorHandlerClient";
 inline constexpr const char* kErrorHandlerEngineSignature = "KQLineErrorHandlerEngine";
+inline constexpr const char* kIteratorClientSignature = "HOVVirtualImageIteratorClient";
+inline constexpr const char* kProducerClientSignature = "HOVVirtualImageProducerClient";
+inline constexpr const char* kTileEngineSignature = "HOVVirtualImageTileEngine";
 
 /// Registers the New interfaces ("HOVNewPrintPSResInfoInterface", "HOVNewEPSClientInterface",
-/// "HOVNewOPIInterface", "KQLineErrorHandlerInterface")
+/// "HOVNewOPIInterface", "KQLineErrorHandlerInterface", "HOVNewVirtualImageInterface")
 /// and defines the container implementations; `lookup` reaches the binder's container service.
 void Install(xub::XUBLookupProc lookup);
 /// Unregisters the New interfaces.
@@ -30,6 +33,9 @@ void Uninstall();
 /// A resource-information container answered by the engine itself, with one reference for the
 /// caller. Its `ProcessColorsUsed` sets the flags 2, 0, 255, 0; every other procedure succeeds.
 xub::XUBContainer NewEnginePSResInfo();
+
+/// A virtual-image tile of the engine, with one reference for the caller.
+xub::XUBContainer NewEngineTile();
 
 /// A line error handler answered by the engine itself (its `Error` calls are recorded as
 /// "Error <message> <flag>"), with one reference for the caller.
