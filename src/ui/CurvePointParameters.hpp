@@ -4,6 +4,7 @@
 #include <cstddef>
 #include <vector>
 
+#include "kvoaudiofilterhost/AudioFilter.hpp"
 #include "kvoui/pintel/ColorRGBA.hpp"
 #include "kvoui/ui/Theme.hpp"
 #include "uit/controls/UI_CurveEditor.hpp"
@@ -53,6 +54,39 @@ inline void SetEndPointFlags(uit::controls::UI_CurveEditor& graph, std::size_t c
     flags.back() = 0;
     graph.SetDeletablePoints(flags);
     graph.SetMoveablePoints(flags, true);
+}
+
+/// Whether the points stored in `filter` differ from the values last read (`first` and `second`
+/// hold one value of each pair per point): the stored count (parameter `countParameter`), or a
+/// value of a pair from `firstPointParameter` on. A NaN on either side compares unequal: it
+/// counts as a difference.
+inline bool StoredPointsDiffer(const kvoaudiofilterhost::AudioFilter& filter, int countParameter,
+                               int firstPointParameter, std::size_t maxPoints,
+                               const std::vector<float>& first, const std::vector<float>& second) {
+    const std::size_t count = StoredPointCount(filter.GetParameterValue(countParameter), maxPoints);
+    if (count != first.size()) {
+        return true;
+    }
+    for (std::size_t i = 0; i < count; ++i) {
+        const int parameter = firstPointParameter + 2 * static_cast<int>(i);
+        if (!(filter.GetParameterValue(parameter) == first[i]) ||
+            !(filter.GetParameterValue(parameter + 1) == second[i])) {
+            return true;
+        }
+    }
+    return false;
+}
+
+/// Follows a user's edit of the points by its change message `kind`: 0 (started) sets
+/// `editing`, 2 and 3 (ended, cancelled) clear it. True where the points are to be written
+/// (1, changing, and 2).
+inline bool FollowCurveEdit(int kind, bool& editing) {
+    if (kind == 0) {
+        editing = true;
+    } else if (kind == 2 || kind == 3) {
+        editing = false;
+    }
+    return kind == 1 || kind == 2;
 }
 
 } // namespace oxcui::ui

@@ -112,18 +112,9 @@ void FFTFilterGraph::SyncParameters() {
         logarithmic_ = logarithmic;
         UpdateRulers();
     }
-    const std::size_t count = StoredPointCount(Parameter(kPointCountParameter), kMaxPoints);
-    if (count != frequencyCache_.size()) {
+    if (StoredPointsDiffer(*filter_, kPointCountParameter, kFirstPointParameter, kMaxPoints,
+                           frequencyCache_, positionCache_)) {
         UpdateCurvePointsFromComponent();
-        return;
-    }
-    for (std::size_t i = 0; i < count; ++i) {
-        // A NaN on either side compares unequal: it counts as a difference.
-        if (!(Parameter(FrequencyParameter(i)) == frequencyCache_[i]) ||
-            !(Parameter(PositionParameter(i)) == positionCache_[i])) {
-            UpdateCurvePointsFromComponent();
-            return;
-        }
     }
 }
 
@@ -164,13 +155,7 @@ void FFTFilterGraph::CurvePointsToComponent(const std::vector<CurvePoint>& point
 
 void FFTFilterGraph::OnInteractiveChange(
     kvoui::controls::UI_InteractiveControlChangedMessage* message) {
-    const int kind = message->GetChangeMessage();
-    if (kind == 0) {
-        editing_ = true;
-    } else if (kind == 2 || kind == 3) {
-        editing_ = false;
-    }
-    if (kind == 1 || kind == 2) {
+    if (FollowCurveEdit(message->GetChangeMessage(), editing_)) {
         CurvePointsToComponent(GetCurvePoints());
     }
 }

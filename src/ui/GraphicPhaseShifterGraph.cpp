@@ -162,22 +162,10 @@ void GraphicPhaseShifterGraph::SyncParameters() {
         UpdateRulers();
     }
 
-    bool pointsChanged = rangeChanged;
-    if (!rangeChanged) {
-        const std::size_t count = StoredPointCount(Parameter(kPointCountParameter), kMaxPoints);
-        if (count != frequencyCache_.size()) {
-            pointsChanged = true;
-        } else {
-            for (std::size_t i = 0; i < count; ++i) {
-                // A NaN on either side compares unequal: it counts as a difference.
-                if (!(Parameter(FrequencyParameter(i)) == frequencyCache_[i]) ||
-                    !(Parameter(PhaseParameter(i)) == phaseCache_[i])) {
-                    pointsChanged = true;
-                    break;
-                }
-            }
-        }
-    }
+    // A new range changes what every stored phase stands for: the points are read again.
+    const bool pointsChanged =
+        rangeChanged || StoredPointsDiffer(*filter_, kPointCountParameter, kFirstPointParameter,
+                                           kMaxPoints, frequencyCache_, phaseCache_);
 
     const bool splines = Parameter(kSplinesParameter) >= 0.5f;
     if (splines != splines_) {
@@ -230,13 +218,7 @@ void GraphicPhaseShifterGraph::CurvePointsToComponent(const std::vector<CurvePoi
 
 void GraphicPhaseShifterGraph::OnInteractiveChange(
     kvoui::controls::UI_InteractiveControlChangedMessage* message) {
-    const int kind = message->GetChangeMessage();
-    if (kind == 0) {
-        editing_ = true;
-    } else if (kind == 2 || kind == 3) {
-        editing_ = false;
-    }
-    if (kind == 1 || kind == 2) {
+    if (FollowCurveEdit(message->GetChangeMessage(), editing_)) {
         CurvePointsToComponent(GetCurvePoints());
     }
 }
