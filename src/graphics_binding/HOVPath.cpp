@@ -29,4 +29,19 @@ C CHOVNewPath::NewTextPath(U text, U value, bool t0, bool t1) {
                                                       value, PackFlags({t0, t1}, {2, 1}));
 }
 
+C CHOVNewDevicePath::NewPathPoints(U count, U aux, U start, U value) {
+    return CallFactory<HOVNewDevicePathInterface, U, U, U, U>(
+        XUB_T_MT_SLOT(HOVNewDevicePathInterface, "NewPathPoints"), count, aux, start, value);
+}
+
+C CHOVNewDevicePath::NewPathPoints(const HOVPathPoints& points, U value) {
+    return NewPathPoints(points.Count(), reinterpret_cast<U>(points.aux),
+                         reinterpret_cast<U>(points.start), value);
+}
+
+C CHOVNewDevicePath::NewPathPath(const CHOVHandle& path, U value) {
+    return CallFactory<HOVNewDevicePathInterface, C, U>(
+        XUB_T_MT_SLOT(HOVNewDevicePathInterface, "NewPathPath"), path.get(), value);
+}
+
 } // namespace XUB_T_MT

@@ -1,6 +1,7 @@
 #pragma once
 
-// Factory of the graphics manager's paths ("HOVNewPathInterface").
+// Factories of the graphics manager's paths ("HOVNewPathInterface") and device paths
+// ("HOVNewDevicePathInterface").
 
 #include <cstdint>
 
@@ -35,6 +36,18 @@ public:
     /// The bools become bits 2 and 1 of the flags.
     static xub::XUBContainer NewTextPath(std::uintptr_t text, std::uintptr_t value, bool t0,
                                          bool t1);
+};
+
+class CHOVNewDevicePath : public CHOVHandle {
+public:
+    using CHOVHandle::CHOVHandle;
+
+    static xub::XUBContainer NewPathPoints(std::uintptr_t count, std::uintptr_t aux,
+                                           std::uintptr_t start, std::uintptr_t value);
+    /// The same from a path-points buffer: its number of entries, auxiliary pointer and start
+    /// pointer are passed.
+    static xub::XUBContainer NewPathPoints(const HOVPathPoints& points, std::uintptr_t value);
+    static xub::XUBContainer NewPathPath(const CHOVHandle& path, std::uintptr_t value);
 };
 
 } // namespace XUB_T_MT

@@ -69,4 +69,28 @@ TEST_F(HOVPathTest, PathFlagsAndPointBuffers) {
     }
 }
 
+TEST_F(HOVPathTest, DevicePathsFromPointBuffersAndPaths) {
+    Replace(
+        "HOVNewDevicePathInterface", "NewPathPoints", +[](C* out, U n, U aux, U start, U v) -> E {
+            Record("NewPathPoints", n, aux, start, v);
+            *out = nullptr;
+            return nullptr;
+        });
+    Replace(
+        "HOVNewDevicePathInterface", "NewPathPath", +[](C* out, C path, U v) -> E {
+            Record("NewPathPath", path, v);
+            *out = nullptr;
+            return nullptr;
+        });
+    const std::uint32_t entries[3] = {7, 8, 9};
+    const int aux = 0;
+    gb::CHOVNewDevicePath::NewPathPoints(gb::HOVPathPoints{entries, entries + 3, &aux}, 4);
+    EXPECT_EQ(gCall.words, (W{3, Word(&aux), Word(&entries[0]), 4}));
+    gb::CHOVNewDevicePath::NewPathPoints(gb::HOVPathPoints{entries, entries, nullptr}, 0);
+    EXPECT_EQ(gCall.words, (W{0, 0, Word(&entries[0]), 0}));
+    gb::CHOVHandle path(binder::NewContainer("HOVTestPath"), true);
+    gb::CHOVNewDevicePath::NewPathPath(path, 5);
+    EXPECT_EQ(gCall.words, (W{Word(path.get()), 5}));
+}
+
 } // namespace
