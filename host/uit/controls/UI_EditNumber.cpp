@@ -16,6 +16,9 @@ constexpr float kFieldDigitWidth = 7.0f;
 constexpr float kUnitCharWidth = 8.0f;
 constexpr float kRulerHeight = 14.0f;
 constexpr float kTrackHeight = 14.0f;
+// A vertical ruler needs room for its texts beside the ticks.
+constexpr float kVerticalRulerWidth = 30.0f;
+constexpr float kVerticalGap = 4.0f;
 } // namespace
 
 UI_EditNumber::UI_EditNumber() {
@@ -64,6 +67,9 @@ void UI_EditNumber::SetRulerType(kvoui::utility::RulerBase::Type type) {
 UI_EditNumber::RectF UI_EditNumber::GetDesiredLayout(RectF& label, RectF& slider, RectF& ruler,
                                                      RectF& hotText, RectF& unit,
                                                      RectF& whole) const {
+    if (vertical_) {
+        return GetDesiredVerticalLayout(label, slider, ruler, hotText, unit, whole);
+    }
     float x = 0.0f;
     float labelWidth = useLabel_ && !label_.empty() ? 8.0f + 6.5f * label_.size() : 0.0f;
     label = RectF(x, 0, labelWidth, kTrackHeight);
@@ -85,10 +91,55 @@ UI_EditNumber::RectF UI_EditNumber::GetDesiredLayout(RectF& label, RectF& slider
     return whole;
 }
 
+UI_EditNumber::RectF UI_EditNumber::GetDesiredVerticalLayout(RectF& label, RectF& slider,
+                                                             RectF& ruler, RectF& hotText,
+                                                             RectF& unit, RectF& whole) const {
+    float labelWidth = useLabel_ && !label_.empty() ? 8.0f + 6.5f * label_.size() : 0.0f;
+    float sliderLength = slider_ ? (sliderLength_ > 0 ? sliderLength_ : 120.0f) : 0.0f;
+    float sliderWidth = slider_ ? kTrackHeight : 0.0f;
+    float rulerWidth = slider_ && ruler_ ? kVerticalRulerWidth : 0.0f;
+    float fieldWidth = hotText_ ? kFieldDigitWidth * std::max(digits_, 1u) : 0.0f;
+    float unitWidth =
+        unit_.empty() ? 0.0f
+                      : 4.0f + kUnitCharWidth * std::max<std::size_t>(unit_.size(), unitLength_);
+    float width = std::max({labelWidth, sliderWidth + rulerWidth, fieldWidth, unitWidth, 1.0f});
+    float y = 0.0f;
+    label = RectF(0, y, labelWidth > 0 ? width : 0.0f, labelWidth > 0 ? kTrackHeight : 0.0f);
+    y += label.height + (label.height > 0 ? kVerticalGap : 0.0f);
+    // Track and ruler are centred together in the column.
+    float trackLeft = (width - sliderWidth - rulerWidth) / 2;
+    slider = RectF(trackLeft, y, sliderWidth, sliderLength);
+    ruler = rulerWidth > 0 ? RectF(trackLeft + sliderWidth, y, rulerWidth, sliderLength) : RectF();
+    y += sliderLength + (slider_ ? kVerticalGap : 0.0f);
+    hotText = RectF(0, y, hotText_ ? width : 0.0f, hotText_ ? kTrackHeight : 0.0f);
+    y += hotText.height;
+    unit = RectF(0, y, unitWidth > 0 ? width : 0.0f, unitWidth > 0 ? kTrackHeight : 0.0f);
+    y += unit.height;
+    whole = RectF(0, 0, width, y);
+    return whole;
+}
+
 void UI_EditNumber::RecalcLayout() {
     RectF whole;
     GetDesiredLayout(labelRect_, sliderRect_, rulerRect_, fieldRect_, unitRect_, whole);
     RectF own = UI_GetLocalRectF(false);
+    if (vertical_) {
+        // The column is centred in the frame; the slider takes the height the others leave.
+        float dx = own.width > whole.width ? (own.width - whole.width) / 2 : 0.0f;
+        for (RectF* r : {&labelRect_, &sliderRect_, &rulerRect_, &fieldRect_, &unitRect_}) {
+            r->left += dx;
+        }
+        if (own.height > 0.0f && sliderStretches_ && slider_) {
+            float height = std::max(20.0f, own.height - (whole.height - sliderRect_.height));
+            float shift = height - sliderRect_.height;
+            sliderRect_.height = height;
+            rulerRect_.height = ruler_ ? height : 0.0f;
+            fieldRect_.top += shift;
+            unitRect_.top += shift;
+        }
+        UI_Invalidate();
+        return;
+    }
     if (own.width > 0.0f && sliderStretches_ && slider_) {
         // The slider takes what the label, field and unit leave of the frame.
         float fixed = labelRect_.width + fieldRect_.width + unitRect_.width + 6.0f;
@@ -115,8 +166,14 @@ UTF16String UI_EditNumber::GetValueText() const {
     return drawing::FormatNumber(GetValue(), static_cast<int>(decimalPlaces_));
 }
 
-double UI_EditNumber::ValueAtX(float x) const {
-    double f = sliderRect_.width > 0 ? (x - sliderRect_.left) / sliderRect_.width : 0.0;
+double UI_EditNumber::ValueAt(const kvoui::pintel::PointF& point) const {
+    double f = 0.0;
+    if (vertical_) {
+        // The maximum is at the top.
+        f = sliderRect_.height > 0 ? (sliderRect_.Bottom() - point.y) / sliderRect_.height : 0.0;
+    } else {
+        f = sliderRect_.width > 0 ? (point.x - sliderRect_.left) / sliderRect_.width : 0.0;
+    }
     f = std::clamp(f, 0.0, 1.0);
     if (invert_) {
         f = 1.0 - f;
@@ -124,7 +181,7 @@ double UI_EditNumber::ValueAtX(float x) const {
     return GetMinValue() + f * (GetMaxValue() - GetMinValue());
 }
 
-float UI_EditNumber::XOfValue(double value) const {
+float UI_EditNumber::PositionOfValue(double value) const {
     double span = GetMaxValue() - GetMinValue();
     double f = span != 0.0 && std::isfinite(span) ? (value - GetMinValue()) / span : 0.0;
     if (!std::isfinite(f)) {
@@ -133,6 +190,9 @@ float UI_EditNumber::XOfValue(double value) const {
     f = std::clamp(f, 0.0, 1.0);
     if (invert_) {
         f = 1.0 - f;
+    }
+    if (vertical_) {
+        return sliderRect_.Bottom() - static_cast<float>(f) * sliderRect_.height;
     }
     return sliderRect_.left + static_cast<float>(f) * sliderRect_.width;
 }
@@ -193,20 +253,25 @@ bool UI_EditNumber::UI_DoMouseEvent(const kvoui::ui::UI_MouseEvent& event) {
         return false;
     }
     switch (event.type) {
-    case Type::kDown:
-        if (!sliderRect_.Contains(event.position) &&
-            !RectF(sliderRect_.left, 0, sliderRect_.width, UI_GetLocalRectF(false).height)
-                 .Contains(event.position)) {
+    case Type::kDown: {
+        // Presses across the slider's whole band (the frame's height, or width when vertical)
+        // start a drag.
+        RectF band = vertical_ ? RectF(0, sliderRect_.top, UI_GetLocalRectF(false).width,
+                                       sliderRect_.height)
+                               : RectF(sliderRect_.left, 0, sliderRect_.width,
+                                       UI_GetLocalRectF(false).height);
+        if (!sliderRect_.Contains(event.position) && !band.Contains(event.position)) {
             return false;
         }
         dragging_ = true;
         NotifyChangedInteractively(UI_InteractiveControlChangedMessage::kChangeStarted);
-        SetValue(ValueAtX(event.position.x));
+        SetValue(ValueAt(event.position));
         NotifyChangedInteractively(UI_InteractiveControlChangedMessage::kChangeContinues);
         return true;
+    }
     case Type::kDrag:
         if (dragging_) {
-            SetValue(ValueAtX(event.position.x));
+            SetValue(ValueAt(event.position));
             NotifyChangedInteractively(UI_InteractiveControlChangedMessage::kChangeContinues);
         }
         return dragging_;
@@ -221,7 +286,59 @@ bool UI_EditNumber::UI_DoMouseEvent(const kvoui::ui::UI_MouseEvent& event) {
     }
 }
 
+void UI_EditNumber::DrawVertical(kvoui::pintel::Pintel* context) const {
+    bool enabled = UI_IsEnabled();
+    if (useLabel_ && !label_.empty()) {
+        drawing::Text(context, label_, labelRect_, 1, 11.0f, drawing::TextColor(enabled));
+    }
+    if (slider_) {
+        const RectF& track = sliderRect_;
+        float mid = track.left + track.width / 2;
+        RectF groove(mid - 2, track.top, 4, track.height);
+        drawing::Fill(context, groove, drawing::FieldColor());
+        drawing::Frame(context, groove, drawing::FrameColor(enabled));
+        float y = PositionOfValue(GetValue());
+        drawing::Fill(context, RectF(track.left, y - 3, track.width, 6),
+                      drawing::AccentColor(enabled));
+        if (ruler_) {
+            const RectF& r = rulerRect_;
+            drawing::Line(context, r.left + 1, r.top, r.left + 1, r.Bottom(),
+                          drawing::FrameColor(enabled));
+            for (double v : ruler_->GetTickValues(6)) {
+                double f = ruler_->ValueToFraction(v);
+                if (!std::isfinite(f)) {
+                    continue;
+                }
+                // The ruler runs from its start value at the top to its end value below.
+                float ty = r.top + static_cast<float>(f) * r.height;
+                drawing::Line(context, r.left + 1, ty, r.left + 4, ty,
+                              drawing::FrameColor(enabled));
+                if (rulerTextPlacement_ != kRulerTextNone) {
+                    // Labels stay inside the ruler: the end ones keep to its ends.
+                    float textHeight = ruler_->GetFontSize() + 2.0f;
+                    float ly = std::clamp(ty - textHeight / 2, r.top,
+                                          std::max(r.top, r.Bottom() - textHeight));
+                    drawing::Text(context, drawing::FormatNumber(v, 0),
+                                  RectF(r.left + 5, ly, r.width - 5, textHeight), 0,
+                                  ruler_->GetFontSize(), drawing::TextColor(enabled));
+                }
+            }
+        }
+    }
+    if (hotText_) {
+        drawing::Text(context, GetValueText(), fieldRect_, 1, 11.0f,
+                      drawing::AccentColor(enabled));
+    }
+    if (!unit_.empty()) {
+        drawing::Text(context, unit_, unitRect_, 1, 11.0f, drawing::TextColor(enabled));
+    }
+}
+
 void UI_EditNumber::UI_Draw(kvoui::pintel::Pintel* context) const {
+    if (vertical_) {
+        DrawVertical(context);
+        return;
+    }
     bool enabled = UI_IsEnabled();
     RectF own = UI_GetLocalRectF(false);
     // A frame lower than track and ruler together shares its height between them.
@@ -239,7 +356,7 @@ void UI_EditNumber::UI_Draw(kvoui::pintel::Pintel* context) const {
         drawing::Fill(context, RectF(track.left, mid - 2, track.width, 4), drawing::FieldColor());
         drawing::Frame(context, RectF(track.left, mid - 2, track.width, 4),
                        drawing::FrameColor(enabled));
-        float x = XOfValue(GetValue());
+        float x = PositionOfValue(GetValue());
         drawing::Fill(context, RectF(x - 3, track.top, 6, track.height),
                       drawing::AccentColor(enabled));
         if (ruler_) {

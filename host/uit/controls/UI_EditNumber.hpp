@@ -79,6 +79,14 @@ public:
         UI_Invalidate();
     }
     bool GetInvertSlider() const { return invert_; }
+    /// Stands the control up: label on top, the slider running bottom (minimum) to top
+    /// (maximum) with its ruler to the right, the field and unit below. Drags follow the
+    /// vertical axis.
+    void SetVertical(bool on) {
+        vertical_ = on;
+        RecalcLayout();
+    }
+    bool GetVertical() const { return vertical_; }
     void SetRulerLabels(const UTF16String& first, const UTF16String& second) {
         rulerLabel1_ = first;
         rulerLabel2_ = second;
@@ -122,8 +130,13 @@ public:
     void UI_SizeChanged(const RectF& rect) override;
 
 private:
-    double ValueAtX(float x) const;
-    float XOfValue(double value) const;
+    /// The value at a point of the slider, along its axis.
+    double ValueAt(const kvoui::pintel::PointF& point) const;
+    /// The position of `value` along the slider's axis (x when horizontal, y when vertical).
+    float PositionOfValue(double value) const;
+    RectF GetDesiredVerticalLayout(RectF& label, RectF& slider, RectF& ruler, RectF& hotText,
+                                   RectF& unit, RectF& whole) const;
+    void DrawVertical(kvoui::pintel::Pintel* context) const;
 
     double increment_ = 1.0;
     unsigned digits_ = 5;
@@ -149,6 +162,7 @@ private:
     float sliderLength_ = 0.0f;
     bool sliderStretches_ = true;
     bool invert_ = false;
+    bool vertical_ = false;
     boost::intrusive_ptr<kvoui::utility::RulerBase> ruler_;
     int rulerPlacement_ = kRulerRightBottom;
     int rulerTextPlacement_ = kRulerTextRightBottom;

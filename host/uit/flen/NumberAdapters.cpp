@@ -55,7 +55,8 @@ boost::intrusive_ptr<kvoui::utility::RulerBase> MakeRuler(double type) {
 
 /// oxd_edit_number: a slider with a number field, label, unit and ruler, showing and writing
 /// the bound cell. Its range comes from "min_max_filter" (a dictionary with min_value and
-/// max_value, given in place or as a cell), else from the ruler's values.
+/// max_value, given in place or as a cell), else from the ruler's values. "horizontal_direction"
+/// false makes the slider vertical.
 class EditNumberAdapter : public FlenAdapter {
 public:
     EditNumberAdapter(const dictionary_t& p, const kvobraskflen::FactoryToken& t)
@@ -72,6 +73,8 @@ public:
         edit_->SetUnitLabel(Label("unit_label"));
         edit_->SetLogarithmic(Bool("logarithmic", false));
         edit_->SetInvertSlider(Bool("invert_slider", false));
+        // horizontal_direction: false stands the slider up (the graphic equalizers' bands).
+        edit_->SetVertical(!Bool("horizontal_direction", true));
         edit_->SetHotTextScale(Integer("hottext_scale", 0, -64, 64));
         if (Has("min_slider_width"))
             edit_->SetSliderLength(static_cast<float>(Integer("min_slider_width", 120, 0, 4000)));
@@ -90,7 +93,7 @@ public:
         edit_->GetDesiredLayout(label, slider, ruler, field, unit, whole);
         result.horizontal().length = static_cast<std::int32_t>(std::ceil(whole.width));
         result.vertical().length = static_cast<std::int32_t>(std::ceil(whole.height));
-        if (label.width > 0)
+        if (label.width > 0 && !edit_->GetVertical())
             result.horizontal().guides.push_back(static_cast<std::int32_t>(std::ceil(label.width)));
     }
     void Connect() override {

@@ -11,6 +11,7 @@
 #include "kvoui/controls/UI_Button.hpp"
 #include "kvoui/controls/UI_Popup.hpp"
 #include "kvoui/controls/UI_StaticText.hpp"
+#include "kvoui/ui/UI_MouseEvent.hpp"
 #include "script/sheet_t.hpp"
 #include "script/stream_error_t.hpp"
 #include "uit/controls/UI_CurveEditor.hpp"
@@ -418,6 +419,66 @@ TEST_F(LayoutFixture, ParentNodeReceivesTheTopView) {
     auto root = flen.ParseFlenScript(in, sheet, nullptr);
     ASSERT_TRUE(root);
     EXPECT_EQ(parent->ChildAt(0), root->GetRootNode().get());
+}
+
+TEST_F(LayoutFixture, VerticalEditNumberStandsUpAndDragsAlongItsHeight) {
+    // Two bands side by side, as on the graphic equalizers.
+    auto root = ParseLayout(
+        "layout x { subview(margin: 0) { row(spacing: 2, child_vertical: @align_fill) {\n"
+        "  oxd_edit_number(bind: @gain, name: \"31\", decimal_places: 1, min_max_filter: "
+        "@gain_filter,\n"
+        "      ruler_settings: {ruler_type: 1, start_value: -20, end_value: 20}, use_slider: true,\n"
+        "      horizontal_direction: false, identifier: \"Low\");\n"
+        "  oxd_edit_number(bind: @gain, name: \"63\", min_max_filter: @gain_filter,\n"
+        "      horizontal_direction: false, identifier: \"High\");\n"
+        "} } }");
+    ASSERT_TRUE(root);
+    auto size = root->GetViewHolder().GetLayoutSolver().solve_layout(0, 0, 0);
+    auto* low = Control<uit::controls::UI_EditNumber>(*root, "Low");
+    auto* high = Control<uit::controls::UI_EditNumber>(*root, "High");
+    ASSERT_TRUE(low && high);
+    EXPECT_TRUE(low->GetVertical());
+    // The row is narrow and tall: each band is a column with a standing slider.
+    EXPECT_LT(size.first, 150);
+    EXPECT_GT(size.second, 120);
+    auto frame = low->UI_GetLocalRectF(false);
+    auto track = low->GetSliderRect();
+    EXPECT_GT(frame.height, frame.width);
+    EXPECT_GT(track.height, 100.0f);
+    EXPECT_LT(track.width, 20.0f);
+    EXPECT_GE(track.left, 0.0f);
+    EXPECT_LE(track.Right(), frame.width);
+    EXPECT_LE(track.Bottom(), frame.height);
+    EXPECT_LT(low->UI_GetLocalRectF(true).Right(), high->UI_GetLocalRectF(true).left + 0.5f);
+
+    // A press at the top sets the maximum, a drag to the bottom the minimum: each writes the
+    // bound cell and the output follows.
+    using Event = kvoui::ui::UI_MouseEvent;
+    float x = track.left + track.width / 2;
+    Event down;
+    down.type = Event::Type::kDown;
+    down.position = {x, track.top};
+    ASSERT_TRUE(low->UI_DoMouseEvent(down));
+    EXPECT_DOUBLE_EQ(sheet->get(name_t("gain")).cast<double>(), 20.0);
+    EXPECT_DOUBLE_EQ(sheet->get(name_t("out0")).cast<double>(), 1.0);
+    Event drag;
+    drag.type = Event::Type::kDrag;
+    drag.position = {x, track.top + track.height * 0.75f};
+    ASSERT_TRUE(low->UI_DoMouseEvent(drag));
+    EXPECT_NEAR(sheet->get(name_t("gain")).cast<double>(), -10.0, 1e-3);
+    // Moving sideways off the track does not change the value.
+    drag.position = {x + 500.0f, track.top + track.height * 0.75f};
+    ASSERT_TRUE(low->UI_DoMouseEvent(drag));
+    EXPECT_NEAR(sheet->get(name_t("gain")).cast<double>(), -10.0, 1e-3);
+    drag.position = {x, track.Bottom() + 50.0f};
+    ASSERT_TRUE(low->UI_DoMouseEvent(drag));
+    Event up;
+    up.type = Event::Type::kUp;
+    ASSERT_TRUE(low->UI_DoMouseEvent(up));
+    EXPECT_DOUBLE_EQ(sheet->get(name_t("gain")).cast<double>(), -20.0);
+    EXPECT_DOUBLE_EQ(sheet->get(name_t("out0")).cast<double>(), 0.0);
+    sheet->update();
+    EXPECT_DOUBLE_EQ(high->GetValue(), -20.0);
 }
 
 } // namespace
