@@ -121,4 +121,40 @@ CHOVFlatteningGStatePort CHOVFlatteningGStatePort::FromGStatePort(const CHOVGSta
     return result;
 }
 
+CHOVFlatteningGStatePort FlatteningPortForCurrentTile(xub::XUBContainer manager,
+                                                      const XUBProc* managerProcs) {
+    xub::XUBContainer port = nullptr;
+    using Proc = xub::XUBError (*)(xub::XUBContainer, xub::XUBContainer*);
+    xub::XUBError error =
+        ProcAs<Proc>(managerProcs, port_procs::kFlatteningPortForCurrentTile)(manager, &port);
+    if (error != nullptr) {
+        ThrowXUBError(error);
+    }
+    return CHOVFlatteningGStatePort(port);
+}
+
+void ShowAllTiles(xub::XUBContainer manager, const XUBProc* managerProcs, xub::XUBContainer page) {
+    using ShowPage = xub::XUBError (*)(xub::XUBContainer, xub::XUBContainer, xub::XUBContainer);
+    using NextTile = xub::XUBError (*)(xub::XUBContainer, std::int32_t*);
+    for (;;) {
+        CHOVFlatteningGStatePort port = FlatteningPortForCurrentTile(manager, managerProcs);
+        if (port.flatteningProcs == nullptr) {
+            ThrowMissingInterface();
+        }
+        xub::XUBError error = ProcAs<ShowPage>(port.flatteningProcs, port_procs::kShowPageB)(
+            port.get(), port.get(), page);
+        if (error != nullptr) {
+            ThrowXUBError(error);
+        }
+        std::int32_t more = 0;
+        error = ProcAs<NextTile>(managerProcs, port_procs::kNextTile)(manager, &more);
+        if (error != nullptr) {
+            ThrowXUBError(error);
+        }
+        if (more == 0) {
+            return;
+        }
+    }
+}
+
 } // namespace XUB_T_MT

@@ -92,10 +92,22 @@ public:
     XUBProc* flatteningProcs = nullptr;
 };
 
+/// The flattening port of the current tile of a flattening manager (its container and its
+/// `HOVFlatteningPortManagerInterface` table).
+CHOVFlatteningGStatePort FlatteningPortForCurrentTile(xub::XUBContainer manager,
+                                                      const XUBProc* managerProcs);
+/// Shows the page of every tile, from the current one on: `ShowPageB`(port, port, `page`) on
+/// each tile's flattening port, then `NextTile` until it reports no further tile. Error results
+/// are thrown.
+void ShowAllTiles(xub::XUBContainer manager, const XUBProc* managerProcs, xub::XUBContainer page);
+
 /// Entry indices used here.
 namespace port_procs {
-inline constexpr std::size_t kIsGStatePort = 0;     // graphics-state port class table
-inline constexpr std::size_t kIsFlatteningPort = 2; // HOVFlatteningPortInterface
+inline constexpr std::size_t kIsGStatePort = 0;                 // graphics-state port class table
+inline constexpr std::size_t kIsFlatteningPort = 2;             // HOVFlatteningPortInterface
+inline constexpr std::size_t kShowPageB = 3;                    // HOVFlatteningPortInterface
+inline constexpr std::size_t kNextTile = 2;                     // HOVFlatteningPortManagerInterface
+inline constexpr std::size_t kFlatteningPortForCurrentTile = 5; // the same
 } // namespace port_procs
 
 } // namespace XUB_T_MT

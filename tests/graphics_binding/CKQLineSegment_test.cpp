@@ -26,6 +26,29 @@ std::int32_t IsFlatteningPort(xub::XUBContainer c) {
     return gFlatteningPorts.count(c) != 0 ? 1 : 0;
 }
 
+// A flattening manager over `gTiles` tiles, all shown through the same port.
+int gTiles = 0;
+int gTile = 0;
+xub::XUBContainer gTilePort = nullptr;
+std::vector<std::string> gTileLog;
+
+xub::XUBError TilePort(xub::XUBContainer, xub::XUBContainer* out) {
+    *out = gTilePort;
+    return nullptr;
+}
+xub::XUBError NextTile(xub::XUBContainer, std::int32_t* more) {
+    ++gTile;
+    *more = gTile < gTiles ? 1 : 0;
+    gTileLog.push_back("next");
+    return nullptr;
+}
+xub::XUBError ShowPageB(xub::XUBContainer a, xub::XUBContainer b, xub::XUBContainer page) {
+    gTileLog.push_back("show " + std::to_string(gTile) +
+                       (a == gTilePort && b == gTilePort ? " port" : " other") +
+                       (page == reinterpret_cast<xub::XUBContainer>(&gTiles) ? " page" : ""));
+    return nullptr;
+}
+
 xub::XUBError NewCapturePort(void* object, xub::XUBContainer* result) {
     *result = static_cast<xub::XUBContainer>(object);
     return nullptr;
@@ -69,9 +92,11 @@ protected:
         Define("KQLineNoPort", {&kCKQLineSegmentMethods});
         for (const XUB_T_MT::NamePair* p = XUB_T_MT::HOVFlatteningPortInterface::Pairs();
              p->method[0] != '\0'; ++p) {
-            xub::XUBProc address = std::string(p->method) == "IsFlatteningPort"
-                                       ? reinterpret_cast<xub::XUBProc>(&IsFlatteningPort)
-                                       : Fake<110>();
+            std::string method = p->method;
+            xub::XUBProc address =
+                method == "IsFlatteningPort" ? reinterpret_cast<xub::XUBProc>(&IsFlatteningPort)
+                : method == "ShowPageB"      ? reinterpret_cast<xub::XUBProc>(&ShowPageB)
+                                             : Fake<110>();
             binder::RegisterProcedure("HOVFlatteningPortInterface", p->method, p->procedure,
                                       address);
         }
@@ -254,6 +279,26 @@ TEST_F(KQSegmentTest, GraphixPortOwnershipAndCapturePort) {
         EXPECT_EQ(binder::ContainerReferences(c), 2);
     }
     EXPECT_EQ(binder::ContainerReferences(c), 1);
+}
+
+TEST_F(KQSegmentTest, TileWalkShowsEachPageOnceAndStops) {
+    gTilePort = Make("KQGStatePort");
+    xub::XUBProc manager[7] = {};
+    manager[2] = reinterpret_cast<xub::XUBProc>(&NextTile);
+    manager[5] = reinterpret_cast<xub::XUBProc>(&TilePort);
+    struct Case {
+        int tiles;
+        std::vector<std::string> log;
+    };
+    for (const Case& test : {Case{1, {"show 0 port page", "next"}},
+                             Case{2, {"show 0 port page", "next", "show 1 port page", "next"}}}) {
+        gTiles = test.tiles;
+        gTile = 0;
+        gTileLog.clear();
+        XUB_T_MT::ShowAllTiles(nullptr, manager, reinterpret_cast<xub::XUBContainer>(&gTiles));
+        EXPECT_EQ(gTileLog, test.log);
+        EXPECT_EQ(binder::ContainerReferences(gTilePort), 1);
+    }
 }
 
 TEST_F(KQSegmentTest, DictionaryWithoutReadTableIsInvalid) {
