@@ -226,6 +226,62 @@ GYObjectHolder GYFontSet::FindFontByID(GYObject fontSet, std::uint32_t id) {
     return GYObjectHolder::Make<GYFontDictInterface>(result, true);
 }
 
+GYObject GYCMap::NewCMap(xub::XUBStream stream) {
+    using Proc = XUBError (*)(GYObject*, xub::XUBStream);
+    GYObject result = nullptr;
+    Check(Revalidated<GYCMapInterface, Proc>(GYCMapInterface::Slot::NewCMap)(&result, stream));
+    return result;
+}
+
+GYObjectHolder GYFontSet::FindFont(GYObject fontSet, const char* name, AtomString& foundName) {
+    using Proc = XUBError (*)(GYObject, const char*, GYObject*, xub::XUBStringAtom*);
+    GYObject font = nullptr;
+    xub::XUBStringAtom atom = nullptr;
+    const XUBError error = Direct<GYFontSetInterface, Proc>(GYFontSetInterface::Slot::FindFont)(
+        fontSet, name, &font, &atom);
+    // Both results are owned: take them before an error is raised so that nothing leaks.
+    GYObjectHolder holder = GYObjectHolder::Make<GYFontDictInterface>(font, true);
+    AtomString adopted(atom, true);
+    Check(error);
+    foundName = adopted;
+    return holder;
+}
+
+GYObjectHolder GYFontSet::FindCMap(GYObject fontSet, const char* name) {
+    using Proc = XUBError (*)(GYObject, GYObject*, const char*);
+    GYObject result = nullptr;
+    Check(Direct<GYFontSetInterface, Proc>(GYFontSetInterface::Slot::FindCMap)(fontSet, &result,
+                                                                                name));
+    return GYObjectHolder::Make<GYCMapInterface>(result, true);
+}
+
+GYObjectHolder GYFontSet::MemberTest(GYObject fontSet, GYObject font) {
+    using Proc = XUBError (*)(GYObject, GYObject, GYObject*);
+    GYObject result = nullptr;
+    Check(Direct<GYFontSetInterface, Proc>(GYFontSetInterface::Slot::MemberTest)(fontSet, font,
+                                                                                  &result));
+    GYFontSetInterface::GetProcTable();
+    return GYObjectHolder(result, true);
+}
+
+void GYFontSet::AddFont(GYObject fontSet, GYObject font) {
+    using Proc = XUBError (*)(GYObject, GYObject);
+    Check(Direct<GYFontSetInterface, Proc>(GYFontSetInterface::Slot::AddFont)(fontSet, font));
+}
+
+void GYFontSet::RemoveFont(GYObject fontSet, GYObject font) {
+    using Proc = XUBError (*)(GYObject, GYObject);
+    Check(Direct<GYFontSetInterface, Proc>(GYFontSetInterface::Slot::RemoveFont)(fontSet, font));
+}
+
+std::uint64_t GYFontSet::GetNumAvailableCMaps(GYObject fontSet, std::int32_t script) {
+    using Proc = XUBError (*)(GYObject, std::int32_t, std::uint64_t*);
+    std::uint64_t count = 0;
+    Check(Direct<GYFontSetInterface, Proc>(GYFontSetInterface::Slot::GetNumAvailableCMaps)(
+        fontSet, script, &count));
+    return count;
+}
+
 GYObjectHolder GYFamily::GetNthFont(GYObject family, std::uint64_t index) {
     using Proc = XUBError (*)(GYObject, const std::uint64_t*, GYObject*);
     GYObject result = nullptr;

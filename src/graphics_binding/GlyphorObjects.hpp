@@ -11,6 +11,7 @@
 #include <cstdint>
 #include <utility>
 
+#include "graphics_binding/AtomString.hpp"
 #include "graphics_binding/GlyphorInterfaces.hpp"
 #include "graphics_binding/LazyTerminate.hpp"
 #include "graphics_binding/TXUBContainerRef.hpp"
@@ -137,9 +138,26 @@ void StreamForSWF(GYObject font, xub::XUBStream stream, std::int32_t mode, std::
 void StreamForSWF(GYObject font, xub::XUBStream stream);
 } // namespace GYFontDict
 
+namespace GYCMap {
+/// Revalidating; a new CMap from `stream`, returned as it came.
+GYObject NewCMap(xub::XUBStream stream);
+} // namespace GYCMap
+
 namespace GYFontSet {
 /// Direct; the font dictionary found, adopted as owned (empty when none).
 GYObjectHolder FindFontByID(GYObject fontSet, std::uint32_t id);
+/// Direct; the font found by name, adopted as owned; its name atom goes into `foundName`
+/// (adopted), whose previous atom is released.
+GYObjectHolder FindFont(GYObject fontSet, const char* name, AtomString& foundName);
+/// Direct; the CMap of that name, adopted as owned.
+GYObjectHolder FindCMap(GYObject fontSet, const char* name);
+/// Direct; the font set holding `font`, adopted as owned. The font-set table is revalidated
+/// after the call.
+GYObjectHolder MemberTest(GYObject fontSet, GYObject font);
+void AddFont(GYObject fontSet, GYObject font);
+void RemoveFont(GYObject fontSet, GYObject font);
+/// Direct; the count comes in the third position.
+std::uint64_t GetNumAvailableCMaps(GYObject fontSet, std::int32_t script);
 } // namespace GYFontSet
 
 namespace GYFamily {

@@ -64,6 +64,20 @@ XUBError FakeFindFontByID(GYObject* result, GYObject, std::uint32_t id) {
     *result = id == 0 ? nullptr : &gFontB;
     return nullptr;
 }
+XUBError FakeFindFont(GYObject, const char* name, GYObject* font, xub::XUBStringAtom* atom) {
+    gCalls.push_back(std::string("FindFont ") + name);
+    if (std::strcmp(name, "none") == 0) {
+        return nullptr;
+    }
+    *font = &gFontB;
+    *atom = gb::binder::NewStringAtom("Fake-Bold");
+    return nullptr;
+}
+XUBError FakeMemberTest(GYObject, GYObject, GYObject* result) {
+    gCalls.emplace_back("MemberTest");
+    *result = &gFontA;
+    return nullptr;
+}
 XUBError FakeGetNthFont(GYObject, const std::uint64_t* index, GYObject* result) {
     gCalls.push_back("GetNthFont " + std::to_string(*index));
     *result = &gFontB;
@@ -130,7 +144,9 @@ protected:
         Publish<gb::GYFontDictInterface>({{"GetFullName", P(&FakeGetFullName)},
                                           {"GetFamilyName", P(&FakeGetFullName)},
                                           {"StreamForSWF", P(&FakeStreamForSWF)}});
-        Publish<gb::GYFontSetInterface>({{"FindFontByID", P(&FakeFindFontByID)}});
+        Publish<gb::GYFontSetInterface>({{"FindFontByID", P(&FakeFindFontByID)},
+                                         {"FindFont", P(&FakeFindFont)},
+                                         {"MemberTest", P(&FakeMemberTest)}});
         Publish<gb::GYFamilyInterface>({{"GetNthFont", P(&FakeGetNthFont)}});
         Publish<gb::GYNewTextListInterface>({{"NewTextList", P(&FakeNewTextList)}});
         binder::DefineImplementation("GYTextList", TextListMethods(5));
@@ -249,6 +265,31 @@ TEST_F(GlyphorTest, FoundFontsAreAdoptedOrTakenWithANewReference) {
     EXPECT_EQ(gCalls, (std::vector<std::string>{"FindFontByID 9", "FindFontByID 0",
                                                  "GetNthFont 3", "AddRef", "Release",
                                                  "Release"}));
+}
+
+TEST_F(GlyphorTest, FindFontFillsTheCallersNameAndReleasesItsOldAtom) {
+    const int atoms = binder::LiveAtoms();
+    {
+        gb::AtomString name("previous");
+        gb::GYObjectHolder font = gb::GYFontSet::FindFont(&gFontA, "Fake", name);
+        EXPECT_EQ(font.get(), &gFontB);
+        EXPECT_STREQ(name.GetText(), "Fake-Bold");
+        EXPECT_EQ(binder::LiveAtoms(), atoms + 1);
+        EXPECT_EQ(binder::AtomReferences(name.GetAtom()), 1);
+        gb::GYObjectHolder none = gb::GYFontSet::FindFont(&gFontA, "none", name);
+        EXPECT_FALSE(none);
+        EXPECT_EQ(name.GetText(), nullptr);
+    }
+    EXPECT_EQ(binder::LiveAtoms(), atoms);
+    EXPECT_EQ(gCalls, (std::vector<std::string>{"FindFont Fake", "FindFont none", "Release"}));
+}
+
+TEST_F(GlyphorTest, MemberTestRevalidatesTheFontSetTableAfterTheCall) {
+    MoveUnregisterCount();
+    gb::GYObjectHolder set = gb::GYFontSet::MemberTest(&gFontA, &gFontB);
+    EXPECT_EQ(set.get(), &gFontA);
+    EXPECT_EQ(gb::GYFontSetInterface::Cache().validCount, binder::UnregisterCount());
+    EXPECT_EQ(gCalls, (std::vector<std::string>{"MemberTest"}));
 }
 
 TEST_F(GlyphorTest, TextListHandleBindsOnlyACompleteClass) {
