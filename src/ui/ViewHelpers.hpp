@@ -9,6 +9,7 @@
 
 #include "Module/Module.hpp"
 #include "kvoaudiofilterhost/AudioFilter.hpp"
+#include "kvocore/UTF16String.hpp"
 #include "kvoui/controls/UI_ControlMessages.hpp"
 #include "kvoui/ui/MessageT.hpp"
 #include "uit/ImageProvider.hpp"
@@ -38,10 +39,14 @@ inline std::int32_t TruncToInt32(double value) {
     return static_cast<std::int32_t>(t);
 }
 
-/// Answers a picture-supply message from the module's image provider.
+/// Answers a picture-supply message from the module's image provider, in the variant the
+/// message asks for (the dark one falls back to the normal picture).
 inline void SupplyModuleImage(kvoui::controls::UI_PictureSupplyMessage* message) {
     if (const uit::ImageProvider* provider = module::GetModuleImageProvider()) {
-        message->SetImage(provider->GetImage(message->GetImageName()));
+        message->SetImage(provider->GetImage(kvocore::utility::UTF8to16(message->GetImageName()),
+                                             message->WantsDarkVariant()
+                                                 ? uit::ImageProvider::Appearance::kDark
+                                                 : uit::ImageProvider::Appearance::kNormal));
     }
 }
 

@@ -3,16 +3,21 @@
 #include <algorithm>
 #include <cmath>
 #include <string>
+#include <utility>
 #include <vector>
 
+#include <boost/function.hpp>
 #include <boost/make_shared.hpp>
 #include <gtest/gtest.h>
 
 #include "kvoui/controls/UI_Button.hpp"
+#include "kvoui/controls/UI_ControlMessages.hpp"
 #include "kvoui/controls/UI_HotTextNumber.hpp"
 #include "kvoui/controls/UI_Popup.hpp"
 #include "kvoui/controls/UI_StaticText.hpp"
 #include "kvoui/pintel/RecordingSupplier.hpp"
+#include "kvoui/ui/Theme.hpp"
+#include "kvoui/ui/UI_SubView.hpp"
 #include "kvoui/utility/RulerBase.hpp"
 #include "uit/controls/UI_EditNumber.hpp"
 #include "uit/controls/UI_OutlineBoxWithLabel.hpp"
@@ -276,6 +281,42 @@ TEST(UI_ControlView, ControlsDrawTheirTextsAndValues) {
     EXPECT_NE(std::find(texts.begin(), texts.end(), u"Link Sliders"), texts.end());
     EXPECT_NE(std::find(texts.begin(), texts.end(), u"-3.2"), texts.end()); // printf rounding
     EXPECT_NE(std::find(texts.begin(), texts.end(), u"dB"), texts.end());
+}
+
+TEST(UI_ControlView, PicturesFollowTheThemeInForce) {
+    // Each request records the variant asked for; the answer is empty, so drawing falls back.
+    std::vector<std::pair<std::string, bool>> asked;
+    auto supply = boost::make_shared<boost::function<void(MessageT<const UI_Node>*)>>(
+        [&](MessageT<const UI_Node>* message) {
+            if (auto* m = dynamic_cast<kc::UI_PictureSupplyMessage*>(message)) {
+                asked.emplace_back(m->GetImageName(), m->WantsDarkVariant());
+            }
+        });
+    boost::intrusive_ptr<kvoui::ui::UI_SubView> panel(new kvoui::ui::UI_SubView);
+    boost::intrusive_ptr<kc::UI_PictureButton> button(new kc::UI_PictureButton);
+    button->SetImageName("P_Plus");
+    button->SetImageSupplyFunction(supply);
+    boost::intrusive_ptr<kc::UI_StaticImage> image(new kc::UI_StaticImage);
+    image->SetImageName("P_Minus");
+    image->SetImageSupplyFunction(supply);
+    panel->ChildPushBack(button);
+    panel->ChildPushBack(image);
+    auto request = [&] {
+        asked.clear();
+        button->RequestImage();
+        image->RequestImage();
+        return asked;
+    };
+    using Asked = std::vector<std::pair<std::string, bool>>;
+    // No theme: the default table is dark.
+    EXPECT_EQ(request(), (Asked{{"P_Plus", true}, {"P_Minus", true}}));
+    // A light theme on the panel reaches both; a dark theme of the button's own overrides it.
+    boost::intrusive_ptr<kvoui::ui::Theme> light(new kvoui::ui::Theme);
+    light->SetDark(false);
+    panel->UI_SetTheme(light);
+    EXPECT_EQ(request(), (Asked{{"P_Plus", false}, {"P_Minus", false}}));
+    button->UI_SetTheme(new kvoui::ui::Theme);
+    EXPECT_EQ(request(), (Asked{{"P_Plus", true}, {"P_Minus", false}}));
 }
 
 TEST(RulerBase, MapsValuesAndKeepsTickListsBounded) {

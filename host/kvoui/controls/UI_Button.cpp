@@ -150,7 +150,8 @@ boost::intrusive_ptr<pintel::ImageInterface> UI_PictureButton::RequestImage() co
     if (!supply_ || !*supply_ || imageName_.empty()) {
         return {};
     }
-    UI_PictureSupplyMessage message(this, imageName_);
+    // The picture follows the theme in force for this button.
+    UI_PictureSupplyMessage message(this, imageName_, ui::IsDarkTheme(UI_GetTheme()));
     (*supply_)(&message);
     return message.GetImage();
 }

@@ -13,7 +13,8 @@ boost::intrusive_ptr<pintel::ImageInterface> UI_StaticImage::RequestImage() cons
     if (!supply_ || !*supply_ || imageName_.empty()) {
         return {};
     }
-    UI_PictureSupplyMessage message(this, imageName_);
+    // The picture follows the theme in force for this image.
+    UI_PictureSupplyMessage message(this, imageName_, ui::IsDarkTheme(UI_GetTheme()));
     (*supply_)(&message);
     return message.GetImage();
 }

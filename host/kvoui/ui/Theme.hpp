@@ -16,10 +16,20 @@ public:
     void SetColor(int id, const pintel::ColorRGBA& color) { colors_[id] = color; }
     /// The colour of `id`: this theme's own, else the default table's.
     pintel::ColorRGBA GetColor(int id) const;
+    /// True for a dark theme, whose controls draw the dark variants of their pictures. A theme
+    /// is dark unless told otherwise, like the default table it falls back to.
+    void SetDark(bool dark) { dark_ = dark; }
+    bool IsDark() const { return dark_; }
 
 private:
     std::map<int, pintel::ColorRGBA> colors_;
+    bool dark_ = true;
 };
+
+/// True when `theme` is dark; no theme means the default table, which is dark.
+inline bool IsDarkTheme(const Theme* theme) {
+    return theme == nullptr || theme->IsDark();
+}
 
 /// The default theme's colour of number `id`. Every number has a colour: a dark grey panel
 /// palette whose shade is derived from the number, so that any table entry is drawable.

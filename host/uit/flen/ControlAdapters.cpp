@@ -38,8 +38,8 @@ void Leaf(velmor::extents_t& result, std::int32_t width, std::int32_t height = k
 }
 
 /// Reads the pictures a layout names by file name through the view holder's resource
-/// provider, the dark variant with "_D" before the extension, and answers picture-supply
-/// messages with them.
+/// provider, the dark variant with "_D" before the extension (the normal picture when a file
+/// has no dark variant), and answers picture-supply messages with them.
 class PictureSource {
 public:
     PictureSource(kvobraskflen::UI_FlenViewHolder& holder,
@@ -60,11 +60,18 @@ public:
     }
 
     boost::intrusive_ptr<kvoui::pintel::ImageInterface> Get(const std::string& file, bool dark) {
-        std::string name = file;
         if (dark) {
+            std::string name = file;
             std::size_t dot = name.rfind('.');
             name.insert(dot == std::string::npos ? name.size() : dot, "_D");
+            if (auto image = Load(name))
+                return image;
         }
+        return Load(file);
+    }
+
+private:
+    boost::intrusive_ptr<kvoui::pintel::ImageInterface> Load(const std::string& name) {
         auto found = cache_.find(name);
         if (found != cache_.end())
             return found->second;
@@ -78,7 +85,6 @@ public:
         return image;
     }
 
-private:
     std::shared_ptr<int> alive_ = std::make_shared<int>(0);
     kvobraskflen::UI_FlenViewHolder& holder_;
     const kvoui::pintel::SupplierInterface* supplier_;
