@@ -83,7 +83,8 @@ constexpr NamePair kGYFontDictInterfacePairs[] = {
     {"CSSFontDescriptionAddFont", "GYCSSFontDescriptionAddFontProc"},
     {"CSSFontDescriptionsNew", "GYCSSFontDescriptionsNewProc"},
     {"CSSFontDescriptionsAdd", "GYCSSFontDescriptionsAddProc"},
-    {"CSSFontDescriptionsGetNumFontDescriptions", "GYCSSFontDescriptionsGetNumFontDescriptionsProc"},
+    {"CSSFontDescriptionsGetNumFontDescriptions",
+     "GYCSSFontDescriptionsGetNumFontDescriptionsProc"},
     {"CSSFontDescriptionsGetNthFontDescription", "CSSFontDescriptionsGetNthFontDescriptionProc"},
     {"FallbackFontSetNewCSS_", "GYFallbackFontSetNewCSS_Proc"},
     {"FallbackFontSetGetNextFontPartition_", "GYFallbackFontSetGetNextFontPartition_Proc"},
@@ -444,10 +445,12 @@ const NamePair* GYGDICacheInterface::Pairs() noexcept {
     return kGYGDICacheInterfacePairs;
 }
 xub::XUBBool GYGDICacheInterface::Load(XUBProc* table) {
-    return ResolveProcTable(kGYGDICacheInterfacePairs, kCount, "GYGDICacheInterface", table) ? 1 : 0;
+    return ResolveProcTable(kGYGDICacheInterfacePairs, kCount, "GYGDICacheInterface", table) ? 1
+                                                                                             : 0;
 }
 XUBProc* GYGDICacheInterface::GetProcTable() {
-    return FetchProcTable(gGYGDICacheInterface.procs, gGYGDICacheInterface.validCount, &GYGDICacheInterface::Load);
+    return FetchProcTable(gGYGDICacheInterface.procs, gGYGDICacheInterface.validCount,
+                          &GYGDICacheInterface::Load);
 }
 GlobalProcTable<1>& GYGDICacheInterface::Cache() noexcept {
     return gGYGDICacheInterface;
@@ -463,7 +466,8 @@ xub::XUBBool GYNewTextInterface::Load(XUBProc* table) {
     return ResolveProcTable(kGYNewTextInterfacePairs, kCount, "GYNewTextInterface", table) ? 1 : 0;
 }
 XUBProc* GYNewTextInterface::GetProcTable() {
-    return FetchProcTable(gGYNewTextInterface.procs, gGYNewTextInterface.validCount, &GYNewTextInterface::Load);
+    return FetchProcTable(gGYNewTextInterface.procs, gGYNewTextInterface.validCount,
+                          &GYNewTextInterface::Load);
 }
 GlobalProcTable<4>& GYNewTextInterface::Cache() noexcept {
     return gGYNewTextInterface;
@@ -476,10 +480,13 @@ const NamePair* GYNewTextListInterface::Pairs() noexcept {
     return kGYNewTextListInterfacePairs;
 }
 xub::XUBBool GYNewTextListInterface::Load(XUBProc* table) {
-    return ResolveProcTable(kGYNewTextListInterfacePairs, kCount, "GYNewTextListInterface", table) ? 1 : 0;
+    return ResolveProcTable(kGYNewTextListInterfacePairs, kCount, "GYNewTextListInterface", table)
+               ? 1
+               : 0;
 }
 XUBProc* GYNewTextListInterface::GetProcTable() {
-    return FetchProcTable(gGYNewTextListInterface.procs, gGYNewTextListInterface.validCount, &GYNewTextListInterface::Load);
+    return FetchProcTable(gGYNewTextListInterface.procs, gGYNewTextListInterface.validCount,
+                          &GYNewTextListInterface::Load);
 }
 GlobalProcTable<2>& GYNewTextListInterface::Cache() noexcept {
     return gGYNewTextListInterface;
@@ -492,10 +499,15 @@ const NamePair* GYNewTextWithCTMListInterface::Pairs() noexcept {
     return kGYNewTextWithCTMListInterfacePairs;
 }
 xub::XUBBool GYNewTextWithCTMListInterface::Load(XUBProc* table) {
-    return ResolveProcTable(kGYNewTextWithCTMListInterfacePairs, kCount, "GYNewTextWithCTMListInterface", table) ? 1 : 0;
+    return ResolveProcTable(kGYNewTextWithCTMListInterfacePairs, kCount,
+                            "GYNewTextWithCTMListInterface", table)
+               ? 1
+               : 0;
 }
 XUBProc* GYNewTextWithCTMListInterface::GetProcTable() {
-    return FetchProcTable(gGYNewTextWithCTMListInterface.procs, gGYNewTextWithCTMListInterface.validCount, &GYNewTextWithCTMListInterface::Load);
+    return FetchProcTable(gGYNewTextWithCTMListInterface.procs,
+                          gGYNewTextWithCTMListInterface.validCount,
+                          &GYNewTextWithCTMListInterface::Load);
 }
 GlobalProcTable<2>& GYNewTextWithCTMListInterface::Cache() noexcept {
     return gGYNewTextWithCTMListInterface;
@@ -511,7 +523,8 @@ xub::XUBBool GYBaseInterface::Load(XUBProc* table) {
     return ResolveProcTable(kGYBaseInterfacePairs, kCount, "GYBaseInterface", table) ? 1 : 0;
 }
 XUBProc* GYBaseInterface::GetProcTable() {
-    return FetchProcTable(gGYBaseInterface.procs, gGYBaseInterface.validCount, &GYBaseInterface::Load);
+    return FetchProcTable(gGYBaseInterface.procs, gGYBaseInterface.validCount,
+                          &GYBaseInterface::Load);
 }
 GlobalProcTable<2>& GYBaseInterface::Cache() noexcept {
     return gGYBaseInterface;
@@ -524,10 +537,12 @@ const NamePair* GYFontDictInterface::Pairs() noexcept {
     return kGYFontDictInterfacePairs;
 }
 xub::XUBBool GYFontDictInterface::Load(XUBProc* table) {
-    return ResolveProcTable(kGYFontDictInterfacePairs, kCount, "GYFontDictInterface", table) ? 1 : 0;
+    return ResolveProcTable(kGYFontDictInterfacePairs, kCount, "GYFontDictInterface", table) ? 1
+                                                                                             : 0;
 }
 XUBProc* GYFontDictInterface::GetProcTable() {
-    return FetchProcTable(gGYFontDictInterface.procs, gGYFontDictInterface.validCount, &GYFontDictInterface::Load);
+    return FetchProcTable(gGYFontDictInterface.procs, gGYFontDictInterface.validCount,
+                          &GYFontDictInterface::Load);
 }
 GlobalProcTable<195>& GYFontDictInterface::Cache() noexcept {
     return gGYFontDictInterface;
@@ -543,7 +558,8 @@ xub::XUBBool GYCMapInterface::Load(XUBProc* table) {
     return ResolveProcTable(kGYCMapInterfacePairs, kCount, "GYCMapInterface", table) ? 1 : 0;
 }
 XUBProc* GYCMapInterface::GetProcTable() {
-    return FetchProcTable(gGYCMapInterface.procs, gGYCMapInterface.validCount, &GYCMapInterface::Load);
+    return FetchProcTable(gGYCMapInterface.procs, gGYCMapInterface.validCount,
+                          &GYCMapInterface::Load);
 }
 GlobalProcTable<6>& GYCMapInterface::Cache() noexcept {
     return gGYCMapInterface;
@@ -556,10 +572,12 @@ const NamePair* GYEncodingInterface::Pairs() noexcept {
     return kGYEncodingInterfacePairs;
 }
 xub::XUBBool GYEncodingInterface::Load(XUBProc* table) {
-    return ResolveProcTable(kGYEncodingInterfacePairs, kCount, "GYEncodingInterface", table) ? 1 : 0;
+    return ResolveProcTable(kGYEncodingInterfacePairs, kCount, "GYEncodingInterface", table) ? 1
+                                                                                             : 0;
 }
 XUBProc* GYEncodingInterface::GetProcTable() {
-    return FetchProcTable(gGYEncodingInterface.procs, gGYEncodingInterface.validCount, &GYEncodingInterface::Load);
+    return FetchProcTable(gGYEncodingInterface.procs, gGYEncodingInterface.validCount,
+                          &GYEncodingInterface::Load);
 }
 GlobalProcTable<15>& GYEncodingInterface::Cache() noexcept {
     return gGYEncodingInterface;
@@ -572,10 +590,13 @@ const NamePair* GYNewPSEmitterInterface::Pairs() noexcept {
     return kGYNewPSEmitterInterfacePairs;
 }
 xub::XUBBool GYNewPSEmitterInterface::Load(XUBProc* table) {
-    return ResolveProcTable(kGYNewPSEmitterInterfacePairs, kCount, "GYNewPSEmitterInterface", table) ? 1 : 0;
+    return ResolveProcTable(kGYNewPSEmitterInterfacePairs, kCount, "GYNewPSEmitterInterface", table)
+               ? 1
+               : 0;
 }
 XUBProc* GYNewPSEmitterInterface::GetProcTable() {
-    return FetchProcTable(gGYNewPSEmitterInterface.procs, gGYNewPSEmitterInterface.validCount, &GYNewPSEmitterInterface::Load);
+    return FetchProcTable(gGYNewPSEmitterInterface.procs, gGYNewPSEmitterInterface.validCount,
+                          &GYNewPSEmitterInterface::Load);
 }
 GlobalProcTable<1>& GYNewPSEmitterInterface::Cache() noexcept {
     return gGYNewPSEmitterInterface;
@@ -591,7 +612,8 @@ xub::XUBBool GYFontSetInterface::Load(XUBProc* table) {
     return ResolveProcTable(kGYFontSetInterfacePairs, kCount, "GYFontSetInterface", table) ? 1 : 0;
 }
 XUBProc* GYFontSetInterface::GetProcTable() {
-    return FetchProcTable(gGYFontSetInterface.procs, gGYFontSetInterface.validCount, &GYFontSetInterface::Load);
+    return FetchProcTable(gGYFontSetInterface.procs, gGYFontSetInterface.validCount,
+                          &GYFontSetInterface::Load);
 }
 GlobalProcTable<23>& GYFontSetInterface::Cache() noexcept {
     return gGYFontSetInterface;
@@ -607,7 +629,8 @@ xub::XUBBool GYFamilyInterface::Load(XUBProc* table) {
     return ResolveProcTable(kGYFamilyInterfacePairs, kCount, "GYFamilyInterface", table) ? 1 : 0;
 }
 XUBProc* GYFamilyInterface::GetProcTable() {
-    return FetchProcTable(gGYFamilyInterface.procs, gGYFamilyInterface.validCount, &GYFamilyInterface::Load);
+    return FetchProcTable(gGYFamilyInterface.procs, gGYFamilyInterface.validCount,
+                          &GYFamilyInterface::Load);
 }
 GlobalProcTable<2>& GYFamilyInterface::Cache() noexcept {
     return gGYFamilyInterface;
@@ -620,10 +643,13 @@ const NamePair* GYFamilyListInterface::Pairs() noexcept {
     return kGYFamilyListInterfacePairs;
 }
 xub::XUBBool GYFamilyListInterface::Load(XUBProc* table) {
-    return ResolveProcTable(kGYFamilyListInterfacePairs, kCount, "GYFamilyListInterface", table) ? 1 : 0;
+    return ResolveProcTable(kGYFamilyListInterfacePairs, kCount, "GYFamilyListInterface", table)
+               ? 1
+               : 0;
 }
 XUBProc* GYFamilyListInterface::GetProcTable() {
-    return FetchProcTable(gGYFamilyListInterface.procs, gGYFamilyListInterface.validCount, &GYFamilyListInterface::Load);
+    return FetchProcTable(gGYFamilyListInterface.procs, gGYFamilyListInterface.validCount,
+                          &GYFamilyListInterface::Load);
 }
 GlobalProcTable<5>& GYFamilyListInterface::Cache() noexcept {
     return gGYFamilyListInterface;
@@ -636,10 +662,14 @@ const NamePair* GYPSFontGeneratorInterface::Pairs() noexcept {
     return kGYPSFontGeneratorInterfacePairs;
 }
 xub::XUBBool GYPSFontGeneratorInterface::Load(XUBProc* table) {
-    return ResolveProcTable(kGYPSFontGeneratorInterfacePairs, kCount, "GYPSFontGeneratorInterface", table) ? 1 : 0;
+    return ResolveProcTable(kGYPSFontGeneratorInterfacePairs, kCount, "GYPSFontGeneratorInterface",
+                            table)
+               ? 1
+               : 0;
 }
 XUBProc* GYPSFontGeneratorInterface::GetProcTable() {
-    return FetchProcTable(gGYPSFontGeneratorInterface.procs, gGYPSFontGeneratorInterface.validCount, &GYPSFontGeneratorInterface::Load);
+    return FetchProcTable(gGYPSFontGeneratorInterface.procs, gGYPSFontGeneratorInterface.validCount,
+                          &GYPSFontGeneratorInterface::Load);
 }
 GlobalProcTable<5>& GYPSFontGeneratorInterface::Cache() noexcept {
     return gGYPSFontGeneratorInterface;
@@ -652,10 +682,13 @@ const NamePair* GYFontInstanceInterface::Pairs() noexcept {
     return kGYFontInstanceInterfacePairs;
 }
 xub::XUBBool GYFontInstanceInterface::Load(XUBProc* table) {
-    return ResolveProcTable(kGYFontInstanceInterfacePairs, kCount, "GYFontInstanceInterface", table) ? 1 : 0;
+    return ResolveProcTable(kGYFontInstanceInterfacePairs, kCount, "GYFontInstanceInterface", table)
+               ? 1
+               : 0;
 }
 XUBProc* GYFontInstanceInterface::GetProcTable() {
-    return FetchProcTable(gGYFontInstanceInterface.procs, gGYFontInstanceInterface.validCount, &GYFontInstanceInterface::Load);
+    return FetchProcTable(gGYFontInstanceInterface.procs, gGYFontInstanceInterface.validCount,
+                          &GYFontInstanceInterface::Load);
 }
 GlobalProcTable<17>& GYFontInstanceInterface::Cache() noexcept {
     return gGYFontInstanceInterface;
@@ -668,10 +701,13 @@ const NamePair* GYTranslatorInterface::Pairs() noexcept {
     return kGYTranslatorInterfacePairs;
 }
 xub::XUBBool GYTranslatorInterface::Load(XUBProc* table) {
-    return ResolveProcTable(kGYTranslatorInterfacePairs, kCount, "GYTranslatorInterface", table) ? 1 : 0;
+    return ResolveProcTable(kGYTranslatorInterfacePairs, kCount, "GYTranslatorInterface", table)
+               ? 1
+               : 0;
 }
 XUBProc* GYTranslatorInterface::GetProcTable() {
-    return FetchProcTable(gGYTranslatorInterface.procs, gGYTranslatorInterface.validCount, &GYTranslatorInterface::Load);
+    return FetchProcTable(gGYTranslatorInterface.procs, gGYTranslatorInterface.validCount,
+                          &GYTranslatorInterface::Load);
 }
 GlobalProcTable<5>& GYTranslatorInterface::Cache() noexcept {
     return gGYTranslatorInterface;
@@ -684,10 +720,13 @@ const NamePair* GYUniSupportInterface::Pairs() noexcept {
     return kGYUniSupportInterfacePairs;
 }
 xub::XUBBool GYUniSupportInterface::Load(XUBProc* table) {
-    return ResolveProcTable(kGYUniSupportInterfacePairs, kCount, "GYUniSupportInterface", table) ? 1 : 0;
+    return ResolveProcTable(kGYUniSupportInterfacePairs, kCount, "GYUniSupportInterface", table)
+               ? 1
+               : 0;
 }
 XUBProc* GYUniSupportInterface::GetProcTable() {
-    return FetchProcTable(gGYUniSupportInterface.procs, gGYUniSupportInterface.validCount, &GYUniSupportInterface::Load);
+    return FetchProcTable(gGYUniSupportInterface.procs, gGYUniSupportInterface.validCount,
+                          &GYUniSupportInterface::Load);
 }
 GlobalProcTable<2>& GYUniSupportInterface::Cache() noexcept {
     return gGYUniSupportInterface;
@@ -700,10 +739,14 @@ const NamePair* GYUniPropertiesInterface::Pairs() noexcept {
     return kGYUniPropertiesInterfacePairs;
 }
 xub::XUBBool GYUniPropertiesInterface::Load(XUBProc* table) {
-    return ResolveProcTable(kGYUniPropertiesInterfacePairs, kCount, "GYUniPropertiesInterface", table) ? 1 : 0;
+    return ResolveProcTable(kGYUniPropertiesInterfacePairs, kCount, "GYUniPropertiesInterface",
+                            table)
+               ? 1
+               : 0;
 }
 XUBProc* GYUniPropertiesInterface::GetProcTable() {
-    return FetchProcTable(gGYUniPropertiesInterface.procs, gGYUniPropertiesInterface.validCount, &GYUniPropertiesInterface::Load);
+    return FetchProcTable(gGYUniPropertiesInterface.procs, gGYUniPropertiesInterface.validCount,
+                          &GYUniPropertiesInterface::Load);
 }
 GlobalProcTable<12>& GYUniPropertiesInterface::Cache() noexcept {
     return gGYUniPropertiesInterface;
@@ -716,10 +759,13 @@ const NamePair* GYGlyphAccessInterface::Pairs() noexcept {
     return kGYGlyphAccessInterfacePairs;
 }
 xub::XUBBool GYGlyphAccessInterface::Load(XUBProc* table) {
-    return ResolveProcTable(kGYGlyphAccessInterfacePairs, kCount, "GYGlyphAccessInterface", table) ? 1 : 0;
+    return ResolveProcTable(kGYGlyphAccessInterfacePairs, kCount, "GYGlyphAccessInterface", table)
+               ? 1
+               : 0;
 }
 XUBProc* GYGlyphAccessInterface::GetProcTable() {
-    return FetchProcTable(gGYGlyphAccessInterface.procs, gGYGlyphAccessInterface.validCount, &GYGlyphAccessInterface::Load);
+    return FetchProcTable(gGYGlyphAccessInterface.procs, gGYGlyphAccessInterface.validCount,
+                          &GYGlyphAccessInterface::Load);
 }
 GlobalProcTable<7>& GYGlyphAccessInterface::Cache() noexcept {
     return gGYGlyphAccessInterface;
@@ -732,10 +778,14 @@ const NamePair* GYRasterWarningInterface::Pairs() noexcept {
     return kGYRasterWarningInterfacePairs;
 }
 xub::XUBBool GYRasterWarningInterface::Load(XUBProc* table) {
-    return ResolveProcTable(kGYRasterWarningInterfacePairs, kCount, "GYRasterWarningInterface", table) ? 1 : 0;
+    return ResolveProcTable(kGYRasterWarningInterfacePairs, kCount, "GYRasterWarningInterface",
+                            table)
+               ? 1
+               : 0;
 }
 XUBProc* GYRasterWarningInterface::GetProcTable() {
-    return FetchProcTable(gGYRasterWarningInterface.procs, gGYRasterWarningInterface.validCount, &GYRasterWarningInterface::Load);
+    return FetchProcTable(gGYRasterWarningInterface.procs, gGYRasterWarningInterface.validCount,
+                          &GYRasterWarningInterface::Load);
 }
 GlobalProcTable<6>& GYRasterWarningInterface::Cache() noexcept {
     return gGYRasterWarningInterface;
@@ -748,10 +798,14 @@ const NamePair* GYFeatureHarvestInterface::Pairs() noexcept {
     return kGYFeatureHarvestInterfacePairs;
 }
 xub::XUBBool GYFeatureHarvestInterface::Load(XUBProc* table) {
-    return ResolveProcTable(kGYFeatureHarvestInterfacePairs, kCount, "GYFeatureHarvestInterface", table) ? 1 : 0;
+    return ResolveProcTable(kGYFeatureHarvestInterfacePairs, kCount, "GYFeatureHarvestInterface",
+                            table)
+               ? 1
+               : 0;
 }
 XUBProc* GYFeatureHarvestInterface::GetProcTable() {
-    return FetchProcTable(gGYFeatureHarvestInterface.procs, gGYFeatureHarvestInterface.validCount, &GYFeatureHarvestInterface::Load);
+    return FetchProcTable(gGYFeatureHarvestInterface.procs, gGYFeatureHarvestInterface.validCount,
+                          &GYFeatureHarvestInterface::Load);
 }
 GlobalProcTable<3>& GYFeatureHarvestInterface::Cache() noexcept {
     return gGYFeatureHarvestInterface;
@@ -764,10 +818,13 @@ const NamePair* GYCustomKernInterface::Pairs() noexcept {
     return kGYCustomKernInterfacePairs;
 }
 xub::XUBBool GYCustomKernInterface::Load(XUBProc* table) {
-    return ResolveProcTable(kGYCustomKernInterfacePairs, kCount, "GYCustomKernInterface", table) ? 1 : 0;
+    return ResolveProcTable(kGYCustomKernInterfacePairs, kCount, "GYCustomKernInterface", table)
+               ? 1
+               : 0;
 }
 XUBProc* GYCustomKernInterface::GetProcTable() {
-    return FetchProcTable(gGYCustomKernInterface.procs, gGYCustomKernInterface.validCount, &GYCustomKernInterface::Load);
+    return FetchProcTable(gGYCustomKernInterface.procs, gGYCustomKernInterface.validCount,
+                          &GYCustomKernInterface::Load);
 }
 GlobalProcTable<11>& GYCustomKernInterface::Cache() noexcept {
     return gGYCustomKernInterface;

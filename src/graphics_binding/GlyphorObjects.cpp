@@ -123,8 +123,8 @@ GYTextListHandle GYTextListHandle::FromNewTextList(GYObject object) {
 
 HOVObjectHandle GYTextListHandle::GetTextImage(void* first, void* second, std::int32_t third,
                                                bool& flag, void* fourth) const {
-    using Proc = XUBError (*)(XUBContainer, void*, void*, std::int32_t, XUBContainer*,
-                              std::int32_t*, void*);
+    using Proc =
+        XUBError (*)(XUBContainer, void*, void*, std::int32_t, XUBContainer*, std::int32_t*, void*);
     if (table_ == nullptr) {
         ThrowInvalidContainer();
     }
@@ -134,6 +134,46 @@ HOVObjectHandle GYTextListHandle::GetTextImage(void* first, void* second, std::i
         container_.get(), first, second, third, &image, &engineFlag, fourth));
     HOVObjectHandle result = HOVObjectHandle::ImageFromContainer(image);
     flag = engineFlag != 0;
+    return result;
+}
+
+GYTextHandle GYTextHandle::FromContainer(XUBContainer container) {
+    GYTextHandle handle;
+    handle.container_ = TXUBContainerRef<GYTextKind>(container);
+    handle.table_ = GYTextTables().FindTable(handle.container_.get());
+    if (handle.table_ == nullptr) {
+        ThrowInvalidContainer();
+    }
+    return handle;
+}
+
+HOVObjectHandle GYTextHandle::GetNthType3GlyphDesc(void* a, void* b, void* c, void* d,
+                                                   std::uint32_t& value) const {
+    using Proc =
+        XUBError (*)(XUBContainer, void*, void*, void*, void*, XUBContainer*, std::uint32_t*);
+    if (table_ == nullptr) {
+        ThrowInvalidContainer();
+    }
+    XUBContainer list = nullptr;
+    std::uint32_t engineValue = 0;
+    Check(SlotOrThrow<Proc>(table_->procs, gy_text_procs::GetNthType3GlyphDesc)(
+        container_.get(), a, b, c, d, &list, &engineValue));
+    HOVObjectHandle result = HOVObjectHandle::DisplayListFromContainer(list);
+    value = engineValue;
+    return result;
+}
+
+HOVObjectHandle GYTextHandle::GetNthType3GlyphDescV2(void* a, void* b, std::uint32_t& value) const {
+    using Proc = XUBError (*)(XUBContainer, void*, void*, XUBContainer*, std::uint32_t*);
+    if (table_ == nullptr) {
+        ThrowInvalidContainer();
+    }
+    XUBContainer list = nullptr;
+    std::uint32_t engineValue = 0;
+    Check(SlotOrThrow<Proc>(table_->procs, gy_text_procs::GetNthType3GlyphDescV2)(
+        container_.get(), a, b, &list, &engineValue));
+    HOVObjectHandle result = HOVObjectHandle::DisplayListFromContainer(list);
+    value = engineValue;
     return result;
 }
 
@@ -173,8 +213,8 @@ XUBContainer GYNewTextList::NewTextList(GYObject object) {
 XUBContainer GYNewTextList::NewEmptyTextList() {
     using Proc = XUBError (*)(XUBContainer*);
     XUBContainer result = nullptr;
-    Check(Revalidated<GYNewTextListInterface, Proc>(
-        GYNewTextListInterface::Slot::NewEmptyTextList)(&result));
+    Check(Revalidated<GYNewTextListInterface, Proc>(GYNewTextListInterface::Slot::NewEmptyTextList)(
+        &result));
     return result;
 }
 
@@ -196,13 +236,29 @@ bool CallName(NameProc proc, GYObject font, char* buffer, std::uint64_t size) {
 } // namespace
 
 bool GYFontDict::GetFullName(GYObject font, char* buffer, std::uint64_t size) {
-    return CallName(Revalidated<GYFontDictInterface, NameProc>(GYFontDictInterface::Slot::GetFullName),
-                    font, buffer, size);
+    return CallName(
+        Revalidated<GYFontDictInterface, NameProc>(GYFontDictInterface::Slot::GetFullName), font,
+        buffer, size);
 }
 
 bool GYFontDict::GetFamilyName(GYObject font, char* buffer, std::uint64_t size) {
     return CallName(Direct<GYFontDictInterface, NameProc>(GYFontDictInterface::Slot::GetFamilyName),
                     font, buffer, size);
+}
+
+void GYFontDict::Type3FontInfoGetNthGlyphInfo(GYObject font, std::uint64_t index,
+                                              AtomString& glyphName, void* a, void* b,
+                                              HOVObjectHandle& displayList, void* c) {
+    using Proc = XUBError (*)(GYObject, std::uint64_t, xub::XUBStringAtom*, void*, void*,
+                              XUBContainer*, void*);
+    xub::XUBStringAtom name = nullptr;
+    XUBContainer list = nullptr;
+    Check(
+        Direct<GYFontDictInterface, Proc>(GYFontDictInterface::Slot::Type3FontInfoGetNthGlyphInfo)(
+            font, index, &name, a, b, &list, c));
+    HOVObjectHandle newList = HOVObjectHandle::DisplayListFromContainer(list);
+    glyphName = AtomString(name, false);
+    displayList = std::move(newList);
 }
 
 void GYFontDict::StreamForSWF(GYObject font, xub::XUBStream stream, std::int32_t mode,
@@ -222,7 +278,7 @@ GYObjectHolder GYFontSet::FindFontByID(GYObject fontSet, std::uint32_t id) {
     using Proc = XUBError (*)(GYObject*, GYObject, std::uint32_t);
     GYObject result = nullptr;
     Check(Direct<GYFontSetInterface, Proc>(GYFontSetInterface::Slot::FindFontByID)(&result, fontSet,
-                                                                                    id));
+                                                                                   id));
     return GYObjectHolder::Make<GYFontDictInterface>(result, true);
 }
 
@@ -251,7 +307,7 @@ GYObjectHolder GYFontSet::FindCMap(GYObject fontSet, const char* name) {
     using Proc = XUBError (*)(GYObject, GYObject*, const char*);
     GYObject result = nullptr;
     Check(Direct<GYFontSetInterface, Proc>(GYFontSetInterface::Slot::FindCMap)(fontSet, &result,
-                                                                                name));
+                                                                               name));
     return GYObjectHolder::Make<GYCMapInterface>(result, true);
 }
 
@@ -259,7 +315,7 @@ GYObjectHolder GYFontSet::MemberTest(GYObject fontSet, GYObject font) {
     using Proc = XUBError (*)(GYObject, GYObject, GYObject*);
     GYObject result = nullptr;
     Check(Direct<GYFontSetInterface, Proc>(GYFontSetInterface::Slot::MemberTest)(fontSet, font,
-                                                                                  &result));
+                                                                                 &result));
     GYFontSetInterface::GetProcTable();
     return GYObjectHolder(result, true);
 }

@@ -36,7 +36,8 @@ public:
     /// Stores `object`; unless `alreadyOwned`, takes a reference, and an engine that refuses it
     /// leaves the holder empty. A null object calls nothing.
     GYObjectHolder(GYObject object, bool alreadyOwned);
-    GYObjectHolder(GYObjectHolder&& other) noexcept : object_(std::exchange(other.object_, nullptr)) {}
+    GYObjectHolder(GYObjectHolder&& other) noexcept
+        : object_(std::exchange(other.object_, nullptr)) {}
     GYObjectHolder& operator=(GYObjectHolder&& other) noexcept;
     GYObjectHolder(const GYObjectHolder&) = delete;
     GYObjectHolder& operator=(const GYObjectHolder&) = delete;
@@ -101,6 +102,34 @@ private:
     const _t_GYTextListInterface* table_ = nullptr;
 };
 
+struct GYTextKind {};
+
+/// Handle of a text: its container and the class table of `_t_GYTextInterface`.
+class GYTextHandle {
+public:
+    GYTextHandle() noexcept = default;
+    /// Takes a reference of `container` and binds; "invalid container" when the reference is
+    /// refused or the class lacks a procedure.
+    static GYTextHandle FromContainer(xub::XUBContainer container);
+
+    /// The display list of a Type 3 glyph (a new reference) and the engine's value in `value`.
+    HOVObjectHandle GetNthType3GlyphDesc(void* a, void* b, void* c, void* d,
+                                         std::uint32_t& value) const;
+    HOVObjectHandle GetNthType3GlyphDescV2(void* a, void* b, std::uint32_t& value) const;
+
+    xub::XUBContainer container() const noexcept { return container_.get(); }
+    const _t_GYTextInterface* table() const noexcept { return table_; }
+
+private:
+    TXUBContainerRef<GYTextKind> container_;
+    const _t_GYTextInterface* table_ = nullptr;
+};
+
+/// Per-object slots of `_t_GYTextInterface` that the handle calls.
+namespace gy_text_procs {
+enum : std::size_t { GetNthType3GlyphDesc = 20, GetNthType3GlyphDescV2 = 21 };
+}
+
 /// The one-shot form: a temporary text list of `object`, its image, the list released.
 HOVObjectHandle GetTextImage(GYObject object, void* first, void* second, std::int32_t third,
                              bool& flag, void* fourth);
@@ -132,6 +161,10 @@ GYObject NewFont(xub::XUBStream stream, std::int32_t index);
 bool GetFullName(GYObject font, char* buffer, std::uint64_t size);
 /// Direct: the family name into `buffer`; true when the engine had one.
 bool GetFamilyName(GYObject font, char* buffer, std::uint64_t size);
+/// Direct; the glyph's name (a new reference) replaces `glyphName`'s atom and its display list
+/// (a new reference) replaces `displayList`'s container, the previous contents released.
+void Type3FontInfoGetNthGlyphInfo(GYObject font, std::uint64_t index, AtomString& glyphName,
+                                  void* a, void* b, HOVObjectHandle& displayList, void* c);
 void StreamForSWF(GYObject font, xub::XUBStream stream, std::int32_t mode, std::int32_t a,
                   std::int32_t b, std::int32_t c, std::int32_t d, std::int32_t e);
 /// The short form: mode 2 and five zeros.

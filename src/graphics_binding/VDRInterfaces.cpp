@@ -131,7 +131,8 @@ xub::XUBBool VDRObjectStatics::Load(XUBProc* table) {
     return ResolveProcTable(kVDRObjectStaticsPairs, kCount, "VDRObjectStatics", table) ? 1 : 0;
 }
 XUBProc* VDRObjectStatics::GetProcTable() {
-    return FetchProcTable(gVDRObjectStatics.procs, gVDRObjectStatics.validCount, &VDRObjectStatics::Load);
+    return FetchProcTable(gVDRObjectStatics.procs, gVDRObjectStatics.validCount,
+                          &VDRObjectStatics::Load);
 }
 GlobalProcTable<4>& VDRObjectStatics::Cache() noexcept {
     return gVDRObjectStatics;
@@ -147,7 +148,8 @@ xub::XUBBool VDRNumberInterface::Load(XUBProc* table) {
     return ResolveProcTable(kVDRNumberInterfacePairs, kCount, "VDRNumberInterface", table) ? 1 : 0;
 }
 XUBProc* VDRNumberInterface::GetProcTable() {
-    return FetchProcTable(gVDRNumberInterface.procs, gVDRNumberInterface.validCount, &VDRNumberInterface::Load);
+    return FetchProcTable(gVDRNumberInterface.procs, gVDRNumberInterface.validCount,
+                          &VDRNumberInterface::Load);
 }
 GlobalProcTable<3>& VDRNumberInterface::Cache() noexcept {
     return gVDRNumberInterface;
@@ -163,7 +165,8 @@ xub::XUBBool VDRStringInterface::Load(XUBProc* table) {
     return ResolveProcTable(kVDRStringInterfacePairs, kCount, "VDRStringInterface", table) ? 1 : 0;
 }
 XUBProc* VDRStringInterface::GetProcTable() {
-    return FetchProcTable(gVDRStringInterface.procs, gVDRStringInterface.validCount, &VDRStringInterface::Load);
+    return FetchProcTable(gVDRStringInterface.procs, gVDRStringInterface.validCount,
+                          &VDRStringInterface::Load);
 }
 GlobalProcTable<3>& VDRStringInterface::Cache() noexcept {
     return gVDRStringInterface;
@@ -176,10 +179,14 @@ const NamePair* VDRUnicodeStringInterface::Pairs() noexcept {
     return kVDRUnicodeStringInterfacePairs;
 }
 xub::XUBBool VDRUnicodeStringInterface::Load(XUBProc* table) {
-    return ResolveProcTable(kVDRUnicodeStringInterfacePairs, kCount, "VDRUnicodeStringInterface", table) ? 1 : 0;
+    return ResolveProcTable(kVDRUnicodeStringInterfacePairs, kCount, "VDRUnicodeStringInterface",
+                            table)
+               ? 1
+               : 0;
 }
 XUBProc* VDRUnicodeStringInterface::GetProcTable() {
-    return FetchProcTable(gVDRUnicodeStringInterface.procs, gVDRUnicodeStringInterface.validCount, &VDRUnicodeStringInterface::Load);
+    return FetchProcTable(gVDRUnicodeStringInterface.procs, gVDRUnicodeStringInterface.validCount,
+                          &VDRUnicodeStringInterface::Load);
 }
 GlobalProcTable<3>& VDRUnicodeStringInterface::Cache() noexcept {
     return gVDRUnicodeStringInterface;
@@ -192,10 +199,12 @@ const NamePair* VDRBinDataInterface::Pairs() noexcept {
     return kVDRBinDataInterfacePairs;
 }
 xub::XUBBool VDRBinDataInterface::Load(XUBProc* table) {
-    return ResolveProcTable(kVDRBinDataInterfacePairs, kCount, "VDRBinDataInterface", table) ? 1 : 0;
+    return ResolveProcTable(kVDRBinDataInterfacePairs, kCount, "VDRBinDataInterface", table) ? 1
+                                                                                             : 0;
 }
 XUBProc* VDRBinDataInterface::GetProcTable() {
-    return FetchProcTable(gVDRBinDataInterface.procs, gVDRBinDataInterface.validCount, &VDRBinDataInterface::Load);
+    return FetchProcTable(gVDRBinDataInterface.procs, gVDRBinDataInterface.validCount,
+                          &VDRBinDataInterface::Load);
 }
 GlobalProcTable<5>& VDRBinDataInterface::Cache() noexcept {
     return gVDRBinDataInterface;
@@ -208,10 +217,13 @@ const NamePair* VDRRawPointerInterface::Pairs() noexcept {
     return kVDRRawPointerInterfacePairs;
 }
 xub::XUBBool VDRRawPointerInterface::Load(XUBProc* table) {
-    return ResolveProcTable(kVDRRawPointerInterfacePairs, kCount, "VDRRawPointerInterface", table) ? 1 : 0;
+    return ResolveProcTable(kVDRRawPointerInterfacePairs, kCount, "VDRRawPointerInterface", table)
+               ? 1
+               : 0;
 }
 XUBProc* VDRRawPointerInterface::GetProcTable() {
-    return FetchProcTable(gVDRRawPointerInterface.procs, gVDRRawPointerInterface.validCount, &VDRRawPointerInterface::Load);
+    return FetchProcTable(gVDRRawPointerInterface.procs, gVDRRawPointerInterface.validCount,
+                          &VDRRawPointerInterface::Load);
 }
 GlobalProcTable<4>& VDRRawPointerInterface::Cache() noexcept {
     return gVDRRawPointerInterface;
@@ -227,7 +239,8 @@ xub::XUBBool VDRArrayInterface::Load(XUBProc* table) {
     return ResolveProcTable(kVDRArrayInterfacePairs, kCount, "VDRArrayInterface", table) ? 1 : 0;
 }
 XUBProc* VDRArrayInterface::GetProcTable() {
-    return FetchProcTable(gVDRArrayInterface.procs, gVDRArrayInterface.validCount, &VDRArrayInterface::Load);
+    return FetchProcTable(gVDRArrayInterface.procs, gVDRArrayInterface.validCount,
+                          &VDRArrayInterface::Load);
 }
 GlobalProcTable<7>& VDRArrayInterface::Cache() noexcept {
     return gVDRArrayInterface;
@@ -243,7 +256,8 @@ xub::XUBBool VDRDictInterface::Load(XUBProc* table) {
     return ResolveProcTable(kVDRDictInterfacePairs, kCount, "VDRDictInterface", table) ? 1 : 0;
 }
 XUBProc* VDRDictInterface::GetProcTable() {
-    return FetchProcTable(gVDRDictInterface.procs, gVDRDictInterface.validCount, &VDRDictInterface::Load);
+    return FetchProcTable(gVDRDictInterface.procs, gVDRDictInterface.validCount,
+                          &VDRDictInterface::Load);
 }
 GlobalProcTable<6>& VDRDictInterface::Cache() noexcept {
     return gVDRDictInterface;
@@ -256,10 +270,14 @@ const NamePair* VDRDictIteratorInterface::Pairs() noexcept {
     return kVDRDictIteratorInterfacePairs;
 }
 xub::XUBBool VDRDictIteratorInterface::Load(XUBProc* table) {
-    return ResolveProcTable(kVDRDictIteratorInterfacePairs, kCount, "VDRDictIteratorInterface", table) ? 1 : 0;
+    return ResolveProcTable(kVDRDictIteratorInterfacePairs, kCount, "VDRDictIteratorInterface",
+                            table)
+               ? 1
+               : 0;
 }
 XUBProc* VDRDictIteratorInterface::GetProcTable() {
-    return FetchProcTable(gVDRDictIteratorInterface.procs, gVDRDictIteratorInterface.validCount, &VDRDictIteratorInterface::Load);
+    return FetchProcTable(gVDRDictIteratorInterface.procs, gVDRDictIteratorInterface.validCount,
+                          &VDRDictIteratorInterface::Load);
 }
 GlobalProcTable<5>& VDRDictIteratorInterface::Cache() noexcept {
     return gVDRDictIteratorInterface;
@@ -272,10 +290,12 @@ const NamePair* VDRStreamerInterface::Pairs() noexcept {
     return kVDRStreamerInterfacePairs;
 }
 xub::XUBBool VDRStreamerInterface::Load(XUBProc* table) {
-    return ResolveProcTable(kVDRStreamerInterfacePairs, kCount, "VDRStreamerInterface", table) ? 1 : 0;
+    return ResolveProcTable(kVDRStreamerInterfacePairs, kCount, "VDRStreamerInterface", table) ? 1
+                                                                                               : 0;
 }
 XUBProc* VDRStreamerInterface::GetProcTable() {
-    return FetchProcTable(gVDRStreamerInterface.procs, gVDRStreamerInterface.validCount, &VDRStreamerInterface::Load);
+    return FetchProcTable(gVDRStreamerInterface.procs, gVDRStreamerInterface.validCount,
+                          &VDRStreamerInterface::Load);
 }
 GlobalProcTable<3>& VDRStreamerInterface::Cache() noexcept {
     return gVDRStreamerInterface;
@@ -288,10 +308,15 @@ const NamePair* VDRStructValidatorInterface::Pairs() noexcept {
     return kVDRStructValidatorInterfacePairs;
 }
 xub::XUBBool VDRStructValidatorInterface::Load(XUBProc* table) {
-    return ResolveProcTable(kVDRStructValidatorInterfacePairs, kCount, "VDRStructValidatorInterface", table) ? 1 : 0;
+    return ResolveProcTable(kVDRStructValidatorInterfacePairs, kCount,
+                            "VDRStructValidatorInterface", table)
+               ? 1
+               : 0;
 }
 XUBProc* VDRStructValidatorInterface::GetProcTable() {
-    return FetchProcTable(gVDRStructValidatorInterface.procs, gVDRStructValidatorInterface.validCount, &VDRStructValidatorInterface::Load);
+    return FetchProcTable(gVDRStructValidatorInterface.procs,
+                          gVDRStructValidatorInterface.validCount,
+                          &VDRStructValidatorInterface::Load);
 }
 GlobalProcTable<3>& VDRStructValidatorInterface::Cache() noexcept {
     return gVDRStructValidatorInterface;
@@ -304,10 +329,12 @@ const NamePair* XUBUtilsDirInterface::Pairs() noexcept {
     return kXUBUtilsDirInterfacePairs;
 }
 xub::XUBBool XUBUtilsDirInterface::Load(XUBProc* table) {
-    return ResolveProcTable(kXUBUtilsDirInterfacePairs, kCount, "XUBUtilsDirInterface", table) ? 1 : 0;
+    return ResolveProcTable(kXUBUtilsDirInterfacePairs, kCount, "XUBUtilsDirInterface", table) ? 1
+                                                                                               : 0;
 }
 XUBProc* XUBUtilsDirInterface::GetProcTable() {
-    return FetchProcTable(gXUBUtilsDirInterface.procs, gXUBUtilsDirInterface.validCount, &XUBUtilsDirInterface::Load);
+    return FetchProcTable(gXUBUtilsDirInterface.procs, gXUBUtilsDirInterface.validCount,
+                          &XUBUtilsDirInterface::Load);
 }
 GlobalProcTable<8>& XUBUtilsDirInterface::Cache() noexcept {
     return gXUBUtilsDirInterface;

@@ -82,8 +82,7 @@ bool DowncastTo(Target& target, const CVDRObject& source, bool noThrow, XUBProc*
 xub::XUBBool LoadVDRObjectProcs(XUBContainer container, std::int32_t required, XUBProc* table) {
     return ResolveContainerProcTable(kVDRObjectPairs, 2, container, required, table) ? 1 : 0;
 }
-xub::XUBBool LoadVDRValidatorProcs(XUBContainer container, std::int32_t required,
-                                   XUBProc* table) {
+xub::XUBBool LoadVDRValidatorProcs(XUBContainer container, std::int32_t required, XUBProc* table) {
     return ResolveContainerProcTable(kVDRValidatorPairs, 1, container, required, table) ? 1 : 0;
 }
 xub::XUBBool LoadVDRValidatorProcs(XUBContainer container, XUBProc* table) {

@@ -25,8 +25,7 @@ enum : std::size_t { Validate = 0 };
 }
 
 /// Container loaders of the two per-object interfaces, for the per-class caches.
-xub::XUBBool LoadVDRObjectProcs(xub::XUBContainer container, std::int32_t required,
-                                XUBProc* table);
+xub::XUBBool LoadVDRObjectProcs(xub::XUBContainer container, std::int32_t required, XUBProc* table);
 xub::XUBBool LoadVDRValidatorProcs(xub::XUBContainer container, std::int32_t required,
                                    XUBProc* table);
 /// The validator's loader without the flag: nothing required.

@@ -42,8 +42,9 @@ TEST(GlyphorInterfaces, ProcedureNamesFollowTheRuleItsSuffixesAndExceptions) {
         {gb::GYNewTextListInterface::Pairs(), 1, "NewEmptyTextList", "GYNewTextListEmptyProc"},
         {gb::GYNewTextWithCTMListInterface::Pairs(), 0, "NewTextList",
          "GYNewTextWithCTMListProcV2"},
-        {gb::GYFontDictInterface::Pairs(), gb::GYFontDictInterface::Slot::Type3FontInfoNewBBoxMatrix,
-         "Type3FontInfoNewBBoxMatrix", "GYType3FontInfoNewBBoxMatrixProcV2"},
+        {gb::GYFontDictInterface::Pairs(),
+         gb::GYFontDictInterface::Slot::Type3FontInfoNewBBoxMatrix, "Type3FontInfoNewBBoxMatrix",
+         "GYType3FontInfoNewBBoxMatrixProcV2"},
         {gb::GYFontDictInterface::Pairs(),
          gb::GYFontDictInterface::Slot::Type3FontInfoGetNthGlyphInfo,
          "Type3FontInfoGetNthGlyphInfo", "GYType3FontInfoGetNthGlyphInfo"},
@@ -66,7 +67,8 @@ TEST(GlyphorInterfaces, ProcedureNamesFollowTheRuleItsSuffixesAndExceptions) {
          "GetGlyphIDs", "GYFontInstanceGetGlyphIDsProcV2"},
         {gb::GYPSFontGeneratorInterface::Pairs(), 0, "NewPSFontGenerator",
          "GYPSFontGeneratorNewPSFontGeneratorProcV2"},
-        {gb::GYCustomKernInterface::Pairs(), 10, "StreamKernData", "GYCustomKernStreamKernDataProc"},
+        {gb::GYCustomKernInterface::Pairs(), 10, "StreamKernData",
+         "GYCustomKernStreamKernDataProc"},
     };
     for (const Case& c : cases) {
         EXPECT_STREQ(c.pairs[c.slot].method, c.method);

@@ -97,6 +97,24 @@ XUBError FakeGetTextImage(XUBContainer, void*, void*, std::int32_t third, XUBCon
     return nullptr;
 }
 
+XUBError FakeType3Desc(XUBContainer, void*, void*, XUBContainer* list, std::uint32_t* value) {
+    gCalls.emplace_back("GetNthType3GlyphDescV2");
+    *list = gImage;
+    *value = 77;
+    return nullptr;
+}
+XUBError FakeGlyphInfo(GYObject, std::uint64_t index, xub::XUBStringAtom* name, void*, void*,
+                       XUBContainer* list, void*) {
+    gCalls.push_back("Type3FontInfoGetNthGlyphInfo " + std::to_string(index));
+    static xub::XUBStringAtom sName = nullptr;
+    if (sName == nullptr || binder::AtomReferences(sName) == 0) {
+        sName = gb::binder::NewStringAtom("glyph");
+    }
+    *name = sName; // lent: the caller takes its own reference
+    *list = gImage;
+    return nullptr;
+}
+
 template <class F>
 xub::XUBProc P(F f) {
     return reinterpret_cast<xub::XUBProc>(f);
@@ -129,10 +147,44 @@ std::vector<binder::MethodEntry> TextListMethods(std::size_t count) {
                               {"HasSyntheticBold", "GYTextListHasSyntheticBold"},
                               {"GetTextImage", "GYTextListGetTextImageV2"}};
     for (std::size_t i = 0; i < count; ++i) {
-        methods.push_back({names[i][0], names[i][1],
-                           i == 4 ? P(&FakeGetTextImage) : gfx_test::Fake<2>()});
+        methods.push_back(
+            {names[i][0], names[i][1], i == 4 ? P(&FakeGetTextImage) : gfx_test::Fake<2>()});
     }
     return methods;
+}
+
+std::vector<binder::MethodEntry> TextMethods() {
+    const char* methods[] = {"GetFont",
+                             "GetCharMatrix",
+                             "GetGlyphs",
+                             "GetEncoding",
+                             "GetDesignVector",
+                             "GetWritingDirection",
+                             "HasVertGlyphs",
+                             "GetFlags",
+                             "GetBoundingBox",
+                             "GetQuickBoundingBox",
+                             "GetOrientedBBox",
+                             "HasSyntheticBold",
+                             "GetOutlines",
+                             "DoPlatformShow",
+                             "GetRasterWarningInfo",
+                             "GetNumGlyphs",
+                             "GetTextGlyphs",
+                             "ReleaseGlyphPointers",
+                             "GetHOVSetupInfo",
+                             "GetNumType3GlyphDescs",
+                             "GetNthType3GlyphDesc",
+                             "GetNthType3GlyphDescV2"};
+    std::vector<binder::MethodEntry> entries;
+    for (const char* m : methods) {
+        std::string procedure =
+            std::string("GYText") + m + (std::strcmp(m, "GetGlyphs") == 0 ? "V2" : "");
+        entries.push_back({m, procedure,
+                           std::strcmp(m, "GetNthType3GlyphDescV2") == 0 ? P(&FakeType3Desc)
+                                                                         : gfx_test::Fake<3>()});
+    }
+    return entries;
 }
 
 class GlyphorTest : public gfx_test::StartedBinder {
@@ -143,7 +195,8 @@ protected:
         Publish<gb::GYGDICacheInterface>({{"NewGDICache", P(&FakeNewGDICache)}});
         Publish<gb::GYFontDictInterface>({{"GetFullName", P(&FakeGetFullName)},
                                           {"GetFamilyName", P(&FakeGetFullName)},
-                                          {"StreamForSWF", P(&FakeStreamForSWF)}});
+                                          {"StreamForSWF", P(&FakeStreamForSWF)},
+                                          {"Type3FontInfoGetNthGlyphInfo", P(&FakeGlyphInfo)}});
         Publish<gb::GYFontSetInterface>({{"FindFontByID", P(&FakeFindFontByID)},
                                          {"FindFont", P(&FakeFindFont)},
                                          {"MemberTest", P(&FakeMemberTest)}});
@@ -152,6 +205,8 @@ protected:
         binder::DefineImplementation("GYTextList", TextListMethods(5));
         binder::DefineImplementation("GYTextListPartial", TextListMethods(4));
         Publish<gb::HOVImageInterface>();
+        Publish<gb::HOVDisplayListInterface>();
+        binder::DefineImplementation("GYText", TextMethods());
         binder::DefineImplementation("HOVImage", {});
         gImage = binder::NewContainer("HOVImage");
         // Loads the tables that direct wrappers rely on.
@@ -169,6 +224,8 @@ protected:
         gb::binder::ContainerRelease(gImage);
         gb::GYTextListTables().Terminate();
         gb::GYTextListTables().Reset();
+        gb::GYTextTables().Terminate();
+        gb::GYTextTables().Reset();
         StartedBinder::TearDown();
     }
 };
@@ -249,8 +306,8 @@ TEST_F(GlyphorTest, NameWrappersTurnTheFlagIntoABooleanAndRaiseErrors) {
 TEST_F(GlyphorTest, ShortStreamForSWFPassesTwoAndFiveZeros) {
     gb::GYFontDict::StreamForSWF(&gFontA, nullptr);
     gb::GYFontDict::StreamForSWF(&gFontA, nullptr, 1, 2, 3, 4, 5, 6);
-    EXPECT_EQ(gCalls, (std::vector<std::string>{"StreamForSWF 2 0 0 0 0 0",
-                                                 "StreamForSWF 1 2 3 4 5 6"}));
+    EXPECT_EQ(gCalls,
+              (std::vector<std::string>{"StreamForSWF 2 0 0 0 0 0", "StreamForSWF 1 2 3 4 5 6"}));
 }
 
 TEST_F(GlyphorTest, FoundFontsAreAdoptedOrTakenWithANewReference) {
@@ -262,9 +319,8 @@ TEST_F(GlyphorTest, FoundFontsAreAdoptedOrTakenWithANewReference) {
         gb::GYObjectHolder counted = gb::GYFamily::GetNthFont(&gFontA, 3);
         EXPECT_EQ(counted.get(), &gFontB);
     }
-    EXPECT_EQ(gCalls, (std::vector<std::string>{"FindFontByID 9", "FindFontByID 0",
-                                                 "GetNthFont 3", "AddRef", "Release",
-                                                 "Release"}));
+    EXPECT_EQ(gCalls, (std::vector<std::string>{"FindFontByID 9", "FindFontByID 0", "GetNthFont 3",
+                                                "AddRef", "Release", "Release"}));
 }
 
 TEST_F(GlyphorTest, FindFontFillsTheCallersNameAndReleasesItsOldAtom) {
@@ -319,6 +375,34 @@ TEST_F(GlyphorTest, TextListHandleBindsOnlyACompleteClass) {
     gb::binder::ContainerRelease(complete);
 }
 
+TEST_F(GlyphorTest, Type3ResultsComeBackWithReferencesOfTheirOwn) {
+    XUBContainer text = binder::NewContainer("GYText");
+    {
+        gb::GYTextHandle handle = gb::GYTextHandle::FromContainer(text);
+        std::uint32_t value = 0;
+        gb::HOVObjectHandle list = handle.GetNthType3GlyphDescV2(nullptr, nullptr, value);
+        EXPECT_EQ(value, 77u);
+        EXPECT_EQ(list.container.get(), gImage);
+        EXPECT_EQ(list.table, gb::HOVDisplayListInterface::Cache().procs);
+        EXPECT_EQ(binder::ContainerReferences(gImage), 2);
+
+        gb::AtomString name("old");
+        gb::HOVObjectHandle previous = gb::HOVObjectHandle::ImageFromContainer(gImage);
+        const int atoms = binder::LiveAtoms();
+        gb::GYFontDict::Type3FontInfoGetNthGlyphInfo(&gFontA, 5, name, nullptr, nullptr, previous,
+                                                     nullptr);
+        EXPECT_STREQ(name.GetText(), "glyph");
+        EXPECT_EQ(binder::AtomReferences(name.GetAtom()), 2); // the engine's and the holder's
+        EXPECT_EQ(binder::LiveAtoms(), atoms);                // "old" went, "glyph" stays
+        EXPECT_EQ(previous.table, gb::HOVDisplayListInterface::Cache().procs);
+        EXPECT_EQ(binder::ContainerReferences(gImage), 3);
+        gb::binder::DeleteStringAtom(name.GetAtom()); // the engine's reference
+    }
+    EXPECT_EQ(binder::ContainerReferences(gImage), 1);
+    EXPECT_EQ(binder::ContainerReferences(text), 1);
+    gb::binder::ContainerRelease(text);
+}
+
 TEST_F(GlyphorTest, OneShotTextImageReleasesItsTemporaryList) {
     for (std::int32_t engineFlag : {0, 3}) {
         gImageFlag = engineFlag;
@@ -333,7 +417,7 @@ TEST_F(GlyphorTest, OneShotTextImageReleasesItsTemporaryList) {
     }
     EXPECT_EQ(binder::ContainerReferences(gImage), 1);
     EXPECT_EQ(gCalls, (std::vector<std::string>{"NewTextList", "GetTextImage 4", "NewTextList",
-                                                 "GetTextImage 4"}));
+                                                "GetTextImage 4"}));
 }
 
 } // namespace
