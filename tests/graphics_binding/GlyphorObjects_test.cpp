@@ -283,6 +283,15 @@ TEST_F(GlyphorTest, RevalidatingWrapperReloadsOnlyAfterTheCountMoved) {
 TEST_F(GlyphorTest, AWrapperWhoseInterfaceIsGoneRaisesInsteadOfCallingNull) {
     binder::UnregisterInterface("GYNewTextListInterface");
     EXPECT_THROW(gb::GYNewTextList::NewEmptyTextList(), gb::CXUBError);
+    // Without missing-procedure mode the getter only answers null; the wrapper still raises.
+    gb::XUBClient().missingProcedureMode = false;
+    try {
+        gb::GYNewTextList::NewEmptyTextList();
+        ADD_FAILURE() << "no exception";
+    } catch (const gb::CXUBError& e) {
+        EXPECT_STREQ(e.what(), "Missing Interface");
+    }
+    gb::XUBClient().missingProcedureMode = true;
 }
 
 TEST_F(GlyphorTest, NameWrappersTurnTheFlagIntoABooleanAndRaiseErrors) {
