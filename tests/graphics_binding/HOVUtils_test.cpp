@@ -274,4 +274,11 @@ TEST_F(HOVUtilsTest, GraphicsProcessorChecksPresetTheirOutputs) {
     EXPECT_EQ(status, 2);
 }
 
+TEST_F(HOVUtilsTest, MissingProcedureOnceStartedIsAnErrorOfTheBinder) {
+    engines::binder::RemoveProcedure(kUtils, "GetGPUInfo");
+    MoveUnregisterCount();
+    EXPECT_THROW(gb::RegisterMonitorProc(1), gb::CXUBError);
+    EXPECT_THROW(gb::GetHOVCounterNum(), gb::CXUBError);
+}
+
 } // namespace
