@@ -38,12 +38,15 @@ protected:
         gReturn = 0;
         gSetStatus = false;
         gError = nullptr;
-        binder_ = engines::binder::NewContainer("HOVTestObject");
     }
-    xub::XUBContainer binder_ = nullptr; // one reference, which the first handle adopts
+    /// Makes the test object; its one reference is for the first handle to adopt, so only the
+    /// tests that adopt it make one (an unadopted object would outlive the test).
+    void MakeObject() { binder_ = engines::binder::NewContainer("HOVTestObject"); }
+    xub::XUBContainer binder_ = nullptr;
 };
 
 TEST_F(HOVUtilsTest, FlagProceduresGetTheirArgumentsAndAnswerNonZeroAsTrue) {
+    MakeObject();
     gb::CHOVHandle h(binder_, true);
     Replace(
         kUtils, "RegisterMonitorProc", +[](U p) -> xub::XUBBool {
@@ -128,6 +131,7 @@ TEST_F(HOVUtilsTest, PlainAndSilentProceduresReturnTheEngineValueUnchanged) {
 TEST_F(HOVUtilsTest, UnavailableInterfaceCallsNothingAndGivesTheFixedValues) {
     MakeUnavailable(kUtils);
     gb::CHOVHandle empty;
+    MakeObject();
     gb::CHOVHandle adopted(binder_, true);
     struct Case {
         const char* name;
