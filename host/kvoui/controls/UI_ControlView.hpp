@@ -81,7 +81,6 @@ public:
 
     void UI_Draw(pintel::Pintel* context) const override;
 
-protected:
     /// True when the control may take user input now; sets `error` otherwise.
     bool CheckUserInputAllowed(std::string& error) const;
 

@@ -19,6 +19,39 @@ void RunUserDrag(UI_InteractiveControlView& control, double target, int steps) {
     control.NotifyChangedInteractively(UI_InteractiveControlChangedMessage::kChangeEnded);
 }
 
+bool CheckValueRange(const UI_ControlView& control, double value, std::string& error) {
+    const double lo = control.GetMinValue();
+    const double hi = control.GetMaxValue();
+    if (lo < hi && (value < lo || value > hi)) {
+        char buffer[160];
+        std::snprintf(buffer, sizeof buffer, "value %g is outside the range %g to %g", value, lo,
+                      hi);
+        error = buffer;
+        return false;
+    }
+    return true;
+}
+
+bool RunUserType(UI_InteractiveControlView& control, double value) {
+    std::string error;
+    if (!control.CheckUserInputAllowed(error) || !CheckValueRange(control, value, error)) {
+        return false;
+    }
+    control.NotifyChangedInteractively(UI_InteractiveControlChangedMessage::kChangeStarted);
+    control.SetValue(value);
+    control.NotifyChangedInteractively(UI_InteractiveControlChangedMessage::kChangeEnded);
+    return true;
+}
+
+bool RunCheckedUserDrag(UI_InteractiveControlView& control, double value, int steps) {
+    std::string error;
+    if (!control.CheckUserInputAllowed(error) || !CheckValueRange(control, value, error)) {
+        return false;
+    }
+    RunUserDrag(control, value, steps);
+    return true;
+}
+
 UTF16String UI_HotTextNumber::GetValueText() const {
     UTF16String text = drawing::FormatNumber(GetValue(), decimalPlaces_);
     if ((formatFlags_ & kFormatAlwaysSign) && GetValue() > 0) {
@@ -32,36 +65,13 @@ UTF16String UI_HotTextNumber::GetValueText() const {
 }
 
 bool UI_HotTextNumber::CheckRange(double value, std::string& error) const {
-    double lo = GetMinValue();
-    double hi = GetMaxValue();
-    if (lo < hi && (value < lo || value > hi)) {
-        char buffer[160];
-        std::snprintf(buffer, sizeof buffer, "value %g is outside the range %g to %g", value, lo,
-                      hi);
-        error = buffer;
-        return false;
-    }
-    return true;
+    return CheckValueRange(*this, value, error);
 }
 
-bool UI_HotTextNumber::UI_UserType(double value) {
-    std::string error;
-    if (!CheckUserInputAllowed(error) || !CheckRange(value, error)) {
-        return false;
-    }
-    NotifyChangedInteractively(UI_InteractiveControlChangedMessage::kChangeStarted);
-    SetValue(value);
-    NotifyChangedInteractively(UI_InteractiveControlChangedMessage::kChangeEnded);
-    return true;
-}
+bool UI_HotTextNumber::UI_UserType(double value) { return RunUserType(*this, value); }
 
 bool UI_HotTextNumber::UI_UserDrag(double value, int steps) {
-    std::string error;
-    if (!CheckUserInputAllowed(error) || !CheckRange(value, error)) {
-        return false;
-    }
-    RunUserDrag(*this, value, steps);
-    return true;
+    return RunCheckedUserDrag(*this, value, steps);
 }
 
 bool UI_HotTextNumber::UI_UserInput(const std::string& text, std::string& error) {

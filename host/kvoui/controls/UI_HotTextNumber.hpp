@@ -104,4 +104,13 @@ private:
 /// kind 0, then `steps` - 1 intermediate values with kind 1, then the target with kind 2.
 void RunUserDrag(UI_InteractiveControlView& control, double target, int steps);
 
+/// Shared by the numeric controls: true when `value` fits the control's range (always, for an
+/// empty range); else sets `error`.
+bool CheckValueRange(const UI_ControlView& control, double value, std::string& error);
+
+/// Shared by the numeric controls: the user types `value` (kinds 0 and 2) or drags to it
+/// (RunUserDrag), when input is allowed and the value fits; false otherwise.
+bool RunUserType(UI_InteractiveControlView& control, double value);
+bool RunCheckedUserDrag(UI_InteractiveControlView& control, double value, int steps);
+
 } // namespace kvoui::controls

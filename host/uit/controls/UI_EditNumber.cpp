@@ -198,36 +198,13 @@ float UI_EditNumber::PositionOfValue(double value) const {
 }
 
 bool UI_EditNumber::CheckRange(double value, std::string& error) const {
-    double lo = GetMinValue();
-    double hi = GetMaxValue();
-    if (lo < hi && (value < lo || value > hi)) {
-        char buffer[160];
-        std::snprintf(buffer, sizeof buffer, "value %g is outside the range %g to %g", value, lo,
-                      hi);
-        error = buffer;
-        return false;
-    }
-    return true;
+    return kvoui::controls::CheckValueRange(*this, value, error);
 }
 
-bool UI_EditNumber::UI_UserType(double value) {
-    std::string error;
-    if (!CheckUserInputAllowed(error) || !CheckRange(value, error)) {
-        return false;
-    }
-    NotifyChangedInteractively(UI_InteractiveControlChangedMessage::kChangeStarted);
-    SetValue(value);
-    NotifyChangedInteractively(UI_InteractiveControlChangedMessage::kChangeEnded);
-    return true;
-}
+bool UI_EditNumber::UI_UserType(double value) { return kvoui::controls::RunUserType(*this, value); }
 
 bool UI_EditNumber::UI_UserDrag(double value, int steps) {
-    std::string error;
-    if (!CheckUserInputAllowed(error) || !CheckRange(value, error)) {
-        return false;
-    }
-    kvoui::controls::RunUserDrag(*this, value, steps);
-    return true;
+    return kvoui::controls::RunCheckedUserDrag(*this, value, steps);
 }
 
 bool UI_EditNumber::UI_UserInput(const std::string& text, std::string& error) {
