@@ -105,34 +105,15 @@ public:
         node_ = new kvoui::ui::UI_SubView;
         SetNode(node_);
         cell_ = Cell("bind");
-        const any_regular_t* items = Param("items");
-        if (items && !items->is_type<velmor::array_t>())
-            throw std::runtime_error("parameter 'items' takes an array");
-        if (items) {
-            double index = 0;
-            for (const any_regular_t& item : items->cast<velmor::array_t>()) {
-                UTF16String text;
-                any_regular_t value(index);
-                if (item.is_type<velmor::dictionary_t>()) {
-                    const auto& d = item.cast<velmor::dictionary_t>();
-                    auto name = d.find(velmor::name_t("name"));
-                    if (name != d.end())
-                        text = ValueText(name->second);
-                    auto v = d.find(velmor::name_t("value"));
-                    if (v != d.end())
-                        value = v->second;
-                } else {
-                    text = ValueText(item);
-                }
-                boost::intrusive_ptr<kvoui::controls::UI_RadioButton> tab(
-                    new kvoui::controls::UI_RadioButton);
-                tab->SetText(text);
-                tab->UI_SetNodeName("tab");
-                node_->ChildPushBack(tab);
-                tab->NotifyWhenChanged(Handler([this, value] { Write(cell_, value); }));
-                tabs_.push_back({tab, value});
-                index += 1;
-            }
+        for (ChoiceItem& item : ChoiceItems(Param("items"))) {
+            boost::intrusive_ptr<kvoui::controls::UI_RadioButton> tab(
+                new kvoui::controls::UI_RadioButton);
+            tab->SetText(item.text);
+            tab->UI_SetNodeName("tab");
+            node_->ChildPushBack(tab);
+            any_regular_t value = std::move(item.value);
+            tab->NotifyWhenChanged(Handler([this, value] { Write(cell_, value); }));
+            tabs_.push_back({tab, value});
         }
     }
     kvoui::ui::UI_Node* GetChildParentNode() const override { return node_.get(); }

@@ -335,35 +335,11 @@ public:
         wrapper_->ChildPushBack(popup_);
         SetNode(wrapper_);
         cell_ = Cell("bind");
-        const any_regular_t* items = Param("items");
-        if (items && !items->is_type<velmor::array_t>())
-            throw std::runtime_error("parameter 'items' takes an array");
         std::vector<UTF16String> texts;
-        if (items) {
-            double index = 0;
-            for (const any_regular_t& item : items->cast<velmor::array_t>()) {
-                UTF16String text;
-                any_regular_t value(index);
-                if (item.is_type<velmor::dictionary_t>()) {
-                    const auto& d = item.cast<velmor::dictionary_t>();
-                    auto name = d.find(velmor::name_t("name"));
-                    if (name != d.end())
-                        text = ValueText(name->second);
-                    auto v = d.find(velmor::name_t("value"));
-                    if (v != d.end())
-                        value = v->second;
-                } else if (item.is_type<velmor::array_t>() &&
-                           item.cast<velmor::array_t>().size() >= 2) {
-                    text = ValueText(item.cast<velmor::array_t>()[0]);
-                    value = item.cast<velmor::array_t>()[1];
-                } else {
-                    text = ValueText(item);
-                }
-                widest_ = std::max(widest_, TextWidth(text));
-                texts.push_back(text);
-                values_.push_back(value);
-                index += 1;
-            }
+        for (ChoiceItem& item : ChoiceItems(Param("items"))) {
+            widest_ = std::max(widest_, TextWidth(item.text));
+            texts.push_back(std::move(item.text));
+            values_.push_back(std::move(item.value));
         }
         popup_->SetItems(std::move(texts));
         popup_->NotifyWhenChanged(Handler([this] {

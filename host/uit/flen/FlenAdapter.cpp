@@ -175,4 +175,35 @@ UTF16String ValueText(const velmor::any_regular_t& value, int decimals) {
     return kvocore::utility::UTF8to16(text);
 }
 
+std::vector<ChoiceItem> ChoiceItems(const velmor::any_regular_t* items) {
+    std::vector<ChoiceItem> result;
+    if (items == nullptr) {
+        return result;
+    }
+    if (!items->is_type<velmor::array_t>()) {
+        throw std::runtime_error("parameter 'items' takes an array");
+    }
+    double index = 0;
+    for (const velmor::any_regular_t& item : items->cast<velmor::array_t>()) {
+        ChoiceItem entry{UTF16String(), velmor::any_regular_t(index)};
+        if (item.is_type<velmor::dictionary_t>()) {
+            const auto& d = item.cast<velmor::dictionary_t>();
+            if (auto name = d.find(velmor::name_t("name")); name != d.end()) {
+                entry.text = ValueText(name->second);
+            }
+            if (auto v = d.find(velmor::name_t("value")); v != d.end()) {
+                entry.value = v->second;
+            }
+        } else if (item.is_type<velmor::array_t>() && item.cast<velmor::array_t>().size() >= 2) {
+            entry.text = ValueText(item.cast<velmor::array_t>()[0]);
+            entry.value = item.cast<velmor::array_t>()[1];
+        } else {
+            entry.text = ValueText(item);
+        }
+        result.push_back(std::move(entry));
+        index += 1;
+    }
+    return result;
+}
+
 } // namespace uit::flen

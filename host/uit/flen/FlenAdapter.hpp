@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <vector>
 #include <string>
 
 #include <boost/function.hpp>
@@ -79,6 +80,17 @@ bool SameValue(const velmor::any_regular_t& a, const velmor::any_regular_t& b);
 /// Shows a cell value as text: strings and names as they are (keys localised), numbers with
 /// up to `decimals` decimals, booleans as "true"/"false".
 UTF16String ValueText(const velmor::any_regular_t& value, int decimals = 2);
+
+/// One entry of a choice widget (popup, tab group): the text shown and the value written.
+struct ChoiceItem {
+    UTF16String text;
+    velmor::any_regular_t value;
+};
+
+/// Reads a choice widget's "items" parameter (null: no items). An item is a dictionary with
+/// "name" and "value", a pair [text, value], or a plain value that is shown as text and
+/// stands for its position. Anything but an array is an error.
+std::vector<ChoiceItem> ChoiceItems(const velmor::any_regular_t* items);
 
 // Makers, one per widget kind; null for a kind they do not handle.
 std::unique_ptr<kvobraskflen::UI_KVOClientWidgetFlenAdapter>
