@@ -5,7 +5,7 @@
 #include <mutex>
 #include <utility>
 
-#include "engines/Binder.hpp"
+#include "engines/XUB/Binder.hpp"
 #include "engines/EnginesCatalogue.hpp"
 
 namespace engines {

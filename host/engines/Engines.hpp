@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "engines/XUBInterface.hpp"
+#include "engines/XUB/XUBInterface.hpp"
 
 namespace engines {
 

@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <cstring>
 
-#include "graphics_binding/XUBClient.hpp"
-#include "graphics_binding/XUBErrors.hpp"
+#include "graphics_binding/XUB/XUBClient.hpp"
+#include "graphics_binding/XUB/XUBErrors.hpp"
 #include "kvocore/Error.hpp"
 #include "kvocore/SmallBlockAllocator.hpp"
 

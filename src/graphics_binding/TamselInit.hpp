@@ -7,7 +7,7 @@
 
 #include <cstdint>
 
-#include "engines/XUBInterface.hpp"
+#include "engines/XUB/XUBInterface.hpp"
 
 namespace opo::test {
 

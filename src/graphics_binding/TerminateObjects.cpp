@@ -3,8 +3,8 @@
 // this order (the stream terminators first, the graphics-state port terminator last). The cache
 // lists are constant-initialised and exist before any of them.
 
-#include "graphics_binding/HOV_CCO_keys.hpp"
-#include "graphics_binding/LazyTerminate.hpp"
+#include "graphics_binding/HOV/HOV_CCO_keys.hpp"
+#include "graphics_binding/XUB/LazyTerminate.hpp"
 
 namespace XUB_T_MT {
 namespace {

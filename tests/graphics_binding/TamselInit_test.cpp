@@ -6,11 +6,11 @@
 
 #include <gtest/gtest.h>
 
-#include "engines/Binder.hpp"
+#include "engines/XUB/Binder.hpp"
 #include "engines/Engines.hpp"
-#include "graphics_binding/CDUN.hpp"
-#include "graphics_binding/XUBClient.hpp"
-#include "graphics_binding/XUBInterfaces.hpp"
+#include "graphics_binding/DUN/CDUN.hpp"
+#include "graphics_binding/XUB/XUBClient.hpp"
+#include "graphics_binding/XUB/XUBInterfaces.hpp"
 #include "kvocore/Error.hpp"
 #include "kvocore/SmallBlockAllocator.hpp"
 

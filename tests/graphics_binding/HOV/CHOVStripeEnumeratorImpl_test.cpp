@@ -1,0 +1,159 @@
+#include "graphics_binding/HOV/CHOVStripeEnumeratorImpl.hpp"
+
+#include <cstring>
+#include <stdexcept>
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include "engines/XUB/Binder.hpp"
+#include "graphics_binding/HOV/HOVInterfaces.hpp"
+#include "graphics_binding/HOV/client_containers_fixture.hpp"
+
+namespace {
+
+namespace binder = engines::binder;
+using XUB_T_MT::CXUBError;
+
+std::string Message(xub::XUBError error) {
+    if (error == nullptr) {
+        return "";
+    }
+    const CXUBError e(error);
+    return e.what();
+}
+
+class Stripes : public XUB_T_MT::CHOVStripeEnumeratorImpl {
+public:
+    bool Operation1(const XUB_T_MT::CHOVVirtualImageImage&) override { return true; }
+    bool Operation2(std::int32_t value) override {
+        seen = value;
+        return value > 3;
+    }
+    XUB_T_MT::CHOVVirtualImageObject Operation3() override {
+        return XUB_T_MT::CHOVVirtualImageObject(object, false);
+    }
+    XUB_T_MT::CHOVVirtualImageObject Operation4(std::int32_t) override { return {}; }
+    XUB_T_MT::CHOVVirtualImageObject Operation5(std::int32_t,
+                                                const XUB_T_MT::CHOVVirtualImageObject&) override {
+        return {};
+    }
+    std::int32_t Operation6(const XUB_T_MT::CConstZELDictionary&, std::int32_t a, std::int32_t b,
+                            XUB_T_MT::CHOVVirtualImageObject&,
+                            XUB_T_MT::CHOVVirtualImageObject&) override {
+        return a + b;
+    }
+    XUB_T_MT::CHOVVirtualImageObject Operation7() override { return {}; }
+
+    xub::XUBContainer object = nullptr;
+    std::int32_t seen = 0;
+};
+
+template <class Sig>
+Sig EntryOf(const XUB_T_MT::StripeCallbackRecord& record, int k) {
+    Sig entry = nullptr;
+    std::memcpy(&entry, record.bytes + 24 + 8 * k, sizeof(entry));
+    return entry;
+}
+
+using FlagEntry = xub::XUBError (*)(std::int32_t, void*, std::int32_t*);
+using ObjectEntry = xub::XUBError (*)(void*, xub::XUBContainer*);
+using DictEntry = xub::XUBError (*)(xub::XUBContainer, std::int32_t, std::int32_t, void*,
+                                    std::int32_t*, xub::XUBContainer*, xub::XUBContainer*);
+
+class StripeEnumeration : public gfx_test::ClientContainers {};
+
+TEST_F(StripeEnumeration, RecordHoldsSevenEntryPointsAndNothingElse) {
+    const auto record = XUB_T_MT::MakeStripeCallbackRecord();
+    for (int offset = 0; offset < 160; offset += 8) {
+        xub::XUBProc entry = nullptr;
+        std::memcpy(&entry, record.bytes + offset, sizeof(entry));
+        EXPECT_EQ(entry != nullptr, offset >= 32 && offset <= 80) << offset;
+    }
+}
+
+TEST_F(StripeEnumeration, EntriesWithoutAClientClearTheirOutputsAndSucceed) {
+    const auto record = XUB_T_MT::MakeStripeCallbackRecord();
+    auto* junk = reinterpret_cast<xub::XUBContainer>(8);
+    std::int32_t flag = 5;
+    EXPECT_EQ(EntryOf<FlagEntry>(record, 2)(9, nullptr, &flag), nullptr);
+    EXPECT_EQ(flag, 0);
+    xub::XUBContainer out = junk;
+    EXPECT_EQ(EntryOf<ObjectEntry>(record, 3)(nullptr, &out), nullptr);
+    EXPECT_EQ(out, nullptr);
+    std::int32_t result = 5;
+    xub::XUBContainer first = junk;
+    xub::XUBContainer second = junk;
+    EXPECT_EQ(EntryOf<DictEntry>(record, 6)(nullptr, 1, 2, nullptr, &result, &first, &second),
+              nullptr);
+    EXPECT_EQ(result, 0);
+    EXPECT_EQ(first, nullptr);
+    EXPECT_EQ(second, nullptr);
+}
+
+TEST_F(StripeEnumeration, EntriesRunTheClientAndHandItsResultsOver) {
+    const auto record = XUB_T_MT::MakeStripeCallbackRecord();
+    Stripes client;
+    std::int32_t flag = 0;
+    EXPECT_EQ(EntryOf<FlagEntry>(record, 2)(4, &client, &flag), nullptr);
+    EXPECT_EQ(flag, 1);
+    EXPECT_EQ(client.seen, 4);
+
+    client.object = binder::NewContainer("HOVSomething");
+    xub::XUBContainer out = nullptr;
+    EXPECT_EQ(EntryOf<ObjectEntry>(record, 3)(&client, &out), nullptr);
+    EXPECT_EQ(out, client.object);
+    // The test's reference; the client's proxy's one was handed over counted down.
+    EXPECT_EQ(binder::ContainerReferences(out), 1);
+    XUB_T_MT::binder::ContainerRelease(out);
+
+    // A dictionary that cannot be wrapped: the error comes back, the client does not run.
+    std::int32_t result = 3;
+    xub::XUBContainer first = nullptr;
+    xub::XUBContainer second = nullptr;
+    EXPECT_EQ(Message(EntryOf<DictEntry>(record, 6)(nullptr, 1, 2, &client, &result, &first,
+                                                    &second)),
+              "invalid container");
+    EXPECT_EQ(result, 0);
+}
+
+// A stroke-parameter interface whose EnumerateStripes drives entry 2 once.
+std::int32_t gEnumerateFlag = -1;
+void* gEnumerateClient = nullptr;
+xub::XUBError FakeEnumerate(xub::XUBContainer, const void* record, void* client) {
+    XUB_T_MT::StripeCallbackRecord copy;
+    std::memcpy(copy.bytes, record, sizeof(copy.bytes));
+    gEnumerateClient = client;
+    return EntryOf<FlagEntry>(copy, 2)(7, client, &gEnumerateFlag);
+}
+xub::XUBError FakeFailingEnumerate(xub::XUBContainer, const void*, void*) {
+    return XUB_T_MT::ToXUBError(std::runtime_error("stroke refused"));
+}
+
+TEST_F(StripeEnumeration, EnumerateStripesHandsTheRecordAndClientToTheEngine) {
+    const auto* pairs = XUB_T_MT::HOVStrokeParameterInterface::Pairs();
+    for (int i = 0; i < 7; ++i) {
+        binder::RegisterProcedure("HOVStrokeParameterInterface", pairs[i].method,
+                                  pairs[i].procedure,
+                                  i == 6 ? reinterpret_cast<xub::XUBProc>(&FakeEnumerate)
+                                         : gfx_test::Fake<60>());
+    }
+    Stripes client;
+    XUB_T_MT::EnumerateStripes(nullptr, &client);
+    EXPECT_EQ(gEnumerateClient, &client);
+    EXPECT_EQ(gEnumerateFlag, 1);
+    EXPECT_EQ(client.seen, 7);
+
+    binder::RegisterProcedure("HOVStrokeParameterInterface", pairs[6].method, pairs[6].procedure,
+                              reinterpret_cast<xub::XUBProc>(&FakeFailingEnumerate));
+    binder::UnregisterInterface("HOVNothingAtAll"); // moves the count: the table is fetched again
+    try {
+        XUB_T_MT::EnumerateStripes(nullptr, &client);
+        ADD_FAILURE() << "no exception";
+    } catch (const CXUBError& e) {
+        EXPECT_STREQ(e.what(), "stroke refused");
+    }
+    binder::UnregisterInterface("HOVStrokeParameterInterface");
+}
+
+} // namespace

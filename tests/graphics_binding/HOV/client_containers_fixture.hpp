@@ -1,0 +1,23 @@
+#pragma once
+
+// A started binder with the stand-in graphics manager's client-container procedures installed.
+
+#include "engines/HOV/ClientContainers.hpp"
+#include "graphics_binding/XUB/binder_fixture.hpp"
+
+namespace gfx_test {
+
+class ClientContainers : public StartedBinder {
+protected:
+    void SetUp() override {
+        StartedBinder::SetUp();
+        engines::client_containers::Install(lookup_);
+        engines::client_containers::ClearEngineCalls();
+    }
+    void TearDown() override {
+        engines::client_containers::Uninstall();
+        StartedBinder::TearDown();
+    }
+};
+
+} // namespace gfx_test

@@ -1,0 +1,313 @@
+#include "graphics_binding/KQ/CKQLineSegment.hpp"
+
+#include <gtest/gtest.h>
+
+#include <set>
+#include <string>
+
+#include "engines/XUB/Binder.hpp"
+#include "graphics_binding/XUB/binder_fixture.hpp"
+#include "graphics_binding/KQ/kq_port_methods.hpp"
+
+namespace {
+
+namespace binder = engines::binder;
+using gfx_test::Fake;
+using gfx_test::MethodNames;
+
+// Containers that answer the type tests with non-zero.
+std::set<xub::XUBContainer> gGStatePorts;
+std::set<xub::XUBContainer> gFlatteningPorts;
+
+std::int32_t IsGStatePort(xub::XUBContainer c) {
+    return gGStatePorts.count(c) != 0 ? 1 : 0;
+}
+std::int32_t IsFlatteningPort(xub::XUBContainer c) {
+    return gFlatteningPorts.count(c) != 0 ? 1 : 0;
+}
+
+// A flattening manager over `gTiles` tiles, all shown through the same port.
+int gTiles = 0;
+int gTile = 0;
+xub::XUBContainer gTilePort = nullptr;
+std::vector<std::string> gTileLog;
+
+xub::XUBError TilePort(xub::XUBContainer, xub::XUBContainer* out) {
+    *out = gTilePort;
+    return nullptr;
+}
+xub::XUBError NextTile(xub::XUBContainer, std::int32_t* more) {
+    ++gTile;
+    *more = gTile < gTiles ? 1 : 0;
+    gTileLog.push_back("next");
+    return nullptr;
+}
+xub::XUBError ShowPageB(xub::XUBContainer a, xub::XUBContainer b, xub::XUBContainer page) {
+    gTileLog.push_back("show " + std::to_string(gTile) +
+                       (a == gTilePort && b == gTilePort ? " port" : " other") +
+                       (page == reinterpret_cast<xub::XUBContainer>(&gTiles) ? " page" : ""));
+    return nullptr;
+}
+
+xub::XUBError NewCapturePort(void* object, xub::XUBContainer* result) {
+    *result = static_cast<xub::XUBContainer>(object);
+    return nullptr;
+}
+
+void Append(std::vector<binder::MethodEntry>& out, const MethodNames& names) {
+    for (const auto& [method, procedure] : names) {
+        xub::XUBProc address = Fake<100>();
+        if (method == "IsGStatePort") {
+            address = reinterpret_cast<xub::XUBProc>(&IsGStatePort);
+        } else if (method == "Clone") {
+            address = Fake<101>();
+        } else if (method == "GetPortType") {
+            address = Fake<102>();
+        } else if (method == "ConvertPaint") {
+            address = Fake<103>();
+        }
+        out.push_back({method, procedure, address});
+    }
+}
+
+void Define(const std::string& signature, std::initializer_list<const MethodNames*> classes) {
+    std::vector<binder::MethodEntry> methods;
+    for (const MethodNames* names : classes) {
+        Append(methods, *names);
+    }
+    binder::DefineImplementation(signature, std::move(methods));
+}
+
+class KQSegmentTest : public gfx_test::StartedBinder {
+protected:
+    void SetUp() override {
+        StartedBinder::SetUp();
+        using namespace gfx_test;
+        Define("KQPort", {&kCHOVPortMethods});
+        Define("KQGStatePort", {&kCHOVPortMethods, &kCHOVGStatePortMethods});
+        Define("KQGraphixPort", {&kCHOVGraphixPortMethods});
+        Define("KQLine", {&kCHOVPortMethods, &kCKQLineSegmentMethods});
+        Define("KQConv",
+               {&kCHOVPortMethods, &kCKQLineSegmentMethods, &kCKQColorConvSegmentMethods});
+        Define("KQLineNoPort", {&kCKQLineSegmentMethods});
+        for (const XUB_T_MT::NamePair* p = XUB_T_MT::HOVFlatteningPortInterface::Pairs();
+             p->method[0] != '\0'; ++p) {
+            std::string method = p->method;
+            xub::XUBProc address =
+                method == "IsFlatteningPort" ? reinterpret_cast<xub::XUBProc>(&IsFlatteningPort)
+                : method == "ShowPageB"      ? reinterpret_cast<xub::XUBProc>(&ShowPageB)
+                                             : Fake<110>();
+            binder::RegisterProcedure("HOVFlatteningPortInterface", p->method, p->procedure,
+                                      address);
+        }
+        for (const XUB_T_MT::NamePair* p = XUB_T_MT::HOVDisplayListPortInterface::Pairs();
+             p->method[0] != '\0'; ++p) {
+            binder::RegisterProcedure("HOVDisplayListPortInterface", p->method, p->procedure,
+                                      Fake<111>());
+        }
+        binder::RegisterProcedure("HOVNewGraphixCapturePortInterface", "NewPort",
+                                  "HOVNewGraphixCapturePortProc",
+                                  reinterpret_cast<xub::XUBProc>(&NewCapturePort));
+        gGStatePorts.clear();
+        gFlatteningPorts.clear();
+    }
+    void TearDown() override {
+        for (auto c : owned_) {
+            XUB_T_MT::binder::ContainerRelease(c);
+        }
+        StartedBinder::TearDown();
+    }
+
+    // A container that the test holds one reference of until the end.
+    xub::XUBContainer Make(const std::string& signature) {
+        xub::XUBContainer c = binder::NewContainer(signature);
+        owned_.push_back(c);
+        return c;
+    }
+
+    std::vector<xub::XUBContainer> owned_;
+};
+
+TEST_F(KQSegmentTest, SegmentHoldsTwoReferencesAndBothTables) {
+    xub::XUBContainer c = Make("KQLine");
+    XUB_T_MT::binder::ContainerAddRef(c);
+    {
+        XUB_T_MT::CKQLineSegment segment(c); // takes over the reference just added
+        EXPECT_EQ(binder::ContainerReferences(c), 3);
+        EXPECT_EQ(segment.get(), c);
+        EXPECT_EQ(segment.Segment(), c);
+        EXPECT_EQ(segment.segmentProcs[0], Fake<101>());
+        EXPECT_EQ(segment.portProcs[0], Fake<102>());
+
+        XUB_T_MT::CKQLineSegment copy(segment);
+        EXPECT_EQ(binder::ContainerReferences(c), 5);
+        EXPECT_EQ(copy.segmentProcs, segment.segmentProcs);
+        copy.Bind();
+        EXPECT_EQ(copy.segmentProcs, segment.segmentProcs);
+    }
+    EXPECT_EQ(binder::ContainerReferences(c), 1);
+}
+
+TEST_F(KQSegmentTest, NullSegmentRaisesTheConstructorTextAndTakesNoReference) {
+    try {
+        XUB_T_MT::CKQLineSegment segment(nullptr);
+        FAIL() << "no exception";
+    } catch (const TMLException& e) {
+        EXPECT_STREQ(e.what(), "null KQLineSegment passed to CKQLineSegment constructor");
+    }
+    EXPECT_EQ(binder::GetContainerCalls().addRef, 0);
+    EXPECT_EQ(binder::GetContainerCalls().lastRelease, nullptr);
+
+    XUB_T_MT::CKQLineSegment empty;
+    try {
+        empty.Bind();
+        FAIL() << "no exception";
+    } catch (const TMLException& e) {
+        EXPECT_STREQ(e.what(), "null container passed to CKQLineSegment");
+    }
+}
+
+// A failed lookup gives back every reference taken, the one taken over included: the container
+// made with one reference for the constructor is destroyed.
+TEST_F(KQSegmentTest, FailedLookupGivesBackTheTakenOverReference) {
+    struct Case {
+        const char* signature;
+        bool colorConv;
+    };
+    for (const Case& test :
+         {Case{"KQPort", false}, Case{"KQLineNoPort", false}, Case{"KQLine", true}}) {
+        SCOPED_TRACE(test.signature);
+        xub::XUBContainer c = binder::NewContainer(test.signature);
+        try {
+            if (test.colorConv) {
+                XUB_T_MT::CKQColorConvSegment segment(c);
+            } else {
+                XUB_T_MT::CKQLineSegment segment(c);
+            }
+            FAIL() << "no exception";
+        } catch (const XUB_T_MT::CXUBError& e) {
+            EXPECT_STREQ(e.what(), "invalid container");
+        }
+        EXPECT_EQ(binder::ContainerReferences(c), -1);
+    }
+}
+
+TEST_F(KQSegmentTest, ColorConvSegmentBindsItsThirdTable) {
+    xub::XUBContainer c = Make("KQConv");
+    XUB_T_MT::binder::ContainerAddRef(c);
+    XUB_T_MT::CKQColorConvSegment segment(c);
+    EXPECT_EQ(segment.colorConvProcs[0], Fake<103>());
+    EXPECT_EQ(segment.segmentProcs[0], Fake<101>());
+    segment.Bind();
+    EXPECT_EQ(segment.colorConvProcs[0], Fake<103>());
+    EXPECT_EQ(binder::ContainerReferences(c), 3);
+}
+
+TEST_F(KQSegmentTest, TypeTestedConversionsEmptyTheHandleAndDropTheCopiedReference) {
+    struct Case {
+        bool gstate;
+        bool flattening;
+    };
+    for (const Case& test :
+         {Case{false, false}, Case{true, false}, Case{false, true}, Case{true, true}}) {
+        SCOPED_TRACE(testing::Message() << test.gstate << test.flattening);
+        xub::XUBContainer c = Make("KQGStatePort");
+        if (test.gstate) {
+            gGStatePorts.insert(c);
+        }
+        if (test.flattening) {
+            gFlatteningPorts.insert(c);
+        }
+        XUB_T_MT::CHOVPort port(c);
+        XUB_T_MT::CHOVGStatePort gstate = XUB_T_MT::CHOVGStatePort::FromPort(port);
+        EXPECT_EQ(gstate.get(), test.gstate ? c : nullptr);
+        EXPECT_EQ(gstate.gstateProcs != nullptr, test.gstate);
+        EXPECT_EQ(binder::ContainerReferences(c), test.gstate ? 3 : 2);
+
+        XUB_T_MT::CHOVGStatePort direct(c);
+        XUB_T_MT::CHOVFlatteningGStatePort flat =
+            XUB_T_MT::CHOVFlatteningGStatePort::FromGStatePort(direct);
+        bool isFlat = test.gstate && test.flattening;
+        EXPECT_EQ(flat.get(), isFlat ? c : nullptr);
+        EXPECT_EQ(flat.flatteningProcs != nullptr, isFlat);
+        EXPECT_EQ(binder::ContainerReferences(c), (test.gstate ? 4 : 3) + (isFlat ? 1 : 0));
+    }
+}
+
+TEST_F(KQSegmentTest, PortHandlesFromContainers) {
+    xub::XUBContainer c = Make("KQGStatePort");
+    {
+        XUB_T_MT::CHOVDisplayListPort list(c);
+        EXPECT_NE(list.portProcs, nullptr);
+        XUB_T_MT::CHOVFlatteningGStatePort flat(c);
+        EXPECT_NE(flat.gstateProcs, nullptr);
+        EXPECT_NE(flat.flatteningProcs, nullptr);
+        EXPECT_EQ(binder::ContainerReferences(c), 3);
+    }
+    EXPECT_EQ(binder::ContainerReferences(c), 1);
+
+    // Wrong class, rejected and null containers: "invalid container", nothing kept.
+    xub::XUBContainer rejected = Make("KQPort");
+    binder::RejectContainer(rejected, true);
+    for (xub::XUBContainer bad :
+         {Make("KQGraphixPort"), rejected, static_cast<xub::XUBContainer>(nullptr)}) {
+        EXPECT_THROW(XUB_T_MT::CHOVGStatePort{bad}, XUB_T_MT::CXUBError);
+        if (bad != nullptr && bad != rejected) {
+            EXPECT_EQ(binder::ContainerReferences(bad), 1);
+        }
+    }
+}
+
+TEST_F(KQSegmentTest, GraphixPortOwnershipAndCapturePort) {
+    xub::XUBContainer c = Make("KQGraphixPort");
+    {
+        XUB_T_MT::CHOVGraphixPort held(c, false);
+        EXPECT_EQ(binder::ContainerReferences(c), 2);
+        XUB_T_MT::binder::ContainerAddRef(c);
+        XUB_T_MT::CHOVGraphixPort adopted(c, true);
+        EXPECT_EQ(binder::ContainerReferences(c), 3);
+        EXPECT_NE(adopted.graphixProcs, nullptr);
+    }
+    EXPECT_EQ(binder::ContainerReferences(c), 1);
+
+    // The capture port's new container (here the object itself, with a reference the
+    // procedure hands over) is adopted.
+    XUB_T_MT::binder::ContainerAddRef(c);
+    {
+        XUB_T_MT::CHOVGraphixPort capture = XUB_T_MT::CHOVGraphixPort::NewCapturePort(c);
+        EXPECT_EQ(capture.get(), c);
+        EXPECT_EQ(binder::ContainerReferences(c), 2);
+    }
+    EXPECT_EQ(binder::ContainerReferences(c), 1);
+}
+
+TEST_F(KQSegmentTest, TileWalkShowsEachPageOnceAndStops) {
+    gTilePort = Make("KQGStatePort");
+    xub::XUBProc manager[7] = {};
+    manager[2] = reinterpret_cast<xub::XUBProc>(&NextTile);
+    manager[5] = reinterpret_cast<xub::XUBProc>(&TilePort);
+    struct Case {
+        int tiles;
+        std::vector<std::string> log;
+    };
+    for (const Case& test : {Case{1, {"show 0 port page", "next"}},
+                             Case{2, {"show 0 port page", "next", "show 1 port page", "next"}}}) {
+        gTiles = test.tiles;
+        gTile = 0;
+        gTileLog.clear();
+        XUB_T_MT::ShowAllTiles(nullptr, manager, reinterpret_cast<xub::XUBContainer>(&gTiles));
+        EXPECT_EQ(gTileLog, test.log);
+        EXPECT_EQ(binder::ContainerReferences(gTilePort), 1);
+    }
+}
+
+TEST_F(KQSegmentTest, DictionaryWithoutReadTableIsInvalid) {
+    try {
+        XUB_T_MT::ConstZELDictionaryClassTable(Make("KQLineNoPort"));
+        FAIL() << "no exception";
+    } catch (const XUB_T_MT::CXUBError& e) {
+        EXPECT_STREQ(e.what(), "invalid container");
+    }
+}
+
+} // namespace

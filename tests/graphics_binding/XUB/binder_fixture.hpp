@@ -1,0 +1,42 @@
+#pragma once
+
+// A started binder client for the graphics binding tests: acquired with the binder's own memory
+// (no callbacks) before each test and released after it, with the stand-in binder's logs
+// cleared in between.
+
+#include <gtest/gtest.h>
+
+#include "engines/XUB/Binder.hpp"
+#include "graphics_binding/XUB/XUBClient.hpp"
+
+namespace gfx_test {
+
+class StartedBinder : public ::testing::Test {
+protected:
+    void SetUp() override {
+        engines::binder::SetAcquireRefused(false);
+        lookup_ = XUB_T_MT::XUBAcquire(0, 0, nullptr);
+        ASSERT_NE(lookup_, nullptr);
+        engines::binder::ClearLookupLog();
+        engines::binder::ClearGetMethodLog();
+        engines::binder::ClearContainerCalls();
+        engines::binder::ClearReportedErrors();
+    }
+    void TearDown() override { XUB_T_MT::XUBRelease(); }
+
+    xub::XUBLookupProc lookup_ = nullptr;
+};
+
+/// Procedures that only need distinct addresses (distinct bodies keep them from being folded).
+inline volatile int gFakeSink = 0;
+template <int I>
+void FakeProc() {
+    gFakeSink = I;
+}
+
+template <int I>
+xub::XUBProc Fake() {
+    return &FakeProc<I>;
+}
+
+} // namespace gfx_test
