@@ -160,9 +160,9 @@ void BM_Expression_Arithmetic(benchmark::State& state) {
 
 void BM_Expression_Conditional(benchmark::State& state) {
     machine_fixture m;
-    const array_t e = velmor::test::tokens(
-        "@in1 .variable 0.5 .greater [ @in2 .variable 2 .multiply ] "
-        "[ @in2 .variable 2 .divide ] .ifelse");
+    const array_t e =
+        velmor::test::tokens("@in1 .variable 0.5 .greater [ @in2 .variable 2 .multiply ] "
+                             "[ @in2 .variable 2 .divide ] .ifelse");
     mu::Parser p = make_parser(m.vars, "in1 > 0.5 ? in2 * 2 : in2 / 2");
     variables_t& v = m.vars;
     run(
