@@ -32,6 +32,18 @@ C CHOVNewHalftone::NewHalftoneType16(U threshold, U value) {
     return CallFactory<NewHt, U, U>(XUB_T_MT_SLOT(NewHt, "NewHalftoneType16"), threshold, value);
 }
 
+XUBProc* CHOVNewHalftoneList::sTable = nullptr;
+bool CHOVNewHalftoneList::Init() {
+    if (sTable != nullptr) {
+        return true;
+    }
+    sTable = HOVNewHalftoneListInterface::GetProcTable();
+    if (sTable == nullptr) {
+        throw TMLException("couldn't construct CHOVNewHalftoneList");
+    }
+    return true;
+}
+
 C CHOVNewHalftoneList::NewHalftoneList() {
     Init();
     C out = nullptr;

@@ -46,6 +46,18 @@ CKQLineSegment CreateSegment(std::size_t slot, P... args) {
 
 } // namespace
 
+XUBProc* CKQLineUtils::sTable = nullptr;
+bool CKQLineUtils::Init() {
+    if (sTable != nullptr) {
+        return true;
+    }
+    sTable = KQLineUtilsInterface::GetProcTable();
+    if (sTable == nullptr) {
+        throw TMLException("Couldn't initialize CKQLineUtils interface");
+    }
+    return true;
+}
+
 CKQLineMgr::CKQLineMgr(xub::XUBContainer container, bool adopt)
     : ref(container, adopt), procs(KQLineMgrInterface::GetProcTable()) {
     if (!adopt && container == nullptr) {

@@ -7,6 +7,10 @@
 
 #include "engines/XUB/Binder.hpp"
 #include "engines/Engines.hpp"
+#include "graphics_binding/HOV/HOVContainerMethods.hpp"
+#include "graphics_binding/HOV/HOVObjects.hpp"
+#include "graphics_binding/KQ/CKQLineUtils.hpp"
+#include "graphics_binding/KQ/KQInterfaces.hpp"
 #include "graphics_binding/XUB/LazyTerminate.hpp"
 #include "graphics_binding/XUB/XUBErrors.hpp"
 #include "graphics_binding/XUB/XUBInterfaces.hpp"
