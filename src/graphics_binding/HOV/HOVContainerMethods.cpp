@@ -3,66 +3,42 @@
 namespace XUB_T_MT {
 
 xub::XUBBool LoadCHOVPortProcs(xub::XUBContainer container, std::int32_t required, XUBProc* table) {
-    return ResolveContainerProcTable(kCHOVPortPairs, kCHOVPortProcCount, container, required, table)
-               ? 1
-               : 0;
+    return LoadFromContainer<kCHOVPortPairs>(container, required, table);
 }
 
 xub::XUBBool LoadCHOVGStatePortProcs(xub::XUBContainer container, std::int32_t required,
                                      XUBProc* table) {
-    return ResolveContainerProcTable(kCHOVGStatePortPairs, kCHOVGStatePortProcCount, container,
-                                     required, table)
-               ? 1
-               : 0;
+    return LoadFromContainer<kCHOVGStatePortPairs>(container, required, table);
 }
 
 xub::XUBBool LoadCHOVGraphixPortProcs(xub::XUBContainer container, std::int32_t required,
                                       XUBProc* table) {
-    return ResolveContainerProcTable(kCHOVGraphixPortPairs, kCHOVGraphixPortProcCount, container,
-                                     required, table)
-               ? 1
-               : 0;
+    return LoadFromContainer<kCHOVGraphixPortPairs>(container, required, table);
 }
 
 xub::XUBBool LoadCHOVVirtualImageIteratorProcs(xub::XUBContainer container, std::int32_t required,
                                                XUBProc* table) {
-    return ResolveContainerProcTable(kCHOVVirtualImageIteratorPairs,
-                                     kCHOVVirtualImageIteratorProcCount, container, required, table)
-               ? 1
-               : 0;
+    return LoadFromContainer<kCHOVVirtualImageIteratorPairs>(container, required, table);
 }
 
 xub::XUBBool LoadCHOVVirtualImageTileProcs(xub::XUBContainer container, std::int32_t required,
                                            XUBProc* table) {
-    return ResolveContainerProcTable(kCHOVVirtualImageTilePairs, kCHOVVirtualImageTileProcCount,
-                                     container, required, table)
-               ? 1
-               : 0;
+    return LoadFromContainer<kCHOVVirtualImageTilePairs>(container, required, table);
 }
 
 xub::XUBBool LoadCHOVEPSClientProcs(xub::XUBContainer container, std::int32_t required,
                                     XUBProc* table) {
-    return ResolveContainerProcTable(kCHOVEPSClientPairs, kCHOVEPSClientProcCount, container,
-                                     required, table)
-               ? 1
-               : 0;
+    return LoadFromContainer<kCHOVEPSClientPairs>(container, required, table);
 }
 
 xub::XUBBool LoadCHOVPrintDeviceControllerProcs(xub::XUBContainer container, std::int32_t required,
                                                 XUBProc* table) {
-    return ResolveContainerProcTable(kCHOVPrintDeviceControllerPairs,
-                                     kCHOVPrintDeviceControllerProcCount, container, required,
-                                     table)
-               ? 1
-               : 0;
+    return LoadFromContainer<kCHOVPrintDeviceControllerPairs>(container, required, table);
 }
 
 xub::XUBBool LoadCHOVPrintPSResInfoClientProcs(xub::XUBContainer container, std::int32_t required,
                                                XUBProc* table) {
-    return ResolveContainerProcTable(kCHOVPrintPSResInfoClientPairs,
-                                     kCHOVPrintPSResInfoClientProcCount, container, required, table)
-               ? 1
-               : 0;
+    return LoadFromContainer<kCHOVPrintPSResInfoClientPairs>(container, required, table);
 }
 
 } // namespace XUB_T_MT

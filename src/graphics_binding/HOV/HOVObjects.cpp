@@ -34,14 +34,7 @@ C CHOVNewHalftone::NewHalftoneType16(U threshold, U value) {
 
 XUBProc* CHOVNewHalftoneList::sTable = nullptr;
 bool CHOVNewHalftoneList::Init() {
-    if (sTable != nullptr) {
-        return true;
-    }
-    sTable = HOVNewHalftoneListInterface::GetProcTable();
-    if (sTable == nullptr) {
-        throw TMLException("couldn't construct CHOVNewHalftoneList");
-    }
-    return true;
+    return FetchOnce(sTable, &HOVNewHalftoneListInterface::GetProcTable, "couldn't construct CHOVNewHalftoneList");
 }
 
 C CHOVNewHalftoneList::NewHalftoneList() {

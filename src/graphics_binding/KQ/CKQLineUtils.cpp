@@ -48,14 +48,7 @@ CKQLineSegment CreateSegment(std::size_t slot, P... args) {
 
 XUBProc* CKQLineUtils::sTable = nullptr;
 bool CKQLineUtils::Init() {
-    if (sTable != nullptr) {
-        return true;
-    }
-    sTable = KQLineUtilsInterface::GetProcTable();
-    if (sTable == nullptr) {
-        throw TMLException("Couldn't initialize CKQLineUtils interface");
-    }
-    return true;
+    return FetchOnce(sTable, &KQLineUtilsInterface::GetProcTable, "Couldn't initialize CKQLineUtils interface");
 }
 
 CKQLineMgr::CKQLineMgr(xub::XUBContainer container, bool adopt)

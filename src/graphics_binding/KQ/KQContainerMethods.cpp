@@ -4,18 +4,12 @@ namespace XUB_T_MT {
 
 xub::XUBBool LoadCKQLineSegmentProcs(xub::XUBContainer container, std::int32_t required,
                                      XUBProc* table) {
-    return ResolveContainerProcTable(kCKQLineSegmentPairs, kCKQLineSegmentProcCount, container,
-                                     required, table)
-               ? 1
-               : 0;
+    return LoadFromContainer<kCKQLineSegmentPairs>(container, required, table);
 }
 
 xub::XUBBool LoadCKQColorConvSegmentProcs(xub::XUBContainer container, std::int32_t required,
                                           XUBProc* table) {
-    return ResolveContainerProcTable(kCKQColorConvSegmentPairs, kCKQColorConvSegmentProcCount,
-                                     container, required, table)
-               ? 1
-               : 0;
+    return LoadFromContainer<kCKQColorConvSegmentPairs>(container, required, table);
 }
 
 } // namespace XUB_T_MT

@@ -1,5 +1,7 @@
 #include "graphics_binding/XUB/CachedInterface.hpp"
 
+#include "graphics_binding/XUB/XUBErrors.hpp"
+
 namespace XUB_T_MT {
 
 XUBProc* FetchProcTable(XUBProc* table, std::uint32_t& storedCount, InterfaceLoader loader) {
@@ -18,6 +20,17 @@ XUBProc* FetchSingleProcedure(XUBProc* table, std::uint32_t& storedCount, const 
     }
     storedCount = current;
     return table;
+}
+
+bool FetchOnce(XUBProc*& table, XUBProc* (*getTable)(), const char* failure) {
+    if (table != nullptr) {
+        return true;
+    }
+    table = getTable();
+    if (table == nullptr) {
+        throw TMLException(failure);
+    }
+    return true;
 }
 
 } // namespace XUB_T_MT

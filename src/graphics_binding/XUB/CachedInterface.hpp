@@ -25,6 +25,11 @@ XUBProc* FetchProcTable(XUBProc* table, std::uint32_t& storedCount, InterfaceLoa
 XUBProc* FetchSingleProcedure(XUBProc* table, std::uint32_t& storedCount, const char* interfaceName,
                               const NamePair& pair);
 
+/// The one-time fetch of a holder of a table: the first table `getTable` answers is kept in
+/// `table` for good (no revalidation afterwards, even when the count moves); a null answer throws
+/// `TMLException` with `failure`, and the next call tries again. Answers true.
+bool FetchOnce(XUBProc*& table, XUBProc* (*getTable)(), const char* failure);
+
 } // namespace XUB_T_MT
 
 /// The members of one cached interface: `kCount`, its name, its pairs, its loader, its getter
