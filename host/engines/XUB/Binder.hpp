@@ -96,6 +96,10 @@ xub::XUBContainer NewUnsignedContainer();
 const char* SignatureOf(xub::XUBContainer container);
 /// References held on a live container; -1 once it was destroyed.
 int ContainerReferences(xub::XUBContainer container);
+/// Adds or gives back one reference of a live container, as the container interface does but
+/// without counting the call (the engine stand-ins' own bookkeeping).
+void AddRefContainer(xub::XUBContainer container);
+void ReleaseContainer(xub::XUBContainer container);
 /// Containers created and not yet destroyed.
 int LiveContainers();
 /// While set for a container, "AddRef" refuses it (returns 0).
