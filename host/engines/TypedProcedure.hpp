@@ -28,8 +28,8 @@
 namespace engines {
 
 /// One call of an engine procedure: its name ("HOVColorSpaceInterface.GetFamily", "DUN.MakeCalRGB")
-/// and its arguments, integer-like ones (containers and pointers as addresses) in `words`,
-/// floating-point ones in `reals`.
+/// and its input arguments, integer-like ones (containers and pointers as addresses) in `words`,
+/// floating-point ones in `reals`; outputs are not recorded.
 struct EngineCall {
     std::string name;
     std::vector<std::uint64_t> words;
@@ -114,9 +114,23 @@ xub::XUBContainer ObjectFor(const ObjectKind& kind, bool lends, xub::XUBContaine
                             xub::XUBProc key);
 bool IsOfKind(xub::XUBContainer object, const ObjectKind& kind);
 
+/// An output is a pointer to a non-const scalar (a number, a flag, a handle). Handles themselves
+/// point at opaque objects and are inputs.
+template <class T>
+constexpr bool IsOutput() {
+    if constexpr (std::is_pointer_v<T>) {
+        using Pointee = std::remove_pointer_t<T>;
+        return std::is_scalar_v<Pointee> && !std::is_const_v<Pointee>;
+    }
+    return false;
+}
+
+/// Inputs go to the call log; outputs (addresses of the caller's locals) do not.
 template <class T>
 void Note(std::vector<std::uint64_t>& words, std::vector<double>& reals, T value) {
-    if constexpr (std::is_floating_point_v<T>) {
+    if constexpr (IsOutput<T>()) {
+        return;
+    } else if constexpr (std::is_floating_point_v<T>) {
         reals.push_back(static_cast<double>(value));
     } else if constexpr (std::is_pointer_v<T>) {
         words.push_back(reinterpret_cast<std::uintptr_t>(value));
@@ -125,16 +139,12 @@ void Note(std::vector<std::uint64_t>& words, std::vector<double>& reals, T value
     }
 }
 
-/// An output is a pointer to a non-const scalar (a number, a flag, a handle); it is cleared.
-/// Handles themselves point at opaque objects and are inputs.
+/// Outputs are cleared.
 template <class T>
 void Clear(T value) {
-    if constexpr (std::is_pointer_v<T>) {
-        using Pointee = std::remove_pointer_t<T>;
-        if constexpr (std::is_scalar_v<Pointee> && !std::is_const_v<Pointee>) {
-            if (value != nullptr) {
-                *value = Pointee{};
-            }
+    if constexpr (IsOutput<T>()) {
+        if (value != nullptr) {
+            *value = std::remove_pointer_t<T>{};
         }
     }
 }
