@@ -29,6 +29,10 @@ extern const ClassMethod kKQLineSegmentClass[];
 extern const std::size_t kKQLineSegmentClassCount;
 extern const ClassMethod kKQColorConvSegmentClass[];
 extern const std::size_t kKQColorConvSegmentClassCount;
+extern const ClassMethod kHOVPrintDeviceControllerClass[];
+extern const std::size_t kHOVPrintDeviceControllerClassCount;
+extern const ClassMethod kHOVVirtualImageClass[];
+extern const std::size_t kHOVVirtualImageClassCount;
 
 /// The graphics manager's procedures with a signature of their own (HOVProcedures.cpp); every
 /// other one is published with `ConventionSignature`.

@@ -994,4 +994,39 @@ const ClassMethod kKQColorConvSegmentClass[] = {
 };
 const std::size_t kKQColorConvSegmentClassCount = sizeof(kKQColorConvSegmentClass) / sizeof(kKQColorConvSegmentClass[0]);
 
+const ClassMethod kHOVPrintDeviceControllerClass[] = {
+    {"MakePSVMAvail", "HOVPrintDeviceControllerMakePSVMAvail"},
+    {"MakePSVMAvailV2", "HOVPrintDeviceControllerMakePSVMAvailV2"},
+    {"FindPSResource", "HOVPrintDeviceControllerFindPSResource"},
+    {"RegisterPSResource", "HOVPrintDeviceControllerRegisterPSResource"},
+    {"GetASCIIStream", "HOVPrintDeviceControllerGetASCIIStream"},
+    {"GetBinaryStream", "HOVPrintDeviceControllerGetBinaryStream"},
+    {"GetCanDoBinary", "HOVPrintDeviceControllerGetCanDoBinary"},
+    {"SetCanDoBinary", "HOVPrintDeviceControllerSetCanDoBinary"},
+    {"GetTTFontDownload", "HOVPrintDeviceControllerGetTTFontDownload"},
+    {"GetTTCIDFontAsType2", "HOVPrintDeviceControllerGetTTCIDFontAsType2"},
+    {"GetDownloadAsianFonts", "HOVPrintDeviceControllerGetDownloadAsianFonts"},
+    {"GetPSFontDownload", "HOVPrintDeviceControllerGetPSFontDownload"},
+    {"GetPSSupportLevel", "HOVPrintDeviceControllerGetPSSupportLevel"},
+    {"SetPSSupportLevel", "HOVPrintDeviceControllerSetPSSupportLevel"},
+    {"GetPSVersion", "HOVPrintDeviceControllerGetPSVersion"},
+    {"QueryPrinterRes", "HOVPrintDeviceControllerQueryPrinterResV2"},
+    {"FontResStatusChngV2", "HOVPrintDeviceControllerFontResStatusChngV2"},
+    {"GetProgress", "HOVPrintDeviceControllerGetProgress"},
+    {"AbortJob", "HOVPrintDeviceControllerAbortJob"},
+    {"GetFontSubstitutionPolicy", "HOVPrintDeviceControllerGetFontSubstitutionPolicy"},
+    {"EmitType3GlyphDesc", "HOVPrintDeviceControllerEmitType3GlyphDesc"},
+};
+const std::size_t kHOVPrintDeviceControllerClassCount =
+    sizeof(kHOVPrintDeviceControllerClass) / sizeof(kHOVPrintDeviceControllerClass[0]);
+
+const ClassMethod kHOVVirtualImageClass[] = {
+    {"GetProducer", "HOVVirtualImageGetProducerProc"},
+    {"GetBuffer", "HOVVirtualImageTileGetBuffer"},
+    {"GetBounds", "HOVVirtualImageTileGetBounds"},
+    {"GetByteWidth", "HOVVirtualImageTileGetByteWidth"},
+};
+const std::size_t kHOVVirtualImageClassCount =
+    sizeof(kHOVVirtualImageClass) / sizeof(kHOVVirtualImageClass[0]);
+
 } // namespace engines::detail

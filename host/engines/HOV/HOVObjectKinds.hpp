@@ -18,8 +18,12 @@ extern const ObjectKind kHOVPortObject;
 extern const ObjectKind kHOVGStatePortObject;
 extern const ObjectKind kHOVFlatteningPortObject;
 extern const ObjectKind kHOVGraphixPortObject;
-/// A colour-pipeline line segment (a port as well).
+/// A colour-pipeline line segment (a port as well), and a colour-conversion segment.
 extern const ObjectKind kKQLineSegmentObject;
+extern const ObjectKind kKQColorConvSegmentObject;
+/// A print device controller and a virtual image, each implementing its class.
+extern const ObjectKind kHOVPrintDeviceControllerObject;
+extern const ObjectKind kHOVVirtualImageObject;
 
 /// Defines the kinds' implementations in the binder (at the engine's start).
 void DefineHOVObjectKinds();

@@ -37,6 +37,9 @@ constinit const ObjectKind kHOVGStatePortObject{"HOVGStatePort"};
 constinit const ObjectKind kHOVFlatteningPortObject{"HOVFlatteningPort"};
 constinit const ObjectKind kHOVGraphixPortObject{"HOVGraphixPort"};
 constinit const ObjectKind kKQLineSegmentObject{"KQLineSegment"};
+constinit const ObjectKind kKQColorConvSegmentObject{"KQColorConvSegment"};
+constinit const ObjectKind kHOVPrintDeviceControllerObject{"HOVPrintDeviceController"};
+constinit const ObjectKind kHOVVirtualImageObject{"HOVVirtualImage"};
 
 namespace {
 using Obj = Creates<kHOVObject>;
@@ -333,8 +336,13 @@ void DefineHOVObjectKinds() {
                      Join(port, Methods(kHOVGStatePortClass, kHOVGStatePortClassCount,
                                         "IsGStatePort", kClassTyped[1].address)));
     DefineObjectKind(kHOVGraphixPortObject, Methods(kHOVGraphixPortClass, kHOVGraphixPortClassCount));
-    DefineObjectKind(kKQLineSegmentObject,
-                     Join(port, Methods(kKQLineSegmentClass, kKQLineSegmentClassCount)));
+    const auto segment = Join(port, Methods(kKQLineSegmentClass, kKQLineSegmentClassCount));
+    DefineObjectKind(kKQLineSegmentObject, segment);
+    DefineObjectKind(kKQColorConvSegmentObject,
+                     Join(segment, Methods(kKQColorConvSegmentClass, kKQColorConvSegmentClassCount)));
+    DefineObjectKind(kHOVPrintDeviceControllerObject,
+                     Methods(kHOVPrintDeviceControllerClass, kHOVPrintDeviceControllerClassCount));
+    DefineObjectKind(kHOVVirtualImageObject, Methods(kHOVVirtualImageClass, kHOVVirtualImageClassCount));
 }
 
 } // namespace engines::detail

@@ -71,6 +71,10 @@ public:
     const XUBProc* Procedures() const noexcept { return procedures; }
     explicit operator bool() const noexcept { return container != nullptr; }
 
+    /// Looks up the kind's table of the held container again ("invalid container" when there is
+    /// none).
+    void Bind() { procedures = X::FindTable(container); }
+
     /// Holds `raw` (a reference of its own) instead of the present container; the table stays.
     void AssignContainer(xub::XUBContainer raw) {
         xub::XUBContainer copy = CopyReference(raw);
