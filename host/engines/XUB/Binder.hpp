@@ -55,6 +55,9 @@ int ReleaseCalls();
 /// Texts the binder was asked to report through "XUBReportError".
 std::vector<std::string> ReportedErrors();
 void ClearReportedErrors();
+/// Bootstrap calls ("XUBReportError", "XUBRegisterProcAddress") that reached the binder while no
+/// client held it: a released binder would no longer be there to take them.
+int CallsAfterRelease();
 /// Makes the binder call the error callback of the current acquisition with `text`.
 void RaiseFatalError(const char* text);
 
