@@ -266,8 +266,9 @@ std::uint32_t Count(const CVDRDict& dict) {
     if (raw == nullptr) {
         ThrowInvalidContainer();
     }
-    // The factory's reference is the handle's: taking another one would keep every iterator
-    // alive after the count.
+    // The new iterator is adopted rather than taken with a reference of its own: the factory's
+    // reference is the handle's, as for every factory result, and another one would keep every
+    // iterator alive after the count.
     TXUBContainerRef<VDRObjectKind> iterator(raw, true);
     auto step = [&](std::size_t slot) {
         if (table[slot] == nullptr) {

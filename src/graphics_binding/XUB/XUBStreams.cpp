@@ -107,8 +107,9 @@ xub::XUBStream AdoptedMemoryStream() {
 } // namespace
 
 CXUBPositionableStream::CXUBPositionableStream() : CXUBPositionableStream(AdoptedMemoryStream()) {
-    // The delegated constructor added a reference of its own; the factory's is given back so
-    // that the holder owns exactly one.
+    // The new stream is adopted, as every factory result is: the delegated constructor added a
+    // reference of its own, and the factory's is given back so that the holder owns exactly
+    // one (keeping both would keep the stream alive after the holder is gone).
     binder::ContainerRelease(ref.get());
 }
 
