@@ -236,7 +236,8 @@ const TypedProcedure* TypedEntry(Engine engine, const char* interfaceName, const
     }
     for (std::size_t i = 0; i < count; ++i) {
         const TypedProcedure& t = list[i];
-        if (std::strcmp(t.interfaceName, interfaceName) == 0 && std::strcmp(t.method, method) == 0) {
+        if (std::strcmp(t.interfaceName, interfaceName) == 0 &&
+            std::strcmp(t.method, method) == 0) {
             return &t;
         }
     }

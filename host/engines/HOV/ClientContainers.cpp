@@ -115,8 +115,8 @@ XUBError ClientCMYKCustomColor(XUBContainer c, XUBStringAtom n, float cy, float 
 XUBError ClientCMYKProcessColor(XUBContainer c, float cy, float m, float y, float k) {
     return Entry<ProcessEntry>(c, 8)(RecordOf(c).client, cy, m, y, k);
 }
-XUBError ClientProcessColorsUsed(XUBContainer c, std::uint8_t* a, std::uint8_t* b,
-                                 std::uint8_t* d, std::uint8_t* e) {
+XUBError ClientProcessColorsUsed(XUBContainer c, std::uint8_t* a, std::uint8_t* b, std::uint8_t* d,
+                                 std::uint8_t* e) {
     return Entry<FlagsEntry>(c, 9)(RecordOf(c).client, a, b, d, e);
 }
 void* ClientGetClient(XUBContainer c) {
@@ -192,16 +192,28 @@ std::vector<binder::MethodEntry> PSResInfoMethods(bool client) {
                                 {"CMYKProcessColor", "HOVPrintPSResInfoCMYKProcessColor"},
                                 {"ProcessColorsUsed", "HOVPrintPSResInfoProcessColorsUsed"},
                                 {"GetClient", "HOVPrintPSResInfoGetClient"}};
-    const XUBProc clientProcs[11] = {
-        P(&ClientFontNeeded),      P(&ClientFontSupplied),    P(&ClientProcNeeded),
-        P(&ClientProcSupplied),    P(&ClientInk),             P(&ClientNInk),
-        P(&ClientRGBColor),        P(&ClientCMYKCustomColor), P(&ClientCMYKProcessColor),
-        P(&ClientProcessColorsUsed), P(&ClientGetClient)};
-    const XUBProc engineProcs[11] = {
-        P(&EngineFontNeeded),      P(&EngineFontSupplied),    P(&EngineProcNeeded),
-        P(&EngineProcSupplied),    P(&EngineInk),             P(&EngineNInk),
-        P(&EngineRGBColor),        P(&EngineCMYKCustomColor), P(&EngineCMYKProcessColor),
-        P(&EngineProcessColorsUsed), P(&EngineGetClient)};
+    const XUBProc clientProcs[11] = {P(&ClientFontNeeded),
+                                     P(&ClientFontSupplied),
+                                     P(&ClientProcNeeded),
+                                     P(&ClientProcSupplied),
+                                     P(&ClientInk),
+                                     P(&ClientNInk),
+                                     P(&ClientRGBColor),
+                                     P(&ClientCMYKCustomColor),
+                                     P(&ClientCMYKProcessColor),
+                                     P(&ClientProcessColorsUsed),
+                                     P(&ClientGetClient)};
+    const XUBProc engineProcs[11] = {P(&EngineFontNeeded),
+                                     P(&EngineFontSupplied),
+                                     P(&EngineProcNeeded),
+                                     P(&EngineProcSupplied),
+                                     P(&EngineInk),
+                                     P(&EngineNInk),
+                                     P(&EngineRGBColor),
+                                     P(&EngineCMYKCustomColor),
+                                     P(&EngineCMYKProcessColor),
+                                     P(&EngineProcessColorsUsed),
+                                     P(&EngineGetClient)};
     std::vector<binder::MethodEntry> methods;
     for (int i = 0; i < 11; ++i) {
         methods.push_back({names[i][0], names[i][1], client ? clientProcs[i] : engineProcs[i]});
@@ -263,14 +275,12 @@ std::vector<binder::MethodEntry> EPSMethods() {
             {"GetOPI", "HOVEPSContainerGetOPI", P(&EPSGetOPI)},
             {"GetFontPSStream", "HOVEPSContainerGetFontPSStream", P(&EPSGetFontPSStream)},
             {"InjectEPSContent", "HOVEPSContainerInjectEPSContent", P(&EPSInjectEPSContent)},
-            {"ExamineArtwork", "HOVEPSContainerExamineArtworkForProperties",
-             P(&EPSExamineArtwork)},
+            {"ExamineArtwork", "HOVEPSContainerExamineArtworkForProperties", P(&EPSExamineArtwork)},
             {"PlayEPS", "HOVEPSContainerPlayEPSV2", P(&EPSPlayEPS)}};
 }
 
-XUBContainer NewEPSClient(void* client, XUBProc e0, XUBProc e1, XUBProc e2, XUBProc e3,
-                          XUBProc e4, XUBProc e5, XUBProc e6, XUBProc e7, XUBProc e8,
-                          XUBProc destroy) {
+XUBContainer NewEPSClient(void* client, XUBProc e0, XUBProc e1, XUBProc e2, XUBProc e3, XUBProc e4,
+                          XUBProc e5, XUBProc e6, XUBProc e7, XUBProc e8, XUBProc destroy) {
     S().lastEPSEntries = {e0, e1, e2, e3, e4, e5, e6, e7, e8, destroy};
     auto* record = new Record{client, {e0, e1, e2, e3, e4, e5, e6, e7, e8}, destroy};
     return MakeClientContainer(kEPSClientSignature, record);
@@ -283,9 +293,9 @@ XUBError NewOPIV4(XUBContainer* result, std::uintptr_t, std::uintptr_t) {
     return nullptr;
 }
 
-XUBError NewOPIV3(XUBContainer* result, std::int32_t kind, const float* first,
-                  const float* second, std::uint64_t a, std::uint8_t flag, std::uint64_t b,
-                  std::int32_t c, std::int32_t d) {
+XUBError NewOPIV3(XUBContainer* result, std::int32_t kind, const float* first, const float* second,
+                  std::uint64_t a, std::uint8_t flag, std::uint64_t b, std::int32_t c,
+                  std::int32_t d) {
     std::string call = "NewOPI " + std::to_string(kind);
     for (int i = 0; i < 4; ++i) {
         call += " " + std::to_string(first[i]);
@@ -374,10 +384,11 @@ void Install(xub::XUBLookupProc lookup) {
          {"GetTileImage", "HOVVirtualImageIteratorContainerGetTileImage",
           P(&IteratorGetTileImage)}});
     binder::DefineImplementation(
-        kTileEngineSignature, {{"GetProducer", "HOVVirtualImageGetProducerProc", P(&TileNothing)},
-                               {"GetBuffer", "HOVVirtualImageTileGetBuffer", P(&TileNothing)},
-                               {"GetBounds", "HOVVirtualImageTileGetBounds", P(&TileNothing)},
-                               {"GetByteWidth", "HOVVirtualImageTileGetByteWidth", P(&TileNothing)}});
+        kTileEngineSignature,
+        {{"GetProducer", "HOVVirtualImageGetProducerProc", P(&TileNothing)},
+         {"GetBuffer", "HOVVirtualImageTileGetBuffer", P(&TileNothing)},
+         {"GetBounds", "HOVVirtualImageTileGetBounds", P(&TileNothing)},
+         {"GetByteWidth", "HOVVirtualImageTileGetByteWidth", P(&TileNothing)}});
     binder::RegisterProcedure("HOVNewVirtualImageInterface", "NewVirtualImageIterator",
                               "HOVNewVirtualImageIteratorProc", P(&NewVirtualImageIterator));
     binder::RegisterProcedure("HOVNewVirtualImageInterface", "NewVirtualImageTile",
