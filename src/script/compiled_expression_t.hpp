@@ -31,12 +31,20 @@ struct variable_binding_t {
     enum class kind_t {
         lookup,   ///< through the machine's variable lookup, by name (always correct)
         constant, ///< the lookup always answers `value` for the name
-        slot      ///< the lookup answers what `source` holds in `slot`
+        slot,     ///< the lookup answers what `source` holds in `slot`
+        /// The lookup answers the value at `value_address`, which the owner keeps there for as
+        /// long as the binding is installed; reading it has no other effect. With a `source`,
+        /// it is what `source` holds in `slot`.
+        value_at,
+        /// The lookup answers the number at `number_address`, kept like `value_at`'s value.
+        number_at
     };
     kind_t kind = kind_t::lookup;
     any_regular_t value;
     variable_slots_t* source = nullptr;
     std::size_t slot = 0;
+    const any_regular_t* value_address = nullptr;
+    const double* number_address = nullptr;
 };
 
 /// Tells, for a variable name, how the installed variable lookup resolves it. Its answers must
@@ -61,7 +69,10 @@ using unnamed_function_binder_t = boost::function<unnamed_function_binding_t(nam
 /// as opcodes, the lazy operators as jumps, literal counts folded into `.array` and
 /// `.dictionary`, numeric literals unboxed into the arithmetic that takes them, and plain
 /// variable names and called function names resolved once per machine through the binders the
-/// owner installed (`virtual_machine_t::install_variable_binder`).
+/// owner installed (`virtual_machine_t::install_variable_binder`). Where the types of all its
+/// values follow from their use, it also runs on a native stack of unboxed numbers and
+/// booleans, with each call's arguments bound to positions of an argument block that the copy
+/// keeps and refills (`unboxed`).
 ///
 /// Evaluating it (`virtual_machine_t::evaluate_compiled`) gives the value, and raises the error
 /// with its text, that evaluating the token stream and reading its one result would: the
@@ -91,6 +102,10 @@ public:
     bool empty() const noexcept { return tokens().empty(); }
     /// False when the stream runs through the interpreter.
     bool translated() const noexcept;
+    /// True when it also runs on unboxed numbers and booleans: every value it makes has a
+    /// type known from its use, and values read at run time are guarded to that type (a
+    /// value of another type continues the evaluation on dynamic values).
+    bool unboxed() const noexcept;
 
 private:
     friend class virtual_machine_t;
@@ -101,6 +116,12 @@ private:
     mutable std::vector<variable_binding_t> variables_;
     mutable std::vector<unnamed_function_binding_t> functions_;
     mutable std::uint64_t epoch_ = 0;
+    /// The argument blocks of the number stream's calls and the positions of their values,
+    /// made at the first evaluation of this copy.
+    mutable std::vector<any_regular_t> call_blocks_;
+    mutable std::vector<any_regular_t*> call_positions_;
+    /// A number-stream evaluation of this copy is using its argument blocks.
+    mutable bool running_ = false;
 };
 
 } // namespace version_1

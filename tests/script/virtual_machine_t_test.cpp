@@ -593,6 +593,170 @@ TEST(CompiledExpression, RandomStreamsGiveTheInterpretersResultsAndErrors) {
     EXPECT_GT(translated, 100);
 }
 
+/// A random well-formed expression (as token text) that leaves one value: literals, variables
+/// of every type, the operators, lazy operators, and calls of built-ins and lookups with
+/// positional and named arguments. Its values often have the wrong type for their use, so
+/// both results and errors come out.
+std::string random_expression(std::mt19937& random, int depth) {
+    auto pick = [&random](int n) { return std::uniform_int_distribution<int>(0, n - 1)(random); };
+    // Few distinct numbers, so that comparisons meet equal operands.
+    static const char* const leaves[] = {"0",
+                                         "0.5",
+                                         "1",
+                                         "-0",
+                                         "nan",
+                                         "true",
+                                         "false",
+                                         "@x .variable",
+                                         "@in3 .variable",
+                                         "@on .variable",
+                                         "@arr .variable",
+                                         "\"s\"",
+                                         "@k",
+                                         "empty"};
+    static const char* const binary[] = {".add",           ".subtract", ".multiply", ".divide",
+                                         ".modulus",       ".less",     ".greater",  ".less_equal",
+                                         ".greater_equal", ".equal",    ".not_equal"};
+    if (depth >= 4 || pick(3) == 0)
+        return leaves[pick(static_cast<int>(std::size(leaves)))];
+    const auto sub = [&] { return random_expression(random, depth + 1); };
+    switch (pick(9)) {
+    case 0:
+        return sub() + (pick(2) ? " .not" : " .unary_negate");
+    case 1:
+    case 2:
+        return sub() + " " + sub() + " " + binary[pick(static_cast<int>(std::size(binary)))];
+    case 3:
+        return sub() + " [ " + sub() + " ] " + (pick(2) ? ".and" : ".or");
+    case 4:
+        return sub() + " [ " + sub() + " ] [ " + sub() + " ] .ifelse";
+    case 5: {
+        static const char* const functions[] = {"@max", "@min", "@round", "@typeof", "@twice"};
+        const int count = 1 + pick(2);
+        std::string call;
+        for (int i = 0; i < count; ++i)
+            call += sub() + " ";
+        return call + std::to_string(count) + " .array " +
+               functions[pick(static_cast<int>(std::size(functions)))] + " .function";
+    }
+    case 6:
+    case 7: {
+        // Named arguments, keys possibly repeated; the dictionary alone or in an array.
+        static const char* const keys[] = {"@v", "@x", "@m"};
+        const int count = pick(3);
+        std::string call;
+        for (int i = 0; i < count; ++i)
+            call += std::string(keys[pick(3)]) + " " + sub() + " ";
+        call += std::to_string(count) + " .dictionary ";
+        if (pick(2))
+            return call + "1 .array @twice .function";
+        return call + (pick(2) ? "@scale" : "@named_f") + " .function";
+    }
+    default:
+        return sub() + " " + sub() + " .equal";
+    }
+}
+
+TEST_F(MachineTest, WellFormedRandomExpressionsGiveTheInterpretersResultsAndErrors) {
+    // Unbound, and bound as a sheet binds: "x" a constant, "in3" and "on" slots.
+    struct slots_t : variable_slots_t {
+        any_regular_t read_slot(std::size_t slot) override {
+            return slot == 0 ? any_regular_t(0.5) : any_regular_t(true);
+        }
+    } slots;
+    std::mt19937 random(4242);
+    int unboxed = 0;
+    for (bool bound : {false, true}) {
+        if (bound) {
+            machine.install_variable_binder([&slots](name_t name) {
+                const std::string n = name.c_str();
+                variable_binding_t b;
+                if (n == "x") {
+                    b.kind = variable_binding_t::kind_t::constant;
+                    b.value = any_regular_t(5.0);
+                } else if (n == "in3" || n == "on") {
+                    b.kind = variable_binding_t::kind_t::slot;
+                    b.source = &slots;
+                    b.slot = n == "on";
+                }
+                return b;
+            });
+        }
+        for (int i = 0; i < 5000; ++i) {
+            const std::string text = random_expression(random, 0);
+            const array_t stream = tokens(text.c_str());
+            const compiled_expression_t compiled(stream);
+            unboxed += compiled.unboxed();
+            // Twice: the second evaluation refills the argument blocks of the first.
+            for (int round = 0; round < 2; ++round)
+                ASSERT_EQ(compiled_outcome(machine, compiled), interpreted_outcome(machine, stream))
+                    << text;
+        }
+    }
+    EXPECT_GT(unboxed, 2000);
+}
+
+TEST(CompiledExpression, UnboxedPathsKeepTheTableOfCases) {
+    // The number path, where it applies, on cases whose values it types ahead.
+    static const char* const cases[] = {
+        "@in3 .variable 40 .multiply 20 .subtract",
+        "@in1 .variable 0.5 .greater [ @in2 .variable 2 .multiply ] [ @in2 .variable 2 .divide ] "
+        ".ifelse",
+        "@in1 .variable 0 .greater_equal [ @in1 .variable 1 .less_equal ] .and "
+        "[ @in2 .variable 3 .not_equal ] .and",
+        "@index 0 @size @in2 .variable 2 .dictionary 1 .array @curve .function",
+        "@in1 .variable .unary_negate 7 .modulus @in2 .variable .equal .not",
+        // a repeated key keeps its last value, whether that is computed or constant
+        "@v @in1 .variable @v \"s\" 2 .dictionary @pick .function",
+        "@v \"s\" @v @in1 .variable 2 .dictionary @pick .function",
+    };
+    virtual_machine_t m;
+    double in1 = 0.75;
+    m.install_variable_lookup([&in1](name_t name) -> any_regular_t {
+        const std::string n = name.c_str();
+        return any_regular_t(n == "in1" ? in1 : n == "in2" ? 3.0 : 0.25);
+    });
+    function_pack_t pack;
+    pack.add_unnamed<double(const dictionary_t&)>(name_t("curve"), [](const dictionary_t& d) {
+        return d.at(name_t("index")).checked_value<double>() +
+               d.at(name_t("size")).checked_value<double>() * 0.5;
+    });
+    pack.add_named(name_t("pick"), [](const dictionary_t& d) { return d.at(name_t("v")); });
+    pack.install_into(m);
+    for (const char* text : cases) {
+        SCOPED_TRACE(text);
+        const array_t stream = tokens(text);
+        const compiled_expression_t compiled(stream);
+        EXPECT_TRUE(compiled.unboxed());
+        // The second evaluation refills the argument blocks with another value.
+        for (double value : {0.75, -2.0}) {
+            in1 = value;
+            EXPECT_EQ(compiled_outcome(m, compiled), interpreted_outcome(m, stream));
+        }
+    }
+}
+
+TEST(CompiledExpression, ACallThatEvaluatesItsOwnExpressionAgainKeepsItsArguments) {
+    // recur(n) evaluates the same compiled expression (with n one less) before it reads its
+    // argument: the nested evaluation must not refill the outer call's arguments.
+    virtual_machine_t m;
+    double n = 3;
+    m.install_variable_lookup([&n](name_t) { return any_regular_t(n); });
+    const compiled_expression_t expression(tokens("@n .variable 1 .array @recur .function"));
+    ASSERT_TRUE(expression.unboxed());
+    function_pack_t pack;
+    pack.add_unnamed(name_t("recur"), [&](const array_t& arguments) {
+        double inner = 0;
+        if (n > 0) {
+            n -= 1;
+            inner = m.evaluate_compiled(expression).checked_value<double>();
+        }
+        return any_regular_t(arguments[0].checked_value<double>() * 10 + inner);
+    });
+    pack.install_into(m);
+    EXPECT_EQ(m.evaluate_compiled(expression), any_regular_t(30.0 + 2 * 10 + 10 + 0));
+}
+
 TEST(CompiledExpression, KeepsTheNestingBound) {
     virtual_machine_t m;
     const compiled_expression_t deepest(
