@@ -12,7 +12,7 @@
 // machine / baseline. Variables change on every evaluation, as parameters do, so nothing folds
 // away. The expressions are compiled once, as the sheet compiles its cells; their variables
 // are bound to the fixture's numbers (as muparser's are), and the call finds its function in
-// the pack once.
+// the pack once, with its named arguments bound to the function's parameters.
 
 #include "script/compiled_expression_t.hpp"
 #include "script/function_pack_t.hpp"
@@ -80,11 +80,9 @@ struct machine_fixture {
                 return any_regular_t(vars.width);
             throw std::runtime_error("unknown variable");
         });
-        pack.add_unnamed<any_regular_t(const dictionary_t&)>(
-            name_t("curve"), [this](const dictionary_t& d) {
-                return any_regular_t(curve(d.at(index_key).checked_value<double>(),
-                                           d.at(size_key).checked_value<double>()));
-            });
+        // A script passes its parameters by name; the pack binds the names to positions.
+        pack.add_unnamed_with_parameters<double(double, double)>(name_t("curve"),
+                                                                 {index_key, size_key}, &curve);
         pack.install_into(machine);
         machine.install_variable_binder([this](name_t n) {
             velmor::variable_binding_t b;

@@ -18,19 +18,6 @@ using namespace compiled_detail;
 // ---------------------------------------------------------------------------------------------
 // Evaluation.
 
-void compiled_expression_t::access::bind(const impl_t& m, const compiled_expression_t& expression) {
-    const program_t& p = *expression.program_;
-    expression.variables_.assign(p.variables.size(), variable_binding_t());
-    expression.functions_.assign(p.functions.size(), unnamed_function_binding_t());
-    if (m.variable_binder && !m.variable_lookup.empty())
-        for (std::size_t i = 0; i < p.variables.size(); ++i)
-            expression.variables_[i] = m.variable_binder(p.variables[i]);
-    if (m.unnamed_function_binder && !m.unnamed_function_lookup.empty())
-        for (std::size_t i = 0; i < p.functions.size(); ++i)
-            expression.functions_[i] = m.unnamed_function_binder(p.functions[i]);
-    expression.epoch_ = m.epoch;
-}
-
 namespace {
 
 using impl_t = virtual_machine_t::implementation_t;
@@ -102,10 +89,6 @@ double modulus(double a, double b) {
     return static_cast<double>(x % y);
 }
 
-inline double truth(bool x) {
-    return x ? 1.0 : 0.0;
-}
-
 /// Takes `value` into a slot when it has the kind the slot is guarded to.
 [[gnu::always_inline]] inline bool take(const any_regular_t& value, value_kind_t kind,
                                         double& slot) {
@@ -135,23 +118,6 @@ inline double truth(bool x) {
         return false;
     slot = truth(value.unchecked_value<bool>());
     return true;
-}
-
-inline any_regular_t box(stack_entry_t::source_t source, double slot) {
-    if (source == stack_entry_t::source_t::boolean)
-        return any_regular_t(slot != 0);
-    return any_regular_t(slot);
-}
-
-/// Stores a number or boolean into an argument block's value; a value holding the same type
-/// is overwritten in place.
-inline void store(any_regular_t& into, stack_entry_t::source_t source, double slot) {
-    if (source == stack_entry_t::source_t::number && into.is_type<double>())
-        into.checked_value<double>() = slot;
-    else if (source == stack_entry_t::source_t::boolean && into.is_type<bool>())
-        into.checked_value<bool>() = slot != 0;
-    else
-        into = box(source, slot);
 }
 
 /// An operation with a constant operand.
@@ -191,23 +157,44 @@ inline void store(any_regular_t& into, stack_entry_t::source_t source, double sl
     }
 }
 
-/// Runs the number stream from `ip` up to the first instruction it cannot run without calling
-/// out (the end, a variable the owner answers, or one whose value fails its guard, a call),
-/// and returns that instruction. Calls nothing, so it keeps its state in registers.
 } // namespace
 
-namespace compiled_detail {
+inline bool compiled_expression_t::access::call_numbers(impl_t& m, const compiled_expression_t& e,
+                                                        const number_instruction_t& in, double* s,
+                                                        std::size_t depth) {
+    // Bound names: every call has its entry.
+    const parameter_call_t& call = e.parameter_calls_[in.a];
+    // Bound to a function of numbers, which is still the pack's.
+    if (!call.numbers || *call.version != call.expected)
+        return false;
+    double values[max_number_parameters];
+    for (std::size_t k = 0; k < call.number_count; ++k)
+        values[k] = call.number_from[k] < 0 ? call.number_constants[k] : s[call.number_from[k]];
+    // The caller of the evaluation restores the nesting.
+    m.depth = depth + 1 + in.level;
+    s[in.d] = call.number_function(call.number_context, values);
+    return true;
+}
 
-const number_instruction_t* run_inline(const number_instruction_t* ip,
-                                       const number_instruction_t* code,
-                                       const variable_binding_t* variables, double* s) noexcept {
+template <bool Calls>
+const number_instruction_t*
+compiled_expression_t::access::run_inline(const number_instruction_t* ip,
+                                          const compiled_expression_t& e, impl_t& m, double* s,
+                                          [[maybe_unused]] std::size_t depth) {
+    const number_instruction_t* const code = e.program_->numbers->code.data();
+    const variable_binding_t* const variables = e.variables_.data();
     for (;;) {
         const number_instruction_t& in = *ip++;
         switch (in.op) {
         default:
             __builtin_unreachable(); // the translation makes no other operations
         case number_op_t::end:
+            return &in;
         case number_op_t::call:
+            if constexpr (Calls) {
+                if (in.kind == value_kind_t::number && call_numbers(m, e, in, s, depth))
+                    break;
+            }
             return &in;
         case number_op_t::number:
             s[in.d] = in.number;
@@ -298,8 +285,6 @@ const number_instruction_t* run_inline(const number_instruction_t* ip,
     }
 }
 
-} // namespace compiled_detail
-
 any_regular_t virtual_machine_t::evaluate_compiled(const compiled_expression_t& expression) {
     implementation_t& m = *object_m;
     const compiled_expression_t::program_t& p = *expression.program_;
@@ -308,20 +293,16 @@ any_regular_t virtual_machine_t::evaluate_compiled(const compiled_expression_t& 
     // instructions that need nothing but the stack and the values the owner keeps run here.
     if (p.numbers && expression.epoch_ == m.epoch && !expression.running_ &&
         m.depth + p.levels < max_nesting_depth) {
-        if (p.numbers->has_calls) {
-            if (expression.call_blocks_.empty())
-                compiled_expression_t::access::build_blocks(expression);
-            expression.running_ = true;
+        const number_instruction_t& first = p.numbers->code.front();
+        if (p.numbers->scaled_number_variable) {
+            // A number the owner keeps, scaled and offset: x * m + a, twice.
+            const variable_binding_t& b = expression.variables_[first.a];
+            if (b.kind == variable_binding_t::kind_t::number_at) {
+                const double* k = p.numbers->scale;
+                return any_regular_t((*b.number_address * k[0] + k[1]) * k[2] + k[3]);
+            }
         }
-        double s[number_program_t::max_slots];
-        const number_instruction_t* const code = p.numbers->code.data();
-        const number_instruction_t* in =
-            compiled_detail::run_inline(code, code, expression.variables_.data(), s);
-        if (in->op != number_op_t::end)
-            return compiled_expression_t::access::finish_numbers(m, expression, in, s);
-        if (in->kind == value_kind_t::boolean)
-            return any_regular_t(s[0] != 0);
-        return any_regular_t(s[0]);
+        return compiled_expression_t::access::run_numbers(m, expression);
     }
     return compiled_expression_t::access::evaluate_slowly(m, expression);
 }
@@ -505,29 +486,40 @@ any_regular_t compiled_expression_t::access::run_values(impl_t& m,
 any_regular_t compiled_expression_t::access::run_numbers(impl_t& m,
                                                          const compiled_expression_t& e) {
     const number_program_t& n = *e.program_->numbers;
-    if (n.has_calls) {
-        if (e.call_blocks_.empty())
-            build_blocks(e);
-        e.running_ = true;
-    }
+    // Every slot is written before it is read (the translation assigns them in stack order).
     double s[number_program_t::max_slots];
     const number_instruction_t* const code = n.code.data();
-    return finish_numbers(m, e, run_inline(code, code, e.variables_.data(), s), s);
+    const number_instruction_t* in = nullptr;
+    const std::size_t depth = m.depth;
+    if (!n.has_calls) {
+        in = run_inline<false>(code, e, m, s, depth);
+    } else {
+        // A call of a function on numbers calls out, and may fail.
+        try {
+            in = run_inline<true>(code, e, m, s, depth);
+        } catch (...) {
+            m.depth = depth;
+            throw;
+        }
+        m.depth = depth;
+    }
+    if (in->op != number_op_t::end)
+        return finish_numbers(m, e, in, s, depth);
+    if (in->kind == value_kind_t::boolean)
+        return any_regular_t(s[0] != 0);
+    return any_regular_t(s[0]);
 }
 
 any_regular_t compiled_expression_t::access::finish_numbers(impl_t& m,
                                                             const compiled_expression_t& e,
                                                             const number_instruction_t* in,
-                                                            double* s) {
-    const number_instruction_t* const code = e.program_->numbers->code.data();
+                                                            double* s, std::size_t depth) {
     // Calls out (variables the owner answers, functions) run one nesting level deeper than
-    // the caller, plus the lazy sub-expressions open around them.
-    const std::size_t depth = m.depth;
+    // the caller (whose nesting is `depth`), plus the lazy sub-expressions open around them.
     try {
         for (;;) {
             if (in->op == number_op_t::end) {
                 m.depth = depth;
-                e.running_ = false;
                 if (in->kind == value_kind_t::boolean)
                     return any_regular_t(s[0] != 0);
                 return any_regular_t(s[0]);
@@ -538,11 +530,11 @@ any_regular_t compiled_expression_t::access::finish_numbers(impl_t& m,
             if (!take(value, in->kind, s[in->d]))
                 return continue_values(m, e, *in, s, std::move(value), depth);
             apply_posts(*in, s);
-            in = run_inline(in + 1, code, e.variables_.data(), s);
+            in = e.program_->numbers->has_calls ? run_inline<true>(in + 1, e, m, s, depth)
+                                                : run_inline<false>(in + 1, e, m, s, depth);
         }
     } catch (...) {
         m.depth = depth;
-        e.running_ = false;
         throw;
     }
 }
@@ -555,8 +547,6 @@ any_regular_t compiled_expression_t::access::continue_values(impl_t& m,
     const program_t& p = *e.program_;
     const number_program_t& n = *p.numbers;
     const bail_out_t& b = n.bail_outs[at.b];
-    // The rest makes no calls through the argument blocks.
-    e.running_ = false;
     // The value stream's state at the read: the stack, the nesting and the bases of the open
     // sub-expressions.
     array_t& stack = m.value_stack;
@@ -564,10 +554,7 @@ any_regular_t compiled_expression_t::access::continue_values(impl_t& m,
     compiled_frame_t frame{m, depth, m.base, height};
     for (std::uint32_t i = 0; i < b.entries_count; ++i) {
         const stack_entry_t& entry = n.entries[b.entries_begin + i];
-        if (entry.source == stack_entry_t::source_t::constant)
-            stack.push_back(p.constants[entry.index]);
-        else
-            stack.push_back(box(entry.source, s[entry.index]));
+        stack.push_back(argument_value(p, entry, s));
     }
     stack.push_back(std::move(value));
     std::size_t saved_small[8];
@@ -605,87 +592,6 @@ any_regular_t compiled_expression_t::access::read_variable(impl_t& m,
     if (m.variable_lookup.empty())
         throw std::logic_error("No variable lookup installed.");
     return m.variable_lookup(e.program_->variables[index]);
-}
-
-void compiled_expression_t::access::build_blocks(const compiled_expression_t& e) {
-    const program_t& p = *e.program_;
-    const number_program_t& n = *p.numbers;
-    std::vector<any_regular_t> blocks;
-    std::vector<any_regular_t*> positions(n.positions, nullptr);
-    blocks.reserve(n.calls.size());
-    for (const call_site_t& c : n.calls) {
-        array_t values;
-        values.reserve(c.arguments.size());
-        for (const stack_entry_t& a : c.arguments) {
-            if (a.source == stack_entry_t::source_t::constant)
-                values.push_back(p.constants[a.index]);
-            else
-                values.push_back(box(a.source, 0));
-        }
-        if (c.form == call_site_t::form_t::positional) {
-            blocks.emplace_back(std::move(values));
-            array_t& block = blocks.back().checked_value<array_t>();
-            for (std::size_t i = 0; i < block.size(); ++i)
-                positions[c.positions_begin + i] = &block[i];
-            continue;
-        }
-        // The dictionary the value stream would build: the pairs inserted in order, a repeated
-        // key keeping its last value (an earlier argument under the key is never stored).
-        dictionary_t pairs;
-        for (std::size_t i = 0; i < values.size(); ++i)
-            pairs.insert(pair<name_t, any_regular_t>(c.keys[i], values[i]));
-        if (c.form == call_site_t::form_t::positional_dictionary) {
-            array_t wrapped;
-            wrapped.push_back(any_regular_t(std::move(pairs)));
-            blocks.emplace_back(std::move(wrapped));
-        } else {
-            blocks.emplace_back(std::move(pairs));
-        }
-        any_regular_t& holder = c.form == call_site_t::form_t::named
-                                    ? blocks.back()
-                                    : blocks.back().checked_value<array_t>()[0];
-        dictionary_t& dictionary = holder.checked_value<dictionary_t>();
-        for (std::size_t i = 0; i < values.size(); ++i) {
-            bool repeated = false;
-            for (std::size_t j = i + 1; j < values.size(); ++j)
-                repeated = repeated || c.keys[j] == c.keys[i];
-            if (!repeated)
-                positions[c.positions_begin + i] = &dictionary.find(c.keys[i])->second;
-        }
-    }
-    e.call_blocks_ = std::move(blocks);
-    e.call_positions_ = std::move(positions);
-}
-
-any_regular_t compiled_expression_t::access::call(impl_t& m, const compiled_expression_t& e,
-                                                  std::uint32_t site, const double* s) {
-    const program_t& p = *e.program_;
-    const call_site_t& c = p.numbers->calls[site];
-    any_regular_t* const* positions = e.call_positions_.data() + c.positions_begin;
-    for (std::size_t i = 0; i < c.arguments.size(); ++i) {
-        const stack_entry_t& a = c.arguments[i];
-        if (a.source != stack_entry_t::source_t::constant && positions[i])
-            store(*positions[i], a.source, s[a.index]);
-    }
-    const any_regular_t& block = e.call_blocks_[site];
-    if (c.form == call_site_t::form_t::named) {
-        const dictionary_t& arguments = block.checked_value<dictionary_t>();
-        if (c.named_builtin)
-            return c.named_builtin(arguments);
-        if (m.named_function_lookup.empty())
-            throw std::logic_error(
-                concatenate_strings("Function '", c.name.c_str(), "' not defined."));
-        return m.named_function_lookup(c.name, arguments);
-    }
-    const array_t& arguments = block.checked_value<array_t>();
-    if (c.unnamed_builtin)
-        return c.unnamed_builtin(arguments);
-    if (m.unnamed_function_lookup.empty())
-        throw std::logic_error(concatenate_strings("Function '", c.name.c_str(), "' not defined."));
-    const unnamed_function_binding_t& bound = e.functions_[c.function];
-    if (bound.current())
-        return (*bound.function)(arguments);
-    return m.unnamed_function_lookup(c.name, arguments);
 }
 
 } // namespace version_1

@@ -51,12 +51,23 @@ struct variable_binding_t {
 /// agree with the lookup for as long as both stay installed.
 using variable_binder_t = boost::function<variable_binding_t(name_t)>;
 
+/// A function on numbers: its context, then one number per parameter.
+using number_function_call_t = double (*)(const void* context, const double* values);
+
 /// A function that the unnamed-function lookup calls for a name, found ahead of the calls. It
 /// holds while the version it was found under is the owner's current one.
 struct unnamed_function_binding_t {
     const boost::function<any_regular_t(const array_t&)>* function = nullptr;
     const std::uint64_t* version = nullptr;
     std::uint64_t expected = 0;
+    /// A function whose one argument is a dictionary naming its parameters: the names, and
+    /// the function called with one value per name, in that order.
+    const vector<name_t>* parameter_names = nullptr;
+    const boost::function<any_regular_t(const any_regular_t*)>* positional = nullptr;
+    /// When, besides, its parameters and its result are numbers: the function on numbers,
+    /// called with `numbers_context` and one number per name.
+    number_function_call_t numbers = nullptr;
+    const void* numbers_context = nullptr;
 
     bool current() const noexcept { return function && version && *version == expected; }
 };
@@ -120,6 +131,24 @@ private:
     /// made at the first evaluation of this copy.
     mutable std::vector<any_regular_t> call_blocks_;
     mutable std::vector<any_regular_t*> call_positions_;
+    /// Per call: for a function bound with parameter names, the argument that gives each
+    /// parameter and the parameters' values (made when the names are bound).
+    struct parameter_call_t {
+        bool active = false;
+        std::vector<std::uint32_t> from;
+        std::vector<any_regular_t> values;
+        /// All arguments numbers and the function one of numbers: each parameter's slot of
+        /// the number stack (or -1 for the constant in `number_constants`).
+        bool numbers = false;
+        std::uint8_t number_count = 0;
+        number_function_call_t number_function = nullptr;
+        const void* number_context = nullptr;
+        const std::uint64_t* version = nullptr;
+        std::uint64_t expected = 0;
+        std::int8_t number_from[8] = {};
+        double number_constants[8] = {};
+    };
+    mutable std::vector<parameter_call_t> parameter_calls_;
     /// A number-stream evaluation of this copy is using its argument blocks.
     mutable bool running_ = false;
 };

@@ -14,6 +14,7 @@
 
 #include <cmath>
 #include <cstdint>
+#include <cstring>
 #include <limits>
 #include <optional>
 #include <stdexcept>
@@ -36,6 +37,10 @@ struct entry_t {
     std::uint32_t slot = 0;     ///< its number-stack slot (not for constants)
     std::uint32_t constant = 0; ///< constants: the value stream's constant
     std::uint32_t group = 0;    ///< open values: the group of reads that share its type
+    /// A number literal not yet written to its slot: `number` is written only where an
+    /// operation needs it there (a call takes it as a constant argument).
+    bool literal = false;
+    double number = 0;
 };
 
 /// The value stack's image at a jump target, made by the instructions that jump there.
@@ -61,7 +66,6 @@ public:
         bool reachable = true;
         for (std::size_t pc = 0; pc < code.size(); ++pc) {
             if (joins_[pc].present) {
-                last_literal_ = none;
                 join_position_ = here();
                 if (!reachable) {
                     image_ = std::move(joins_[pc].image);
@@ -73,10 +77,8 @@ public:
             if (!reachable)
                 return nullptr;
             positions_[pc] = here();
-            literal_now_ = none;
             if (!step(code, pc, reachable))
                 return nullptr;
-            last_literal_ = literal_now_;
         }
         return finish();
     }
@@ -155,7 +157,8 @@ private:
                     return false;
                 continue;
             }
-            if (x.slot != y.slot)
+            if (x.slot != y.slot || x.literal != y.literal ||
+                (x.literal && std::memcmp(&x.number, &y.number, sizeof x.number) != 0))
                 return false;
             const kind_t kx = kind_of(x);
             const kind_t ky = kind_of(y);
@@ -214,6 +217,14 @@ private:
             return false;
         image_.push_back(e);
         return true;
+    }
+
+    /// Writes a literal entry's number to its slot.
+    void materialise(entry_t& e) {
+        if (!e.literal)
+            return;
+        emit(number_op_t::number, e.slot).number = e.number;
+        e.literal = false;
     }
 
     std::uint32_t bail_out(std::uint32_t resume) {
@@ -295,7 +306,10 @@ private:
                 continue;
             }
             stack_entry_t argument;
-            if (e.kind == kind_t::constant) {
+            if (e.literal) {
+                argument.source = stack_entry_t::source_t::number_literal;
+                argument.number = e.number;
+            } else if (e.kind == kind_t::constant) {
                 argument.source = stack_entry_t::source_t::constant;
                 argument.index = e.constant;
             } else {
@@ -328,6 +342,7 @@ private:
         case opcode_t::end: {
             if (image_.size() != 1 || !levels_.empty() || !require_typed(image_.back()))
                 return false;
+            materialise(image_.back());
             number_instruction_t& end = emit(number_op_t::end, 0);
             end.kind = kind_of(image_.back()) == kind_t::boolean ? value_kind_t::boolean
                                                                  : value_kind_t::number;
@@ -348,9 +363,11 @@ private:
             return true;
         }
         case opcode_t::push_number:
-            literal_now_ = here();
-            emit(number_op_t::number, typed_height()).number = in.number;
-            return push_typed(kind_t::number);
+            if (!push_typed(kind_t::number))
+                return false;
+            image_.back().literal = true;
+            image_.back().number = in.number;
+            return true;
         case opcode_t::variable: {
             const std::uint32_t bail = bail_out(static_cast<std::uint32_t>(pc + 1));
             number_instruction_t& v = emit(number_op_t::variable, typed_height());
@@ -364,6 +381,7 @@ private:
             const kind_t want = in.op == opcode_t::not_ ? kind_t::boolean : kind_t::number;
             if (image_.empty() || !require(image_.back(), want))
                 return false;
+            materialise(image_.back());
             emit(in.op == opcode_t::not_ ? number_op_t::not_ : number_op_t::negate,
                  image_.back().slot);
             return true;
@@ -403,6 +421,7 @@ private:
         case opcode_t::leave:
             if (levels_.empty() || image_.size() != levels_.back() + 1)
                 return false;
+            materialise(image_.back());
             levels_.pop_back();
             return true;
         case opcode_t::lazy_boolean:
@@ -439,6 +458,8 @@ private:
         for (std::size_t i = image_.size() - operands; i < image_.size(); ++i)
             if (!require(image_[i], kind_t::number))
                 return false;
+        for (std::size_t i = image_.size() - operands; i < image_.size(); ++i)
+            materialise(image_[i]);
         const std::uint32_t d = image_[image_.size() - operands].slot;
         const number_op_t op = binary_op(in.op, in.constant_operand);
         if (!in.constant_operand || !fuse(op, d, in.number))
@@ -450,18 +471,22 @@ private:
     bool equality(bool equal) {
         if (image_.size() < 2)
             return false;
-        const entry_t a = image_[image_.size() - 2];
-        const entry_t b = image_.back();
-        if (last_literal_ != none && last_literal_ + 1 == here() && require(a, kind_t::number)) {
-            // The right-hand side is the number just pushed: compare with it directly.
-            const double number = out_.code.back().number;
-            out_.code.pop_back();
+        entry_t& top = image_.back();
+        if (top.literal && require(image_[image_.size() - 2], kind_t::number)) {
+            // The right-hand side is a number literal: compare with it directly.
+            const double number = top.number;
+            entry_t& a = image_[image_.size() - 2];
+            materialise(a);
             const number_op_t op = equal ? number_op_t::equal_k : number_op_t::not_equal_k;
             if (!fuse(op, a.slot, number))
                 emit(op, a.slot).number = number;
             image_.resize(image_.size() - 2);
             return push_typed(kind_t::boolean);
         }
+        materialise(image_[image_.size() - 2]);
+        materialise(image_.back());
+        const entry_t a = image_[image_.size() - 2];
+        const entry_t b = image_.back();
         kind_t ka = kind_of(a);
         kind_t kb = kind_of(b);
         if (ka == kind_t::constant || kb == kind_t::constant)
@@ -487,8 +512,42 @@ private:
         return push_typed(kind_t::boolean);
     }
 
+    /// Marks a program that reads one number and scales and offsets it.
+    void scale_single_variable() {
+        if (out_.code.size() != 2 || out_.code[0].op != number_op_t::variable ||
+            out_.code[0].kind != value_kind_t::number)
+            return;
+        const number_instruction_t& v = out_.code[0];
+        const std::pair<number_op_t, double> posts[2] = {{v.post1, v.k1}, {v.post2, v.k2}};
+        for (int i = 0; i < 2; ++i) {
+            double& scale = out_.scale[2 * i];
+            double& offset = out_.scale[2 * i + 1];
+            switch (posts[i].first) {
+            case number_op_t::none:
+                break;
+            case number_op_t::add_k:
+                offset = posts[i].second;
+                break;
+            case number_op_t::subtract_k:
+                offset = -posts[i].second;
+                break;
+            case number_op_t::multiply_k:
+                scale = posts[i].second;
+                break;
+            default:
+                return;
+            }
+        }
+        out_.scaled_number_variable = true;
+    }
+
     stack_entry_t final_entry(const entry_t& e) {
         stack_entry_t s;
+        if (e.literal) {
+            s.source = stack_entry_t::source_t::number_literal;
+            s.number = e.number;
+            return s;
+        }
         if (e.kind == kind_t::constant) {
             s.source = stack_entry_t::source_t::constant;
             s.index = e.constant;
@@ -520,6 +579,7 @@ private:
             out_.level_bases.insert(out_.level_bases.end(), b.levels.begin(), b.levels.end());
             out_.bail_outs.push_back(out);
         }
+        scale_single_variable();
         return std::make_unique<const number_program_t>(std::move(out_));
     }
 
@@ -539,8 +599,6 @@ private:
     std::vector<std::pair<std::uint32_t, std::uint32_t>> jumps_;
     std::vector<group_t> groups_;
     std::vector<pending_bail_out_t> bail_outs_;
-    std::uint32_t literal_now_ = none;
-    std::uint32_t last_literal_ = none;
     std::uint32_t end_ = none;
     /// The instruction index that a jump target maps to, last seen.
     std::uint32_t join_position_ = none;

@@ -139,9 +139,15 @@ struct number_instruction_t {
 /// What one value-stack entry holds at a bail-out point: a number-stack slot of a kind, or a
 /// constant of the value stream.
 struct stack_entry_t {
-    enum class source_t : std::uint8_t { number, boolean, constant };
+    enum class source_t : std::uint8_t {
+        number,        ///< a number in slot `index`
+        boolean,       ///< a boolean in slot `index`
+        constant,      ///< the value stream's constant `index`
+        number_literal ///< the number `number`
+    };
     source_t source = source_t::number;
-    std::uint32_t index = 0; ///< the slot, or the constant
+    std::uint32_t index = 0;
+    double number = 0;
 };
 
 /// Where a failed guard goes on in the value stream, and what the value stack holds there
@@ -184,16 +190,15 @@ struct number_program_t {
     std::vector<call_site_t> calls;
     std::uint32_t positions = 0; ///< argument positions of all calls
     bool has_calls = false;
+    /// The program is one variable read as a number, then up to two additions, subtractions
+    /// or multiplications by constants: (x * scale[0] + scale[1]) * scale[2] + scale[3], each
+    /// operation rounded as its own (x + k is x * 1 + k, x - k is x * 1 + -k, x * k is
+    /// x * k + -0, which gives every x back, -0 included).
+    bool scaled_number_variable = false;
+    double scale[4] = {1, -0.0, 1, -0.0};
     /// The number stack is this small; deeper expressions keep to the value stream.
     static constexpr std::size_t max_slots = 32;
 };
-
-/// Runs the number stream from `ip` up to the first instruction it cannot run without calling
-/// out (the end, a variable the owner answers or one whose value fails its guard, a call) and
-/// returns that instruction; `variables` are the bindings of the evaluated copy.
-const number_instruction_t* run_inline(const number_instruction_t* ip,
-                                       const number_instruction_t* code,
-                                       const variable_binding_t* variables, double* s) noexcept;
 
 /// Translates the value stream of `p` into a number stream when every value it makes can be
 /// typed; null otherwise.
@@ -213,6 +218,64 @@ struct compiled_expression_t::program_t {
     std::size_t levels = 0;
     std::unique_ptr<const compiled_detail::number_program_t> numbers;
 };
+
+namespace compiled_detail {
+
+/// A boolean as a number-stack slot holds it.
+inline double truth(bool x) {
+    return x ? 1.0 : 0.0;
+}
+
+/// Marks a copy's argument values as in use for the life of the guard.
+class running_guard_t {
+public:
+    explicit running_guard_t(bool& running) : running_(running) { running_ = true; }
+    ~running_guard_t() { running_ = false; }
+    running_guard_t(const running_guard_t&) = delete;
+    running_guard_t& operator=(const running_guard_t&) = delete;
+
+private:
+    bool& running_;
+};
+
+inline any_regular_t box(stack_entry_t::source_t source, double slot) {
+    if (source == stack_entry_t::source_t::boolean)
+        return any_regular_t(slot != 0);
+    return any_regular_t(slot);
+}
+
+/// True for an entry of the number stack (false for constants and literals).
+inline bool in_slot(const stack_entry_t& entry) {
+    return entry.source == stack_entry_t::source_t::number ||
+           entry.source == stack_entry_t::source_t::boolean;
+}
+
+/// The value an entry stands for: its slot of `s` boxed (placeholders without `s`), the
+/// literal, or the constant.
+inline any_regular_t argument_value(const compiled_expression_t::program_t& p,
+                                    const stack_entry_t& entry, const double* s) {
+    switch (entry.source) {
+    case stack_entry_t::source_t::constant:
+        return p.constants[entry.index];
+    case stack_entry_t::source_t::number_literal:
+        return any_regular_t(entry.number);
+    default:
+        return box(entry.source, s ? s[entry.index] : 0);
+    }
+}
+
+/// Stores a number or boolean into an argument block's value; a value holding the same type
+/// is overwritten in place.
+inline void store(any_regular_t& into, stack_entry_t::source_t source, double slot) {
+    if (source == stack_entry_t::source_t::number && into.is_type<double>())
+        into.checked_value<double>() = slot;
+    else if (source == stack_entry_t::source_t::boolean && into.is_type<bool>())
+        into.checked_value<bool>() = slot != 0;
+    else
+        into = box(source, slot);
+}
+
+} // namespace compiled_detail
 
 /// The evaluation of compiled expressions, with access to a copy's bindings and blocks.
 struct [[gnu::visibility("hidden")]] compiled_expression_t::access {
@@ -236,11 +299,26 @@ struct [[gnu::visibility("hidden")]] compiled_expression_t::access {
     /// of the program, its names must be bound and its blocks free.
     static any_regular_t run_numbers(impl_t & m, const compiled_expression_t& expression);
 
+    /// Runs the number stream from `ip` up to the first instruction it cannot run without
+    /// calling out (the end, a variable the owner answers or one whose value fails its guard,
+    /// a call; with `Calls`, calls of number functions run here) and returns that instruction.
+    /// Without `Calls` it calls nothing and so keeps its state in registers.
+    template <bool Calls>
+    static const compiled_detail::number_instruction_t* run_inline(
+        const compiled_detail::number_instruction_t* ip, const compiled_expression_t& expression,
+        impl_t& m, double* s, std::size_t depth);
+    /// Runs call `in` through its function on numbers when it is bound to one; false when not.
+    /// `depth` is the nesting of the evaluation's caller, who restores it.
+    static bool call_numbers(impl_t & m, const compiled_expression_t& expression,
+                             const compiled_detail::number_instruction_t& in, double* s,
+                             std::size_t depth);
+    static constexpr std::size_t max_number_parameters = 8;
+
     /// Goes on with the number stream at `in`, an instruction that calls out (or the end),
     /// with the number stack `s`.
     [[gnu::noinline]] static any_regular_t finish_numbers(
         impl_t & m, const compiled_expression_t& expression,
-        const compiled_detail::number_instruction_t* in, double* s);
+        const compiled_detail::number_instruction_t* in, double* s, std::size_t depth);
 
     /// Boxes the number stack `s` onto the value stack as the bail-out of instruction `at`
     /// describes it, with `value` (which failed its guard) on top, and runs the rest of the
@@ -252,6 +330,8 @@ struct [[gnu::visibility("hidden")]] compiled_expression_t::access {
     /// The value of variable `index` through its binding.
     static any_regular_t read_variable(impl_t & m, const compiled_expression_t& expression,
                                        std::uint32_t index);
+    /// Binds the calls of functions with parameter names to their parameters.
+    static void bind_parameters(const compiled_expression_t& expression);
     /// Makes a copy's argument blocks and binds their positions.
     static void build_blocks(const compiled_expression_t& expression);
     /// Fills the argument block of call site `site` from the number stack `s` and calls.
