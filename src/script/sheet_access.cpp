@@ -170,7 +170,7 @@ void sheet_t::implementation_t::reinitialize_interface_cells() {
     flag_guard_t guard(initializing);
     for (cell_record_t* cell : output_index) {
         cell_record_t* input = cell->input_half;
-        if (input && (touched_inputs & input->initializer_inputs).any()) {
+        if (input && touched_inputs.intersects(input->initializer_inputs)) {
             evaluate_initializer(*input);
             input->written = true;
         }

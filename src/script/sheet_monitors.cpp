@@ -85,7 +85,7 @@ bool sheet_t::implementation_t::enabled_state(const cell_set_t& related, const c
     if (active.test(number))
         return true;
     if (self_read_inputs.test(number))
-        return (related & mask).any();
+        return related.intersects(mask);
     return false;
 }
 

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <bitset>
 #include <cstdint>
 #include <memory>
 
@@ -8,6 +7,7 @@
 #include <boost/signals2/connection.hpp>
 
 #include "script/any_regular_t.hpp"
+#include "script/cell_set_t.hpp"
 #include "script/closed_hash_map.hpp"
 #include "script/line_position_t.hpp"
 #include "script/name_t.hpp"
@@ -16,9 +16,6 @@
 
 namespace velmor {
 
-/// A set of cell numbers. Every cell a sheet holds must have a number below its width, so a
-/// sheet holds at most 1024 cell records (an interface cell takes two).
-using cell_set_t = std::bitset<1024>;
 
 /// The kind of a cell record. The values are fixed: the engine compares them.
 enum cell_kind_t : std::int32_t {

@@ -160,7 +160,7 @@ void sheet_t::implementation_t::update() {
     // then the enabled monitors.
     cell_set_t active = related;
     for (cell_record_t* cell : output_index) {
-        const bool satisfied = (failed & cell->contributing).none();
+        const bool satisfied = !failed.intersects(cell->contributing);
         if (satisfied != cell->invariant_satisfied) {
             if (cell->invariant_signal)
                 (*cell->invariant_signal)(satisfied);
