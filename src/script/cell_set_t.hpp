@@ -91,9 +91,7 @@ public:
                 return false;
         return true;
     }
-    friend bool operator!=(const cell_set_t& x, const cell_set_t& y) noexcept {
-        return !(x == y);
-    }
+    friend bool operator!=(const cell_set_t& x, const cell_set_t& y) noexcept { return !(x == y); }
 
     /// Calls `f` with every number of the set, ascending.
     template <class F>

@@ -34,8 +34,9 @@ void sheet_t::implementation_t::set(name_t name, const any_regular_t& value) {
     const bool same = same_scalar_bits(cell->value, value);
     cell->value = value;
     cell->stamp = ++next_stamp;
+    note_stamp(*cell);
     if (!same)
-        cell->written = true;
+        note_written(*cell);
     if (cell->kind == input_cell)
         touched_inputs.set(cell->number);
 }
@@ -53,8 +54,10 @@ void sheet_t::implementation_t::touch(const name_t* first, const name_t* last) {
     std::stable_sort(
         found.begin(), found.end(),
         [](const cell_record_t* x, const cell_record_t* y) { return x->stamp < y->stamp; });
-    for (cell_record_t* cell : found)
+    for (cell_record_t* cell : found) {
         cell->stamp = ++next_stamp;
+        note_stamp(*cell);
+    }
 }
 
 any_regular_t sheet_t::implementation_t::get_initializing(name_t name) {
@@ -159,6 +162,8 @@ void sheet_t::implementation_t::compute_cell(cell_record_t& cell) {
     cell.read_own_input = false;
     any_regular_t value = calculate(cell);
     // Computed outside an update, from values set since: not a value of the last update.
+    if (cell.valid && !updating)
+        invalid_cells.push_back(&cell);
     cell.valid = cell.valid && updating;
     cell.changed = !(value == cell.value);
     cell.unreported = cell.unreported || cell.changed;
@@ -172,7 +177,8 @@ void sheet_t::implementation_t::reinitialize_interface_cells() {
         cell_record_t* input = cell->input_half;
         if (input && touched_inputs.intersects(input->initializer_inputs)) {
             evaluate_initializer(*input);
-            input->written = true;
+            note_stamp(*input);
+            note_written(*input);
         }
     }
     touched_inputs.reset();

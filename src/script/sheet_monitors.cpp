@@ -48,6 +48,8 @@ sheet_t::implementation_t::monitor_contributing_inputs(name_t name, const dictio
     if (!cell)
         throw_not_monitorable(name);
     callback(collect_contributing(mark, cell->contributing));
+    if (!cell->contributing_signal)
+        contributing_monitored.push_back(cell);
     return signal_of(cell->contributing_signal)
         .connect([this, mark, callback](const cell_set_t& contributing) {
             callback(collect_contributing(mark, contributing));
