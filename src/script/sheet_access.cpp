@@ -139,7 +139,16 @@ any_regular_t sheet_t::implementation_t::read_cell(cell_record_t& record, name_t
             accumulated_inputs.reset();
             compute_cell(*cell);
             cell->contributing = accumulated_inputs;
+            if (in_conditions)
+                cell->own_contributing = cell->contributing;
             accumulated_inputs |= saved;
+        }
+        // A cell the conditions may read, read by a computation after them.
+        if (cell->condition_may_read && updating && !in_conditions && computing &&
+            std::find(computing->condition_reads.begin(), computing->condition_reads.end(), cell) ==
+                computing->condition_reads.end()) {
+            computing->condition_reads.push_back(cell);
+            ++cell->post_readers;
         }
     } catch (...) {
         if (output_half && !evaluation_stack.empty())
@@ -160,7 +169,20 @@ void sheet_t::implementation_t::compute_cell(cell_record_t& cell) {
         throw std::logic_error(concatenate_strings("cell ", cell.name.c_str(),
                                                    " is attached to an unresolved relate clause."));
     cell.read_own_input = false;
-    any_regular_t value = calculate(cell);
+    if (updating) {
+        drop_condition_reads(cell);
+        cell.condition_computed = in_conditions;
+    }
+    cell_record_t* const outer = computing;
+    computing = &cell;
+    any_regular_t value;
+    try {
+        value = calculate(cell);
+    } catch (...) {
+        computing = outer;
+        throw;
+    }
+    computing = outer;
     // Computed outside an update, from values set since: not a value of the last update.
     if (cell.valid && !updating)
         invalid_cells.push_back(&cell);

@@ -50,6 +50,8 @@ void sheet_t::implementation_t::build_dependencies() {
     }
     impure_cells.clear();
     term_cells.clear();
+    for (cell_record_t& cell : cells)
+        cell.condition_may_read = false;
     std::vector<std::size_t> slots;
     for (cell_record_t& cell : cells) {
         cell.counted =
@@ -111,11 +113,21 @@ void sheet_t::implementation_t::build_dependencies() {
         }
         relation.stable = stable;
         conditions_stable = conditions_stable && stable;
-        if (stable)
+        if (stable) {
             for (std::size_t slot : slots)
                 if (slot < cells.size())
                     cells[slot].condition_dependents.push_back(&relation);
+            for (cell_record_t* cell : closure)
+                cell->condition_may_read = true;
+        }
     }
+    condition_reads_tracked = conditions_stable;
+    for (const cell_record_t& cell : cells)
+        if (cell.condition_may_read)
+            for (const cell_record_t* reader : cell.dependents)
+                if (reader->kind == logic_cell)
+                    condition_reads_tracked = false;
+    condition_counts_valid = false;
     dependencies_built = true;
     dependencies_epoch = machine.binding_epoch();
 }
@@ -162,6 +174,7 @@ void sheet_t::implementation_t::count_active() {
 }
 
 bool sheet_t::implementation_t::evaluate_condition(relation_record_t& relation) {
+    flag_guard_t conditions(in_conditions);
     accumulated_inputs.reset();
     const bool value = evaluate_at(relation.position, relation.condition).checked_value<bool>();
     relation.condition_value = value;
@@ -172,7 +185,8 @@ bool sheet_t::implementation_t::evaluate_condition(relation_record_t& relation) 
 bool sheet_t::implementation_t::can_update_changes() const {
     return dependencies_built && last_pass_complete &&
            dependencies_epoch == machine.binding_epoch() && conditions_stable &&
-           condition_inputs.none() && active_counts_valid;
+           active_counts_valid &&
+           (condition_inputs.none() || (condition_reads_tracked && condition_counts_valid));
 }
 
 bool sheet_t::implementation_t::update_changes() {
@@ -198,6 +212,7 @@ bool sheet_t::implementation_t::update_changes() {
             if (!is_computed(cell))
                 continue;
             cell.evaluated = false;
+            drop_condition_reads(cell);
             if (cell.input_half)
                 self_read_inputs.reset(cell.input_half->number);
             if (cell.counted)
@@ -205,6 +220,20 @@ bool sheet_t::implementation_t::update_changes() {
         }
     };
     reset_marked();
+
+    // With condition inputs, the cells the conditions computed keep them only while no
+    // condition needs evaluating again (the full update takes over then); their contributing
+    // sets follow the reads after the conditions.
+    const bool settle = condition_inputs.any();
+    if (settle) {
+        if (!dirty_conditions.empty()) {
+            condition_counts_valid = false;
+            return false;
+        }
+        for (cell_record_t* cell : condition_cells)
+            if (cell->counted && !cell->dirty)
+                counted_before.emplace_back(cell, cell->contributing);
+    }
 
     // The conditions that read what changed, in clause order. A condition that read an
     // interface cell would change the condition inputs: the full update takes over.
@@ -216,8 +245,10 @@ bool sheet_t::implementation_t::update_changes() {
         for (relation_record_t* relation : dirty_conditions) {
             const bool before = relation->condition_value;
             const bool value = evaluate_condition(*relation);
-            if (relation->condition_contributing.any())
+            if (relation->condition_contributing.any()) {
+                condition_counts_valid = false;
                 return false;
+            }
             flipped = flipped || value != before;
         }
     } catch (...) {
@@ -297,6 +328,20 @@ bool sheet_t::implementation_t::update_changes() {
             cell->input_half->value = cell->value;
     }
 
+    notify_order.clear();
+    if (settle) {
+        for (cell_record_t* cell : condition_cells) {
+            const cell_set_t before = cell->contributing;
+            cell->contributing = cell->own_contributing;
+            if (cell->post_readers != 0)
+                cell->contributing |= condition_inputs;
+            if (before != cell->contributing) {
+                notify_order.push_back(cell);
+                invariants_changed = invariants_changed || cell->kind == invariant_cell;
+            }
+        }
+    }
+
     cell_set_t failed = failed_cells;
     if (invariants_changed) {
         failed.reset();
@@ -307,7 +352,7 @@ bool sheet_t::implementation_t::update_changes() {
 
     // Notify, in index order, the cells whose state may have changed: the computed ones,
     // all of them when the failed set changed, and those with contributing monitors.
-    notify_order.assign(compute_order.begin(), compute_order.end());
+    notify_order.insert(notify_order.end(), compute_order.begin(), compute_order.end());
     if (failed != failed_cells)
         notify_order.assign(output_index.begin(), output_index.end());
     for (cell_record_t* cell : contributing_monitored)

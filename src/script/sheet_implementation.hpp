@@ -113,6 +113,17 @@ struct cell_record_t {
     /// Its contributing set goes into the active set (an output cell, or an interface cell
     /// of a sheet without output cells).
     bool counted = false;
+    /// Computed while the conditions were evaluated in the last update; its contributing set
+    /// is then what it read (`own_contributing`), plus the condition inputs when a cell
+    /// computed after the conditions read it (`post_readers` counts those).
+    bool condition_computed = false;
+    /// A condition may read it (directly or through computed cells).
+    bool condition_may_read = false;
+    std::uint32_t post_readers = 0;
+    cell_set_t own_contributing;
+    /// The cells that a condition may read that this cell's last computation after the
+    /// conditions read.
+    std::vector<cell_record_t*> condition_reads;
     /// Made when the first monitor connects; null means no slot was ever connected.
     std::unique_ptr<value_signal_t> value_signal;
     std::unique_ptr<cell_set_signal_t> contributing_signal;
@@ -291,6 +302,26 @@ struct sheet_t::implementation_t : variable_slots_t {
     /// Marked for recomputation in the current update, in marking order.
     std::vector<cell_record_t*> dirty_cells;
     std::vector<relation_record_t*> dirty_conditions;
+    /// The cells computed while the conditions were evaluated in the last update.
+    std::vector<cell_record_t*> condition_cells;
+    /// The conditions are being evaluated.
+    bool in_conditions = false;
+    /// The record whose value is being computed (null between computations).
+    cell_record_t* computing = nullptr;
+    /// Every condition is stable and no logic cell reads a cell that a condition may read:
+    /// every cell that reads one after the conditions is computed in every update, so
+    /// `post_readers` tells what recomputing everything would.
+    bool condition_reads_tracked = false;
+    /// `post_readers` and `condition_reads` hold what the last update read (false after a
+    /// failed update, or when what the conditions may read changed).
+    bool condition_counts_valid = false;
+    /// Forgets what `cell`'s last computation after the conditions read of them.
+    void drop_condition_reads(cell_record_t& cell) {
+        for (cell_record_t* read : cell.condition_reads)
+            --read->post_readers;
+        cell.condition_reads.clear();
+    }
+
     /// Scratch of `update_changes`: the contributing sets of marked counted records before
     /// the update, the monitorable records to compute and to tell, numbers whose active
     /// count crossed zero.

@@ -27,11 +27,13 @@ void sheet_t::implementation_t::update() {
     const bool incremental =
         dependencies_built && last_pass_complete && dependencies_epoch == machine.binding_epoch();
     last_pass_complete = false;
+    condition_cells.clear();
 
     // Reset the state of the previous pass.
     condition_inputs.reset();
     self_read_inputs.reset();
     for (cell_record_t& cell : cells) {
+        cell.condition_computed = false;
         cell.open_relations = cell.relation_count;
         cell.changed = false;
         cell.previous_term = cell.relation_term;
@@ -63,6 +65,9 @@ void sheet_t::implementation_t::update() {
         }
     }
     accumulated_inputs = condition_inputs;
+    for (cell_record_t& cell : cells)
+        if (cell.condition_computed)
+            condition_cells.push_back(&cell);
 
     cell_set_t related;
     resolve_relations(related);
@@ -72,7 +77,17 @@ void sheet_t::implementation_t::update() {
         if (is_computed(*cell) && cell->open_relations != 0)
             open_cells.push_back(cell);
 
-    if (incremental && condition_inputs == previous_condition_inputs) {
+    // With condition inputs, what the cells the conditions computed contribute depends on
+    // which cells read them after the conditions: this update reads everything again (the
+    // update over what changed counts those reads instead).
+    const bool recompute_all =
+        !incremental || condition_inputs.any() || condition_inputs != previous_condition_inputs;
+    if (recompute_all) {
+        for (cell_record_t& cell : cells) {
+            cell.post_readers = 0;
+            cell.condition_reads.clear();
+        }
+    } else {
         for (cell_record_t& cell : cells) {
             const bool computed = is_computed(cell);
             if (cell.written || (computed && (!cell.valid || !cell.pure)) ||
@@ -81,6 +96,9 @@ void sheet_t::implementation_t::update() {
                 (computed && cell.open_relations != 0))
                 mark_dirty(cell);
         }
+        for (cell_record_t& cell : cells)
+            if (cell.dirty)
+                drop_condition_reads(cell);
         // What nothing written reaches stands as the last update left it.
         for (cell_record_t& cell : cells) {
             if (!is_computed(cell) || cell.dirty || cell.evaluated)
@@ -115,6 +133,8 @@ void sheet_t::implementation_t::update() {
         if (cell->input_half && cell->input_half->linked)
             cell->input_half->value = cell->value;
     }
+    if (recompute_all)
+        condition_counts_valid = condition_reads_tracked;
 
     cell_set_t failed;
     for (cell_record_t* invariant : invariant_cells)
