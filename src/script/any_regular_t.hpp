@@ -265,6 +265,9 @@ public:
 
     /// Equal when the held types are equal and that type's equality says so.
     friend bool operator==(const any_regular_t& x, const any_regular_t& y) {
+        // Numbers, the most common values of arrays, compare without the table.
+        if (x.ops_ == &detail::double_operations && y.ops_ == x.ops_)
+            return x.unchecked_value<double>() == y.unchecked_value<double>();
         return (x.ops_ == y.ops_ || x.type() == y.type()) && x.ops_->equals(x, y);
     }
     friend bool operator!=(const any_regular_t& x, const any_regular_t& y) { return !(x == y); }

@@ -323,7 +323,7 @@ std::uint64_t virtual_machine_t::binding_epoch() const noexcept {
 
 bool virtual_machine_t::reads_only(const compiled_expression_t& expression,
                                    const variable_slots_t* source,
-                                   std::vector<std::size_t>& slots) {
+                                   std::vector<std::size_t>& slots, bool* localizes) {
     const implementation_t& m = *object_m;
     const compiled_expression_t::program_t& p = *expression.program_;
     if (p.translated && expression.epoch_ != m.epoch)
@@ -339,9 +339,13 @@ bool virtual_machine_t::reads_only(const compiled_expression_t& expression,
         slots.push_back(b.slot);
     }
     for (const name_t& f : p.functions) {
-        if (std::strcmp(f.c_str(), "localize") == 0 ||
-            (!m.tables_m->unnamed.find(f.c_str()) && !m.tables_m->named.find(f.c_str())))
+        if (std::strcmp(f.c_str(), "localize") == 0) {
+            if (!localizes)
+                return false;
+            *localizes = true;
+        } else if (!m.tables_m->unnamed.find(f.c_str()) && !m.tables_m->named.find(f.c_str())) {
             return false;
+        }
     }
     return true;
 }

@@ -20,6 +20,7 @@
 
 #include <algorithm>
 
+#include "script/localization.hpp"
 #include "script/sheet_implementation.hpp"
 
 namespace velmor {
@@ -49,6 +50,7 @@ void sheet_t::implementation_t::build_dependencies() {
         cell.condition_dependents.clear();
     }
     impure_cells.clear();
+    localized_cells.clear();
     term_cells.clear();
     for (cell_record_t& cell : cells)
         cell.condition_may_read = false;
@@ -62,18 +64,21 @@ void sheet_t::implementation_t::build_dependencies() {
             continue;
         slots.clear();
         bool pure = true;
+        bool localizes = false;
         if (cell.calculator == calculator_t::expression)
-            pure = machine.reads_only(cell.expression, this, slots);
+            pure = machine.reads_only(cell.expression, this, slots, &localizes);
         if (cell.input_half) {
             cell.input_half->dependents.push_back(&cell);
             cell.reads.push_back(cell.input_half);
             for (const relation_record_t* relation : cell.relation_refs)
                 for (const compiled_expression_t& term : relation->term_expressions)
-                    pure = machine.reads_only(term, this, slots) && pure;
+                    pure = machine.reads_only(term, this, slots, &localizes) && pure;
         }
         cell.pure = pure;
         if (!pure)
             impure_cells.push_back(&cell);
+        else if (localizes)
+            localized_cells.push_back(&cell);
         for (std::size_t slot : slots) {
             if (slot < cells.size()) {
                 cells[slot].dependents.push_back(&cell);
@@ -165,6 +170,13 @@ void sheet_t::implementation_t::mark_changed(cell_record_t& first) {
     }
 }
 
+bool sheet_t::implementation_t::localization_changed() {
+    const std::uint64_t version = LocalizationVersion();
+    const bool changed = version != localization_version || HasLocalizationRoutine();
+    localization_version = version;
+    return changed;
+}
+
 void sheet_t::implementation_t::count_active() {
     active_counts.assign(cells.size(), 0);
     for (const cell_record_t* cell : output_index)
@@ -201,6 +213,9 @@ bool sheet_t::implementation_t::update_changes() {
     for (cell_record_t* cell : invalid_cells)
         mark_changed(*cell);
     invalid_cells.clear();
+    if (localization_changed())
+        for (cell_record_t* cell : localized_cells)
+            mark_changed(*cell);
 
     // What the full update resets for every record, for the marked ones; the others keep
     // what the last update left, which it would give them again.

@@ -293,6 +293,14 @@ struct sheet_t::implementation_t : variable_slots_t {
     std::vector<cell_record_t*> invalid_cells;
     /// Computed records whose values may change without any cell changing.
     std::vector<cell_record_t*> impure_cells;
+    /// Pure computed records that localise texts: they change with the localisation
+    /// routine, and while one is registered they count as impure.
+    std::vector<cell_record_t*> localized_cells;
+    /// The localisation version the last update computed under.
+    std::uint64_t localization_version = 0;
+    /// Whether the records of `localized_cells` need recomputing in the update now running
+    /// (the routine changed or one is registered); sets `localization_version`.
+    bool localization_changed();
     /// Computed records attached to a relate clause that the last resolution left open.
     std::vector<cell_record_t*> open_cells;
     /// The records of cells that relate clauses assign (their output halves).

@@ -83,11 +83,15 @@ void sheet_t::implementation_t::update() {
     const bool recompute_all =
         !incremental || condition_inputs.any() || condition_inputs != previous_condition_inputs;
     if (recompute_all) {
+        localization_changed();
         for (cell_record_t& cell : cells) {
             cell.post_readers = 0;
             cell.condition_reads.clear();
         }
     } else {
+        if (localization_changed())
+            for (cell_record_t* cell : localized_cells)
+                mark_dirty(*cell);
         for (cell_record_t& cell : cells) {
             const bool computed = is_computed(cell);
             if (cell.written || (computed && (!cell.valid || !cell.pure)) ||

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "script/bad_cast.hpp"
+#include "script/localization.hpp"
 #include "script/sheet_fixture.hpp"
 
 namespace {
@@ -337,6 +338,32 @@ TEST(SheetUpdate, InvariantFailureMarksCellsSharingItsInputs) {
     s.set("a", 3.0);
     s.sheet.update();
     EXPECT_EQ(sorted_log(s), "a:ok a_small:ok uses_a:ok");
+}
+
+TEST(SheetUpdate, LocalizedTextsFollowTheLocalizationRoutine) {
+    // No routine: the text itself, computed once. A routine registered (or replaced): every
+    // update asks it again, since nothing tells when its answers change.
+    test_sheet s;
+    s.input("in0", 1.0);
+    s.output("label", call("localize", {ex::literal(any_regular_t(velmor::string_t("$$$/k=K")))}));
+    s.output("number", var("in0") * 2);
+    s.watch_value("label");
+    s.sheet.update();
+    s.sheet.update();
+    EXPECT_EQ(s.take_log(), "label=empty label=string_t:version_1:velmor");
+    int asked = 0;
+    velmor::SetLocalizationRoutine(
+        [&asked](const std::string& key) { return key + std::to_string(++asked); });
+    s.sheet.update();
+    s.set("in0", 2.0);
+    s.sheet.update();
+    EXPECT_EQ(asked, 2);
+    EXPECT_EQ(s.get("label"), any_regular_t(velmor::string_t("$$$/k=K2")));
+    velmor::SetLocalizationRoutine(velmor::localization_routine_t());
+    s.sheet.update();
+    s.sheet.update();
+    EXPECT_EQ(asked, 2);
+    EXPECT_EQ(s.get("label"), any_regular_t(velmor::string_t("$$$/k=K")));
 }
 
 TEST(SheetUpdate, ValueMonitorOnChangeContributingMonitorEveryPass) {
