@@ -4,6 +4,7 @@
 #include <exception>
 #include <vector>
 
+#include "kvobraskflen/LayoutRecipe.hpp"
 #include "kvobraskflen/ScriptLexer.hpp"
 #include "script/sheet_t.hpp"
 #include "script/stream_error_t.hpp"
@@ -53,24 +54,20 @@ struct Parameter {
     any_regular_t value;
 };
 
-class LayoutParser {
+class LayoutBuilder {
 public:
-    LayoutParser(const std::string& text, const LayoutParseContext& context,
-                 const std::shared_ptr<const std::string>& sourceName)
-        : text_(text), context_(context), sourceName_(sourceName) {}
+    LayoutBuilder(const LayoutRecipe& recipe, const LayoutParseContext& context)
+        : recipe_(recipe), context_(context) {}
 
-    std::unique_ptr<UI_KVOFlenRoot> Parse() {
-        ScriptLexer lexer(text_, sourceName_);
-        if (lexer.Peek().kind == ScriptToken::Kind::kEnd)
+    std::unique_ptr<UI_KVOFlenRoot> Build() {
+        if (recipe_.failLexing)
+            throw velmor::stream_error_t(*recipe_.failLexing);
+        if (recipe_.empty)
             return nullptr;
         if (!context_.factory)
-            lexer.Fail("no widget adapter factory installed");
-        if (!lexer.IsIdentifier("layout"))
-            lexer.Fail("expected 'layout' at the start of the script, found " +
-                       ScriptLexer::Describe(lexer.Peek()));
-        lexer.Take();
-        lexer.ExpectIdentifier("the layout's name");
-        lexer.Expect("{", "after the layout's name");
+            throw velmor::stream_error_t("no widget adapter factory installed", recipe_.startAt);
+        if (recipe_.failAtStart)
+            throw velmor::stream_error_t(*recipe_.failAtStart);
 
         std::shared_ptr<velmor::sheet_t> layoutSheet = context_.layoutSheet;
         if (!layoutSheet)
@@ -81,26 +78,22 @@ public:
         token_.holder = holder_;
         token_.supplier = context_.supplier;
 
-        if (lexer.IsIdentifier("interface") &&
-            lexer.PeekNext().kind == ScriptToken::Kind::kPunctuation &&
-            lexer.PeekNext().text == ":") {
-            lexer.Take();
-            lexer.Take();
-            InterfaceCells(lexer, *layoutSheet);
+        for (const LayoutRecipe::Cell& cell : recipe_.cells) {
+            any_regular_t value = Evaluate(cell.at, cell.expression);
+            try {
+                layoutSheet->add_interface(name_t(cell.name.text.c_str()), value);
+            } catch (const std::exception& e) {
+                throw velmor::stream_error_t(e, cell.name.position);
+            }
         }
+        if (recipe_.failInCells)
+            throw velmor::stream_error_t(*recipe_.failInCells);
         layoutSheet->update();
-
-        if (lexer.IsIdentifier("view"))
-            lexer.Take();
-        if (!lexer.IsIdentifier("subview"))
-            lexer.Fail("expected the layout's top view 'view subview(...)', found " +
-                       ScriptLexer::Describe(lexer.Peek()));
-        Widget(lexer, nullptr, 0);
-        lexer.Expect("}", "to close the layout");
-        lexer.Accept(";");
-        if (lexer.Peek().kind != ScriptToken::Kind::kEnd)
-            lexer.Fail("expected the end of the text after the layout, found " +
-                       ScriptLexer::Describe(lexer.Peek()));
+        if (recipe_.failBeforeTop)
+            throw velmor::stream_error_t(*recipe_.failBeforeTop);
+        BuildWidget(*recipe_.top, nullptr, 0);
+        if (recipe_.failAfterTop)
+            throw velmor::stream_error_t(*recipe_.failAfterTop);
 
         // Every widget exists: now they may watch their cells.
         for (std::size_t i = 0; i < connectOrder_.size(); ++i) {
@@ -116,131 +109,60 @@ public:
     }
 
 private:
-    static constexpr int kMaxDepth = 64;
-
-    void InterfaceCells(ScriptLexer& lexer, velmor::sheet_t& sheet) {
-        while (lexer.Peek().kind == ScriptToken::Kind::kIdentifier &&
-               lexer.PeekNext().kind == ScriptToken::Kind::kPunctuation &&
-               lexer.PeekNext().text == ":") {
-            ScriptToken name = lexer.Take();
-            lexer.Take();
-            velmor::line_position_t at;
-            ExpressionCompiler compiler(lexer);
-            velmor::array_t expression = compiler.Compile(&at);
-            lexer.Expect(";", "after the layout cell");
-            any_regular_t value = velmor::evaluate_at(*context_.machine, at, expression);
-            try {
-                sheet.add_interface(name_t(name.text.c_str()), value);
-            } catch (const std::exception& e) {
-                throw velmor::stream_error_t(e, name.position);
-            }
-        }
+    /// A parameter's value on the layout machine (a copy of the expression is bound to it).
+    any_regular_t Evaluate(const velmor::line_position_t& at,
+                           const velmor::compiled_expression_t& expression) {
+        const velmor::compiled_expression_t bound(expression);
+        return velmor::evaluate_at(*context_.machine, at, bound);
     }
 
-    /// Parses "kind(parameters)" and its ";" or block, makes the widget and its children.
-    void Widget(ScriptLexer& lexer, UI_KVOClientWidgetFlenAdapter* parent, int depth) {
-        if (depth > kMaxDepth)
-            lexer.Fail("widgets nested too deeply");
-        ScriptToken kind = lexer.ExpectIdentifier("a widget kind");
+    /// Evaluates the widget's parameters, makes it, its header and its children.
+    void BuildWidget(const LayoutRecipe::Widget& widget, UI_KVOClientWidgetFlenAdapter* parent,
+                     int depth) {
         std::vector<Parameter> parameters;
         std::unique_ptr<std::pair<std::string, velmor::line_position_t>> header;
-        std::unique_ptr<ScriptToken> headerInPlace;
-        lexer.Expect("(", "after the widget kind");
-        std::size_t headerStart = 0, headerEnd = 0;
-        while (!lexer.IsPunctuation(")")) {
-            ScriptToken name = lexer.ExpectIdentifier("a parameter name");
-            lexer.Expect(":", "after the parameter name");
-            for (const Parameter& p : parameters) {
-                if (IsTextOf(p.name, name.text.c_str()))
-                    throw velmor::stream_error_t("parameter '" + name.text + "' given twice",
-                                                 name.position);
+        parameters.reserve(widget.parameters.size());
+        for (const LayoutRecipe::Parameter& p : widget.parameters) {
+            any_regular_t value = Evaluate(p.at, p.expression);
+            if (IsTextOf(p.name, "header") && value.is_type<velmor::string_t>()) {
+                header = std::make_unique<std::pair<std::string, velmor::line_position_t>>(
+                    value.cast<velmor::string_t>().str(), p.at);
             }
-            if (name.text == "header" && lexer.Peek().kind == ScriptToken::Kind::kIdentifier &&
-                lexer.PeekNext().kind == ScriptToken::Kind::kPunctuation &&
-                lexer.PeekNext().text == "(") {
-                // A widget declaration in place: skip it now, build it once the group exists.
-                headerStart = static_cast<std::size_t>(lexer.Peek().position.position);
-                headerInPlace = std::make_unique<ScriptToken>(lexer.Peek());
-                SkipWidgetCall(lexer);
-                headerEnd = static_cast<std::size_t>(lexer.Peek().position.position);
-            } else {
-                velmor::line_position_t at;
-                ExpressionCompiler compiler(lexer);
-                velmor::array_t expression = compiler.Compile(&at);
-                any_regular_t value = velmor::evaluate_at(*context_.machine, at, expression);
-                if (name.text == "header" && value.is_type<velmor::string_t>()) {
-                    header = std::make_unique<std::pair<std::string, velmor::line_position_t>>(
-                        value.cast<velmor::string_t>().str(), at);
-                }
-                parameters.push_back({name_t(name.text.c_str()), at, value});
-            }
-            if (!lexer.Accept(","))
-                break;
+            parameters.push_back({p.name, p.at, std::move(value)});
         }
-        lexer.Expect(")", "to close the parameters");
+        if (widget.failBeforeMake)
+            throw velmor::stream_error_t(*widget.failBeforeMake);
 
-        UI_KVOClientWidgetFlenAdapter& adapter = Make(kind, parameters, parent);
-        if (headerInPlace) {
-            std::string fragment = lexer.GetText().substr(headerStart, headerEnd - headerStart);
-            Fragment(fragment, headerInPlace->position, adapter, depth);
+        UI_KVOClientWidgetFlenAdapter& adapter = Make(widget.kind, parameters, parent);
+        if (widget.headerInPlace) {
+            BuildFragment(*widget.headerInPlace, adapter, depth);
         } else if (header) {
             // The string's text starts one column after its opening quote.
-            Fragment(header->first, header->second, adapter, depth, 1);
+            BuildFragment(*recipe_.StringHeader(header->first, header->second, 1, depth), adapter,
+                          depth);
         }
-
-        if (lexer.Accept(";") || (allowEnd_ && lexer.Peek().kind == ScriptToken::Kind::kEnd))
-            return;
-        if (lexer.IsPunctuation("{")) {
+        if (widget.hasChildren) {
             if (!adapter.IsContainer())
-                lexer.Fail("widget '" + kind.text + "' takes no children");
-            lexer.Take();
-            while (!lexer.IsPunctuation("}")) {
-                if (lexer.Peek().kind == ScriptToken::Kind::kEnd)
-                    lexer.Fail("expected '}' to close the children of '" + kind.text +
-                               "', found the end of the text");
-                Widget(lexer, &adapter, depth + 1);
-            }
-            lexer.Take();
-            lexer.Accept(";");
-            return;
+                throw velmor::stream_error_t("widget '" + widget.kind.text + "' takes no children",
+                                             widget.childrenAt);
+            for (const LayoutRecipe::Widget& child : widget.children)
+                BuildWidget(child, &adapter, depth + 1);
         }
-        lexer.Fail("expected ';' or '{' after the widget '" + kind.text + "', found " +
-                   ScriptLexer::Describe(lexer.Peek()));
-    }
-
-    /// Skips "kind(...)" with balanced brackets.
-    void SkipWidgetCall(ScriptLexer& lexer) {
-        lexer.Take();
-        int level = 0;
-        do {
-            const ScriptToken& t = lexer.Peek();
-            if (t.kind == ScriptToken::Kind::kEnd)
-                lexer.Fail("expected ')' to close the header widget, found the end of the text");
-            if (t.kind == ScriptToken::Kind::kPunctuation) {
-                if (t.text == "(" || t.text == "[" || t.text == "{")
-                    ++level;
-                else if (t.text == ")" || t.text == "]" || t.text == "}")
-                    --level;
-            }
-            lexer.Take();
-        } while (level > 0);
+        if (widget.failAfter)
+            throw velmor::stream_error_t(*widget.failAfter);
     }
 
     /// A widget declaration inside a parameter: the group's header.
-    void Fragment(const std::string& text, const velmor::line_position_t& at,
-                  UI_KVOClientWidgetFlenAdapter& group, int depth, int columnShift = 0) {
+    void BuildFragment(const LayoutRecipe::Fragment& fragment, UI_KVOClientWidgetFlenAdapter& group,
+                       int depth) {
         if (!group.IsContainer())
-            throw velmor::stream_error_t("a header needs a widget that holds children", at);
-        fragments_.push_back(std::make_unique<std::string>(text));
-        ScriptLexer inner(*fragments_.back(), sourceName_, at.line_number, at.column + columnShift);
-        // The header may stand without its closing ';'.
-        const bool outerAllowEnd = allowEnd_;
-        allowEnd_ = true;
-        Widget(inner, &group, depth + 1);
-        allowEnd_ = outerAllowEnd;
-        if (inner.Peek().kind != ScriptToken::Kind::kEnd)
-            inner.Fail("expected the end of the header widget, found " +
-                       ScriptLexer::Describe(inner.Peek()));
+            throw velmor::stream_error_t("a header needs a widget that holds children",
+                                         fragment.at);
+        if (fragment.failAtStart)
+            throw velmor::stream_error_t(*fragment.failAtStart);
+        BuildWidget(*fragment.widget, &group, depth + 1);
+        if (fragment.failAfter)
+            throw velmor::stream_error_t(*fragment.failAfter);
     }
 
     UI_KVOClientWidgetFlenAdapter& Make(const ScriptToken& kind,
@@ -415,24 +337,26 @@ private:
         }
     }
 
-    const std::string& text_;
+    const LayoutRecipe& recipe_;
     const LayoutParseContext& context_;
-    std::shared_ptr<const std::string> sourceName_;
     std::unique_ptr<UI_KVOFlenRoot> root_;
     UI_FlenViewHolder* holder_ = nullptr;
     FactoryToken token_;
     std::vector<UI_KVOClientWidgetFlenAdapter*> connectOrder_;
     std::vector<velmor::line_position_t> positions_;
-    std::vector<std::unique_ptr<std::string>> fragments_;
-    bool allowEnd_ = false;
 };
 
 } // namespace
 
+std::unique_ptr<UI_KVOFlenRoot> BuildLayout(const LayoutRecipe& recipe,
+                                            const LayoutParseContext& context) {
+    return LayoutBuilder(recipe, context).Build();
+}
+
 std::unique_ptr<UI_KVOFlenRoot>
 ParseLayoutText(const std::string& text, const LayoutParseContext& context,
                 const std::shared_ptr<const std::string>& sourceName) {
-    return LayoutParser(text, context, sourceName).Parse();
+    return BuildLayout(*LayoutRecipe::Parse(text, sourceName), context);
 }
 
 } // namespace kvobraskflen

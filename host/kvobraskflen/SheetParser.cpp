@@ -1,5 +1,6 @@
 #include "kvobraskflen/SheetParser.hpp"
 
+#include <utility>
 #include <vector>
 
 #include "kvobraskflen/ScriptLexer.hpp"
@@ -21,11 +22,15 @@ constexpr SectionName kSections[] = {
     {"interface", Section::kInterface}, {"logic", Section::kLogic},
     {"output", Section::kOutput},       {"invariant", Section::kInvariant}};
 
+using Declaration = SheetRecipe::Declaration;
+using Kind = SheetRecipe::Declaration::Kind;
+
+/// Parses a sheet script into the declarations it makes, in order.
 class SheetParser {
 public:
-    SheetParser(const std::string& text, velmor::sheet_t& sheet,
+    SheetParser(const std::string& text, std::vector<Declaration>& declarations,
                 const std::shared_ptr<const std::string>& sourceName)
-        : lexer_(text, sourceName), compiler_(lexer_), sheet_(sheet) {}
+        : lexer_(text, sourceName), compiler_(lexer_), declarations_(declarations) {}
 
     void Parse() {
         if (lexer_.Peek().kind == ScriptToken::Kind::kEnd)
@@ -48,7 +53,7 @@ public:
                 lexer_.Fail("expected a section (constant:, input:, interface:, logic:, output:, "
                             "invariant:), found " +
                             ScriptLexer::Describe(lexer_.Peek()));
-            Declaration(section);
+            ParseDeclaration(section);
         }
         lexer_.Take();
         lexer_.Accept(";");
@@ -82,7 +87,7 @@ private:
 
     void EndDeclaration() { lexer_.Expect(";", "after the declaration"); }
 
-    void Declaration(Section section) {
+    void ParseDeclaration(Section section) {
         switch (section) {
         case Section::kConstant:
         case Section::kInput: {
@@ -100,10 +105,12 @@ private:
                             "', found " + ScriptLexer::Describe(lexer_.Peek()));
             }
             EndDeclaration();
-            if (section == Section::kInput)
-                sheet_.add_input(name, at, initializer);
-            else
-                sheet_.add_constant(name, at, initializer);
+            Declaration d;
+            d.kind = section == Section::kInput ? Kind::kInput : Kind::kConstant;
+            d.name = name;
+            d.at = at;
+            d.initializer = velmor::compiled_expression_t(initializer);
+            declarations_.push_back(std::move(d));
             return;
         }
         case Section::kInterface: {
@@ -131,8 +138,15 @@ private:
                             std::string(name.c_str()) + "', found " +
                             ScriptLexer::Describe(lexer_.Peek()));
             EndDeclaration();
-            sheet_.add_interface(name, linked, initializerAt, initializer, expressionAt,
-                                 expression);
+            Declaration d;
+            d.kind = Kind::kInterface;
+            d.name = name;
+            d.linked = linked;
+            d.initializerAt = initializerAt;
+            d.initializer = velmor::compiled_expression_t(initializer);
+            d.at = expressionAt;
+            d.expression = velmor::compiled_expression_t(expression);
+            declarations_.push_back(std::move(d));
             return;
         }
         case Section::kLogic:
@@ -153,12 +167,14 @@ private:
                             "', found " + ScriptLexer::Describe(lexer_.Peek()));
             velmor::array_t expression = compiler_.Compile(&at);
             EndDeclaration();
-            if (section == Section::kLogic)
-                sheet_.add_logic(name, at, expression);
-            else if (section == Section::kOutput)
-                sheet_.add_output(name, at, expression);
-            else
-                sheet_.add_invariant(name, at, expression);
+            Declaration d;
+            d.kind = section == Section::kLogic    ? Kind::kLogic
+                     : section == Section::kOutput ? Kind::kOutput
+                                                   : Kind::kInvariant;
+            d.name = name;
+            d.at = at;
+            d.expression = velmor::compiled_expression_t(expression);
+            declarations_.push_back(std::move(d));
             return;
         }
         case Section::kNone:
@@ -197,19 +213,69 @@ private:
         if (terms.empty())
             throw velmor::stream_error_t("a relate clause needs at least one term", at);
         at.length = lexer_.Peek().position.position - at.position;
-        sheet_.add_relation(at, condition, terms.data(), terms.data() + terms.size());
+        Declaration d;
+        d.kind = Kind::kRelation;
+        d.at = at;
+        d.expression = velmor::compiled_expression_t(condition);
+        for (const velmor::relation_term_t& term : terms)
+            d.termExpressions.emplace_back(term.expression);
+        d.terms = std::move(terms);
+        declarations_.push_back(std::move(d));
     }
 
     ScriptLexer lexer_;
     ExpressionCompiler compiler_;
-    velmor::sheet_t& sheet_;
+    std::vector<Declaration>& declarations_;
 };
 
 } // namespace
 
+std::shared_ptr<const SheetRecipe>
+SheetRecipe::Parse(const std::string& text, const std::shared_ptr<const std::string>& sourceName) {
+    auto recipe = std::make_shared<SheetRecipe>();
+    try {
+        SheetParser(text, recipe->declarations_, sourceName).Parse();
+    } catch (const velmor::stream_error_t& e) {
+        recipe->error_ = std::make_unique<velmor::stream_error_t>(e);
+    }
+    return recipe;
+}
+
+void SheetRecipe::Apply(velmor::sheet_t& sheet) const {
+    for (const Declaration& d : declarations_) {
+        switch (d.kind) {
+        case Kind::kInput:
+            sheet.add_input(d.name, d.at, d.initializer);
+            break;
+        case Kind::kConstant:
+            sheet.add_constant(d.name, d.at, d.initializer);
+            break;
+        case Kind::kInterface:
+            sheet.add_interface(d.name, d.linked, d.initializerAt, d.initializer, d.at,
+                                d.expression);
+            break;
+        case Kind::kLogic:
+            sheet.add_computed(velmor::logic_cell, d.name, d.at, d.expression);
+            break;
+        case Kind::kOutput:
+            sheet.add_computed(velmor::output_cell, d.name, d.at, d.expression);
+            break;
+        case Kind::kInvariant:
+            sheet.add_computed(velmor::invariant_cell, d.name, d.at, d.expression);
+            break;
+        case Kind::kRelation:
+            sheet.add_relation(d.at, d.expression, d.terms.data(), d.terms.data() + d.terms.size(),
+                               d.termExpressions.data());
+            break;
+        }
+    }
+    if (error_)
+        throw velmor::stream_error_t(*error_);
+}
+
 void ParseSheetText(const std::string& text, velmor::sheet_t& sheet,
                     const std::shared_ptr<const std::string>& sourceName) {
-    SheetParser(text, sheet, sourceName).Parse();
+    SheetRecipe::Parse(text, sourceName)->Apply(sheet);
 }
 
 } // namespace kvobraskflen

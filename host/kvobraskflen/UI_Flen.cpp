@@ -1,10 +1,15 @@
 #include "kvobraskflen/UI_Flen.hpp"
 
 #include <cstring>
+#include <deque>
 #include <istream>
+#include <map>
+#include <mutex>
 #include <stdexcept>
+#include <utility>
 
 #include "kvobraskflen/LayoutParser.hpp"
+#include "kvobraskflen/LayoutRecipe.hpp"
 #include "kvobraskflen/ScriptLexer.hpp"
 #include "kvobraskflen/SheetParser.hpp"
 #include "script/sheet_t.hpp"
@@ -26,6 +31,53 @@ velmor::any_regular_t ReflectedLayoutName(velmor::name_t name) {
     throw std::runtime_error("Variable lookup failed");
 }
 
+/// The scripts parsed so far in this process, by source name and text: parsing depends on
+/// nothing else, so a text read again (the same panel opened again) is built from the parsed
+/// form. Holds the most recent `kKept` texts of each language.
+template <class Recipe>
+class RecipeCache {
+public:
+    std::shared_ptr<const Recipe> Get(const std::string& text,
+                                      const std::shared_ptr<const std::string>& sourceName) {
+        Key key(*sourceName, text);
+        {
+            std::lock_guard<std::mutex> lock(mutex_);
+            const auto found = recipes_.find(key);
+            if (found != recipes_.end())
+                return found->second;
+        }
+        std::shared_ptr<const Recipe> recipe = Recipe::Parse(text, sourceName);
+        std::lock_guard<std::mutex> lock(mutex_);
+        const auto placed = recipes_.emplace(std::move(key), recipe);
+        if (placed.second) {
+            order_.push_back(placed.first);
+            if (order_.size() > kKept) {
+                recipes_.erase(order_.front());
+                order_.pop_front();
+            }
+        }
+        return placed.first->second;
+    }
+
+private:
+    static constexpr std::size_t kKept = 64;
+    using Key = std::pair<std::string, std::string>;
+    using Map = std::map<Key, std::shared_ptr<const Recipe>>;
+    std::mutex mutex_;
+    Map recipes_;
+    std::deque<typename Map::iterator> order_;
+};
+
+RecipeCache<SheetRecipe>& SheetRecipes() {
+    static RecipeCache<SheetRecipe> cache;
+    return cache;
+}
+
+RecipeCache<LayoutRecipe>& LayoutRecipes() {
+    static RecipeCache<LayoutRecipe> cache;
+    return cache;
+}
+
 } // namespace
 
 UI_Flen::UI_Flen(const kvoui::pintel::SupplierInterface* supplier, kvoui::ui::UI_Node* node)
@@ -42,7 +94,7 @@ std::shared_ptr<velmor::sheet_t> UI_Flen::ParseBraskScript(std::istream& in,
         sheet = std::make_shared<velmor::sheet_t>();
     auto source = std::make_shared<const std::string>(sourceName);
     const std::string text = ReadWholeStream(in, source);
-    ParseSheetText(text, *sheet, source);
+    SheetRecipes().Get(text, source)->Apply(*sheet);
     return sheet;
 }
 
@@ -71,7 +123,7 @@ UI_Flen::ParseFlenScript(std::istream& in, std::shared_ptr<velmor::sheet_t> shee
     context.supplier = supplier_;
     context.sheet = std::move(sheet);
     context.layoutSheet = std::move(layoutSheet);
-    std::unique_ptr<UI_KVOFlenRoot> root = ParseLayoutText(text, context, source);
+    std::unique_ptr<UI_KVOFlenRoot> root = BuildLayout(*LayoutRecipes().Get(text, source), context);
     if (root && node_ && root->GetRootNode())
         node_->ChildPushBack(root->GetRootNode());
     return root;

@@ -182,17 +182,22 @@ struct sheet_t::implementation_t : variable_slots_t {
     variable_binding_t bind_variable(name_t name);
 
     // Construction.
-    void add_input(name_t name, const line_position_t& position, const array_t& initializer);
-    void add_constant(name_t name, const line_position_t& position, const array_t& initializer);
+    void add_input(name_t name, const line_position_t& position,
+                   const compiled_expression_t& initializer);
+    void add_constant(name_t name, const line_position_t& position,
+                      const compiled_expression_t& initializer);
     void add_constant(name_t name, const any_regular_t& value);
     void add_interface(name_t name, const any_regular_t& value);
     void add_interface(name_t name, bool linked, const line_position_t& initializer_position,
-                       const array_t& initializer, const line_position_t& expression_position,
-                       const array_t& expression);
+                       const compiled_expression_t& initializer,
+                       const line_position_t& expression_position,
+                       const compiled_expression_t& expression);
     void add_computed(cell_kind_t kind, name_t name, const line_position_t& position,
-                      const array_t& expression);
-    void add_relation(const line_position_t& position, const array_t& condition,
-                      const relation_term_t* first, const relation_term_t* last);
+                      const compiled_expression_t& expression);
+    /// `term_expressions`, when not null, holds the terms' expressions compiled.
+    void add_relation(const line_position_t& position, const compiled_expression_t& condition,
+                      const relation_term_t* first, const relation_term_t* last,
+                      const compiled_expression_t* term_expressions);
 
     // Access.
     void set(name_t name, const any_regular_t& value);

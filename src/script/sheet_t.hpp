@@ -16,7 +16,6 @@
 
 namespace velmor {
 
-
 /// The kind of a cell record. The values are fixed: the engine compares them.
 enum cell_kind_t : std::int32_t {
     input_cell = 0,
@@ -99,6 +98,25 @@ public:
     /// Every name of the terms must be an interface cell.
     void add_relation(const line_position_t& position, const array_t& condition,
                       const relation_term_t* first, const relation_term_t* last);
+
+    // The same declarations with their expressions compiled already, as a script parsed once
+    // gives them to every sheet made from it (each sheet keeps copies of its own).
+
+    void add_input(name_t name, const line_position_t& position,
+                   const compiled_expression_t& initializer);
+    void add_constant(name_t name, const line_position_t& position,
+                      const compiled_expression_t& initializer);
+    void add_interface(name_t name, bool linked, const line_position_t& initializer_position,
+                       const compiled_expression_t& initializer,
+                       const line_position_t& expression_position,
+                       const compiled_expression_t& expression);
+    /// An output, logic or invariant cell (`kind`); other kinds are a `std::logic_error`.
+    void add_computed(cell_kind_t kind, name_t name, const line_position_t& position,
+                      const compiled_expression_t& expression);
+    /// `term_expressions` holds the compiled expression of each term, in the terms' order.
+    void add_relation(const line_position_t& position, const compiled_expression_t& condition,
+                      const relation_term_t* first, const relation_term_t* last,
+                      const compiled_expression_t* term_expressions);
 
     // Access.
 

@@ -390,19 +390,30 @@ TEST_F(LayoutFixture, ErrorsSayWhereAndWhat) {
         {"layout x { subview() { popup(items: 3); } }", 1, 24, "parameter 'items' takes an array"},
         {"layout x { subview() { group(header: \"checkbox(bind: @gone)\") { } } }", 1, 54,
          "unknown cell 'gone'"},
+        // what is made before a later error of the text fails first, as it would while reading
+        {"layout x { subview() { slider(); checkbox(name: \"a\") } }", 1, 24,
+         "unknown widget kind 'slider'"},
+        {"layout x { subview() { static_text(name: nothing, a: ); } }", 1, 42,
+         "Variable lookup failed"},
+        {"layout x { interface: a: nothing; b: ; subview() { } }", 1, 26, "Variable lookup failed"},
+        {"layout x { subview() { group(header: checkbox(bind: @gone)) { checkbox(,); } } }", 1, 53,
+         "unknown cell 'gone'"},
     };
-    for (const Case& c : cases) {
-        try {
-            ParseLayout(c.text);
-            ADD_FAILURE() << "no error for: " << c.text;
-        } catch (const velmor::stream_error_t& e) {
-            EXPECT_NE(std::string(e.what()).find(c.message), std::string::npos)
-                << c.text << " -> " << e.what();
-            ASSERT_FALSE(e.positions().empty());
-            EXPECT_EQ(e.positions().front().line_number, c.line) << c.text << " -> " << e.what();
-            EXPECT_EQ(e.positions().front().column, c.column) << c.text << " -> " << e.what();
+    // The second round builds from the text parsed in the first.
+    for (int round = 0; round < 2; ++round)
+        for (const Case& c : cases) {
+            try {
+                ParseLayout(c.text);
+                ADD_FAILURE() << "no error for: " << c.text;
+            } catch (const velmor::stream_error_t& e) {
+                EXPECT_NE(std::string(e.what()).find(c.message), std::string::npos)
+                    << c.text << " -> " << e.what();
+                ASSERT_FALSE(e.positions().empty());
+                EXPECT_EQ(e.positions().front().line_number, c.line)
+                    << c.text << " -> " << e.what();
+                EXPECT_EQ(e.positions().front().column, c.column) << c.text << " -> " << e.what();
+            }
         }
-    }
 }
 
 TEST_F(LayoutFixture, NoFactoryIsAnError) {
@@ -427,7 +438,8 @@ TEST_F(LayoutFixture, VerticalEditNumberStandsUpAndDragsAlongItsHeight) {
         "layout x { subview(margin: 0) { row(spacing: 2, child_vertical: @align_fill) {\n"
         "  oxd_edit_number(bind: @gain, name: \"31\", decimal_places: 1, min_max_filter: "
         "@gain_filter,\n"
-        "      ruler_settings: {ruler_type: 1, start_value: -20, end_value: 20}, use_slider: true,\n"
+        "      ruler_settings: {ruler_type: 1, start_value: -20, end_value: 20}, use_slider: "
+        "true,\n"
         "      horizontal_direction: false, identifier: \"Low\");\n"
         "  oxd_edit_number(bind: @gain, name: \"63\", min_max_filter: @gain_filter,\n"
         "      horizontal_direction: false, identifier: \"High\");\n"
