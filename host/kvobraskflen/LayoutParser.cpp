@@ -47,6 +47,19 @@ bool IsTextOf(name_t name, const char* text) {
     return std::strcmp(name.c_str(), text) == 0;
 }
 
+/// The parameter names the builder reads itself.
+struct ParameterNames {
+    name_t header{"header"}, identifier{"identifier"}, horizontal{"horizontal"},
+        vertical{"vertical"}, childHorizontal{"child_horizontal"}, childVertical{"child_vertical"},
+        placement{"placement"}, margin{"margin"}, spacing{"spacing"}, indent{"indent"},
+        guideMask{"guide_mask"};
+};
+
+const ParameterNames& Names() {
+    static const ParameterNames names;
+    return names;
+}
+
 /// One parameter as written: its value and where it stands.
 struct Parameter {
     name_t name;
@@ -123,8 +136,8 @@ private:
         std::unique_ptr<std::pair<std::string, velmor::line_position_t>> header;
         parameters.reserve(widget.parameters.size());
         for (const LayoutRecipe::Parameter& p : widget.parameters) {
-            any_regular_t value = Evaluate(p.at, p.expression);
-            if (IsTextOf(p.name, "header") && value.is_type<velmor::string_t>()) {
+            any_regular_t value = p.literal ? p.value : Evaluate(p.at, p.expression);
+            if (p.name == Names().header && value.is_type<velmor::string_t>()) {
                 header = std::make_unique<std::pair<std::string, velmor::line_position_t>>(
                     value.cast<velmor::string_t>().str(), p.at);
             }
@@ -133,7 +146,8 @@ private:
         if (widget.failBeforeMake)
             throw velmor::stream_error_t(*widget.failBeforeMake);
 
-        UI_KVOClientWidgetFlenAdapter& adapter = Make(widget.kind, parameters, parent);
+        UI_KVOClientWidgetFlenAdapter& adapter =
+            Make(widget.kind, widget.kindName, parameters, parent);
         if (widget.headerInPlace) {
             BuildFragment(*widget.headerInPlace, adapter, depth);
         } else if (header) {
@@ -165,7 +179,7 @@ private:
             throw velmor::stream_error_t(*fragment.failAfter);
     }
 
-    UI_KVOClientWidgetFlenAdapter& Make(const ScriptToken& kind,
+    UI_KVOClientWidgetFlenAdapter& Make(const ScriptToken& kind, name_t kindName,
                                         const std::vector<Parameter>& parameters,
                                         UI_KVOClientWidgetFlenAdapter* parent) {
         velmor::dictionary_t dictionary;
@@ -187,7 +201,7 @@ private:
         where.position = kind.position;
         std::unique_ptr<UI_KVOClientWidgetFlenAdapter> made;
         try {
-            made = context_.factory(name_t(kind.text.c_str()), dictionary, where, token_);
+            made = context_.factory(kindName, dictionary, where, token_);
             if (!made && kind.text == "subview")
                 made = std::make_unique<FlenSubViewAdapter>();
         } catch (const velmor::stream_error_t&) {
@@ -227,7 +241,7 @@ private:
         }
         boost::intrusive_ptr<kvoui::ui::UI_Node> identified = adapter.GetIdentifiedNode();
         for (const Parameter& p : parameters) {
-            if (IsTextOf(p.name, "identifier") && identified) {
+            if (p.name == Names().identifier && identified) {
                 if (p.value.is_type<velmor::string_t>())
                     holder_->RegisterControl(p.value.cast<velmor::string_t>().str(), identified);
                 else if (p.value.is_type<name_t>())
@@ -285,21 +299,22 @@ private:
     }
 
     void ApplyLayoutParameter(const Parameter& p, velmor::item_attributes_t& a, bool container) {
+        const ParameterNames& names = Names();
         const auto alignments = std::begin(kAlignments), alignmentsEnd = std::end(kAlignments);
-        if (IsTextOf(p.name, "horizontal")) {
+        if (p.name == names.horizontal) {
             a.slice[0].alignment = Code(p, alignments, alignmentsEnd, "an alignment");
-        } else if (IsTextOf(p.name, "vertical")) {
+        } else if (p.name == names.vertical) {
             a.slice[1].alignment = Code(p, alignments, alignmentsEnd, "an alignment");
-        } else if (IsTextOf(p.name, "child_horizontal")) {
+        } else if (p.name == names.childHorizontal) {
             a.slice[0].child_alignment = Code(p, alignments, alignmentsEnd, "an alignment");
-        } else if (IsTextOf(p.name, "child_vertical")) {
+        } else if (p.name == names.childVertical) {
             a.slice[1].child_alignment = Code(p, alignments, alignmentsEnd, "an alignment");
-        } else if (IsTextOf(p.name, "placement")) {
+        } else if (p.name == names.placement) {
             std::int32_t code =
                 Code(p, std::begin(kPlacements), std::end(kPlacements), "a placement");
             if (container)
                 a.placement = code;
-        } else if (IsTextOf(p.name, "margin")) {
+        } else if (p.name == names.margin) {
             std::vector<std::int32_t> m = Lengths(p);
             if (m.size() == 1)
                 m = {m[0], m[0], m[0], m[0]};
@@ -309,15 +324,15 @@ private:
                 throw velmor::stream_error_t("'margin' takes one, two or four numbers", p.position);
             a.slice[0].margin = {m[0], m[2]};
             a.slice[1].margin = {m[1], m[3]};
-        } else if (IsTextOf(p.name, "spacing")) {
+        } else if (p.name == names.spacing) {
             std::vector<std::int32_t> s = Lengths(p);
             // One value is the gap between children; the first child sits at the margin.
             a.spacing = s.size() == 1 ? std::vector<std::int32_t>{0, s[0]} : s;
             if (a.spacing.empty())
                 a.spacing = {0};
-        } else if (IsTextOf(p.name, "indent")) {
+        } else if (p.name == names.indent) {
             a.indent = Length(p.value, p);
-        } else if (IsTextOf(p.name, "guide_mask")) {
+        } else if (p.name == names.guideMask) {
             if (!p.value.is_type<velmor::array_t>())
                 throw velmor::stream_error_t("'guide_mask' takes an array of guide names",
                                              p.position);

@@ -5,6 +5,8 @@
 
 #include <cstring>
 
+#include "script/virtual_machine_t.hpp"
+
 namespace kvobraskflen {
 
 namespace {
@@ -16,6 +18,28 @@ constexpr int kMaxDepth = 64;
 
 std::unique_ptr<velmor::stream_error_t> Keep(const velmor::stream_error_t& e) {
     return std::make_unique<velmor::stream_error_t>(e);
+}
+
+/// True when `tokens` holds literal values and array and dictionary constructors only, and
+/// `value` is then what evaluating them gives (no lookup, function or index is involved).
+bool LiteralValue(const velmor::array_t& tokens, velmor::any_regular_t& value) {
+    static const velmor::name_t kArray(".array");
+    static const velmor::name_t kDictionary(".dictionary");
+    for (const velmor::any_regular_t& token : tokens) {
+        if (!token.is_type<velmor::name_t>())
+            continue;
+        const velmor::name_t name = token.cast<velmor::name_t>();
+        if (name.c_str()[0] == '.' && name != kArray && name != kDictionary)
+            return false;
+    }
+    try {
+        velmor::virtual_machine_t machine;
+        machine.evaluate(tokens);
+        value = machine.back();
+        return true;
+    } catch (const std::exception&) {
+        return false;
+    }
 }
 
 /// Unwinds a parse whose error has been kept where it belongs.
@@ -144,6 +168,7 @@ private:
             if (depth > kMaxDepth)
                 lexer.Fail("widgets nested too deeply");
             widget.kind = lexer.ExpectIdentifier("a widget kind");
+            widget.kindName = velmor::name_t(widget.kind.text.c_str());
             lexer.Expect("(", "after the widget kind");
             while (!lexer.IsPunctuation(")")) {
                 ScriptToken name = lexer.ExpectIdentifier("a parameter name");
@@ -166,6 +191,7 @@ private:
                     parameter.name = velmor::name_t(name.text.c_str());
                     ExpressionCompiler compiler(lexer);
                     velmor::array_t expression = compiler.Compile(&parameter.at);
+                    parameter.literal = LiteralValue(expression, parameter.value);
                     parameter.expression = velmor::compiled_expression_t(expression);
                     widget.parameters.push_back(std::move(parameter));
                 }

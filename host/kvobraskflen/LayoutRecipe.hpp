@@ -28,6 +28,10 @@ public:
         velmor::name_t name;
         velmor::line_position_t at;
         velmor::compiled_expression_t expression;
+        /// The expression is made of literals only (numbers, strings, names, booleans, and
+        /// arrays and dictionaries of them): its value is `value` on every machine.
+        bool literal = false;
+        velmor::any_regular_t value;
     };
 
     struct Widget;
@@ -46,8 +50,9 @@ public:
     };
 
     struct Widget {
-        /// The widget kind (empty when the declaration failed before it).
+        /// The widget kind (empty when the declaration failed before it), and as a name.
         ScriptToken kind;
+        velmor::name_t kindName;
         /// The parameters with values, in order (a header written in place is not one).
         std::vector<Parameter> parameters;
         /// The declaration failed after these parameters, before the widget is made.

@@ -29,8 +29,12 @@ FlenAdapter::FlenAdapter(const velmor::dictionary_t& parameters,
 FlenAdapter::~FlenAdapter() = default;
 
 const velmor::any_regular_t* FlenAdapter::Param(const char* name) const {
-    auto found = parameters_.find(velmor::name_t(name));
-    return found == parameters_.end() ? nullptr : &found->second;
+    // A widget has a few parameters: comparing the texts costs less than making the name.
+    for (const auto& entry : parameters_) {
+        if (velmor::name_t::compare(entry.first.c_str(), name) == 0)
+            return &entry.second;
+    }
+    return nullptr;
 }
 
 double FlenAdapter::Number(const char* name, double fallback) const {
