@@ -183,6 +183,7 @@ private:
                                         const std::vector<Parameter>& parameters,
                                         UI_KVOClientWidgetFlenAdapter* parent) {
         velmor::dictionary_t dictionary;
+        dictionary.reserve(parameters.size());
         for (const Parameter& p : parameters)
             dictionary[p.name] = p.value;
         // Bound cells must exist in one of the sheets.

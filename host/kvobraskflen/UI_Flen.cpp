@@ -6,6 +6,7 @@
 #include <map>
 #include <mutex>
 #include <stdexcept>
+#include <string_view>
 #include <utility>
 
 #include "kvobraskflen/LayoutParser.hpp"
@@ -17,6 +18,8 @@
 namespace kvobraskflen {
 
 namespace {
+
+constexpr std::size_t kMaxScriptSize = 16u << 20;
 
 // The alignment and placement names a layout may write bare; the view installs a lookup of
 // its own that answers the same names.
@@ -37,18 +40,18 @@ velmor::any_regular_t ReflectedLayoutName(velmor::name_t name) {
 template <class Recipe>
 class RecipeCache {
 public:
-    std::shared_ptr<const Recipe> Get(const std::string& text,
-                                      const std::shared_ptr<const std::string>& sourceName) {
-        Key key(*sourceName, text);
+    std::shared_ptr<const Recipe> Get(std::string_view text, const std::string& sourceName) {
         {
             std::lock_guard<std::mutex> lock(mutex_);
-            const auto found = recipes_.find(key);
+            const auto found = recipes_.find(View(sourceName, text));
             if (found != recipes_.end())
                 return found->second;
         }
-        std::shared_ptr<const Recipe> recipe = Recipe::Parse(text, sourceName);
+        std::string whole(text);
+        std::shared_ptr<const Recipe> recipe =
+            Recipe::Parse(whole, std::make_shared<const std::string>(sourceName));
         std::lock_guard<std::mutex> lock(mutex_);
-        const auto placed = recipes_.emplace(std::move(key), recipe);
+        const auto placed = recipes_.emplace(Key(sourceName, std::move(whole)), recipe);
         if (placed.second) {
             order_.push_back(placed.first);
             if (order_.size() > kKept) {
@@ -62,11 +65,29 @@ public:
 private:
     static constexpr std::size_t kKept = 64;
     using Key = std::pair<std::string, std::string>;
-    using Map = std::map<Key, std::shared_ptr<const Recipe>>;
+    using View = std::pair<std::string_view, std::string_view>;
+    struct Less {
+        using is_transparent = void;
+        static View Of(const Key& k) { return View(k.first, k.second); }
+        static const View& Of(const View& v) { return v; }
+        template <class A, class B>
+        bool operator()(const A& a, const B& b) const {
+            return Of(a) < Of(b);
+        }
+    };
+    using Map = std::map<Key, std::shared_ptr<const Recipe>, Less>;
     std::mutex mutex_;
     Map recipes_;
     std::deque<typename Map::iterator> order_;
 };
+
+/// Scripts are small and the parsers keep the text whole (as `ReadWholeStream` does).
+void CheckSize(std::string_view text, const std::string& sourceName) {
+    if (text.size() > kMaxScriptSize)
+        throw velmor::stream_error_t(
+            "script text too large",
+            velmor::line_position_t(1, 1, std::make_shared<const std::string>(sourceName)));
+}
 
 RecipeCache<SheetRecipe>& SheetRecipes() {
     static RecipeCache<SheetRecipe> cache;
@@ -90,11 +111,18 @@ UI_Flen::~UI_Flen() = default;
 std::shared_ptr<velmor::sheet_t> UI_Flen::ParseBraskScript(std::istream& in,
                                                            std::shared_ptr<velmor::sheet_t> sheet,
                                                            const std::string& sourceName) {
+    const std::string text =
+        ReadWholeStream(in, std::make_shared<const std::string>(sourceName), kMaxScriptSize);
+    return ParseBraskText(text, std::move(sheet), sourceName);
+}
+
+std::shared_ptr<velmor::sheet_t> UI_Flen::ParseBraskText(std::string_view text,
+                                                         std::shared_ptr<velmor::sheet_t> sheet,
+                                                         const std::string& sourceName) {
     if (!sheet)
         sheet = std::make_shared<velmor::sheet_t>();
-    auto source = std::make_shared<const std::string>(sourceName);
-    const std::string text = ReadWholeStream(in, source);
-    SheetRecipes().Get(text, source)->Apply(*sheet);
+    CheckSize(text, sourceName);
+    SheetRecipes().Get(text, sourceName)->Apply(*sheet);
     return sheet;
 }
 
@@ -114,8 +142,17 @@ std::unique_ptr<UI_KVOFlenRoot>
 UI_Flen::ParseFlenScript(std::istream& in, std::shared_ptr<velmor::sheet_t> sheet,
                          std::shared_ptr<velmor::sheet_t> layoutSheet,
                          const std::string& sourceName) {
-    auto source = std::make_shared<const std::string>(sourceName);
-    const std::string text = ReadWholeStream(in, source);
+    const std::string text =
+        ReadWholeStream(in, std::make_shared<const std::string>(sourceName), kMaxScriptSize);
+    return ParseFlenText(text, std::move(sheet), std::move(layoutSheet), sourceName);
+}
+
+std::unique_ptr<UI_KVOFlenRoot> UI_Flen::ParseFlenText(std::string_view text,
+                                                       std::shared_ptr<velmor::sheet_t> sheet,
+                                                       std::shared_ptr<velmor::sheet_t> layoutSheet,
+                                                       const std::string& sourceName) {
+    CheckSize(text, sourceName);
+    const std::shared_ptr<const LayoutRecipe> recipe = LayoutRecipes().Get(text, sourceName);
     LayoutParseContext context;
     context.machine = &layoutMachine_;
     context.factory = factory_;
@@ -123,7 +160,7 @@ UI_Flen::ParseFlenScript(std::istream& in, std::shared_ptr<velmor::sheet_t> shee
     context.supplier = supplier_;
     context.sheet = std::move(sheet);
     context.layoutSheet = std::move(layoutSheet);
-    std::unique_ptr<UI_KVOFlenRoot> root = BuildLayout(*LayoutRecipes().Get(text, source), context);
+    std::unique_ptr<UI_KVOFlenRoot> root = BuildLayout(*recipe, context);
     if (root && node_ && root->GetRootNode())
         node_->ChildPushBack(root->GetRootNode());
     return root;

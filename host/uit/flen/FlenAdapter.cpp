@@ -28,13 +28,16 @@ FlenAdapter::FlenAdapter(const velmor::dictionary_t& parameters,
 
 FlenAdapter::~FlenAdapter() = default;
 
-const velmor::any_regular_t* FlenAdapter::Param(const char* name) const {
-    // A widget has a few parameters: comparing the texts costs less than making the name.
-    for (const auto& entry : parameters_) {
-        if (velmor::name_t::compare(entry.first.c_str(), name) == 0)
+const velmor::any_regular_t* Lookup(const velmor::dictionary_t& d, const char* key) {
+    for (const auto& entry : d) {
+        if (velmor::name_t::compare(entry.first.c_str(), key) == 0)
             return &entry.second;
     }
     return nullptr;
+}
+
+const velmor::any_regular_t* FlenAdapter::Param(const char* name) const {
+    return Lookup(parameters_, name);
 }
 
 double FlenAdapter::Number(const char* name, double fallback) const {
@@ -110,7 +113,7 @@ velmor::dictionary_t FlenAdapter::DictionaryOrCell(const char* name) const {
     velmor::name_t cell = Cell(name);
     velmor::any_regular_t value = Holder().ReadCell(cell);
     if (value.is_type<velmor::dictionary_t>())
-        return value.cast<velmor::dictionary_t>();
+        return std::move(value.cast<velmor::dictionary_t>());
     return velmor::dictionary_t();
 }
 

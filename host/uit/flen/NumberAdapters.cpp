@@ -27,9 +27,9 @@ bool Is(name_t kind, const char* text) {
 /// The first of `keys` that `d` holds as a number.
 bool Find(const dictionary_t& d, std::initializer_list<const char*> keys, double& out) {
     for (const char* key : keys) {
-        auto found = d.find(name_t(key));
-        if (found != d.end() && found->second.is_type<double>()) {
-            out = found->second.cast<double>();
+        const any_regular_t* found = Lookup(d, key);
+        if (found && found->is_type<double>()) {
+            out = found->cast<double>();
             return true;
         }
     }
@@ -38,9 +38,9 @@ bool Find(const dictionary_t& d, std::initializer_list<const char*> keys, double
 
 bool FindText(const dictionary_t& d, std::initializer_list<const char*> keys, UTF16String& out) {
     for (const char* key : keys) {
-        auto found = d.find(name_t(key));
-        if (found != d.end() && !found->second.is_type<velmor::empty_t>()) {
-            out = ValueText(found->second);
+        const any_regular_t* found = Lookup(d, key);
+        if (found && !found->is_type<velmor::empty_t>()) {
+            out = ValueText(*found);
             return true;
         }
     }
