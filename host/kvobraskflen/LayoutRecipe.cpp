@@ -22,7 +22,8 @@ std::unique_ptr<velmor::stream_error_t> Keep(const velmor::stream_error_t& e) {
 
 /// True when `tokens` holds literal values and array and dictionary constructors only, and
 /// `value` is then what evaluating them gives (no lookup, function or index is involved).
-bool LiteralValue(const velmor::array_t& tokens, velmor::any_regular_t& value) {
+bool LiteralValue(std::unique_ptr<velmor::virtual_machine_t>& machine,
+                  const velmor::array_t& tokens, velmor::any_regular_t& value) {
     static const velmor::name_t kArray(".array");
     static const velmor::name_t kDictionary(".dictionary");
     for (const velmor::any_regular_t& token : tokens) {
@@ -32,14 +33,17 @@ bool LiteralValue(const velmor::array_t& tokens, velmor::any_regular_t& value) {
         if (name.c_str()[0] == '.' && name != kArray && name != kDictionary)
             return false;
     }
+    if (!machine)
+        machine = std::make_unique<velmor::virtual_machine_t>();
     try {
-        velmor::virtual_machine_t machine;
-        machine.evaluate(tokens);
-        value = machine.back();
-        return true;
+        machine->evaluate(tokens);
     } catch (const std::exception&) {
+        machine.reset(); // whatever the failed evaluation left
         return false;
     }
+    value = std::move(machine->back());
+    machine->pop_back();
+    return true;
 }
 
 /// Unwinds a parse whose error has been kept where it belongs.
@@ -191,8 +195,9 @@ private:
                     parameter.name = velmor::name_t(name.text.c_str());
                     ExpressionCompiler compiler(lexer);
                     velmor::array_t expression = compiler.Compile(&parameter.at);
-                    parameter.literal = LiteralValue(expression, parameter.value);
-                    parameter.expression = velmor::compiled_expression_t(expression);
+                    parameter.literal = LiteralValue(literals_, expression, parameter.value);
+                    if (!parameter.literal)
+                        parameter.expression = velmor::compiled_expression_t(expression);
                     widget.parameters.push_back(std::move(parameter));
                 }
                 if (!lexer.Accept(","))
@@ -256,6 +261,8 @@ private:
     }
 
     std::shared_ptr<const std::string> sourceName_;
+    /// Evaluates the parameters made of literals.
+    std::unique_ptr<velmor::virtual_machine_t> literals_;
 };
 
 } // namespace

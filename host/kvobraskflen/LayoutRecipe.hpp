@@ -27,6 +27,7 @@ public:
     struct Parameter {
         velmor::name_t name;
         velmor::line_position_t at;
+        /// The value's expression (empty for a literal).
         velmor::compiled_expression_t expression;
         /// The expression is made of literals only (numbers, strings, names, booleans, and
         /// arrays and dictionaries of them): its value is `value` on every machine.

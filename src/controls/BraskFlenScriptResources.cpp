@@ -12,13 +12,11 @@ bool FindBraskFlenScripts(platform::HINSTANCE module, const UTF16String& baseNam
         return false;
     }
     const std::string name = kvocore::utility::UTF16to8(baseName);
-    const platform::EmbeddedResource* sheet =
-        platform::FindModuleResource(module, name, "brk");
+    const platform::EmbeddedResource* sheet = platform::FindModuleResource(module, name, "brk");
     if (sheet == nullptr) {
         return false;
     }
-    const platform::EmbeddedResource* layout =
-        platform::FindModuleResource(module, name, "flen");
+    const platform::EmbeddedResource* layout = platform::FindModuleResource(module, name, "flen");
     if (layout == nullptr) {
         return false;
     }

@@ -66,6 +66,22 @@ bool operator_of(const any_regular_t& token, opcode_t& op) {
     const char* text = token.checked_value<name_t>().c_str();
     if (text[0] != '.')
         return true;
+    // Operator names are pooled: their pointers find them; a name made past the pool is
+    // compared by its characters.
+    constexpr std::size_t count = sizeof operator_names / sizeof operator_names[0];
+    static const struct pooled_t {
+        const char* texts[count];
+        pooled_t() {
+            for (std::size_t i = 0; i < count; ++i)
+                texts[i] = name_t(operator_names[i].text).c_str();
+        }
+    } pooled;
+    for (std::size_t i = 0; i < count; ++i) {
+        if (pooled.texts[i] == text) {
+            op = operator_names[i].op;
+            return true;
+        }
+    }
     for (const operator_name_t& o : operator_names) {
         if (std::strcmp(o.text, text) == 0) {
             op = o.op;
@@ -322,8 +338,8 @@ std::uint64_t virtual_machine_t::binding_epoch() const noexcept {
 }
 
 bool virtual_machine_t::reads_only(const compiled_expression_t& expression,
-                                   const variable_slots_t* source,
-                                   std::vector<std::size_t>& slots, bool* localizes) {
+                                   const variable_slots_t* source, std::vector<std::size_t>& slots,
+                                   bool* localizes) {
     const implementation_t& m = *object_m;
     const compiled_expression_t::program_t& p = *expression.program_;
     if (p.translated && expression.epoch_ != m.epoch)

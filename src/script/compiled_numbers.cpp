@@ -63,6 +63,10 @@ public:
         const std::vector<instruction_t>& code = p_.code;
         joins_.resize(code.size() + 1);
         positions_.assign(code.size() + 1, none);
+        // Room for what short expressions need, so that they grow nothing.
+        out_.code.reserve(code.size() + 1);
+        image_.reserve(std::max<std::size_t>(code.size(), 4));
+        groups_.reserve(code.size());
         bool reachable = true;
         for (std::size_t pc = 0; pc < code.size(); ++pc) {
             if (joins_[pc].present) {
