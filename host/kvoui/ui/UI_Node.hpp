@@ -164,7 +164,7 @@ public:
     void UI_InstallTimer(float interval, long id);
     /// Removes this node's timer `id`; true when one was installed. `orderly` tells the manager
     /// whether the node stops it while still in service (true) or while going away (false); the
-    /// manager keeps it with its record of removals.
+    /// manager keeps it with the last removal.
     bool UI_RemoveTimer(long id, bool orderly);
     /// A timer of this node fired; true when handled. The base handles nothing.
     virtual bool UI_DoTimerNotify(long id);
