@@ -7,6 +7,7 @@
 
 #include <cstdint>
 
+#include "graphics_binding/HOV/HOVContainerMethods.hpp"
 #include "graphics_binding/HOV/HOVInterfaces.hpp"
 #include "graphics_binding/XUB/TXUBContainerRef.hpp"
 

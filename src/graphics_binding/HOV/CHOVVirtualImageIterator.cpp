@@ -2,6 +2,7 @@
 
 #include "graphics_binding/XUB/ClassProcTableCache.hpp"
 #include "graphics_binding/XUB/ClientEntryPoints.hpp"
+#include "graphics_binding/HOV/HOVContainerMethods.hpp"
 #include "graphics_binding/HOV/HOVInterfaces.hpp"
 #include "graphics_binding/XUB/LazyTerminate.hpp"
 

@@ -24,6 +24,17 @@ public:
     static xub::XUBContainer NewHalftoneType16(std::uintptr_t threshold, std::uintptr_t value);
 };
 
+/// The halftone list factory, with a one-time initialisation: the first success remembers the table
+/// for good (no revalidation afterwards, even when the count moves); a failure throws
+/// `TMLException` and is tried again.
+class CHOVNewHalftoneList {
+public:
+    static bool Init();
+    /// A new halftone list.
+    static xub::XUBContainer NewHalftoneList();
+    static XUBProc* sTable;
+};
+
 /// A halftone, a halftone list.
 class CHOVHalftone : public THOVWrapper<HOVHalftoneInterface> {
 public:

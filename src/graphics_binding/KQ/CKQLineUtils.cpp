@@ -46,6 +46,11 @@ CKQLineSegment CreateSegment(std::size_t slot, P... args) {
 
 } // namespace
 
+XUBProc* CKQLineUtils::sTable = nullptr;
+bool CKQLineUtils::Init() {
+    return FetchOnce(sTable, &KQLineUtilsInterface::GetProcTable, "Couldn't initialize CKQLineUtils interface");
+}
+
 CKQLineMgr::CKQLineMgr(xub::XUBContainer container, bool adopt)
     : ref(container, adopt), procs(KQLineMgrInterface::GetProcTable()) {
     if (!adopt && container == nullptr) {

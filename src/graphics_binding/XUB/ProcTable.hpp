@@ -49,6 +49,15 @@ bool ResolveProcTable(const NamePair* pairs, std::size_t count, const char* inte
 bool ResolveContainerProcTable(const NamePair* pairs, std::size_t count,
                                xub::XUBContainer container, std::int32_t required, XUBProc* table);
 
+/// A container loader over a whole pair list: `ResolveContainerProcTable` of every pair but the
+/// closing one, answering non-zero when all were found. Its address is what a per-class cache
+/// is given.
+template <const auto& Pairs>
+xub::XUBBool LoadFromContainer(xub::XUBContainer container, std::int32_t required, XUBProc* table) {
+    constexpr std::size_t count = sizeof(Pairs) / sizeof(NamePair) - 1;
+    return ResolveContainerProcTable(Pairs, count, container, required, table) ? 1 : 0;
+}
+
 /// One step of `ResolveProcTable`: null when the client is not started; a null result throws in
 /// missing-procedure mode.
 XUBProc LookupProcedure(const char* interfaceName, const char* methodName,

@@ -7,6 +7,11 @@
 
 #include "engines/XUB/Binder.hpp"
 #include "engines/Engines.hpp"
+#include "graphics_binding/HOV/HOVContainerMethods.hpp"
+#include "graphics_binding/HOV/HOVObjects.hpp"
+#include "graphics_binding/KQ/CKQLineUtils.hpp"
+#include "graphics_binding/KQ/KQContainerMethods.hpp"
+#include "graphics_binding/KQ/KQInterfaces.hpp"
 #include "graphics_binding/XUB/LazyTerminate.hpp"
 #include "graphics_binding/XUB/XUBErrors.hpp"
 #include "graphics_binding/XUB/XUBInterfaces.hpp"
@@ -198,6 +203,15 @@ TEST_F(CachedTableTest, LoadersAskForTheirPairsFromTheLastToTheFirst) {
         {gb::KQLineUtilsInterface::Pairs(), 15, "KQLineUtilsCreatePatternDecoderSegmentProc2"},
         {gb::HOVGraphicGroupInterface::Pairs(), 25, "HOVGraphicSetVisibility"},
         {gb::HOVGraphicInterface::Pairs(), 34, "HOVGraphicGetBinaryVisibility"},
+        // The container classes' tables, which the KQ tests' stand-ins are defined from.
+        {gb::kCHOVPortPairs, 3, "HOVPortOptionsProcV3"},
+        {gb::kCHOVPortPairs, 57, "HOVPortTextListClipProc"},
+        {gb::kCHOVGStatePortPairs, 4, "HOVPortGetRenderIntentProc"},
+        {gb::kCHOVGraphixPortPairs, 28, "HOVGraphixPortGetPortColorSpace"},
+        {gb::kCHOVVirtualImageTilePairs, 0, "HOVVirtualImageGetProducerProc"},
+        {gb::kCHOVEPSClientPairs, 7, "HOVEPSContainerExamineArtworkForProperties"},
+        {gb::kCKQLineSegmentPairs, 7, "KQLineSegmentGetAlphaServer"},
+        {gb::kCKQColorConvSegmentPairs, 12, "KQColorConvSegmentConvertComposite"},
     };
     for (const Pair& p : names) {
         EXPECT_STREQ(p.pairs[p.index].procedure, p.procedure);

@@ -90,21 +90,11 @@ protected:
         Define("KQConv",
                {&kCHOVPortMethods, &kCKQLineSegmentMethods, &kCKQColorConvSegmentMethods});
         Define("KQLineNoPort", {&kCKQLineSegmentMethods});
-        for (const XUB_T_MT::NamePair* p = XUB_T_MT::HOVFlatteningPortInterface::Pairs();
-             p->method[0] != '\0'; ++p) {
-            std::string method = p->method;
-            xub::XUBProc address =
-                method == "IsFlatteningPort" ? reinterpret_cast<xub::XUBProc>(&IsFlatteningPort)
-                : method == "ShowPageB"      ? reinterpret_cast<xub::XUBProc>(&ShowPageB)
-                                             : Fake<110>();
-            binder::RegisterProcedure("HOVFlatteningPortInterface", p->method, p->procedure,
-                                      address);
-        }
-        for (const XUB_T_MT::NamePair* p = XUB_T_MT::HOVDisplayListPortInterface::Pairs();
-             p->method[0] != '\0'; ++p) {
-            binder::RegisterProcedure("HOVDisplayListPortInterface", p->method, p->procedure,
-                                      Fake<111>());
-        }
+        gfx_test::Publish<XUB_T_MT::HOVFlatteningPortInterface>(
+            {{"IsFlatteningPort", gfx_test::P(&IsFlatteningPort)},
+             {"ShowPageB", gfx_test::P(&ShowPageB)}},
+            Fake<110>());
+        gfx_test::Publish<XUB_T_MT::HOVDisplayListPortInterface>({}, Fake<111>());
         binder::RegisterProcedure("HOVNewGraphixCapturePortInterface", "NewPort",
                                   "HOVNewGraphixCapturePortProc",
                                   reinterpret_cast<xub::XUBProc>(&NewCapturePort));

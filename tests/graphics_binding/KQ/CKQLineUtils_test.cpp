@@ -74,16 +74,18 @@ protected:
             }
         }
         binder::DefineImplementation("KQUtilsSegment", methods);
-        RegisterAll<XUB_T_MT::KQLineUtilsInterface>({
-            {"CreateImageDownsampleSegment", reinterpret_cast<xub::XUBProc>(&Downsample)},
-            {"CreatePatternDecoderSegment", reinterpret_cast<xub::XUBProc>(&PatternDecoder)},
-            {"CreateProfileSwapPipe", reinterpret_cast<xub::XUBProc>(&ProfileSwap)},
-            {"CreateColorConvCacheMUXSegment", reinterpret_cast<xub::XUBProc>(&MuxSegment)},
-            {"CreateMTSegment", reinterpret_cast<xub::XUBProc>(&Failing)},
-            {"GetPipelineMgr", reinterpret_cast<xub::XUBProc>(&PipelineMgr)},
-        });
-        RegisterAll<XUB_T_MT::KQLineMgrInterface>(
-            {{"NewMgr", reinterpret_cast<xub::XUBProc>(&NewMgr)}});
+        gfx_test::Publish<XUB_T_MT::KQLineUtilsInterface>(
+            {
+                {"CreateImageDownsampleSegment", reinterpret_cast<xub::XUBProc>(&Downsample)},
+                {"CreatePatternDecoderSegment", reinterpret_cast<xub::XUBProc>(&PatternDecoder)},
+                {"CreateProfileSwapPipe", reinterpret_cast<xub::XUBProc>(&ProfileSwap)},
+                {"CreateColorConvCacheMUXSegment", reinterpret_cast<xub::XUBProc>(&MuxSegment)},
+                {"CreateMTSegment", reinterpret_cast<xub::XUBProc>(&Failing)},
+                {"GetPipelineMgr", reinterpret_cast<xub::XUBProc>(&PipelineMgr)},
+            },
+            Fake<2>());
+        gfx_test::Publish<XUB_T_MT::KQLineMgrInterface>(
+            {{"NewMgr", reinterpret_cast<xub::XUBProc>(&NewMgr)}}, Fake<2>());
         gSegment = binder::NewContainer("KQUtilsSegment");
         gManager = nullptr;
         gNewManager = nullptr;
@@ -93,19 +95,6 @@ protected:
         XUB_T_MT::binder::ContainerRelease(gSegment);
         StartedBinder::TearDown();
         XUB_T_MT::CKQLineUtils::sTable = nullptr;
-    }
-
-    template <class Iface>
-    void RegisterAll(const std::vector<std::pair<std::string, xub::XUBProc>>& real) {
-        for (const XUB_T_MT::NamePair* p = Iface::Pairs(); p->method[0] != '\0'; ++p) {
-            xub::XUBProc address = Fake<2>();
-            for (const auto& [method, proc] : real) {
-                if (method == p->method) {
-                    address = proc;
-                }
-            }
-            binder::RegisterProcedure(Iface::Name(), p->method, p->procedure, address);
-        }
     }
 };
 

@@ -16,6 +16,8 @@ namespace {
 
 namespace binder = engines::binder;
 namespace gb = XUB_T_MT;
+using gfx_test::P;
+using gfx_test::Publish;
 using xub::XUBContainer;
 using xub::XUBStringAtom;
 
@@ -65,24 +67,6 @@ void Next(XUBContainer) {
 xub::XUBBool IsDone(XUBContainer) {
     gCalls.emplace_back("IsDone");
     return gCursor >= gEntries.size() ? 1 : 0;
-}
-
-template <class F>
-xub::XUBProc P(F f) {
-    return reinterpret_cast<xub::XUBProc>(f);
-}
-
-template <class Interface>
-void Publish(const std::vector<std::pair<std::string, xub::XUBProc>>& overrides) {
-    for (const gb::NamePair* p = Interface::Pairs(); p->method[0] != '\0'; ++p) {
-        xub::XUBProc address = gfx_test::Fake<0>();
-        for (const auto& [method, proc] : overrides) {
-            if (method == p->method) {
-                address = proc;
-            }
-        }
-        binder::RegisterProcedure(Interface::Name(), p->method, p->procedure, address);
-    }
 }
 
 class VDRTest : public gfx_test::StartedBinder {
