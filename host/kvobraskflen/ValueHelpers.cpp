@@ -65,27 +65,6 @@ bool IsIdentifier(const char* text) {
     return true;
 }
 
-void WriteName(velmor::name_t name, std::string& out) {
-    if (!IsIdentifier(name.c_str()))
-        throw std::runtime_error(std::string("cannot serialize the name \"") + name.c_str() +
-                                 "\": it is not an identifier");
-    out += name.c_str();
-}
-
-// Numbers are written with as many digits as it takes to read back the same double; the
-// infinities and NaN, which have no literal, as the divisions that give them.
-void WriteNumber(double value, std::string& out) {
-    if (std::isnan(value)) {
-        out += "(0 / 0)";
-    } else if (std::isinf(value)) {
-        out += value > 0 ? "(1 / 0)" : "(-1 / 0)";
-    } else {
-        char buffer[64];
-        const auto result = std::to_chars(buffer, buffer + sizeof buffer, value);
-        out.append(buffer, result.ptr);
-    }
-}
-
 void WriteString(const std::string& text, std::string& out) {
     out += '"';
     for (char c : text) {
@@ -112,6 +91,27 @@ void WriteString(const std::string& text, std::string& out) {
         }
     }
     out += '"';
+}
+
+void WriteName(velmor::name_t name, std::string& out) {
+    if (!IsIdentifier(name.c_str()))
+        throw std::runtime_error(std::string("cannot serialize the name \"") + name.c_str() +
+                                 "\": it is not an identifier");
+    out += name.c_str();
+}
+
+// Numbers are written with as many digits as it takes to read back the same double; the
+// infinities and NaN, which have no literal, as the divisions that give them.
+void WriteNumber(double value, std::string& out) {
+    if (std::isnan(value)) {
+        out += "(0 / 0)";
+    } else if (std::isinf(value)) {
+        out += value > 0 ? "(1 / 0)" : "(-1 / 0)";
+    } else {
+        char buffer[64];
+        const auto result = std::to_chars(buffer, buffer + sizeof buffer, value);
+        out.append(buffer, result.ptr);
+    }
 }
 
 void Serialize(const velmor::any_regular_t& value, std::string& out, int depth) {
@@ -142,7 +142,12 @@ void Serialize(const velmor::any_regular_t& value, std::string& out, int depth) 
         const char* separator = "";
         for (const auto& entry : value.cast<velmor::dictionary_t>()) {
             out += separator;
-            WriteName(entry.first, out);
+            // A key that is no identifier ("5k", "two words") is written as a string, which the
+            // reader also takes for a key.
+            if (IsIdentifier(entry.first.c_str()))
+                out += entry.first.c_str();
+            else
+                WriteString(entry.first.c_str(), out);
             out += ": ";
             Serialize(entry.second, out, depth + 1);
             separator = ", ";

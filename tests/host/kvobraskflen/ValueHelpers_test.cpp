@@ -55,6 +55,12 @@ TEST(ValueHelpers, SerializationRoundTrips) {
         EXPECT_EQ(kb::evaluate_serialization(text), value) << text.str();
         EXPECT_EQ(kb::evaluate_token_stream(kb::tokenize_regular(value)), value) << text.str();
     }
+    velmor::dictionary_t keys; // keys that are no identifiers are written as strings
+    keys[name_t("5k")] = any_regular_t(1.0);
+    keys[name_t("two words")] = Text("x");
+    const any_regular_t dictionary(keys);
+    EXPECT_EQ(kb::evaluate_serialization(kb::serialize_regular(dictionary)), dictionary);
+
     const any_regular_t nan(std::numeric_limits<double>::quiet_NaN());
     EXPECT_TRUE(std::isnan(kb::evaluate_serialization(kb::serialize_regular(nan)).cast<double>()));
 
