@@ -9,6 +9,7 @@
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
+#include <cstdio>
 #include <exception>
 #include <functional>
 #include <memory>
@@ -132,7 +133,8 @@ void WriteIntoEditor(const any_regular_t& value, const std::string& text) {
 } // namespace
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
-    Targets();
+    std::fprintf(stderr, "value_text: %zu settable cells of the script-driven editors\n",
+                 Targets().size());
     return 0;
 }
 
