@@ -189,8 +189,15 @@ void DriveBoundCell(const ControlIndex& index, const std::vector<const ControlEn
         DriveControl(index, *entry, value);
         return;
     }
-    // Not what the control takes: a value of the cell that one of its choices writes.
-    const velmor::any_regular_t wanted = ParseCellValue(value, what);
+    // Not what the control takes: a value of the cell that one of its choices writes. A text
+    // that is no value at all gets the control's own answer.
+    velmor::any_regular_t wanted;
+    try {
+        wanted = ParseCellValue(value, what);
+    } catch (const DriveError&) {
+        DriveControl(index, *entry, value);
+        throw DriveError(what + ": " + Quoted(value) + " is not a value");
+    }
     for (const kvobraskflen::WidgetChoice& choice : entry->widget->GetChoices()) {
         if (!uit::flen::SameValue(choice.value, wanted))
             continue;

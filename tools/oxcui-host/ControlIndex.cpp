@@ -622,7 +622,7 @@ std::string ControlIndex::HowToShow(const ControlEntry& entry) const {
             const auto* control = dynamic_cast<const kc::UI_ControlView*>(choice->control.get());
             const std::string own = control ? Quoted(Trim(OwnLabel(*control))) : "?";
             if (kind == "tab_group") {
-                const ControlEntry* group = FindByNode(widget->second->GetNode()->UI_GetParent());
+                const ControlEntry* group = nullptr;
                 for (const ControlEntry& e : entries_) {
                     if (e.kind == ControlKind::kTabGroup &&
                         choice->control->UI_IsDescendantOf(e.node))
