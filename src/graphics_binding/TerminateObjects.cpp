@@ -3,24 +3,31 @@
 // this order (the stream terminators first, the graphics-state port terminator last). The cache
 // lists are constant-initialised and exist before any of them.
 
+#include "graphics_binding/HOV/HOVContainerMethods.hpp"
 #include "graphics_binding/HOV/HOV_CCO_keys.hpp"
+#include "graphics_binding/KQ/KQContainerMethods.hpp"
 #include "graphics_binding/XUB/LazyTerminate.hpp"
 
 namespace XUB_T_MT {
 namespace {
 
-// Per-class cache lists of the wrapper classes, with the number of procedures of one table.
-constinit XUBVTabListGeneric gGStatePortList = MakeVTabList(22);
-constinit XUBVTabListGeneric gGraphixPortList = MakeVTabList(32);
-constinit XUBVTabListGeneric gVirtualImageProducerList = MakeVTabList(4);
-constinit XUBVTabListGeneric gVirtualImageIteratorList = MakeVTabList(2);
-constinit XUBVTabListGeneric gVirtualImageTileList = MakeVTabList(4);
-constinit XUBVTabListGeneric gPortList = MakeVTabList(66);
-constinit XUBVTabListGeneric gEPSClientList = MakeVTabList(9);
-constinit XUBVTabListGeneric gPrintDeviceControllerList = MakeVTabList(21);
-constinit XUBVTabListGeneric gPrintPSResInfoClientList = MakeVTabList(11);
-constinit XUBVTabListGeneric gKQLineSegmentList = MakeVTabList(8);
-constinit XUBVTabListGeneric gKQColorConvSegmentList = MakeVTabList(13);
+// Per-class cache lists of the wrapper classes, with the number of procedures of one table (the
+// tile and producer classes share the tile table).
+constinit XUBVTabListGeneric gGStatePortList = MakeVTabList(kCHOVGStatePortProcCount);
+constinit XUBVTabListGeneric gGraphixPortList = MakeVTabList(kCHOVGraphixPortProcCount);
+constinit XUBVTabListGeneric gVirtualImageProducerList =
+    MakeVTabList(kCHOVVirtualImageTileProcCount);
+constinit XUBVTabListGeneric gVirtualImageIteratorList =
+    MakeVTabList(kCHOVVirtualImageIteratorProcCount);
+constinit XUBVTabListGeneric gVirtualImageTileList = MakeVTabList(kCHOVVirtualImageTileProcCount);
+constinit XUBVTabListGeneric gPortList = MakeVTabList(kCHOVPortProcCount);
+constinit XUBVTabListGeneric gEPSClientList = MakeVTabList(kCHOVEPSClientProcCount);
+constinit XUBVTabListGeneric gPrintDeviceControllerList =
+    MakeVTabList(kCHOVPrintDeviceControllerProcCount);
+constinit XUBVTabListGeneric gPrintPSResInfoClientList =
+    MakeVTabList(kCHOVPrintPSResInfoClientProcCount);
+constinit XUBVTabListGeneric gKQLineSegmentList = MakeVTabList(kCKQLineSegmentProcCount);
+constinit XUBVTabListGeneric gKQColorConvSegmentList = MakeVTabList(kCKQColorConvSegmentProcCount);
 constinit XUBVTabListGeneric gVDRObjectList = MakeVTabList(2);
 constinit XUBVTabListGeneric gVDRValidatorList = MakeVTabList(1);
 constinit XUBVTabListGeneric gSimpleStreamList = MakeVTabList(2);
@@ -85,13 +92,6 @@ constexpr NamePair kDataBlockStreamPairs[] = {
     {"Rewind", "XUBDataBlockStreamRewindProc"},
     {"", ""}};
 
-template <const NamePair* Pairs, std::size_t N>
-xub::XUBBool LoadFromContainer(xub::XUBContainer container, std::int32_t required, XUBProc* table) {
-    return ResolveContainerProcTable(Pairs, N - 1, container, required, table) ? 1 : 0;
-}
-
-#define XUB_T_MT_LOADER(pairs) &LoadFromContainer<pairs, sizeof(pairs) / sizeof(NamePair)>
-
 } // namespace
 
 #define XUB_T_MT_CACHE_TERMINATE_DEFINE(Name, list)                                                \
@@ -146,9 +146,9 @@ KQColorConvSegmentTerminate gKQColorConvSegmentTerminate;
 // 2. The dictionary tables (constant dictionaries first). The colour-conversion option keys
 //    join the list here, right after them.
 TDelVTabList<const_ZELDictionaryTraits::proctable_type>
-    gConstDictionaryTables(XUB_T_MT_LOADER(kConstDictionaryPairs));
+    gConstDictionaryTables(&LoadFromContainer<kConstDictionaryPairs>);
 TDelVTabList<ZELDictionaryTraits::proctable_type>
-    gDictionaryTables(XUB_T_MT_LOADER(kDictionaryPairs));
+    gDictionaryTables(&LoadFromContainer<kDictionaryPairs>);
 HOV_CCO_keys gColorConversionKeys;
 
 // 3. The object-model caches.
@@ -156,25 +156,24 @@ CVDRObjectTerminate gVDRObjectTerminate;
 CVDRValidatorTerminate gVDRValidatorTerminate;
 
 // 4. The font engine's per-object tables.
-TDelVTabList<_t_GYTextInterface> gGYTextTables(XUB_T_MT_LOADER(kGYTextPairs));
-TDelVTabList<_t_GYTextListInterface> gGYTextListTables(XUB_T_MT_LOADER(kGYTextListPairs));
+TDelVTabList<_t_GYTextInterface> gGYTextTables(&LoadFromContainer<kGYTextPairs>);
+TDelVTabList<_t_GYTextListInterface> gGYTextListTables(&LoadFromContainer<kGYTextListPairs>);
 TDelVTabList<_t_GYTextWithCTMListInterface>
-    gGYTextWithCTMListTables(XUB_T_MT_LOADER(kGYTextWithCTMListPairs));
-TDelVTabList<_t_GYPSEmitterInterface> gGYPSEmitterTables(XUB_T_MT_LOADER(kGYPSEmitterPairs));
+    gGYTextWithCTMListTables(&LoadFromContainer<kGYTextWithCTMListPairs>);
+TDelVTabList<_t_GYPSEmitterInterface> gGYPSEmitterTables(&LoadFromContainer<kGYPSEmitterPairs>);
 
 // 5. The data stores, then the stream caches.
-TDelVTabList<XUBDataStoreTraits::proctable_type> gDataStoreTables(XUB_T_MT_LOADER(kDataStorePairs));
+TDelVTabList<XUBDataStoreTraits::proctable_type>
+    gDataStoreTables(&LoadFromContainer<kDataStorePairs>);
 TDelVTabList<XUBSizedDataStoreTraits::proctable_type>
-    gSizedDataStoreTables(XUB_T_MT_LOADER(kSizedDataStorePairs));
+    gSizedDataStoreTables(&LoadFromContainer<kSizedDataStorePairs>);
 TDelVTabList<XUBDataBlockStreamTraits::proctable_type>
-    gDataBlockStreamTables(XUB_T_MT_LOADER(kDataBlockStreamPairs));
+    gDataBlockStreamTables(&LoadFromContainer<kDataBlockStreamPairs>);
 CXUBSimpleStreamTerminate gSimpleStreamTerminate;
 CXUBRewindableStreamTerminate gRewindableStreamTerminate;
 CXUBPositionableStreamTerminate gPositionableStreamTerminate;
 
 } // namespace
-
-#undef XUB_T_MT_LOADER
 
 CHOVGStatePortTerminate& CHOVGStatePortTerminate::Instance() noexcept {
     return gGStatePortTerminate;

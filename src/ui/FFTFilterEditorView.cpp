@@ -11,6 +11,7 @@
 #include "Module/RegistrationTable.hpp"
 #include "Module/StringHelpers.hpp"
 #include "controls/MessageHandler.hpp"
+#include "ui/FFTSizePopup.hpp"
 #include "ui/ViewHelpers.hpp"
 
 namespace oxcui::ui {
@@ -21,10 +22,14 @@ constexpr int kSplinesParameter = 0;
 constexpr int kFFTSizeParameter = 1;
 constexpr int kWindowTypeParameter = 2;
 constexpr int kScaleParameter = 4;
-constexpr float kFFTSizeOffset = 32.0f;
 constexpr float kFFTSizeDivisor = 23968.0f; // 24000 - 32
 constexpr float kWindowTypeStep = 0.125f;
 constexpr int kLastWindowType = 7;
+
+/// The FFT-size popup's sizes and how the parameter stores them.
+FFTSizePopup FFTSizes() {
+    return FFTSizePopup(FFTFilterEditorView::kFFTSizes, kFFTSizeDivisor);
+}
 
 } // namespace
 
@@ -77,10 +82,7 @@ void FFTFilterEditorView::ConnectControls() {
     GetControl("ResetButton", resetButton_);
     GetControl("AdvancedSection", advancedSection_);
 
-    fftSize_->DeleteAllItems();
-    for (int size : kFFTSizes) {
-        fftSize_->AddItem(IntToUTF16String(static_cast<std::int32_t>(size)));
-    }
+    FFTSizes().FillItems(*fftSize_);
 
     UpdateModePopup();
     UpdateSplinesCheckBox();
@@ -180,9 +182,7 @@ void FFTFilterEditorView::UpdateFFTSizePopup() {
     if (!fftSize_) {
         return;
     }
-    const float stored = GetAudioComponent()->GetParameterValue(kFFTSizeParameter);
-    const std::int32_t size = TruncToInt32(stored * kFFTSizeDivisor + kFFTSizeOffset);
-    fftSize_->SetValueString(IntToUTF16String(size), true);
+    FFTSizes().ShowStored(*fftSize_, GetAudioComponent()->GetParameterValue(kFFTSizeParameter));
 }
 
 void FFTFilterEditorView::UpdateWindowTypePopup() {
@@ -207,13 +207,9 @@ void FFTFilterEditorView::OnSplinesCheckboxChanged(kvoui::controls::UI_ControlCh
 }
 
 void FFTFilterEditorView::OnFFTSizePopupChanged(kvoui::controls::UI_ControlChangedMessage*) {
-    const double selected = fftSize_->GetValue();
-    // Only the popup's own items write; a shown size that is not among them (value -1) writes
-    // nothing.
-    if (selected >= 0.0 && selected < static_cast<double>(std::size(kFFTSizes))) {
-        const int size = kFFTSizes[static_cast<std::size_t>(selected)];
-        GetAudioComponent()->SetParameterValue(
-            kFFTSizeParameter, (static_cast<float>(size) - kFFTSizeOffset) / kFFTSizeDivisor);
+    // Only the popup's own items write: a shown size that is not among them writes nothing.
+    if (const auto stored = FFTSizes().StoredValueOf(fftSize_->GetValue())) {
+        GetAudioComponent()->SetParameterValue(kFFTSizeParameter, *stored);
     }
     UpdateGraph();
 }

@@ -11,6 +11,7 @@
 #include "Module/RegistrationTable.hpp"
 #include "Module/StringHelpers.hpp"
 #include "controls/MessageHandler.hpp"
+#include "ui/FFTSizePopup.hpp"
 #include "kvocore/Localizer.hpp"
 #include "kvomediatypes/AudioChannelDescription.hpp"
 #include "ui/ViewHelpers.hpp"
@@ -24,9 +25,13 @@ constexpr int kFFTSizeParameter = 1;
 constexpr int kChannelParameter = 3;
 constexpr int kRangeParameter = 4;
 constexpr int kScaleParameter = 5;
-constexpr float kFFTSizeOffset = 32.0f;
 constexpr float kFFTSizeDivisor = 65504.0f; // 65536 - 32
 constexpr float kChannelDivisor = 33.0f;
+
+/// The FFT-size popup's sizes and how the parameter stores them.
+FFTSizePopup FFTSizes() {
+    return FFTSizePopup(GraphicPhaseShifterEditorView::kFFTSizes, kFFTSizeDivisor);
+}
 
 } // namespace
 
@@ -102,10 +107,7 @@ void GraphicPhaseShifterEditorView::ConnectControls() {
     GetControl("Range180", range180_);
     GetControl("Range360", range360_);
 
-    fftSize_->DeleteAllItems();
-    for (int size : kFFTSizes) {
-        fftSize_->AddItem(IntToUTF16String(static_cast<std::int32_t>(size)));
-    }
+    FFTSizes().FillItems(*fftSize_);
 
     channel_->DeleteAllItems();
     // A filter without an input bus has no channels to choose from.
@@ -203,9 +205,7 @@ void GraphicPhaseShifterEditorView::UpdateFFTSizePopup() {
     if (!fftSize_) {
         return;
     }
-    const float stored = GetAudioComponent()->GetParameterValue(kFFTSizeParameter);
-    const std::int32_t size = TruncToInt32(stored * kFFTSizeDivisor + kFFTSizeOffset);
-    fftSize_->SetValueString(IntToUTF16String(size), true);
+    FFTSizes().ShowStored(*fftSize_, GetAudioComponent()->GetParameterValue(kFFTSizeParameter));
 }
 
 void GraphicPhaseShifterEditorView::UpdateChannelPopup() {
@@ -240,13 +240,9 @@ void GraphicPhaseShifterEditorView::OnSplinesCheckboxChanged(
 
 void GraphicPhaseShifterEditorView::OnFFTSizePopupChanged(
     kvoui::controls::UI_ControlChangedMessage*) {
-    const double selected = fftSize_->GetValue();
-    // Only the popup's own items write; a shown size that is not among them (value -1) writes
-    // nothing.
-    if (selected >= 0.0 && selected < static_cast<double>(std::size(kFFTSizes))) {
-        const int size = kFFTSizes[static_cast<std::size_t>(selected)];
-        GetAudioComponent()->SetParameterValue(
-            kFFTSizeParameter, (static_cast<float>(size) - kFFTSizeOffset) / kFFTSizeDivisor);
+    // Only the popup's own items write: a shown size that is not among them writes nothing.
+    if (const auto stored = FFTSizes().StoredValueOf(fftSize_->GetValue())) {
+        GetAudioComponent()->SetParameterValue(kFFTSizeParameter, *stored);
     }
     SyncGraph();
 }

@@ -4,12 +4,10 @@
 #include <cmath>
 #include <utility>
 
-#include "controls/MessageHandler.hpp"
 #include "kvocore/Localizer.hpp"
 #include "kvoui/pintel/Handles.hpp"
 #include "oxc/CBezier.hpp"
 #include "ui/CurveGraphRulers.hpp"
-#include "ui/CurvePointParameters.hpp"
 
 namespace oxcui::ui {
 
@@ -23,19 +21,9 @@ constexpr int kVisibleStartParameter = 6;
 constexpr int kVisibleEndParameter = 7;
 constexpr int kPointCountParameter = 10;
 constexpr int kFirstPointParameter = 11;
-constexpr std::size_t kMaxPoints = 128;
-constexpr double kLowestFrequency = 20.0;
-constexpr int kRulerBackgroundColorID = 125;
 
 UTF16String Localized(const char* key) {
     return kvocore::config::Localizer::Get()->Localize(key);
-}
-
-int FrequencyParameter(std::size_t point) {
-    return kFirstPointParameter + 2 * static_cast<int>(point);
-}
-int PhaseParameter(std::size_t point) {
-    return FrequencyParameter(point) + 1;
 }
 
 } // namespace
@@ -75,14 +63,15 @@ float GraphicPhaseShifterGraph::PhaseOf(float normalised, bool range360) {
 
 GraphicPhaseShifterGraph::GraphicPhaseShifterGraph(
     boost::intrusive_ptr<kvoaudiofilterhost::AudioFilter> filter)
-    : UI_CurveEditor(filter->GetParameterValue(kScaleParameter) < 0.5f
-                         ? MakeLogRuler(false, kLowestFrequency, filter->sampleRate_ * 0.5f)
-                         : MakeLinearRuler(false, kLowestFrequency, filter->sampleRate_ * 0.5f),
-                     MakeLinearRuler(true, -360.0, 360.0)),
-      filter_(std::move(filter)) {
+    : StoredCurveGraph(filter,
+                       MakeFrequencyRuler(filter->GetParameterValue(kScaleParameter) < 0.5f,
+                                          filter->sampleRate_ * 0.5f),
+                       MakeLinearRuler(true, -360.0, 360.0),
+                       {kWritingPointsParameter, kVisibleStartParameter, kVisibleEndParameter,
+                        kPointCountParameter, kFirstPointParameter}) {
     logarithmic_ = Parameter(kScaleParameter) < 0.5f;
     range360_ = Parameter(kRangeParameter) >= 0.5f;
-    ApplyCurveGraphStyle(*this, kMaxPoints, kRulerBackgroundColorID);
+    ApplyCurveGraphStyle();
     UpdateRulers();
     const UTF16String hertz = Localized("$$$/GraphicPhaseShifter/GraphicPhaseShifterGraph/Hz=Hz");
     SetHorizontalLabel1(hertz);
@@ -95,26 +84,13 @@ GraphicPhaseShifterGraph::GraphicPhaseShifterGraph(
         Localized("$$$/GraphicPhaseShifter/GraphicPhaseShifterGraph/deg=#{deg}"));
     SetDrawHorizontalMinorTicks(true);
     SetDrawVerticalMinorTicks(true);
-    NotifyWhenChangedInteractively(
-        controls::MakeMessageHandler(&GraphicPhaseShifterGraph::OnInteractiveChange, this));
-}
-
-GraphicPhaseShifterGraph::~GraphicPhaseShifterGraph() {
-    phaseCache_.clear();
-    frequencyCache_.clear();
-    filter_.reset();
-}
-
-float GraphicPhaseShifterGraph::Nyquist() const {
-    return filter_->sampleRate_ * 0.5f;
+    ListenForEdits();
 }
 
 void GraphicPhaseShifterGraph::UpdateRulers() {
     const double nyquist = Nyquist();
     const double r = range360_ ? 360.0 : 180.0;
-    SetRulers(logarithmic_ ? MakeLogRuler(false, kLowestFrequency, nyquist)
-                           : MakeLinearRuler(false, kLowestFrequency, nyquist),
-              MakeLinearRuler(true, -r, r));
+    SetRulers(MakeFrequencyRuler(logarithmic_, nyquist), MakeLinearRuler(true, -r, r));
     if (range360_) {
         SetVerticalLabel1(
             Localized("$$$/GraphicPhaseShifter/GraphicPhaseShifterGraph/deg360=360#{deg}"));
@@ -129,21 +105,16 @@ void GraphicPhaseShifterGraph::UpdateRulers() {
     SetRanges(kLowestFrequency, nyquist, r, -r);
 }
 
-void GraphicPhaseShifterGraph::UpdateResponseData() {
+void GraphicPhaseShifterGraph::ShowChange() {
     UI_Invalidate();
 }
 
-void GraphicPhaseShifterGraph::UI_SizeChanged(const RectF& rect) {
-    UI_CurveEditor::UI_SizeChanged(rect);
-    UpdateCurvePointsFromComponent();
-}
-
-void GraphicPhaseShifterGraph::UpdateGraph() {
-    UpdateCurvePointsFromComponent();
+bool GraphicPhaseShifterGraph::CanWritePoints() const {
+    return GetContentRect().width > 0.0f;
 }
 
 void GraphicPhaseShifterGraph::SyncParameters() {
-    if (editing_) {
+    if (IsEditing()) {
         return;
     }
     bool scaleChanged = false;
@@ -163,9 +134,7 @@ void GraphicPhaseShifterGraph::SyncParameters() {
     }
 
     // A new range changes what every stored phase stands for: the points are read again.
-    const bool pointsChanged =
-        rangeChanged || StoredPointsDiffer(*filter_, kPointCountParameter, kFirstPointParameter,
-                                           kMaxPoints, frequencyCache_, phaseCache_);
+    const bool pointsChanged = rangeChanged || StoredPointsChanged();
 
     const bool splines = Parameter(kSplinesParameter) >= 0.5f;
     if (splines != splines_) {
@@ -177,68 +146,20 @@ void GraphicPhaseShifterGraph::SyncParameters() {
     }
 }
 
-void GraphicPhaseShifterGraph::UpdateCurvePointsFromComponent() {
-    const std::size_t count = StoredPointCount(Parameter(kPointCountParameter), kMaxPoints);
-    frequencyCache_.resize(count);
-    phaseCache_.resize(count);
-    const float nyquist = Nyquist();
-    std::vector<CurvePoint> points;
-    points.reserve(count);
-    for (std::size_t i = 0; i < count; ++i) {
-        const float n = Parameter(FrequencyParameter(i));
-        const float m = Parameter(PhaseParameter(i));
-        frequencyCache_[i] = n;
-        phaseCache_[i] = m;
-        points.emplace_back(static_cast<std::uint32_t>(i),
-                            std::make_pair(FrequencyOf(n, logarithmic_, nyquist),
-                                           static_cast<double>(PhaseOf(m, range360_))));
-    }
-    SetCurvePoints(points);
-    SetEndPointFlags(*this, count);
-    UI_Invalidate();
+std::pair<double, double> GraphicPhaseShifterGraph::PointOf(float frequency, float phase) const {
+    return {FrequencyOf(frequency, logarithmic_, Nyquist()),
+            static_cast<double>(PhaseOf(phase, range360_))};
 }
 
-void GraphicPhaseShifterGraph::CurvePointsToComponent(const std::vector<CurvePoint>& points) {
-    if (!(GetContentRect().width > 0.0f)) {
-        return;
-    }
-    const float nyquist = Nyquist();
-    filter_->SyncParameterValue(kWritingPointsParameter, 1.0f);
-    filter_->SyncParameterValue(kPointCountParameter,
-                                static_cast<float>(static_cast<double>(points.size()) / 128.0));
-    for (std::size_t i = 0; i < points.size(); ++i) {
-        const auto& c = points[i].coordinates;
-        filter_->SetParameterValue(FrequencyParameter(i),
-                                   NormalisedFrequency(c.first, logarithmic_, nyquist));
-        filter_->SetParameterValue(PhaseParameter(i), NormalisedPhase(c.second, range360_));
-    }
-    filter_->SyncParameterValue(kWritingPointsParameter, 0.0f);
-    UI_Invalidate();
-}
-
-void GraphicPhaseShifterGraph::OnInteractiveChange(
-    kvoui::controls::UI_InteractiveControlChangedMessage* message) {
-    if (FollowCurveEdit(message->GetChangeMessage(), editing_)) {
-        CurvePointsToComponent(GetCurvePoints());
-    }
+std::pair<float, float>
+GraphicPhaseShifterGraph::StoredPairOf(const std::pair<double, double>& point) const {
+    return {NormalisedFrequency(point.first, logarithmic_, Nyquist()),
+            NormalisedPhase(point.second, range360_)};
 }
 
 void GraphicPhaseShifterGraph::ResetPoints() {
     CurvePointsToComponent({CurvePoint(0, {kLowestFrequency, 0.0}),
                             CurvePoint(1, {static_cast<double>(Nyquist()), 0.0})});
-}
-
-void GraphicPhaseShifterGraph::SetCurrentRange(double horizontalStart, double horizontalEnd,
-                                               double verticalStart, double verticalEnd) {
-    UI_CurveEditor::SetCurrentRange(horizontalStart, horizontalEnd, verticalStart, verticalEnd);
-    const float nyquist = Nyquist();
-    if (nyquist > 0.0f) {
-        filter_->SyncParameterValue(kVisibleStartParameter,
-                                    static_cast<float>(horizontalStart / nyquist));
-        filter_->SyncParameterValue(kVisibleEndParameter,
-                                    static_cast<float>(horizontalEnd / nyquist));
-    }
-    UI_Invalidate();
 }
 
 void GraphicPhaseShifterGraph::DrawCurvePoints(kvoui::pintel::Pintel* context) const {

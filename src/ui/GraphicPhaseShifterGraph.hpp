@@ -1,13 +1,12 @@
 #pragma once
 
-#include <vector>
+#include <utility>
 
 #include <boost/intrusive_ptr.hpp>
 
 #include "Module/Export.hpp"
 #include "kvoaudiofilterhost/AudioFilter.hpp"
-#include "kvoui/controls/UI_ControlMessages.hpp"
-#include "uit/controls/UI_CurveEditor.hpp"
+#include "ui/StoredCurveGraph.hpp"
 
 namespace oxcui::ui {
 
@@ -20,25 +19,18 @@ namespace oxcui::ui {
 /// 10 the count / 128, then from 11 one pair (normalised frequency, normalised phase) per
 /// point. 0 spline drawing, 2 the points-being-written flag, 4 the range (360 from 0.5),
 /// 5 the scale (logarithmic below 0.5), 6 and 7 the visible frequency range / Nyquist.
-class OXCUI_EXPORT GraphicPhaseShifterGraph : public uit::controls::UI_CurveEditor {
+class OXCUI_EXPORT GraphicPhaseShifterGraph : public StoredCurveGraph {
 public:
     /// Reads the scale and the range; reads no points (the first `SyncParameters` or size
     /// change does).
     explicit GraphicPhaseShifterGraph(boost::intrusive_ptr<kvoaudiofilterhost::AudioFilter> filter);
-    ~GraphicPhaseShifterGraph() override;
 
-    void UI_SizeChanged(const RectF& rect) override;
-    /// Follows the visible range into parameters 6 and 7.
-    void SetCurrentRange(double horizontalStart, double horizontalEnd, double verticalStart,
-                         double verticalEnd) override;
     /// The phase curve (segments or spline), then the point handles.
     void DrawCurvePoints(kvoui::pintel::Pintel* context) const override;
 
     /// Follows the filter: scale, range, spline drawing and the points; nothing while the user
     /// drags. Called by the view after each poll and after each of its handlers.
     void SyncParameters();
-    /// Re-reads the points from the filter.
-    void UpdateGraph();
     /// Writes two points, 20 Hz and Nyquist at 0 degrees; the control takes them up at the next
     /// `SyncParameters`. Writes nothing while the control has no width.
     void ResetPoints();
@@ -46,7 +38,6 @@ public:
     bool IsLogarithmic() const { return logarithmic_; }
     bool IsRange360() const { return range360_; }
     bool IsSplines() const { return splines_; }
-    bool IsEditing() const { return editing_; }
 
     /// The conversions between points and stored values under a scale and a range, for a
     /// Nyquist frequency `nyquist`.
@@ -55,18 +46,19 @@ public:
     static float NormalisedPhase(double degrees, bool range360);
     static float PhaseOf(float normalised, bool range360);
 
+protected:
+    /// A stored pair is (normalised frequency, normalised phase) under the current scale and
+    /// range.
+    std::pair<double, double> PointOf(float frequency, float phase) const override;
+    std::pair<float, float> StoredPairOf(const std::pair<double, double>& point) const override;
+    /// Redraws: the phase curve is drawn from the points.
+    void ShowChange() override;
+    /// Only once the control has a width.
+    bool CanWritePoints() const override;
+
 private:
     void UpdateRulers();
-    void UpdateResponseData();
-    void CurvePointsToComponent(const std::vector<CurvePoint>& points);
-    void UpdateCurvePointsFromComponent();
-    void OnInteractiveChange(kvoui::controls::UI_InteractiveControlChangedMessage* message);
-    float Nyquist() const;
-    float Parameter(int index) const { return filter_->GetParameterValue(index); }
 
-    boost::intrusive_ptr<kvoaudiofilterhost::AudioFilter> filter_;
-    std::vector<float> frequencyCache_;
-    std::vector<float> phaseCache_;
     bool logarithmic_ = false;
     bool range360_ = false;
     bool splines_ = false;

@@ -1,6 +1,5 @@
 #include "ui/ScientificFilterEditorView.hpp"
 
-#include <cctype>
 #include <cmath>
 #include <utility>
 
@@ -9,69 +8,19 @@
 #include "Module/CodedViewCreator.hpp"
 #include "Module/Module.hpp"
 #include "controls/MessageHandler.hpp"
-#include "kvocore/Localizer.hpp"
 #include "kvocore/UTF16String.hpp"
 #include "kvoui/pintel/Handles.hpp"
 #include "kvoui/ui/Theme.hpp"
 #include "oxc/GenericParameterInfo.hpp"
 #include "oxc/ScientificFilter.hpp"
 #include "ui/SFGraph.hpp"
+#include "ui/ScientificFilterParameters.hpp"
 
 namespace oxcui::ui {
 
+using namespace scientific_filter;
+
 namespace {
-
-constexpr int kTypeParameter = 0;
-constexpr int kModeParameter = 1;
-constexpr int kOrderParameter = 2;
-constexpr int kDesignParameter = 3;
-constexpr int kStopAttenuationParameter = 4;
-constexpr int kLowerEdgeLow = 5;
-constexpr int kLowerEdgeHigh = 6;
-constexpr int kUpperEdgeLow = 7;
-constexpr int kUpperEdgeHigh = 8;
-constexpr int kPassRippleParameter = 9;
-constexpr int kMasterGainParameter = 11;
-constexpr int kLastObservedParameter = 12;
-
-constexpr int kBessel = 0;
-constexpr int kButterworth = 1;
-constexpr int kChebychev = 2;
-constexpr int kElliptical = 3;
-constexpr int kLowPass = 1;
-constexpr int kHighPass = 2;
-constexpr int kBandPass = 3;
-constexpr int kBandStop = 4;
-
-// Columns of the enable table.
-constexpr int kStopAttenuationColumn = 0;
-constexpr int kPassRippleColumn = 1;
-constexpr int kActualRippleColumn = 2;
-constexpr int kHighWidthColumn = 3;
-constexpr int kHighCutoffColumn = 4;
-constexpr int kTransitionRadioColumn = 5;
-constexpr int kTransitionNumberColumn = 6;
-constexpr int kColumnCount = 7;
-
-/// Which field groups apply, by row type * 4 + mode - 1 and column.
-constexpr unsigned char kEnableTable[16][kColumnCount] = {
-    {0, 0, 0, 0, 0, 0, 0}, // Bessel low pass
-    {0, 0, 0, 0, 0, 0, 0}, // Bessel high pass
-    {0, 0, 0, 0, 1, 0, 0}, // Bessel band pass
-    {0, 0, 0, 0, 1, 0, 0}, // Bessel band stop
-    {1, 0, 0, 0, 0, 1, 1}, // Butterworth low pass
-    {1, 0, 0, 0, 0, 1, 1}, // Butterworth high pass
-    {1, 0, 0, 1, 1, 1, 1}, // Butterworth band pass
-    {1, 0, 0, 1, 1, 1, 1}, // Butterworth band stop
-    {1, 1, 1, 0, 0, 1, 1}, // Chebychev low pass
-    {1, 1, 1, 0, 0, 1, 1}, // Chebychev high pass
-    {1, 1, 1, 1, 1, 1, 1}, // Chebychev band pass
-    {1, 1, 1, 1, 1, 1, 1}, // Chebychev band stop
-    {1, 0, 0, 0, 0, 1, 1}, // Elliptical low pass
-    {1, 0, 0, 0, 0, 1, 1}, // Elliptical high pass
-    {1, 0, 0, 1, 1, 1, 1}, // Elliptical band pass
-    {1, 0, 0, 1, 1, 1, 1}, // Elliptical band stop
-};
 
 constexpr float kRadioFontSize = 11.0f;
 constexpr float kRadioButtonWidth = 14.0f; // the radio's circle
@@ -80,12 +29,6 @@ constexpr float kRadioHeight = 15.0f;
 constexpr float kChartRadioSpacing = 15.0f;
 constexpr float kPopupColumnWidth = 120.0f;
 
-constexpr const char* kDecibelKey = "$$$/ScientificFilter/SFGraph/dB=dB";
-
-UTF16String Localized(const char* key) {
-    return kvocore::config::Localizer::Get()->Localize(key);
-}
-
 /// A display value truncated to an int, as types, modes and the design flag are read. A value
 /// that has no int (NaN, out of range) counts as -1, which names no type, mode or popup item.
 int Truncate(double value) {
@@ -93,18 +36,6 @@ int Truncate(double value) {
         return -1;
     }
     return static_cast<int>(value);
-}
-
-bool EqualsIgnoringCase(const UTF16String& text, const char* ascii) {
-    std::size_t i = 0;
-    for (; ascii[i] != '\0'; ++i) {
-        if (i >= text.size() || text[i] > 0x7f ||
-            std::tolower(static_cast<unsigned char>(text[i])) !=
-                std::tolower(static_cast<unsigned char>(ascii[i]))) {
-            return false;
-        }
-    }
-    return i == text.size();
 }
 
 } // namespace
@@ -205,30 +136,6 @@ void ScientificFilterEditorView::SetParameter(int index, float storedValue) {
 
 void ScientificFilterEditorView::UpdateGraph() {
     graph_->UpdateGraph();
-}
-
-double ScientificFilterEditorView::RoundToPrecision(double x, std::int16_t precision) {
-    if (precision <= 0) {
-        return x;
-    }
-    const double half = 0.5 / precision;
-    const double scaled = (x >= 0.0 ? x + half : x - half) * precision;
-    if (!(std::fabs(scaled) < 2147483648.0)) {
-        return x; // no 32-bit integer to truncate to
-    }
-    return static_cast<double>(static_cast<std::int32_t>(scaled)) / precision;
-}
-
-double ScientificFilterEditorView::RoundToNearest(double x) {
-    const double down = std::floor(x);
-    return x - down >= 0.5 ? std::ceil(x) : down;
-}
-
-bool ScientificFilterEditorView::IsEnabledByTable(int type, int mode, int column) {
-    if (type < 0 || type > 3 || mode < 1 || mode > 4 || column < 0 || column >= kColumnCount) {
-        return false;
-    }
-    return kEnableTable[type * 4 + mode - 1][column] != 0;
 }
 
 // ---- Wiring ----------------------------------------------------------------------------------
@@ -633,258 +540,6 @@ void ScientificFilterEditorView::OnPresetChanged() {
     SetAllowObserverNotificationDuringSyncParameters(false);
     OnSuspendedStateChanged();
     UpdateGraph();
-}
-
-// ---- Control-state rules -------------------------------------------------------------------
-
-void ScientificFilterEditorView::SetControlGroupState(bool enabled, int column) {
-    const bool disabled = !enabled;
-    switch (column) {
-    case kStopAttenuationColumn:
-        stopAttenuationNumber_->SetDisabled(disabled);
-        stopAttenuationLabel_->SetDisabled(disabled);
-        break;
-    case kPassRippleColumn:
-        passRippleNumber_->SetDisabled(disabled);
-        passRippleLabel_->SetDisabled(disabled);
-        break;
-    case kActualRippleColumn:
-        actualRippleValue_->SetDisabled(disabled);
-        actualRippleLabel_->SetDisabled(disabled);
-        break;
-    case kHighWidthColumn:
-        highWidthNumber_->SetDisabled(disabled);
-        highWidthLabel_->SetDisabled(disabled);
-        break;
-    case kHighCutoffColumn:
-        highCutoffNumber_->SetDisabled(disabled);
-        highCutoffLabel_->SetDisabled(disabled);
-        break;
-    case kTransitionRadioColumn:
-        if (disabled && transitionRadio_->GetValue() != 0.0) {
-            // The transition bandwidth no longer applies: the design goes over to the order.
-            orderRadio_->SetValue(1.0);
-            transitionRadio_->SetValue(0.0);
-            SetParameter(kDesignParameter, StoredValue(kDesignParameter, 1.0f));
-            UpdateDesignModeControls();
-        }
-        transitionRadio_->SetDisabled(disabled);
-        break;
-    case kTransitionNumberColumn:
-        transitionNumber_->SetDisabled(disabled);
-        break;
-    default:
-        break;
-    }
-}
-
-void ScientificFilterEditorView::ApplyEnableRow(int type, int mode) {
-    for (int column = 0; column < kColumnCount; ++column) {
-        SetControlGroupState(IsEnabledByTable(type, mode, column), column);
-    }
-    UpdateDesignModeControls();
-}
-
-void ScientificFilterEditorView::UpdateDesignModeControls() {
-    if (IsOrderDesign()) {
-        orderNumber_->SetDisabled(false);
-        SetControlGroupState(false, kTransitionNumberColumn);
-        SetControlGroupState(false, kHighWidthColumn);
-    } else {
-        orderNumber_->SetDisabled(true);
-        const bool suspended = IsSuspended();
-        SetControlGroupState(suspended && IsEnabledByTable(type_, mode_, kTransitionNumberColumn),
-                             kTransitionNumberColumn);
-        SetControlGroupState(suspended && IsEnabledByTable(type_, mode_, kHighWidthColumn),
-                             kHighWidthColumn);
-    }
-    UpdateStopAttenuationState(IsOrderDesign());
-}
-
-void ScientificFilterEditorView::UpdateStopAttenuationState(bool designByOrder) {
-    const bool enabled =
-        IsSuspended() && (type_ == kElliptical ||
-                          ((type_ == kButterworth || type_ == kChebychev) && !designByOrder));
-    SetControlGroupState(enabled, kStopAttenuationColumn);
-}
-
-void ScientificFilterEditorView::OnSuspendedStateChanged() {
-    if (!connected_) {
-        return;
-    }
-    if (IsSuspended()) {
-        cutoffNumber_->UI_SetDisabled(false);
-        cutoffLabel_->UI_SetDisabled(false);
-        SetControlGroupState(IsEnabledByTable(type_, mode_, kHighCutoffColumn), kHighCutoffColumn);
-        if (transitionRadio_->GetValue() != 0.0) {
-            SetControlGroupState(IsEnabledByTable(type_, mode_, kTransitionNumberColumn),
-                                 kTransitionNumberColumn);
-            SetControlGroupState(IsEnabledByTable(type_, mode_, kHighWidthColumn),
-                                 kHighWidthColumn);
-        } else {
-            transitionNumber_->SetDisabled(true);
-            highWidthNumber_->SetDisabled(true);
-            highWidthLabel_->SetDisabled(true);
-        }
-        SetControlGroupState(IsEnabledByTable(type_, mode_, kPassRippleColumn), kPassRippleColumn);
-        SetControlGroupState(IsEnabledByTable(type_, mode_, kActualRippleColumn),
-                             kActualRippleColumn);
-    } else {
-        cutoffNumber_->UI_SetDisabled(true);
-        cutoffLabel_->UI_SetDisabled(true);
-        highCutoffNumber_->SetDisabled(true);
-        highCutoffLabel_->SetDisabled(true);
-        highCutoffNumber_->UI_SetDisabled(true);
-        highCutoffLabel_->UI_SetDisabled(true);
-        transitionNumber_->SetDisabled(true);
-        highWidthNumber_->SetDisabled(true);
-        highWidthLabel_->SetDisabled(true);
-        passRippleNumber_->SetDisabled(true);
-        passRippleLabel_->SetDisabled(true);
-        actualRippleValue_->SetDisabled(true);
-        actualRippleLabel_->SetDisabled(true);
-    }
-    UpdateStopAttenuationState(IsOrderDesign());
-}
-
-// ---- Frequency, order and ripple fields -------------------------------------------------------
-
-void ScientificFilterEditorView::UpdateCutoffControls() {
-    const float f5 = DisplayValue(kLowerEdgeLow);
-    const float f6 = DisplayValue(kLowerEdgeHigh);
-    const bool showsUpperEdge = mode_ == kBandPass || (mode_ == kHighPass && type_ != kElliptical);
-    const double s = SampleRate();
-    cutoffNumber_->SetValue(RoundToPrecision(s * (showsUpperEdge ? f6 : f5), 100));
-    transitionNumber_->SetValue(RoundToPrecision(s * static_cast<double>(f6 - f5), 100));
-}
-
-void ScientificFilterEditorView::UpdateHighCutoffControls() {
-    const float f7 = DisplayValue(kUpperEdgeLow);
-    const float f8 = DisplayValue(kUpperEdgeHigh);
-    const bool showsLowerEdge = mode_ == kHighPass || mode_ == kBandPass;
-    const double s = SampleRate();
-    highCutoffNumber_->SetValue(RoundToPrecision(s * (showsLowerEdge ? f7 : f8), 100));
-    highWidthNumber_->SetValue(RoundToPrecision(s * static_cast<double>(f8 - f7), 100));
-}
-
-void ScientificFilterEditorView::FrequencyControlsToComponent() {
-    const double s = SampleRate();
-    // 1 Hz up to 1 Hz below the sample rate; a value that is not a number counts as 1 Hz.
-    auto held = [s](double hertz) {
-        if (!(hertz > 1.0)) {
-            return 1.0;
-        }
-        return hertz > s - 1.0 ? s - 1.0 : hertz;
-    };
-    double c = held(cutoffNumber_->GetValue()) / s;
-    double tb = transitionNumber_->GetValue() / s;
-    double h = held(highCutoffNumber_->GetValue()) / s;
-    double w = highWidthNumber_->GetValue() / s;
-    if (IsOrderDesign()) {
-        // The transition widths follow the cutoffs.
-        tb = c * 0.125;
-        w = h * 0.125;
-    }
-    if (mode_ != kLowPass && mode_ != kHighPass && !(h > c)) {
-        // Band modes (and unknown ones) keep the upper pair 100 Hz above the lower.
-        h = c + 100.0 / s;
-        if (h > (s - 1.0) / s) {
-            h = (s - 1.0) / s;
-            c = std::min(c, (s - 100.0) / s);
-        }
-    }
-    double p[4];
-    if (mode_ == kHighPass && type_ == kElliptical) {
-        p[0] = c, p[1] = c + tb, p[2] = h, p[3] = h + w;
-    } else if (mode_ == kHighPass || mode_ == kBandPass) {
-        p[0] = c - tb, p[1] = c, p[2] = h, p[3] = h + w;
-    } else {
-        // Low pass, band stop and any other mode.
-        p[0] = c, p[1] = c + tb, p[2] = h - w, p[3] = h;
-    }
-    for (int i = 0; i < 4; ++i) {
-        const int index = kLowerEdgeLow + i;
-        SetParameter(index, StoredValue(index, static_cast<float>(p[i])));
-    }
-}
-
-void ScientificFilterEditorView::ResetFrequencyRanges() {
-    const double nyquist = SampleRate() * 0.5;
-    for (const auto& number : {cutoffNumber_, highCutoffNumber_}) {
-        number->SetMinValue(0.0);
-        number->SetMaxValue(nyquist);
-    }
-}
-
-void ScientificFilterEditorView::UpdateFrequencyRanges() {
-    const double nyquist = SampleRate() * 0.5;
-    if (mode_ == kLowPass || mode_ == kHighPass) {
-        ResetFrequencyRanges();
-    } else if (mode_ == kBandPass || mode_ == kBandStop) {
-        const double cutoff = cutoffNumber_->GetValue();
-        const double highCutoff = highCutoffNumber_->GetValue();
-        cutoffNumber_->SetMinValue(0.0);
-        cutoffNumber_->SetMaxValue(highCutoff - 1.0);
-        highCutoffNumber_->SetMinValue(cutoff + 1.0);
-        highCutoffNumber_->SetMaxValue(nyquist);
-    }
-}
-
-void ScientificFilterEditorView::ResetOrderRange() {
-    orderNumber_->SetMinValue(0.0);
-    orderNumber_->SetMaxValue(66.0);
-}
-
-void ScientificFilterEditorView::UpdateOrderRange() {
-    const bool plain = mode_ == kLowPass || mode_ == kHighPass;
-    const bool band = mode_ == kBandPass || mode_ == kBandStop;
-    auto set = [this](double lo, double hi) {
-        orderNumber_->SetMinValue(lo);
-        orderNumber_->SetMaxValue(hi);
-    };
-    switch (type_) {
-    case kBessel:
-        if (plain) {
-            set(0.0, 6.0);
-        } else if (band) {
-            set(2.0, 6.0);
-        }
-        break;
-    case kButterworth:
-    case kElliptical:
-        if (plain) {
-            set(1.0, 66.0);
-        } else if (band) {
-            set(1.0, 40.0);
-        }
-        break;
-    case kChebychev:
-        set(1.0, 18.0);
-        break;
-    default:
-        set(0.0, 40.0);
-        break;
-    }
-}
-
-void ScientificFilterEditorView::UpdateOrderFromDesign() {
-    if (scientificFilter_ != nullptr) {
-        orderNumber_->SetValue(RoundToNearest(scientificFilter_->QueryOrderValues()));
-    }
-}
-
-void ScientificFilterEditorView::UpdateActualRippleText() {
-    double r = 0.0;
-    if (type_ != kBessel && type_ != kButterworth && scientificFilter_ != nullptr) {
-        r = scientificFilter_->QueryActualRipple();
-    }
-    UTF16String text = kvocore::utility::NumberToString(r, 1, 5, 0, 31);
-    // A ripple that is not a number shows as none.
-    if (std::isnan(r) || EqualsIgnoringCase(text, "nan")) {
-        text = kvocore::utility::NumberToString(0.0, 1, 5, 0, 31);
-    }
-    text += Localized(kDecibelKey);
-    actualRippleValue_->SetValue(text);
 }
 
 boost::intrusive_ptr<controls::AudioComponentEditorViewBase>

@@ -65,7 +65,7 @@ protected:
     void ConnectControls() override;
 
 private:
-    // Wiring.
+    // Wiring and handlers (ScientificFilterEditorView.cpp).
     void SetUpPopup(const boost::intrusive_ptr<kvoui::controls::UI_Popup>& popup, int index);
     void SetUpMasterGain();
     void SetUpDesignRadios();
@@ -92,14 +92,14 @@ private:
     void SelectChart(int chart);
     void SetParameter(int index, float storedValue);
 
-    // Control-state rules.
+    // Control-state rules (ScientificFilterControlStates.cpp).
     void SetControlGroupState(bool enabled, int column);
     void ApplyEnableRow(int type, int mode);
     void UpdateDesignModeControls();
     void UpdateStopAttenuationState(bool designByOrder);
     bool IsSuspended() const;
 
-    // Frequency, order and ripple fields.
+    // Frequency, order and ripple fields (ScientificFilterDesignFields.cpp).
     void UpdateCutoffControls();
     void UpdateHighCutoffControls();
     void FrequencyControlsToComponent();

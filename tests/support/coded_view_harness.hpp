@@ -1,10 +1,14 @@
 #pragma once
 
+#include <cmath>
+#include <functional>
+#include <sstream>
 #include <stdexcept>
 #include <string>
 #include <vector>
 
 #include <boost/intrusive_ptr.hpp>
+#include <gtest/gtest.h>
 
 #include "Module/Module.hpp"
 #include "controls/AudioComponentEditorViewBase.hpp"
@@ -71,5 +75,78 @@ private:
     kvoui::pintel::RecordingSupplier supplier_;
     boost::intrusive_ptr<kvoui::ui::UI_Node> window_{new kvoui::ui::UI_Node};
 };
+
+/// A test fixture over one coded view: the harness, the stand-in filter and the view, and a way
+/// to reach the view's controls by name. A test makes `filter_` as it needs, then `OpenView`.
+class CodedViewTest : public ::testing::Test {
+public:
+    /// Makes a view of one filter (a view factory function such as `CreateDopplerEditorView`).
+    using ViewFactory =
+        std::function<boost::intrusive_ptr<oxcui::controls::AudioComponentEditorViewBase>(
+            boost::intrusive_ptr<kvoaudiofilterhost::AudioFilter>)>;
+
+    /// Opens `create`'s view on `filter_`, runs `beforeAttach`, attaches the view (which
+    /// starts its poll) and forgets the calls the filter saw so far. Throws when no view comes.
+    void OpenView(const ViewFactory& create, const std::function<void()>& beforeAttach = {}) {
+        view_ = create(filter_);
+        if (!view_) {
+            throw std::runtime_error("the factory made no view");
+        }
+        if (beforeAttach) {
+            beforeAttach();
+        }
+        harness_.Attach(view_);
+        filter_->ClearCalls();
+    }
+
+    /// The view's control `name`, as a `T`; throws when absent or of another class.
+    template <class T>
+    T& Control(const std::string& name) {
+        return CodedViewHarness::Find<T>(*view_, name);
+    }
+
+    CodedViewHarness harness_;
+    boost::intrusive_ptr<oxc::StandInFilter> filter_;
+    boost::intrusive_ptr<oxcui::controls::AudioComponentEditorViewBase> view_;
+};
+
+/// Whether `calls` are `expected`, one by one: the same kinds and indices, values within
+/// `tolerance`. On a mismatch says which calls differ, or both lists when their lengths differ.
+inline ::testing::AssertionResult CallsAre(const std::vector<oxc::FilterCall>& calls,
+                                           const std::vector<oxc::FilterCall>& expected,
+                                           double tolerance = 2e-6) {
+    auto text = [](const oxc::FilterCall& c) {
+        std::ostringstream out;
+        out << oxc::FilterCallKindName(c.kind) << " " << c.index << " " << c.value;
+        return out.str();
+    };
+    if (calls.size() != expected.size()) {
+        std::ostringstream out;
+        out << calls.size() << " calls where " << expected.size() << " were expected; got:";
+        for (const auto& c : calls) {
+            out << " [" << text(c) << "]";
+        }
+        out << "; expected:";
+        for (const auto& c : expected) {
+            out << " [" << text(c) << "]";
+        }
+        return ::testing::AssertionFailure() << out.str();
+    }
+    std::ostringstream mismatches;
+    for (std::size_t i = 0; i < calls.size(); ++i) {
+        const auto& c = calls[i];
+        const auto& e = expected[i];
+        // Written as in EXPECT_NEAR: a NaN on either side is a mismatch.
+        if (c.kind != e.kind || c.index != e.index ||
+            !(std::fabs(static_cast<double>(c.value) - static_cast<double>(e.value)) <=
+              tolerance)) {
+            mismatches << " call " << i << " is [" << text(c) << "], expected [" << text(e) << "];";
+        }
+    }
+    if (!mismatches.str().empty()) {
+        return ::testing::AssertionFailure() << mismatches.str();
+    }
+    return ::testing::AssertionSuccess();
+}
 
 } // namespace testsupport

@@ -15,8 +15,9 @@ namespace {
 using oxc::FilterCall;
 using Kind = oxc::FilterCall::Kind;
 using testsupport::CodedViewHarness;
+using testsupport::CodedViewTest;
 
-class AmplifyEditorViewTest : public ::testing::Test {
+class AmplifyEditorViewTest : public CodedViewTest {
 protected:
     /// Opens the view over a filter of `channels` channels, the first two at `gain` (stored).
     void Open(float channels = 2, float gain = 96.0f / 144.0f) {
@@ -25,21 +26,15 @@ protected:
         for (int i = 2; i < filter_->GetParameterCount(); ++i) {
             filter_->SetValue(i, gain);
         }
-        view_ = oxcui::ui::CreateAmplifyEditorView(filter_);
-        harness_.Attach(view_);
-        container_ =
-            &CodedViewHarness::Find<kvoui::ui::UI_SubView>(*view_, "GainControlsContainer");
-        link_ = &CodedViewHarness::Find<kvoui::controls::UI_Checkbox>(*view_, "LinkChannels");
-        filter_->ClearCalls();
+        OpenView(oxcui::ui::CreateAmplifyEditorView);
+        container_ = &Control<kvoui::ui::UI_SubView>("GainControlsContainer");
+        link_ = &Control<kvoui::controls::UI_Checkbox>("LinkChannels");
     }
 
     uit::controls::UI_EditNumber& Slider(std::size_t channel) {
         return dynamic_cast<uit::controls::UI_EditNumber&>(*container_->ChildAt(channel));
     }
 
-    CodedViewHarness harness_;
-    boost::intrusive_ptr<oxc::StandInFilter> filter_;
-    boost::intrusive_ptr<oxcui::controls::AudioComponentEditorViewBase> view_;
     kvoui::ui::UI_SubView* container_ = nullptr;
     kvoui::controls::UI_Checkbox* link_ = nullptr;
 };

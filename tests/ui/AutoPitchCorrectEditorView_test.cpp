@@ -22,12 +22,14 @@ using Kind = oxc::FilterCall::Kind;
 using kvoui::controls::UI_HotTextNumber;
 using kvoui::controls::UI_Popup;
 using kvoui::controls::UI_StaticText;
+using testsupport::CallsAre;
 using testsupport::CodedViewHarness;
+using testsupport::CodedViewTest;
 using uit::controls::UI_EditNumber;
 
 constexpr float kNaN = std::numeric_limits<float>::quiet_NaN();
 
-class AutoPitchCorrectViewTest : public ::testing::Test {
+class AutoPitchCorrectViewTest : public CodedViewTest {
 public:
     void SetUp() override { Open(); }
 
@@ -39,15 +41,9 @@ public:
         if (prepare) {
             prepare(*filter_);
         }
-        view_ = oxcui::ui::CreateAutoPitchCorrectView(filter_);
-        harness_.Attach(view_);
-        filter_->ClearCalls();
+        OpenView(oxcui::ui::CreateAutoPitchCorrectView);
     }
 
-    template <class T>
-    T& Control(const std::string& name) {
-        return CodedViewHarness::Find<T>(*view_, name);
-    }
     UI_Popup& Popup(const std::string& name) { return Control<UI_Popup>(name); }
     UI_EditNumber& Slider(const std::string& name) { return Control<UI_EditNumber>(name); }
     oxcui::ui::CorrectionMeterView& Meter() {
@@ -67,10 +63,6 @@ public:
     bool KeyDisabled() {
         return Popup("KeyID").IsDisabled() && Control<UI_StaticText>("KeyLabelID").IsDisabled();
     }
-
-    CodedViewHarness harness_;
-    boost::intrusive_ptr<oxc::StandInFilter> filter_;
-    boost::intrusive_ptr<oxcui::controls::AudioComponentEditorViewBase> view_;
 };
 
 TEST_F(AutoPitchCorrectViewTest, ConnectsControlsFromTheParameters) {
@@ -165,13 +157,7 @@ TEST_F(AutoPitchCorrectViewTest, ControlChangesWriteTheirParameters) {
     for (const auto& c : cases) {
         Open(true);
         ASSERT_TRUE(c.act(*this)) << c.name;
-        const auto calls = filter_->GetCalls();
-        ASSERT_EQ(calls.size(), c.calls.size()) << c.name;
-        for (std::size_t i = 0; i < calls.size(); ++i) {
-            EXPECT_EQ(calls[i].kind, c.calls[i].kind) << c.name << " " << i;
-            EXPECT_EQ(calls[i].index, c.calls[i].index) << c.name << " " << i;
-            EXPECT_NEAR(calls[i].value, c.calls[i].value, 2e-6) << c.name << " " << i;
-        }
+        EXPECT_TRUE(CallsAre(filter_->GetCalls(), c.calls)) << c.name;
     }
 }
 

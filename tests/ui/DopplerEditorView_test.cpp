@@ -17,7 +17,9 @@ namespace {
 
 using oxc::FilterCall;
 using Kind = oxc::FilterCall::Kind;
+using testsupport::CallsAre;
 using testsupport::CodedViewHarness;
+using testsupport::CodedViewTest;
 
 /// Stored values of the Doppler component's display units.
 float StoredDistance(float metres) {
@@ -27,7 +29,7 @@ float StoredVelocity(float mps) {
     return (mps - 0.1f) / (355.0f - 0.1f);
 }
 
-class DopplerEditorViewTest : public ::testing::Test {
+class DopplerEditorViewTest : public CodedViewTest {
 public:
     void SetUp() override { Open(); }
 
@@ -35,15 +37,9 @@ public:
         filter_ = CodedViewHarness::MakeFilter("Doppler");
         filter_->SetNumberOfInputChannels(inputChannels);
         filter_->suspended_ = suspended ? 1 : 0;
-        view_ = oxcui::ui::CreateDopplerEditorView(filter_);
-        harness_.Attach(view_);
-        filter_->ClearCalls();
+        OpenView(oxcui::ui::CreateDopplerEditorView);
     }
 
-    template <class T>
-    T& Control(const char* name) {
-        return CodedViewHarness::Find<T>(*view_, name);
-    }
     kvoui::controls::UI_HotTextNumber& HotText(const char* name) {
         return Control<kvoui::controls::UI_HotTextNumber>(name);
     }
@@ -56,10 +52,6 @@ public:
     std::size_t LabelSet() {
         return Control<uit::controls::UI_OptionalView>("OptionalLabels").GetVisibleChildIndex();
     }
-
-    CodedViewHarness harness_;
-    boost::intrusive_ptr<oxc::StandInFilter> filter_;
-    boost::intrusive_ptr<oxcui::controls::AudioComponentEditorViewBase> view_;
 };
 
 TEST_F(DopplerEditorViewTest, ConnectsControlsAndGraphFromTheParameters) {
@@ -179,13 +171,7 @@ TEST_F(DopplerEditorViewTest, ControlChangesWriteTheirParameters) {
     for (const auto& c : cases) {
         Open(2, true);
         ASSERT_TRUE(c.act(*this)) << c.name;
-        const auto calls = filter_->GetCalls();
-        ASSERT_EQ(calls.size(), c.calls.size()) << c.name;
-        for (std::size_t i = 0; i < calls.size(); ++i) {
-            EXPECT_EQ(calls[i].kind, c.calls[i].kind) << c.name << " " << i;
-            EXPECT_EQ(calls[i].index, c.calls[i].index) << c.name << " " << i;
-            EXPECT_NEAR(calls[i].value, c.calls[i].value, 2e-6) << c.name << " " << i;
-        }
+        EXPECT_TRUE(CallsAre(filter_->GetCalls(), c.calls)) << c.name;
     }
 }
 

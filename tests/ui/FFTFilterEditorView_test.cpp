@@ -15,27 +15,24 @@ namespace {
 
 using oxc::FilterCall;
 using Kind = oxc::FilterCall::Kind;
+using testsupport::CallsAre;
 using testsupport::CodedViewHarness;
+using testsupport::CodedViewTest;
 
 constexpr float kNyquist = 22050.0f;
 
-class FFTFilterEditorViewTest : public ::testing::Test {
+class FFTFilterEditorViewTest : public CodedViewTest {
 public:
     void SetUp() override { Open(false); }
 
     void Open(bool suspended) {
         filter_ = CodedViewHarness::MakeFilter("FFTFilter");
         filter_->suspended_ = suspended ? 1 : 0;
-        view_ = oxcui::ui::CreateFFTFilterEditorView(filter_);
-        view_->GetContentSizeChangedSignal().connect([this] { ++sizeSignals_; });
-        harness_.Attach(view_);
-        filter_->ClearCalls();
+        OpenView(oxcui::ui::CreateFFTFilterEditorView, [this] {
+            view_->GetContentSizeChangedSignal().connect([this] { ++sizeSignals_; });
+        });
     }
 
-    template <class T>
-    T& Control(const char* name) {
-        return CodedViewHarness::Find<T>(*view_, name);
-    }
     kvoui::controls::UI_Popup& Popup(const char* name) {
         return Control<kvoui::controls::UI_Popup>(name);
     }
@@ -49,9 +46,6 @@ public:
         return Control<oxcui::ui::FFTFilterGraph>("FFTFilterGraph");
     }
 
-    CodedViewHarness harness_;
-    boost::intrusive_ptr<oxc::StandInFilter> filter_;
-    boost::intrusive_ptr<oxcui::controls::AudioComponentEditorViewBase> view_;
     int sizeSignals_ = 0;
 };
 
@@ -158,13 +152,7 @@ TEST_F(FFTFilterEditorViewTest, ControlChangesWriteTheirParameters) {
     for (const auto& c : cases) {
         Open(true);
         ASSERT_TRUE(c.act(*this)) << c.name;
-        const auto calls = filter_->GetCalls();
-        ASSERT_EQ(calls.size(), c.calls.size()) << c.name;
-        for (std::size_t i = 0; i < calls.size(); ++i) {
-            EXPECT_EQ(calls[i].kind, c.calls[i].kind) << c.name << " " << i;
-            EXPECT_EQ(calls[i].index, c.calls[i].index) << c.name << " " << i;
-            EXPECT_NEAR(calls[i].value, c.calls[i].value, 2e-6) << c.name << " " << i;
-        }
+        EXPECT_TRUE(CallsAre(filter_->GetCalls(), c.calls)) << c.name;
     }
 }
 

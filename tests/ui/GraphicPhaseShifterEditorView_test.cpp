@@ -17,11 +17,13 @@ namespace {
 using oxc::FilterCall;
 using Kind = oxc::FilterCall::Kind;
 using kvomediatypes::AudioChannelDescription;
+using testsupport::CallsAre;
 using testsupport::CodedViewHarness;
+using testsupport::CodedViewTest;
 
 constexpr float kNyquist = 22050.0f;
 
-class GraphicPhaseShifterEditorViewTest : public ::testing::Test {
+class GraphicPhaseShifterEditorViewTest : public CodedViewTest {
 public:
     void SetUp() override { Open(); }
 
@@ -38,15 +40,9 @@ public:
         }
         filter_->SetNumberOfInputChannels(static_cast<int>(channels.size()));
         filter_->suspended_ = suspended ? 1 : 0;
-        view_ = oxcui::ui::CreateGraphicPhaseShifterEditorView(filter_);
-        harness_.Attach(view_);
-        filter_->ClearCalls();
+        OpenView(oxcui::ui::CreateGraphicPhaseShifterEditorView);
     }
 
-    template <class T>
-    T& Control(const char* name) {
-        return CodedViewHarness::Find<T>(*view_, name);
-    }
     kvoui::controls::UI_RadioButton& Radio(const char* name) {
         return Control<kvoui::controls::UI_RadioButton>(name);
     }
@@ -63,10 +59,6 @@ public:
         }
         return out;
     }
-
-    CodedViewHarness harness_;
-    boost::intrusive_ptr<oxc::StandInFilter> filter_;
-    boost::intrusive_ptr<oxcui::controls::AudioComponentEditorViewBase> view_;
 };
 
 TEST_F(GraphicPhaseShifterEditorViewTest, ConnectsControlsFromTheParameters) {
@@ -185,13 +177,7 @@ TEST_F(GraphicPhaseShifterEditorViewTest, ControlChangesWriteTheirParameters) {
     for (const auto& c : cases) {
         Open(true);
         ASSERT_TRUE(c.act(*this)) << c.name;
-        const auto calls = filter_->GetCalls();
-        ASSERT_EQ(calls.size(), c.calls.size()) << c.name;
-        for (std::size_t i = 0; i < calls.size(); ++i) {
-            EXPECT_EQ(calls[i].kind, c.calls[i].kind) << c.name << " " << i;
-            EXPECT_EQ(calls[i].index, c.calls[i].index) << c.name << " " << i;
-            EXPECT_NEAR(calls[i].value, c.calls[i].value, 2e-6) << c.name << " " << i;
-        }
+        EXPECT_TRUE(CallsAre(filter_->GetCalls(), c.calls)) << c.name;
     }
 }
 

@@ -20,7 +20,9 @@ using kvoui::controls::UI_Checkbox;
 using kvoui::controls::UI_HotTextNumber;
 using kvoui::controls::UI_Popup;
 using kvoui::controls::UI_TextButton;
+using testsupport::CallsAre;
 using testsupport::CodedViewHarness;
+using testsupport::CodedViewTest;
 
 constexpr float kNyquist = 22050.0f;
 constexpr float kNaN = std::numeric_limits<float>::quiet_NaN();
@@ -33,22 +35,16 @@ float StoredDb(float db) {
     return (db + 96.0f) / 192.0f;
 }
 
-class NotchFilterEditorViewTest : public ::testing::Test {
+class NotchFilterEditorViewTest : public CodedViewTest {
 public:
     void SetUp() override { Open(); }
 
     void Open(float sampleRate = 2.0f * kNyquist) {
         filter_ = CodedViewHarness::MakeFilter("Notch");
         filter_->sampleRate_ = sampleRate;
-        view_ = oxcui::ui::CreateNotchFilterEditorView(filter_);
-        harness_.Attach(view_);
-        filter_->ClearCalls();
+        OpenView(oxcui::ui::CreateNotchFilterEditorView);
     }
 
-    template <class T>
-    T& Control(const std::string& name) {
-        return CodedViewHarness::Find<T>(*view_, name);
-    }
     UI_HotTextNumber& HotText(const std::string& name) { return Control<UI_HotTextNumber>(name); }
     oxcui::ui::NotchFilterGraph& Graph() { return Control<oxcui::ui::NotchFilterGraph>("Graph"); }
     UI_Popup& Width() { return Control<UI_Popup>("NotchWidth"); }
@@ -65,10 +61,6 @@ public:
         }
         return out;
     }
-
-    CodedViewHarness harness_;
-    boost::intrusive_ptr<oxc::StandInFilter> filter_;
-    boost::intrusive_ptr<oxcui::controls::AudioComponentEditorViewBase> view_;
 };
 
 TEST_F(NotchFilterEditorViewTest, ConnectsSectionAndSharedControls) {
@@ -158,13 +150,7 @@ TEST_F(NotchFilterEditorViewTest, ControlChangesWriteTheirParameters) {
     for (const auto& c : cases) {
         Open();
         ASSERT_TRUE(c.act(*this)) << c.name;
-        const auto calls = Edits();
-        ASSERT_EQ(calls.size(), c.calls.size()) << c.name;
-        for (std::size_t i = 0; i < calls.size(); ++i) {
-            EXPECT_EQ(calls[i].kind, c.calls[i].kind) << c.name << " " << i;
-            EXPECT_EQ(calls[i].index, c.calls[i].index) << c.name << " " << i;
-            EXPECT_NEAR(calls[i].value, c.calls[i].value, 2e-6) << c.name << " " << i;
-        }
+        EXPECT_TRUE(CallsAre(Edits(), c.calls)) << c.name;
     }
 }
 

@@ -58,12 +58,7 @@ protected:
 
     static void ExpectCalls(const std::vector<FilterCall>& calls,
                             const std::vector<FilterCall>& expected, const char* what) {
-        ASSERT_EQ(calls.size(), expected.size()) << what;
-        for (std::size_t i = 0; i < calls.size(); ++i) {
-            EXPECT_EQ(calls[i].kind, expected[i].kind) << what << " " << i;
-            EXPECT_EQ(calls[i].index, expected[i].index) << what << " " << i;
-            EXPECT_NEAR(calls[i].value, expected[i].value, 1e-6) << what << " " << i;
-        }
+        EXPECT_TRUE(testsupport::CallsAre(calls, expected, 1e-6)) << what;
     }
 
     CodedViewHarness harness_;

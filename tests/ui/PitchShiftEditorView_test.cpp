@@ -15,26 +15,21 @@ namespace {
 using oxc::FilterCall;
 using Kind = oxc::FilterCall::Kind;
 using testsupport::CodedViewHarness;
+using testsupport::CodedViewTest;
 
 double Ratio(double semitones) {
     return std::pow(2.0, semitones / 12.0);
 }
 
-class PitchShiftEditorViewTest : public ::testing::Test {
+class PitchShiftEditorViewTest : public CodedViewTest {
 public:
     void SetUp() override { Open(); }
 
     void Open() {
         filter_ = CodedViewHarness::MakeFilter("PitchShift");
-        view_ = oxcui::ui::CreatePitchShiftEditorView(filter_);
-        harness_.Attach(view_);
-        filter_->ClearCalls();
+        OpenView(oxcui::ui::CreatePitchShiftEditorView);
     }
 
-    template <class T>
-    T& Control(const char* name) {
-        return CodedViewHarness::Find<T>(*view_, name);
-    }
     uit::controls::UI_EditNumber& Semitones() {
         return Control<uit::controls::UI_EditNumber>("PS_SemiTones");
     }
@@ -58,10 +53,6 @@ public:
                 Control<kvoui::controls::UI_RadioButton>("PS_PrecisionMedium").GetValue(),
                 Control<kvoui::controls::UI_RadioButton>("PS_PrecisionHigh").GetValue()};
     }
-
-    CodedViewHarness harness_;
-    boost::intrusive_ptr<oxc::StandInFilter> filter_;
-    boost::intrusive_ptr<oxcui::controls::AudioComponentEditorViewBase> view_;
 };
 
 TEST_F(PitchShiftEditorViewTest, ConnectsRangesValuesAndLabels) {

@@ -21,6 +21,7 @@ using oxc::FilterCall;
 using Kind = oxc::FilterCall::Kind;
 using oxcui::ui::ScientificFilterEditorView;
 using testsupport::CodedViewHarness;
+using testsupport::CodedViewTest;
 
 constexpr double S = 44100.0;
 
@@ -37,16 +38,12 @@ std::vector<FilterCall> Concat(std::vector<FilterCall> a, const std::vector<Filt
     return a;
 }
 
-class ScientificFilterEditorViewTest : public ::testing::Test {
+class ScientificFilterEditorViewTest : public CodedViewTest {
 public:
     void SetUp() override { filter_ = CodedViewHarness::MakeFilter("ScientificFilter"); }
 
     /// Opens the view on the filter as it is now and forgets the calls made so far.
-    void Open() {
-        view_ = oxcui::ui::CreateScientificFilterEditorView(filter_);
-        harness_.Attach(view_);
-        filter_->ClearCalls();
-    }
+    void Open() { OpenView(oxcui::ui::CreateScientificFilterEditorView); }
     oxc::components::ScientificFilter& Filter() {
         return dynamic_cast<oxc::components::ScientificFilter&>(*filter_);
     }
@@ -58,10 +55,6 @@ public:
         filter_->SetValue(8, static_cast<float>(f8 / S));
     }
 
-    template <class T>
-    T& Control(const char* name) {
-        return CodedViewHarness::Find<T>(*view_, name);
-    }
     kvoui::controls::UI_HotTextNumber& Number(const char* name) {
         return Control<kvoui::controls::UI_HotTextNumber>(name);
     }
@@ -79,10 +72,6 @@ public:
     }
     oxcui::ui::SFGraph& Graph() { return Control<oxcui::ui::SFGraph>("Graph"); }
     bool Enabled(const char* name) { return Control<kvoui::ui::UI_Node>(name).UI_IsEnabled(); }
-
-    CodedViewHarness harness_;
-    boost::intrusive_ptr<oxc::StandInFilter> filter_;
-    boost::intrusive_ptr<oxcui::controls::AudioComponentEditorViewBase> view_;
 };
 
 TEST_F(ScientificFilterEditorViewTest, ConnectsValuesRangesAndLayout) {

@@ -1,6 +1,7 @@
 #include "ui/StereoExpanderEditorView.hpp"
 
 #include <stdexcept>
+#include <utility>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -14,17 +15,21 @@ namespace {
 
 using oxc::FilterCall;
 using testsupport::CodedViewHarness;
+using testsupport::CodedViewTest;
 using uit::controls::UI_EditNumber;
 
-class StereoExpanderTest : public ::testing::Test {
+class StereoExpanderTest : public CodedViewTest {
 protected:
+    StereoExpanderTest() { filter_ = CodedViewHarness::MakeFilter("StereoExpander"); }
+
+    /// Opens the view through the module's factory, as the host does.
     void Open() {
-        view_ = oxcui::module::ComponentUIFactory::GetInstance().CreateViewForComponent(filter_);
-        ASSERT_TRUE(view_);
-        pan_ = &CodedViewHarness::Find<UI_EditNumber>(*view_, "SE_Slider_Pan");
-        expand_ = &CodedViewHarness::Find<UI_EditNumber>(*view_, "SE_Slider_Expand");
-        harness_.Attach(view_);
-        filter_->ClearCalls();
+        OpenView([](boost::intrusive_ptr<kvoaudiofilterhost::AudioFilter> filter) {
+            return oxcui::module::ComponentUIFactory::GetInstance().CreateViewForComponent(
+                std::move(filter));
+        });
+        pan_ = &Control<UI_EditNumber>("SE_Slider_Pan");
+        expand_ = &Control<UI_EditNumber>("SE_Slider_Expand");
     }
     std::vector<float> Writes(int index) const {
         std::vector<float> out;
@@ -36,10 +41,6 @@ protected:
         return out;
     }
 
-    CodedViewHarness harness_;
-    boost::intrusive_ptr<oxc::StandInFilter> filter_ =
-        CodedViewHarness::MakeFilter("StereoExpander");
-    boost::intrusive_ptr<oxcui::controls::AudioComponentEditorViewBase> view_;
     UI_EditNumber* pan_ = nullptr;
     UI_EditNumber* expand_ = nullptr;
 };

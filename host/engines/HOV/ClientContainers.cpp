@@ -278,7 +278,8 @@ XUBContainer NewEPSClient(void* client, XUBProc e0, XUBProc e1, XUBProc e2, XUBP
 
 // --- OPI objects ------------------------------------------------------------------------------
 
-XUBError NewOPIV4(XUBContainer*) {
+XUBError NewOPIV4(XUBContainer* result, std::uintptr_t, std::uintptr_t) {
+    *result = nullptr;
     return nullptr;
 }
 
@@ -342,8 +343,8 @@ XUBContainer NewVirtualImageIterator(void* client, XUBProc getTile, XUBProc dest
     auto* record = new Record{client, {getTile}, destroy};
     return MakeClientContainer(kIteratorClientSignature, record);
 }
-XUBContainer NewVirtualImageTile() {
-    return nullptr;
+std::uintptr_t NewVirtualImageTile(XUBContainer, std::uintptr_t, std::uintptr_t) {
+    return 0;
 }
 XUBContainer NewVirtualImageProducer(void* client, XUBProc op1, XUBProc op2, XUBProc op4,
                                      XUBProc destroy, XUBProc op3) {

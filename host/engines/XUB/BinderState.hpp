@@ -1,6 +1,8 @@
 #pragma once
 
-// Inner state of the stand-in binder, shared by its source files. Not for clients.
+// Inner state of the stand-in binder, shared by its source files (one per service: Binder.cpp for
+// the registry, lookup and acquisition, then BinderErrors, BinderStrings, BinderMemory,
+// BinderCache, BinderContainers and BinderStreams). Not for clients.
 
 #include <cstdint>
 #include <functional>
@@ -81,6 +83,7 @@ struct State {
     xub::XUBBlockSizeProc blockSize = nullptr;
     xub::XUBErrorCallback errorCallback = nullptr;
     std::vector<std::string> reported;
+    int callsAfterRelease = 0;
     std::vector<std::string> events;
 
     std::set<xub::XUBError> errors;
@@ -104,12 +107,27 @@ struct State {
 
 State& S();
 
+/// The registration list of one service: (interface name, its procedures) pairs.
+using InterfaceList = std::vector<std::pair<const char*, std::vector<MethodEntry>>>;
+
+/// A procedure of any signature as a table entry.
+template <class F>
+xub::XUBProc P(F f) {
+    return reinterpret_cast<xub::XUBProc>(f);
+}
+/// The procedure behind the methods the stand-in does not implement: answers 0.
+std::uintptr_t UnsupportedProc();
+
 void RegisterLocked(const std::string& iface, const std::string& method,
                     const std::string& procedure, xub::XUBProc address);
 bool UnregisterLocked(const std::string& iface);
 xub::XUBError NewErrorLocked(const char* message, const char* component, std::uint32_t id,
                              std::uintptr_t w1, std::uintptr_t w2);
 xub::XUBError CoreErrorLocked(std::uint32_t number);
+
+/// An atom of `text` (null for a null text) with one reference for the caller; with `mayFail`
+/// it honours `FailNextAtoms`. The lock is held by the caller.
+xub::XUBStringAtom NewStringAtomLocked(const char* text, bool mayFail = true);
 
 /// Atoms and errors for the other binder files (each takes the lock itself).
 xub::XUBStringAtom NewAtom(const char* text);
@@ -124,12 +142,27 @@ bool IsLiveContainerLocked(xub::XUBContainer c);
 ContainerState* StateOf(xub::XUBContainer c);
 void DestroyContainerLocked(xub::XUBContainer c);
 
-/// Registration lists of the container interface and of the stream, filter and progress
-/// interfaces (the latter in BinderStreams.cpp).
-std::vector<std::pair<const char*, std::vector<MethodEntry>>> ContainerInterfaceEntries();
-std::vector<std::pair<const char*, std::vector<MethodEntry>>> StreamInterfaceEntries();
+/// Registration lists of the services, each in its own file: the cache, error, memory and
+/// shared-buffer, string and container interfaces, and the stream, filter and progress ones.
+InterfaceList CacheInterfaceEntries();
+InterfaceList ErrorInterfaceEntries();
+InterfaceList MemoryInterfaceEntries();
+InterfaceList StringInterfaceEntries();
+InterfaceList ContainerInterfaceEntries();
+InterfaceList StreamInterfaceEntries();
 
 } // namespace engines::binder::detail
+
+// Binder objects. The handle types are declared opaque in XUBInterface.hpp; their layout is the
+// binder's own business (each service file defines the objects only it uses), except for
+// containers, whose primary instance (found through "GetOffsetToPrimaryInstance") holds the
+// implementation's signature text in its second word.
+
+/// A string atom: its text and the references held on it.
+struct xub::XUBStringAtomObject {
+    int references = 1;
+    std::string text;
+};
 
 /// A container: its state, then its primary instance.
 struct xub::XUBContainerObject {

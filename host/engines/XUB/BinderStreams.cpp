@@ -17,15 +17,6 @@ namespace engines::binder {
 namespace detail {
 namespace {
 
-template <class F>
-xub::XUBProc P(F f) {
-    return reinterpret_cast<xub::XUBProc>(f);
-}
-
-std::uintptr_t UnsupportedProc() {
-    return 0;
-}
-
 constexpr const char* kMemoryStream = "XUBPositionableMemoryStream";
 constexpr const char* kClientSimple = "XUBClientSimpleStream";
 constexpr const char* kClientRewindable = "XUBClientRewindableStream";
@@ -456,7 +447,7 @@ void DefineStreamImplementationsLocked() {
 
 } // namespace
 
-std::vector<std::pair<const char*, std::vector<MethodEntry>>> StreamInterfaceEntries() {
+InterfaceList StreamInterfaceEntries() {
     DefineStreamImplementationsLocked();
     const xub::XUBProc none = P(&UnsupportedProc);
     return {

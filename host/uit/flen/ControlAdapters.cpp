@@ -6,6 +6,8 @@
 #include <cstdio>
 #include <cstring>
 #include <map>
+#include <memory>
+#include <utility>
 #include <vector>
 
 #include <boost/make_shared.hpp>
@@ -214,52 +216,82 @@ private:
     any_regular_t value_;
 };
 
+/// The base of the adapters that show a button: a picture button, or a text button showing the
+/// layout's "name"; either with the tooltip "alt".
+class ButtonFaceAdapter : public FlenAdapter {
+protected:
+    /// `pictures` reads the pictures of a picture button; it may be null when none is made.
+    ButtonFaceAdapter(const velmor::dictionary_t& p, const kvobraskflen::FactoryToken& t,
+                      std::unique_ptr<PictureSource> pictures)
+        : FlenAdapter(p, t), pictures_(std::move(pictures)) {}
+
+    /// Makes the button, a picture button showing `image` when `picture` holds, and makes it the
+    /// adapter's node; a `toggle` holds the state its cell gives it.
+    void MakeButton(bool picture, const std::string& image, bool toggle) {
+        if (picture) {
+            picture_ = new kvoui::controls::UI_PictureButton;
+            picture_->SetImageSupplyFunction(pictures_->Handler());
+            picture_->SetImageName(image);
+            button_ = picture_;
+        } else {
+            auto* text = new kvoui::controls::UI_TextButton;
+            text->SetText(Label("name"));
+            // It springs back after each click: a toggle's state is its cell's, not a latch.
+            text->GetAppearance().springLoaded = true;
+            textWidth_ = TextWidth(text->GetText());
+            button_ = text;
+        }
+        button_->SetToggle(toggle);
+        button_->UI_SetTooltip(Label("alt"));
+        SetNode(button_);
+    }
+
+    /// A picture button measures as the picture `image` (a square of `side` without one) and
+    /// `border` more each way; a text button as its text and `textBorder` more, `textHeight` high.
+    void MeasureButton(velmor::extents_t& result, const std::string& image, std::int32_t side,
+                       std::int32_t border, std::int32_t textBorder, std::int32_t textHeight) {
+        if (picture_) {
+            std::int32_t w = side, h = side;
+            if (auto found = pictures_->Get(image, false)) {
+                w = found->GetWidth();
+                h = found->GetHeight();
+            }
+            Leaf(result, w + border, h + border);
+        } else {
+            Leaf(result, textWidth_ + textBorder, textHeight);
+        }
+    }
+
+    std::unique_ptr<PictureSource> pictures_;
+    boost::intrusive_ptr<kvoui::controls::UI_Button> button_;
+    boost::intrusive_ptr<kvoui::controls::UI_PictureButton> picture_;
+
+private:
+    std::int32_t textWidth_ = 0;
+};
+
 /// toggle_button and oxd_picture_toggle_button: a button that shows itself pressed while the
 /// cell equals its value (value_on, default true); a click writes the value, or value_off
 /// (default false) when it was pressed.
-class ToggleAdapter : public FlenAdapter {
+class ToggleAdapter : public ButtonFaceAdapter {
 public:
     ToggleAdapter(const velmor::dictionary_t& p, const kvobraskflen::FactoryToken& t, bool pictures)
-        : FlenAdapter(p, t),
-          pictures_(t.holder ? new PictureSource(*t.holder, t.supplier) : nullptr) {
+        : ButtonFaceAdapter(
+              p, t, t.holder ? std::make_unique<PictureSource>(*t.holder, t.supplier) : nullptr) {
         cell_ = Cell("bind");
         on_ = Param("value_on") ? *Param("value_on")
                                 : (Param("value") ? *Param("value") : any_regular_t(true));
         off_ = Param("value_off") ? *Param("value_off") : any_regular_t(false);
         onImage_ = Text("on_image", Text("image"));
         offImage_ = Text("off_image", onImage_);
-        if (pictures || !onImage_.empty()) {
-            picture_ = new kvoui::controls::UI_PictureButton;
-            picture_->SetImageSupplyFunction(pictures_->Handler());
-            picture_->SetImageName(offImage_);
-            button_ = picture_;
-        } else {
-            auto* text = new kvoui::controls::UI_TextButton;
-            text->SetText(Label("name"));
-            // The cell holds the state: the button must not latch on its own.
-            text->GetAppearance().springLoaded = true;
-            textWidth_ = TextWidth(text->GetText());
-            button_ = text;
-        }
-        button_->SetToggle(true);
-        button_->UI_SetTooltip(Label("alt"));
-        SetNode(button_);
+        MakeButton(pictures || !onImage_.empty(), offImage_, true);
         button_->NotifyWhenChanged(Handler([this] { Write(cell_, pressed_ ? off_ : on_); }));
     }
     std::vector<kvobraskflen::WidgetChoice> GetChoices() const override {
         return TwoStates(button_, cell_, on_, off_);
     }
     void measure(velmor::extents_t& result) override {
-        if (picture_) {
-            std::int32_t w = 24, h = 24;
-            if (auto image = pictures_->Get(onImage_, false)) {
-                w = image->GetWidth();
-                h = image->GetHeight();
-            }
-            Leaf(result, w + 4, h + 4);
-        } else {
-            Leaf(result, textWidth_ + 16);
-        }
+        MeasureButton(result, onImage_, 24, 4, 16, kControlHeight);
     }
     void Connect() override {
         Watch(cell_, [this](const any_regular_t& v) {
@@ -272,23 +304,19 @@ public:
     }
 
 private:
-    std::unique_ptr<PictureSource> pictures_;
-    boost::intrusive_ptr<kvoui::controls::UI_Button> button_;
-    boost::intrusive_ptr<kvoui::controls::UI_PictureButton> picture_;
     velmor::name_t cell_;
     any_regular_t on_, off_;
     std::string onImage_, offImage_;
-    std::int32_t textWidth_ = 0;
     bool pressed_ = false;
 };
 
 /// button: a text or picture button. With "bind" and "value" it is enabled while the cell
 /// equals the value; a click writes "value" (or, without one, the bound cell's value) into
 /// the cell "bind_output".
-class ButtonAdapter : public FlenAdapter {
+class ButtonAdapter : public ButtonFaceAdapter {
 public:
     ButtonAdapter(const velmor::dictionary_t& p, const kvobraskflen::FactoryToken& t)
-        : FlenAdapter(p, t), pictures_(new PictureSource(*t.holder, t.supplier)) {
+        : ButtonFaceAdapter(p, t, std::make_unique<PictureSource>(*t.holder, t.supplier)) {
         cell_ = Cell("bind");
         output_ = Cell("bind_output");
         if (const any_regular_t* v = Param("value")) {
@@ -296,21 +324,7 @@ public:
             hasValue_ = true;
         }
         image_ = Text("image");
-        if (!image_.empty()) {
-            picture_ = new kvoui::controls::UI_PictureButton;
-            picture_->SetImageSupplyFunction(pictures_->Handler());
-            picture_->SetImageName(image_);
-            button_ = picture_;
-        } else {
-            auto* text = new kvoui::controls::UI_TextButton;
-            text->SetText(Label("name"));
-            // A push button: it springs back after each click instead of latching.
-            text->GetAppearance().springLoaded = true;
-            textWidth_ = TextWidth(text->GetText());
-            button_ = text;
-        }
-        button_->UI_SetTooltip(Label("alt"));
-        SetNode(button_);
+        MakeButton(!image_.empty(), image_, false);
         button_->NotifyWhenChanged(Handler([this] {
             if (!output_)
                 return;
@@ -318,16 +332,7 @@ public:
         }));
     }
     void measure(velmor::extents_t& result) override {
-        if (picture_) {
-            std::int32_t w = 20, h = 20;
-            if (auto image = pictures_->Get(image_, false)) {
-                w = image->GetWidth();
-                h = image->GetHeight();
-            }
-            Leaf(result, w + 6, h + 6);
-        } else {
-            Leaf(result, textWidth_ + 20, 22);
-        }
+        MeasureButton(result, image_, 20, 6, 20, 22);
     }
     void Connect() override {
         if (cell_ && hasValue_)
@@ -336,14 +341,10 @@ public:
     }
 
 private:
-    std::unique_ptr<PictureSource> pictures_;
-    boost::intrusive_ptr<kvoui::controls::UI_Button> button_;
-    boost::intrusive_ptr<kvoui::controls::UI_PictureButton> picture_;
     velmor::name_t cell_, output_;
     any_regular_t value_;
     bool hasValue_ = false;
     std::string image_;
-    std::int32_t textWidth_ = 0;
 };
 
 /// popup: a label and a popup of items ({name, value} dictionaries, [name, value] pairs, or

@@ -1,14 +1,14 @@
+// The name tables of the font engine's interfaces, and their cached procedure tables.
+
 #include "graphics_binding/GY/GlyphorInterfaces.hpp"
 
-#include "graphics_binding/HOV/HOVInterfaces.hpp"
-
 namespace XUB_T_MT {
-namespace {
+
 constexpr NamePair kGYGDICacheInterfacePairs[] = {
     {"NewGDICache", "GYGDICacheNewGDICacheProc"},
     {"", ""},
 };
-GlobalProcTable<1> gGYGDICacheInterface{};
+XUB_T_MT_DEFINE_CACHED_INTERFACE(GYGDICacheInterface, kGYGDICacheInterfacePairs);
 
 constexpr NamePair kGYNewTextInterfacePairs[] = {
     {"NewText", "GYNewTextProcV3"},
@@ -17,28 +17,29 @@ constexpr NamePair kGYNewTextInterfacePairs[] = {
     {"NewFontInstCPText", "GYNewTextFontInstanceCPProcV2"},
     {"", ""},
 };
-GlobalProcTable<4> gGYNewTextInterface{};
+XUB_T_MT_DEFINE_CACHED_INTERFACE(GYNewTextInterface, kGYNewTextInterfacePairs);
 
 constexpr NamePair kGYNewTextListInterfacePairs[] = {
     {"NewTextList", "GYNewTextListProc"},
     {"NewEmptyTextList", "GYNewTextListEmptyProc"},
     {"", ""},
 };
-GlobalProcTable<2> gGYNewTextListInterface{};
+XUB_T_MT_DEFINE_CACHED_INTERFACE(GYNewTextListInterface, kGYNewTextListInterfacePairs);
 
 constexpr NamePair kGYNewTextWithCTMListInterfacePairs[] = {
     {"NewTextList", "GYNewTextWithCTMListProcV2"},
     {"NewEmptyTextList", "GYNewTextWithCTMListEmptyProc"},
     {"", ""},
 };
-GlobalProcTable<2> gGYNewTextWithCTMListInterface{};
+XUB_T_MT_DEFINE_CACHED_INTERFACE(GYNewTextWithCTMListInterface,
+                                 kGYNewTextWithCTMListInterfacePairs);
 
 constexpr NamePair kGYBaseInterfacePairs[] = {
     {"AddRef", "GYBaseAddRefProc"},
     {"Release", "GYBaseReleaseProc"},
     {"", ""},
 };
-GlobalProcTable<2> gGYBaseInterface{};
+XUB_T_MT_DEFINE_CACHED_INTERFACE(GYBaseInterface, kGYBaseInterfacePairs);
 
 constexpr NamePair kGYFontDictInterfacePairs[] = {
     {"Type3FontInfoNewBBoxMatrix", "GYType3FontInfoNewBBoxMatrixProcV2"},
@@ -239,7 +240,7 @@ constexpr NamePair kGYFontDictInterfacePairs[] = {
     {"FontValuesSetFullName", "GYFontValuesSetFullNameProc"},
     {"", ""},
 };
-GlobalProcTable<195> gGYFontDictInterface{};
+XUB_T_MT_DEFINE_CACHED_INTERFACE(GYFontDictInterface, kGYFontDictInterfacePairs);
 
 constexpr NamePair kGYCMapInterfacePairs[] = {
     {"NewCMap", "GYCMapNewCMapProc"},
@@ -250,7 +251,7 @@ constexpr NamePair kGYCMapInterfacePairs[] = {
     {"GetROS", "GYCMapGetROSProc"},
     {"", ""},
 };
-GlobalProcTable<6> gGYCMapInterface{};
+XUB_T_MT_DEFINE_CACHED_INTERFACE(GYCMapInterface, kGYCMapInterfacePairs);
 
 constexpr NamePair kGYEncodingInterfacePairs[] = {
     {"NewFromPreDefEncoding", "GYEncodingNewFromPreDefEncodingProc"},
@@ -270,13 +271,13 @@ constexpr NamePair kGYEncodingInterfacePairs[] = {
     {"ResolveGlyphNamesWithPostTable", "GYEncodingResolveGlyphNamesWithPostTableProc"},
     {"", ""},
 };
-GlobalProcTable<15> gGYEncodingInterface{};
+XUB_T_MT_DEFINE_CACHED_INTERFACE(GYEncodingInterface, kGYEncodingInterfacePairs);
 
 constexpr NamePair kGYNewPSEmitterInterfacePairs[] = {
     {"NewPSEmitter", "GYNewPSEmitterNewPSEmitterProc"},
     {"", ""},
 };
-GlobalProcTable<1> gGYNewPSEmitterInterface{};
+XUB_T_MT_DEFINE_CACHED_INTERFACE(GYNewPSEmitterInterface, kGYNewPSEmitterInterfacePairs);
 
 constexpr NamePair kGYFontSetInterfacePairs[] = {
     {"NewProc", "GYFontSetNewProc"},
@@ -304,14 +305,14 @@ constexpr NamePair kGYFontSetInterfacePairs[] = {
     {"Sync", "GYFontSetSyncProc"},
     {"", ""},
 };
-GlobalProcTable<23> gGYFontSetInterface{};
+XUB_T_MT_DEFINE_CACHED_INTERFACE(GYFontSetInterface, kGYFontSetInterfacePairs);
 
 constexpr NamePair kGYFamilyInterfacePairs[] = {
     {"GetNumFonts", "GYFamilyGetNumFontsProc"},
     {"GetNthFont", "GYFamilyGetNthFontProc"},
     {"", ""},
 };
-GlobalProcTable<2> gGYFamilyInterface{};
+XUB_T_MT_DEFINE_CACHED_INTERFACE(GYFamilyInterface, kGYFamilyInterfacePairs);
 
 constexpr NamePair kGYFamilyListInterfacePairs[] = {
     {"NewList", "GYFamilyListNewListProc"},
@@ -321,7 +322,7 @@ constexpr NamePair kGYFamilyListInterfacePairs[] = {
     {"GetNthFamily", "GYFamilyListGetNthFamilyProc"},
     {"", ""},
 };
-GlobalProcTable<5> gGYFamilyListInterface{};
+XUB_T_MT_DEFINE_CACHED_INTERFACE(GYFamilyListInterface, kGYFamilyListInterfacePairs);
 
 constexpr NamePair kGYPSFontGeneratorInterfacePairs[] = {
     {"NewPSFontGenerator", "GYPSFontGeneratorNewPSFontGeneratorProcV2"},
@@ -331,7 +332,7 @@ constexpr NamePair kGYPSFontGeneratorInterfacePairs[] = {
     {"GetRasterWarningInfo", "GYPSFontGeneratorGetRasterWarningInfoProc"},
     {"", ""},
 };
-GlobalProcTable<5> gGYPSFontGeneratorInterface{};
+XUB_T_MT_DEFINE_CACHED_INTERFACE(GYPSFontGeneratorInterface, kGYPSFontGeneratorInterfacePairs);
 
 constexpr NamePair kGYFontInstanceInterfacePairs[] = {
     {"NewFontInstance", "GYFontInstanceNewFontInstanceProcV3"},
@@ -353,7 +354,7 @@ constexpr NamePair kGYFontInstanceInterfacePairs[] = {
     {"GetRasterWarningInfo", "GYFontInstanceGetRasterWarningInfoProc"},
     {"", ""},
 };
-GlobalProcTable<17> gGYFontInstanceInterface{};
+XUB_T_MT_DEFINE_CACHED_INTERFACE(GYFontInstanceInterface, kGYFontInstanceInterfacePairs);
 
 constexpr NamePair kGYTranslatorInterfacePairs[] = {
     {"NewTranslator", "GYTranslatorNewTranslatorProc"},
@@ -363,14 +364,14 @@ constexpr NamePair kGYTranslatorInterfacePairs[] = {
     {"TranslateGlyphID", "GYTranslatorTranslateGlyphIDProc"},
     {"", ""},
 };
-GlobalProcTable<5> gGYTranslatorInterface{};
+XUB_T_MT_DEFINE_CACHED_INTERFACE(GYTranslatorInterface, kGYTranslatorInterfacePairs);
 
 constexpr NamePair kGYUniSupportInterfacePairs[] = {
     {"GetSupportedVersion", "GYUniSupportGetSupportedVersionProc"},
     {"ConvertUTF", "GYUniSupportConvertUTFProc"},
     {"", ""},
 };
-GlobalProcTable<2> gGYUniSupportInterface{};
+XUB_T_MT_DEFINE_CACHED_INTERFACE(GYUniSupportInterface, kGYUniSupportInterfacePairs);
 
 constexpr NamePair kGYUniPropertiesInterfacePairs[] = {
     {"GetGeneralProperty", "GYUniPropertiesGetGeneralPropertyProc"},
@@ -387,7 +388,7 @@ constexpr NamePair kGYUniPropertiesInterfacePairs[] = {
     {"GetEastAsianWidthProperty", "GYUniPropertiesGetEastAsianWidthPropertyProc"},
     {"", ""},
 };
-GlobalProcTable<12> gGYUniPropertiesInterface{};
+XUB_T_MT_DEFINE_CACHED_INTERFACE(GYUniPropertiesInterface, kGYUniPropertiesInterfacePairs);
 
 constexpr NamePair kGYGlyphAccessInterfacePairs[] = {
     {"NewGlyphAccess", "GYGlyphAccessNewGlyphAccessProc"},
@@ -399,7 +400,7 @@ constexpr NamePair kGYGlyphAccessInterfacePairs[] = {
     {"GetNthAccessPath", "GYGlyphAccessGetNthAccessPathProc"},
     {"", ""},
 };
-GlobalProcTable<7> gGYGlyphAccessInterface{};
+XUB_T_MT_DEFINE_CACHED_INTERFACE(GYGlyphAccessInterface, kGYGlyphAccessInterfacePairs);
 
 constexpr NamePair kGYRasterWarningInterfacePairs[] = {
     {"RecoverableWarning", "GYRasterWarningRecoverableWarningProc"},
@@ -410,7 +411,7 @@ constexpr NamePair kGYRasterWarningInterfacePairs[] = {
     {"GetGlyphID", "GYRasterWarningGetGlyphIDProc"},
     {"", ""},
 };
-GlobalProcTable<6> gGYRasterWarningInterface{};
+XUB_T_MT_DEFINE_CACHED_INTERFACE(GYRasterWarningInterface, kGYRasterWarningInterfacePairs);
 
 constexpr NamePair kGYFeatureHarvestInterfacePairs[] = {
     {"NewFeatureHarvest", "GYFeatureHarvestNewFeatureHarvestProc"},
@@ -418,7 +419,7 @@ constexpr NamePair kGYFeatureHarvestInterfacePairs[] = {
     {"GetNthHarvestedGlyph", "GYFeatureHarvestGetNthHarvestedGlyphProc"},
     {"", ""},
 };
-GlobalProcTable<3> gGYFeatureHarvestInterface{};
+XUB_T_MT_DEFINE_CACHED_INTERFACE(GYFeatureHarvestInterface, kGYFeatureHarvestInterfacePairs);
 
 constexpr NamePair kGYCustomKernInterfacePairs[] = {
     {"NewCustomKern", "GYCustomKernNewCustomKernProc"},
@@ -434,400 +435,6 @@ constexpr NamePair kGYCustomKernInterfacePairs[] = {
     {"StreamKernData", "GYCustomKernStreamKernDataProc"},
     {"", ""},
 };
-GlobalProcTable<11> gGYCustomKernInterface{};
-
-} // namespace
-
-const char* GYGDICacheInterface::Name() noexcept {
-    return "GYGDICacheInterface";
-}
-const NamePair* GYGDICacheInterface::Pairs() noexcept {
-    return kGYGDICacheInterfacePairs;
-}
-xub::XUBBool GYGDICacheInterface::Load(XUBProc* table) {
-    return ResolveProcTable(kGYGDICacheInterfacePairs, kCount, "GYGDICacheInterface", table) ? 1
-                                                                                             : 0;
-}
-XUBProc* GYGDICacheInterface::GetProcTable() {
-    return FetchProcTable(gGYGDICacheInterface.procs, gGYGDICacheInterface.validCount,
-                          &GYGDICacheInterface::Load);
-}
-GlobalProcTable<1>& GYGDICacheInterface::Cache() noexcept {
-    return gGYGDICacheInterface;
-}
-
-const char* GYNewTextInterface::Name() noexcept {
-    return "GYNewTextInterface";
-}
-const NamePair* GYNewTextInterface::Pairs() noexcept {
-    return kGYNewTextInterfacePairs;
-}
-xub::XUBBool GYNewTextInterface::Load(XUBProc* table) {
-    return ResolveProcTable(kGYNewTextInterfacePairs, kCount, "GYNewTextInterface", table) ? 1 : 0;
-}
-XUBProc* GYNewTextInterface::GetProcTable() {
-    return FetchProcTable(gGYNewTextInterface.procs, gGYNewTextInterface.validCount,
-                          &GYNewTextInterface::Load);
-}
-GlobalProcTable<4>& GYNewTextInterface::Cache() noexcept {
-    return gGYNewTextInterface;
-}
-
-const char* GYNewTextListInterface::Name() noexcept {
-    return "GYNewTextListInterface";
-}
-const NamePair* GYNewTextListInterface::Pairs() noexcept {
-    return kGYNewTextListInterfacePairs;
-}
-xub::XUBBool GYNewTextListInterface::Load(XUBProc* table) {
-    return ResolveProcTable(kGYNewTextListInterfacePairs, kCount, "GYNewTextListInterface", table)
-               ? 1
-               : 0;
-}
-XUBProc* GYNewTextListInterface::GetProcTable() {
-    return FetchProcTable(gGYNewTextListInterface.procs, gGYNewTextListInterface.validCount,
-                          &GYNewTextListInterface::Load);
-}
-GlobalProcTable<2>& GYNewTextListInterface::Cache() noexcept {
-    return gGYNewTextListInterface;
-}
-
-const char* GYNewTextWithCTMListInterface::Name() noexcept {
-    return "GYNewTextWithCTMListInterface";
-}
-const NamePair* GYNewTextWithCTMListInterface::Pairs() noexcept {
-    return kGYNewTextWithCTMListInterfacePairs;
-}
-xub::XUBBool GYNewTextWithCTMListInterface::Load(XUBProc* table) {
-    return ResolveProcTable(kGYNewTextWithCTMListInterfacePairs, kCount,
-                            "GYNewTextWithCTMListInterface", table)
-               ? 1
-               : 0;
-}
-XUBProc* GYNewTextWithCTMListInterface::GetProcTable() {
-    return FetchProcTable(gGYNewTextWithCTMListInterface.procs,
-                          gGYNewTextWithCTMListInterface.validCount,
-                          &GYNewTextWithCTMListInterface::Load);
-}
-GlobalProcTable<2>& GYNewTextWithCTMListInterface::Cache() noexcept {
-    return gGYNewTextWithCTMListInterface;
-}
-
-const char* GYBaseInterface::Name() noexcept {
-    return "GYBaseInterface";
-}
-const NamePair* GYBaseInterface::Pairs() noexcept {
-    return kGYBaseInterfacePairs;
-}
-xub::XUBBool GYBaseInterface::Load(XUBProc* table) {
-    return ResolveProcTable(kGYBaseInterfacePairs, kCount, "GYBaseInterface", table) ? 1 : 0;
-}
-XUBProc* GYBaseInterface::GetProcTable() {
-    return FetchProcTable(gGYBaseInterface.procs, gGYBaseInterface.validCount,
-                          &GYBaseInterface::Load);
-}
-GlobalProcTable<2>& GYBaseInterface::Cache() noexcept {
-    return gGYBaseInterface;
-}
-
-const char* GYFontDictInterface::Name() noexcept {
-    return "GYFontDictInterface";
-}
-const NamePair* GYFontDictInterface::Pairs() noexcept {
-    return kGYFontDictInterfacePairs;
-}
-xub::XUBBool GYFontDictInterface::Load(XUBProc* table) {
-    return ResolveProcTable(kGYFontDictInterfacePairs, kCount, "GYFontDictInterface", table) ? 1
-                                                                                             : 0;
-}
-XUBProc* GYFontDictInterface::GetProcTable() {
-    return FetchProcTable(gGYFontDictInterface.procs, gGYFontDictInterface.validCount,
-                          &GYFontDictInterface::Load);
-}
-GlobalProcTable<195>& GYFontDictInterface::Cache() noexcept {
-    return gGYFontDictInterface;
-}
-
-const char* GYCMapInterface::Name() noexcept {
-    return "GYCMapInterface";
-}
-const NamePair* GYCMapInterface::Pairs() noexcept {
-    return kGYCMapInterfacePairs;
-}
-xub::XUBBool GYCMapInterface::Load(XUBProc* table) {
-    return ResolveProcTable(kGYCMapInterfacePairs, kCount, "GYCMapInterface", table) ? 1 : 0;
-}
-XUBProc* GYCMapInterface::GetProcTable() {
-    return FetchProcTable(gGYCMapInterface.procs, gGYCMapInterface.validCount,
-                          &GYCMapInterface::Load);
-}
-GlobalProcTable<6>& GYCMapInterface::Cache() noexcept {
-    return gGYCMapInterface;
-}
-
-const char* GYEncodingInterface::Name() noexcept {
-    return "GYEncodingInterface";
-}
-const NamePair* GYEncodingInterface::Pairs() noexcept {
-    return kGYEncodingInterfacePairs;
-}
-xub::XUBBool GYEncodingInterface::Load(XUBProc* table) {
-    return ResolveProcTable(kGYEncodingInterfacePairs, kCount, "GYEncodingInterface", table) ? 1
-                                                                                             : 0;
-}
-XUBProc* GYEncodingInterface::GetProcTable() {
-    return FetchProcTable(gGYEncodingInterface.procs, gGYEncodingInterface.validCount,
-                          &GYEncodingInterface::Load);
-}
-GlobalProcTable<15>& GYEncodingInterface::Cache() noexcept {
-    return gGYEncodingInterface;
-}
-
-const char* GYNewPSEmitterInterface::Name() noexcept {
-    return "GYNewPSEmitterInterface";
-}
-const NamePair* GYNewPSEmitterInterface::Pairs() noexcept {
-    return kGYNewPSEmitterInterfacePairs;
-}
-xub::XUBBool GYNewPSEmitterInterface::Load(XUBProc* table) {
-    return ResolveProcTable(kGYNewPSEmitterInterfacePairs, kCount, "GYNewPSEmitterInterface", table)
-               ? 1
-               : 0;
-}
-XUBProc* GYNewPSEmitterInterface::GetProcTable() {
-    return FetchProcTable(gGYNewPSEmitterInterface.procs, gGYNewPSEmitterInterface.validCount,
-                          &GYNewPSEmitterInterface::Load);
-}
-GlobalProcTable<1>& GYNewPSEmitterInterface::Cache() noexcept {
-    return gGYNewPSEmitterInterface;
-}
-
-const char* GYFontSetInterface::Name() noexcept {
-    return "GYFontSetInterface";
-}
-const NamePair* GYFontSetInterface::Pairs() noexcept {
-    return kGYFontSetInterfacePairs;
-}
-xub::XUBBool GYFontSetInterface::Load(XUBProc* table) {
-    return ResolveProcTable(kGYFontSetInterfacePairs, kCount, "GYFontSetInterface", table) ? 1 : 0;
-}
-XUBProc* GYFontSetInterface::GetProcTable() {
-    return FetchProcTable(gGYFontSetInterface.procs, gGYFontSetInterface.validCount,
-                          &GYFontSetInterface::Load);
-}
-GlobalProcTable<23>& GYFontSetInterface::Cache() noexcept {
-    return gGYFontSetInterface;
-}
-
-const char* GYFamilyInterface::Name() noexcept {
-    return "GYFamilyInterface";
-}
-const NamePair* GYFamilyInterface::Pairs() noexcept {
-    return kGYFamilyInterfacePairs;
-}
-xub::XUBBool GYFamilyInterface::Load(XUBProc* table) {
-    return ResolveProcTable(kGYFamilyInterfacePairs, kCount, "GYFamilyInterface", table) ? 1 : 0;
-}
-XUBProc* GYFamilyInterface::GetProcTable() {
-    return FetchProcTable(gGYFamilyInterface.procs, gGYFamilyInterface.validCount,
-                          &GYFamilyInterface::Load);
-}
-GlobalProcTable<2>& GYFamilyInterface::Cache() noexcept {
-    return gGYFamilyInterface;
-}
-
-const char* GYFamilyListInterface::Name() noexcept {
-    return "GYFamilyListInterface";
-}
-const NamePair* GYFamilyListInterface::Pairs() noexcept {
-    return kGYFamilyListInterfacePairs;
-}
-xub::XUBBool GYFamilyListInterface::Load(XUBProc* table) {
-    return ResolveProcTable(kGYFamilyListInterfacePairs, kCount, "GYFamilyListInterface", table)
-               ? 1
-               : 0;
-}
-XUBProc* GYFamilyListInterface::GetProcTable() {
-    return FetchProcTable(gGYFamilyListInterface.procs, gGYFamilyListInterface.validCount,
-                          &GYFamilyListInterface::Load);
-}
-GlobalProcTable<5>& GYFamilyListInterface::Cache() noexcept {
-    return gGYFamilyListInterface;
-}
-
-const char* GYPSFontGeneratorInterface::Name() noexcept {
-    return "GYPSFontGeneratorInterface";
-}
-const NamePair* GYPSFontGeneratorInterface::Pairs() noexcept {
-    return kGYPSFontGeneratorInterfacePairs;
-}
-xub::XUBBool GYPSFontGeneratorInterface::Load(XUBProc* table) {
-    return ResolveProcTable(kGYPSFontGeneratorInterfacePairs, kCount, "GYPSFontGeneratorInterface",
-                            table)
-               ? 1
-               : 0;
-}
-XUBProc* GYPSFontGeneratorInterface::GetProcTable() {
-    return FetchProcTable(gGYPSFontGeneratorInterface.procs, gGYPSFontGeneratorInterface.validCount,
-                          &GYPSFontGeneratorInterface::Load);
-}
-GlobalProcTable<5>& GYPSFontGeneratorInterface::Cache() noexcept {
-    return gGYPSFontGeneratorInterface;
-}
-
-const char* GYFontInstanceInterface::Name() noexcept {
-    return "GYFontInstanceInterface";
-}
-const NamePair* GYFontInstanceInterface::Pairs() noexcept {
-    return kGYFontInstanceInterfacePairs;
-}
-xub::XUBBool GYFontInstanceInterface::Load(XUBProc* table) {
-    return ResolveProcTable(kGYFontInstanceInterfacePairs, kCount, "GYFontInstanceInterface", table)
-               ? 1
-               : 0;
-}
-XUBProc* GYFontInstanceInterface::GetProcTable() {
-    return FetchProcTable(gGYFontInstanceInterface.procs, gGYFontInstanceInterface.validCount,
-                          &GYFontInstanceInterface::Load);
-}
-GlobalProcTable<17>& GYFontInstanceInterface::Cache() noexcept {
-    return gGYFontInstanceInterface;
-}
-
-const char* GYTranslatorInterface::Name() noexcept {
-    return "GYTranslatorInterface";
-}
-const NamePair* GYTranslatorInterface::Pairs() noexcept {
-    return kGYTranslatorInterfacePairs;
-}
-xub::XUBBool GYTranslatorInterface::Load(XUBProc* table) {
-    return ResolveProcTable(kGYTranslatorInterfacePairs, kCount, "GYTranslatorInterface", table)
-               ? 1
-               : 0;
-}
-XUBProc* GYTranslatorInterface::GetProcTable() {
-    return FetchProcTable(gGYTranslatorInterface.procs, gGYTranslatorInterface.validCount,
-                          &GYTranslatorInterface::Load);
-}
-GlobalProcTable<5>& GYTranslatorInterface::Cache() noexcept {
-    return gGYTranslatorInterface;
-}
-
-const char* GYUniSupportInterface::Name() noexcept {
-    return "GYUniSupportInterface";
-}
-const NamePair* GYUniSupportInterface::Pairs() noexcept {
-    return kGYUniSupportInterfacePairs;
-}
-xub::XUBBool GYUniSupportInterface::Load(XUBProc* table) {
-    return ResolveProcTable(kGYUniSupportInterfacePairs, kCount, "GYUniSupportInterface", table)
-               ? 1
-               : 0;
-}
-XUBProc* GYUniSupportInterface::GetProcTable() {
-    return FetchProcTable(gGYUniSupportInterface.procs, gGYUniSupportInterface.validCount,
-                          &GYUniSupportInterface::Load);
-}
-GlobalProcTable<2>& GYUniSupportInterface::Cache() noexcept {
-    return gGYUniSupportInterface;
-}
-
-const char* GYUniPropertiesInterface::Name() noexcept {
-    return "GYUniPropertiesInterface";
-}
-const NamePair* GYUniPropertiesInterface::Pairs() noexcept {
-    return kGYUniPropertiesInterfacePairs;
-}
-xub::XUBBool GYUniPropertiesInterface::Load(XUBProc* table) {
-    return ResolveProcTable(kGYUniPropertiesInterfacePairs, kCount, "GYUniPropertiesInterface",
-                            table)
-               ? 1
-               : 0;
-}
-XUBProc* GYUniPropertiesInterface::GetProcTable() {
-    return FetchProcTable(gGYUniPropertiesInterface.procs, gGYUniPropertiesInterface.validCount,
-                          &GYUniPropertiesInterface::Load);
-}
-GlobalProcTable<12>& GYUniPropertiesInterface::Cache() noexcept {
-    return gGYUniPropertiesInterface;
-}
-
-const char* GYGlyphAccessInterface::Name() noexcept {
-    return "GYGlyphAccessInterface";
-}
-const NamePair* GYGlyphAccessInterface::Pairs() noexcept {
-    return kGYGlyphAccessInterfacePairs;
-}
-xub::XUBBool GYGlyphAccessInterface::Load(XUBProc* table) {
-    return ResolveProcTable(kGYGlyphAccessInterfacePairs, kCount, "GYGlyphAccessInterface", table)
-               ? 1
-               : 0;
-}
-XUBProc* GYGlyphAccessInterface::GetProcTable() {
-    return FetchProcTable(gGYGlyphAccessInterface.procs, gGYGlyphAccessInterface.validCount,
-                          &GYGlyphAccessInterface::Load);
-}
-GlobalProcTable<7>& GYGlyphAccessInterface::Cache() noexcept {
-    return gGYGlyphAccessInterface;
-}
-
-const char* GYRasterWarningInterface::Name() noexcept {
-    return "GYRasterWarningInterface";
-}
-const NamePair* GYRasterWarningInterface::Pairs() noexcept {
-    return kGYRasterWarningInterfacePairs;
-}
-xub::XUBBool GYRasterWarningInterface::Load(XUBProc* table) {
-    return ResolveProcTable(kGYRasterWarningInterfacePairs, kCount, "GYRasterWarningInterface",
-                            table)
-               ? 1
-               : 0;
-}
-XUBProc* GYRasterWarningInterface::GetProcTable() {
-    return FetchProcTable(gGYRasterWarningInterface.procs, gGYRasterWarningInterface.validCount,
-                          &GYRasterWarningInterface::Load);
-}
-GlobalProcTable<6>& GYRasterWarningInterface::Cache() noexcept {
-    return gGYRasterWarningInterface;
-}
-
-const char* GYFeatureHarvestInterface::Name() noexcept {
-    return "GYFeatureHarvestInterface";
-}
-const NamePair* GYFeatureHarvestInterface::Pairs() noexcept {
-    return kGYFeatureHarvestInterfacePairs;
-}
-xub::XUBBool GYFeatureHarvestInterface::Load(XUBProc* table) {
-    return ResolveProcTable(kGYFeatureHarvestInterfacePairs, kCount, "GYFeatureHarvestInterface",
-                            table)
-               ? 1
-               : 0;
-}
-XUBProc* GYFeatureHarvestInterface::GetProcTable() {
-    return FetchProcTable(gGYFeatureHarvestInterface.procs, gGYFeatureHarvestInterface.validCount,
-                          &GYFeatureHarvestInterface::Load);
-}
-GlobalProcTable<3>& GYFeatureHarvestInterface::Cache() noexcept {
-    return gGYFeatureHarvestInterface;
-}
-
-const char* GYCustomKernInterface::Name() noexcept {
-    return "GYCustomKernInterface";
-}
-const NamePair* GYCustomKernInterface::Pairs() noexcept {
-    return kGYCustomKernInterfacePairs;
-}
-xub::XUBBool GYCustomKernInterface::Load(XUBProc* table) {
-    return ResolveProcTable(kGYCustomKernInterfacePairs, kCount, "GYCustomKernInterface", table)
-               ? 1
-               : 0;
-}
-XUBProc* GYCustomKernInterface::GetProcTable() {
-    return FetchProcTable(gGYCustomKernInterface.procs, gGYCustomKernInterface.validCount,
-                          &GYCustomKernInterface::Load);
-}
-GlobalProcTable<11>& GYCustomKernInterface::Cache() noexcept {
-    return gGYCustomKernInterface;
-}
+XUB_T_MT_DEFINE_CACHED_INTERFACE(GYCustomKernInterface, kGYCustomKernInterfacePairs);
 
 } // namespace XUB_T_MT

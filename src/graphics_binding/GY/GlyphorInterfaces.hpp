@@ -8,20 +8,9 @@
 
 #include <cstddef>
 
-#include "graphics_binding/XUB/ProcTable.hpp"
+#include "graphics_binding/XUB/CachedInterface.hpp"
 
 namespace XUB_T_MT {
-
-#define XUB_T_MT_GLYPHOR_INTERFACE_COMMON(Count)                                                   \
-    static constexpr std::size_t kCount = Count;                                                   \
-    static const char* Name() noexcept;                                                            \
-    /** The (method, procedure) pairs, closed by two empty strings. */                             \
-    static const NamePair* Pairs() noexcept;                                                       \
-    /** Fills `table` by name; non-zero when every procedure was found. */                         \
-    static xub::XUBBool Load(XUBProc* table);                                                      \
-    /** The table after revalidation, or null when it cannot be loaded. */                         \
-    static XUBProc* GetProcTable();                                                                \
-    static GlobalProcTable<Count>& Cache() noexcept;
 
 #define XUB_T_MT_GLYPHOR_PASS_THROUGH                                                              \
     /** Runs the getter and returns `value` unchanged. */                                          \
@@ -30,8 +19,9 @@ namespace XUB_T_MT {
         GetProcTable();                                                                            \
         return value;                                                                              \
     }
+
 struct GYGDICacheInterface {
-    XUB_T_MT_GLYPHOR_INTERFACE_COMMON(1)
+    XUB_T_MT_CACHED_INTERFACE_MEMBERS(1)
     XUB_T_MT_GLYPHOR_PASS_THROUGH
     struct Slot {
         enum : std::size_t {
@@ -41,7 +31,7 @@ struct GYGDICacheInterface {
 };
 
 struct GYNewTextInterface {
-    XUB_T_MT_GLYPHOR_INTERFACE_COMMON(4)
+    XUB_T_MT_CACHED_INTERFACE_MEMBERS(4)
     XUB_T_MT_GLYPHOR_PASS_THROUGH
     struct Slot {
         enum : std::size_t {
@@ -54,7 +44,7 @@ struct GYNewTextInterface {
 };
 
 struct GYNewTextListInterface {
-    XUB_T_MT_GLYPHOR_INTERFACE_COMMON(2)
+    XUB_T_MT_CACHED_INTERFACE_MEMBERS(2)
     XUB_T_MT_GLYPHOR_PASS_THROUGH
     struct Slot {
         enum : std::size_t {
@@ -65,7 +55,7 @@ struct GYNewTextListInterface {
 };
 
 struct GYNewTextWithCTMListInterface {
-    XUB_T_MT_GLYPHOR_INTERFACE_COMMON(2)
+    XUB_T_MT_CACHED_INTERFACE_MEMBERS(2)
     XUB_T_MT_GLYPHOR_PASS_THROUGH
     struct Slot {
         enum : std::size_t {
@@ -76,7 +66,7 @@ struct GYNewTextWithCTMListInterface {
 };
 
 struct GYBaseInterface {
-    XUB_T_MT_GLYPHOR_INTERFACE_COMMON(2)
+    XUB_T_MT_CACHED_INTERFACE_MEMBERS(2)
     struct Slot {
         enum : std::size_t {
             AddRef = 0,
@@ -86,7 +76,7 @@ struct GYBaseInterface {
 };
 
 struct GYFontDictInterface {
-    XUB_T_MT_GLYPHOR_INTERFACE_COMMON(195)
+    XUB_T_MT_CACHED_INTERFACE_MEMBERS(195)
     XUB_T_MT_GLYPHOR_PASS_THROUGH
     struct Slot {
         enum : std::size_t {
@@ -290,7 +280,7 @@ struct GYFontDictInterface {
 };
 
 struct GYCMapInterface {
-    XUB_T_MT_GLYPHOR_INTERFACE_COMMON(6)
+    XUB_T_MT_CACHED_INTERFACE_MEMBERS(6)
     XUB_T_MT_GLYPHOR_PASS_THROUGH
     struct Slot {
         enum : std::size_t {
@@ -305,7 +295,7 @@ struct GYCMapInterface {
 };
 
 struct GYEncodingInterface {
-    XUB_T_MT_GLYPHOR_INTERFACE_COMMON(15)
+    XUB_T_MT_CACHED_INTERFACE_MEMBERS(15)
     struct Slot {
         enum : std::size_t {
             NewFromPreDefEncoding = 0,
@@ -328,7 +318,7 @@ struct GYEncodingInterface {
 };
 
 struct GYNewPSEmitterInterface {
-    XUB_T_MT_GLYPHOR_INTERFACE_COMMON(1)
+    XUB_T_MT_CACHED_INTERFACE_MEMBERS(1)
     XUB_T_MT_GLYPHOR_PASS_THROUGH
     struct Slot {
         enum : std::size_t {
@@ -338,7 +328,7 @@ struct GYNewPSEmitterInterface {
 };
 
 struct GYFontSetInterface {
-    XUB_T_MT_GLYPHOR_INTERFACE_COMMON(23)
+    XUB_T_MT_CACHED_INTERFACE_MEMBERS(23)
     XUB_T_MT_GLYPHOR_PASS_THROUGH
     struct Slot {
         enum : std::size_t {
@@ -370,7 +360,7 @@ struct GYFontSetInterface {
 };
 
 struct GYFamilyInterface {
-    XUB_T_MT_GLYPHOR_INTERFACE_COMMON(2)
+    XUB_T_MT_CACHED_INTERFACE_MEMBERS(2)
     struct Slot {
         enum : std::size_t {
             GetNumFonts = 0,
@@ -380,7 +370,7 @@ struct GYFamilyInterface {
 };
 
 struct GYFamilyListInterface {
-    XUB_T_MT_GLYPHOR_INTERFACE_COMMON(5)
+    XUB_T_MT_CACHED_INTERFACE_MEMBERS(5)
     struct Slot {
         enum : std::size_t {
             NewList = 0,
@@ -393,7 +383,7 @@ struct GYFamilyListInterface {
 };
 
 struct GYPSFontGeneratorInterface {
-    XUB_T_MT_GLYPHOR_INTERFACE_COMMON(5)
+    XUB_T_MT_CACHED_INTERFACE_MEMBERS(5)
     XUB_T_MT_GLYPHOR_PASS_THROUGH
     struct Slot {
         enum : std::size_t {
@@ -407,7 +397,7 @@ struct GYPSFontGeneratorInterface {
 };
 
 struct GYFontInstanceInterface {
-    XUB_T_MT_GLYPHOR_INTERFACE_COMMON(17)
+    XUB_T_MT_CACHED_INTERFACE_MEMBERS(17)
     struct Slot {
         enum : std::size_t {
             NewFontInstance = 0,
@@ -432,7 +422,7 @@ struct GYFontInstanceInterface {
 };
 
 struct GYTranslatorInterface {
-    XUB_T_MT_GLYPHOR_INTERFACE_COMMON(5)
+    XUB_T_MT_CACHED_INTERFACE_MEMBERS(5)
     struct Slot {
         enum : std::size_t {
             NewTranslator = 0,
@@ -445,7 +435,7 @@ struct GYTranslatorInterface {
 };
 
 struct GYUniSupportInterface {
-    XUB_T_MT_GLYPHOR_INTERFACE_COMMON(2)
+    XUB_T_MT_CACHED_INTERFACE_MEMBERS(2)
     struct Slot {
         enum : std::size_t {
             GetSupportedVersion = 0,
@@ -455,7 +445,7 @@ struct GYUniSupportInterface {
 };
 
 struct GYUniPropertiesInterface {
-    XUB_T_MT_GLYPHOR_INTERFACE_COMMON(12)
+    XUB_T_MT_CACHED_INTERFACE_MEMBERS(12)
     struct Slot {
         enum : std::size_t {
             GetGeneralProperty = 0,
@@ -475,7 +465,7 @@ struct GYUniPropertiesInterface {
 };
 
 struct GYGlyphAccessInterface {
-    XUB_T_MT_GLYPHOR_INTERFACE_COMMON(7)
+    XUB_T_MT_CACHED_INTERFACE_MEMBERS(7)
     struct Slot {
         enum : std::size_t {
             NewGlyphAccess = 0,
@@ -490,7 +480,7 @@ struct GYGlyphAccessInterface {
 };
 
 struct GYRasterWarningInterface {
-    XUB_T_MT_GLYPHOR_INTERFACE_COMMON(6)
+    XUB_T_MT_CACHED_INTERFACE_MEMBERS(6)
     struct Slot {
         enum : std::size_t {
             RecoverableWarning = 0,
@@ -504,7 +494,7 @@ struct GYRasterWarningInterface {
 };
 
 struct GYFeatureHarvestInterface {
-    XUB_T_MT_GLYPHOR_INTERFACE_COMMON(3)
+    XUB_T_MT_CACHED_INTERFACE_MEMBERS(3)
     XUB_T_MT_GLYPHOR_PASS_THROUGH
     struct Slot {
         enum : std::size_t {
@@ -516,7 +506,7 @@ struct GYFeatureHarvestInterface {
 };
 
 struct GYCustomKernInterface {
-    XUB_T_MT_GLYPHOR_INTERFACE_COMMON(11)
+    XUB_T_MT_CACHED_INTERFACE_MEMBERS(11)
     struct Slot {
         enum : std::size_t {
             NewCustomKern = 0,
@@ -534,7 +524,6 @@ struct GYCustomKernInterface {
     };
 };
 
-#undef XUB_T_MT_GLYPHOR_INTERFACE_COMMON
 #undef XUB_T_MT_GLYPHOR_PASS_THROUGH
 
 } // namespace XUB_T_MT

@@ -2,6 +2,7 @@
 
 #include "graphics_binding/XUB/ClassProcTableCache.hpp"
 #include "graphics_binding/XUB/ClientEntryPoints.hpp"
+#include "graphics_binding/HOV/HOVContainerMethods.hpp"
 #include "graphics_binding/HOV/HOVInterfaces.hpp"
 #include "graphics_binding/XUB/LazyTerminate.hpp"
 
@@ -131,10 +132,11 @@ XUBProc AsProc(F f) noexcept {
 }
 
 const XUBProc kEntryPoints[CHOVEPSClient::kEntryPointCount] = {
-    AsProc(&GetTypeEntry),         AsProc(&PlayArtworkEntry),      AsProc(&GetInjectionTypeEntry),
-    AsProc(&GetEPSResourceServerEntry), AsProc(&GetOPIEntry),      AsProc(&GetFontPSStreamEntry),
-    AsProc(&InjectEPSContentEntry), AsProc(&PlayEPSEntry),         AsProc(&ExamineArtworkEntry),
-    AsProc(&DestroyEntry),
+    AsProc(&GetTypeEntry),          AsProc(&PlayArtworkEntry),
+    AsProc(&GetInjectionTypeEntry), AsProc(&GetEPSResourceServerEntry),
+    AsProc(&GetOPIEntry),           AsProc(&GetFontPSStreamEntry),
+    AsProc(&InjectEPSContentEntry), AsProc(&PlayEPSEntry),
+    AsProc(&ExamineArtworkEntry),   AsProc(&DestroyEntry),
 };
 
 template <class Iface>
@@ -150,8 +152,7 @@ const XUBProc* HOVEPSContainer::FindTable(XUBContainer container) {
                                           &LoadCHOVEPSClientProcs);
 }
 const XUBProc* HOVEPSPortContainer::FindTable(XUBContainer container) {
-    return ClassProcTableCacheFindOrThrow(CHOVPortTerminate::List(), container,
-                                          &LoadCHOVPortProcs);
+    return ClassProcTableCacheFindOrThrow(CHOVPortTerminate::List(), container, &LoadCHOVPortProcs);
 }
 const XUBProc* HOVOPIContainer::FindTable(XUBContainer) {
     return HOVOPIInterface::GetProcTable();
@@ -253,13 +254,12 @@ XUBContainer NewPrintPSResInfoClient(void* client, const XUBProc (&e)[11]) {
     if (table == nullptr) {
         return nullptr;
     }
-    return ProcAs<NewPrintPSResInfoClientProc>(table, 0)(client, e[0], e[1], e[2], e[3], e[4],
-                                                         e[5], e[6], e[7], e[8], e[9], e[10]);
+    return ProcAs<NewPrintPSResInfoClientProc>(table, 0)(client, e[0], e[1], e[2], e[3], e[4], e[5],
+                                                         e[6], e[7], e[8], e[9], e[10]);
 }
 
-XUBContainer NewOPI(std::int32_t kind, const OPIRect& first, const OPIRect& second,
-                    std::uint64_t a, std::uint8_t flag, std::uint64_t b, std::int32_t c,
-                    std::int32_t d) {
+XUBContainer NewOPI(std::int32_t kind, const OPIRect& first, const OPIRect& second, std::uint64_t a,
+                    std::uint8_t flag, std::uint64_t b, std::int32_t c, std::int32_t d) {
     XUBProc* table = RecordedTable<HOVNewOPIInterface>();
     if (table == nullptr) {
         return nullptr;

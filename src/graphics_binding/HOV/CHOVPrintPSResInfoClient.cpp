@@ -2,6 +2,7 @@
 
 #include "graphics_binding/XUB/ClassProcTableCache.hpp"
 #include "graphics_binding/XUB/ClientEntryPoints.hpp"
+#include "graphics_binding/HOV/HOVContainerMethods.hpp"
 #include "graphics_binding/HOV/HOVInterfaces.hpp"
 #include "graphics_binding/XUB/LazyTerminate.hpp"
 
@@ -11,9 +12,11 @@ namespace {
 
 using Client = CHOVPrintPSResInfoClient;
 
-using NewPrintPSResInfoClientProc = xub::XUBContainer (*)(
-    void* client, xub::XUBProc, xub::XUBProc, xub::XUBProc, xub::XUBProc, xub::XUBProc,
-    xub::XUBProc, xub::XUBProc, xub::XUBProc, xub::XUBProc, xub::XUBProc, xub::XUBProc destroy);
+using NewPrintPSResInfoClientProc = xub::XUBContainer (*)(void* client, xub::XUBProc, xub::XUBProc,
+                                                          xub::XUBProc, xub::XUBProc, xub::XUBProc,
+                                                          xub::XUBProc, xub::XUBProc, xub::XUBProc,
+                                                          xub::XUBProc, xub::XUBProc,
+                                                          xub::XUBProc destroy);
 
 // The forwarders pass every parameter and the client's result through. What the client throws
 // becomes an error container, so that nothing escapes to the engine.
@@ -72,8 +75,8 @@ xub::XUBContainer NewClientContainer(Client* client) {
         return nullptr;
     }
     const xub::XUBProc* e = kEntryPoints;
-    return ProcAs<NewPrintPSResInfoClientProc>(table, 0)(client, e[0], e[1], e[2], e[3], e[4],
-                                                         e[5], e[6], e[7], e[8], e[9], e[10]);
+    return ProcAs<NewPrintPSResInfoClientProc>(table, 0)(client, e[0], e[1], e[2], e[3], e[4], e[5],
+                                                         e[6], e[7], e[8], e[9], e[10]);
 }
 
 } // namespace
@@ -123,8 +126,7 @@ xub::XUBError CHOVPrintPSResInfoClient::RGBColor(float red, float green, float b
 }
 xub::XUBError CHOVPrintPSResInfoClient::CMYKCustomColor(xub::XUBStringAtom name, float cyan,
                                                         float magenta, float yellow, float black) {
-    return Proc<psresinfo_procs::CMYKCustomColor>(7)(container, name, cyan, magenta, yellow,
-                                                     black);
+    return Proc<psresinfo_procs::CMYKCustomColor>(7)(container, name, cyan, magenta, yellow, black);
 }
 xub::XUBError CHOVPrintPSResInfoClient::CMYKProcessColor(float cyan, float magenta, float yellow,
                                                          float black) {

@@ -2,6 +2,7 @@
 
 #include "graphics_binding/XUB/ClassProcTableCache.hpp"
 #include "graphics_binding/XUB/ClientEntryPoints.hpp"
+#include "graphics_binding/HOV/HOVContainerMethods.hpp"
 #include "graphics_binding/HOV/HOVInterfaces.hpp"
 #include "graphics_binding/XUB/LazyTerminate.hpp"
 
@@ -116,6 +117,11 @@ const XUBProc* HOVVirtualImageTileContainer::FindTable(XUBContainer container) {
 const XUBProc* HOVVirtualImageIteratorContainer::FindTable(XUBContainer container) {
     return ClassProcTableCacheFindOrThrow(CHOVVirtualImageIteratorTerminate::List(), container,
                                           &LoadCHOVVirtualImageIteratorProcs);
+}
+const XUBProc* HOVVirtualImageProducerContainer::FindTable(XUBContainer container) {
+    // The producer's list shares the tile class's loader.
+    return ClassProcTableCacheFindOrThrow(CHOVVirtualImageProducerTerminate::List(), container,
+                                          &LoadCHOVVirtualImageTileProcs);
 }
 const XUBProc* HOVVirtualImageImageContainer::FindTable(XUBContainer) {
     return HOVImageInterface::GetProcTable();

@@ -32,6 +32,11 @@ C CHOVNewHalftone::NewHalftoneType16(U threshold, U value) {
     return CallFactory<NewHt, U, U>(XUB_T_MT_SLOT(NewHt, "NewHalftoneType16"), threshold, value);
 }
 
+XUBProc* CHOVNewHalftoneList::sTable = nullptr;
+bool CHOVNewHalftoneList::Init() {
+    return FetchOnce(sTable, &HOVNewHalftoneListInterface::GetProcTable, "couldn't construct CHOVNewHalftoneList");
+}
+
 C CHOVNewHalftoneList::NewHalftoneList() {
     Init();
     C out = nullptr;

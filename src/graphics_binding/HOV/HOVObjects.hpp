@@ -10,6 +10,8 @@
 
 namespace XUB_T_MT {
 
+class CHOVStripeEnumeratorImpl;
+
 // --- halftones -------------------------------------------------------------------------------
 
 class CHOVNewHalftone : public CHOVHandle {
@@ -22,6 +24,17 @@ public:
     static xub::XUBContainer NewHalftoneType6(std::uintptr_t threshold, std::uintptr_t value);
     static xub::XUBContainer NewHalftoneType10(std::uintptr_t threshold, std::uintptr_t value);
     static xub::XUBContainer NewHalftoneType16(std::uintptr_t threshold, std::uintptr_t value);
+};
+
+/// The halftone list factory, with a one-time initialisation: the first success remembers the table
+/// for good (no revalidation afterwards, even when the count moves); a failure throws
+/// `TMLException` and is tried again.
+class CHOVNewHalftoneList {
+public:
+    static bool Init();
+    /// A new halftone list.
+    static xub::XUBContainer NewHalftoneList();
+    static XUBProc* sTable;
 };
 
 /// A halftone, a halftone list.
@@ -96,6 +109,11 @@ public:
         : THOVWrapper(CHOVNewStrokeParameter::NewStrokeStripesAndParameters(stripes, width, cap,
                                                                             join, miter),
                       true) {}
+
+    /// Enumerates the stripes into `client` through the wrapper's table (its `EnumerateStripes`
+    /// with the stripe callback record); an error result is thrown, a wrapper built without
+    /// the table throws "Missing Interface".
+    void EnumerateStripes(CHOVStripeEnumeratorImpl* client) const;
 };
 
 // --- virtual images ------------------------------------------------------------------------------
@@ -124,6 +142,11 @@ class CHOVPaint : public THOVWrapper<HOVPaintInterface> {
 public:
     CHOVPaint() noexcept = default;
     explicit CHOVPaint(xub::XUBContainer raw) : THOVWrapper(raw, false) {}
+};
+class CHOVFunction : public THOVWrapper<HOVFunctionInterface> {
+public:
+    CHOVFunction() noexcept = default;
+    explicit CHOVFunction(xub::XUBContainer raw) : THOVWrapper(raw, false) {}
 };
 class CHOVDisplayList : public THOVWrapper<HOVDisplayListInterface> {
 public:

@@ -2,7 +2,7 @@
 
 #include <atomic>
 
-#include "graphics_binding/HOV/HOVInterfaces.hpp"
+#include "graphics_binding/KQ/KQInterfaces.hpp"
 #include "graphics_binding/XUB/XUBErrors.hpp"
 
 namespace XUB_T_MT {

@@ -1,7 +1,7 @@
 #include "graphics_binding/KQ/CKQLineErrorHandler.hpp"
 
 #include "graphics_binding/XUB/ClientEntryPoints.hpp"
-#include "graphics_binding/HOV/HOVInterfaces.hpp"
+#include "graphics_binding/KQ/KQInterfaces.hpp"
 
 namespace XUB_T_MT {
 

@@ -1,5 +1,6 @@
 #include "graphics_binding/KQ/CKQLineSegment.hpp"
 
+#include "graphics_binding/KQ/KQContainerMethods.hpp"
 #include "graphics_binding/XUB/ClassProcTableCache.hpp"
 #include "graphics_binding/XUB/LazyTerminate.hpp"
 #include "graphics_binding/XUB/XUBErrors.hpp"

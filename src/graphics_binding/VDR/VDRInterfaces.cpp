@@ -1,9 +1,9 @@
+// The name tables of the object model's interfaces and of the binder's directory utilities, and
+// their cached procedure tables.
+
 #include "graphics_binding/VDR/VDRInterfaces.hpp"
 
-#include "graphics_binding/HOV/HOVInterfaces.hpp"
-
 namespace XUB_T_MT {
-namespace {
 
 constexpr NamePair kVDRObjectStaticsPairs[] = {
     {"DebugDump", "VDRObjectDebugDumpProc"},
@@ -12,7 +12,7 @@ constexpr NamePair kVDRObjectStaticsPairs[] = {
     {"CreateFromText", "VDRObjectCreateFromTextProc"},
     {"", ""},
 };
-GlobalProcTable<4> gVDRObjectStatics{};
+XUB_T_MT_DEFINE_CACHED_INTERFACE(VDRObjectStatics, kVDRObjectStaticsPairs);
 
 constexpr NamePair kVDRNumberInterfacePairs[] = {
     {"NewVDRNumber", "VDRNumberNewVDRNumberProc"},
@@ -20,7 +20,7 @@ constexpr NamePair kVDRNumberInterfacePairs[] = {
     {"Get", "VDRNumberGetProc"},
     {"", ""},
 };
-GlobalProcTable<3> gVDRNumberInterface{};
+XUB_T_MT_DEFINE_CACHED_INTERFACE(VDRNumberInterface, kVDRNumberInterfacePairs);
 
 constexpr NamePair kVDRStringInterfacePairs[] = {
     {"NewVDRString", "VDRStringNewVDRStringProc"},
@@ -28,7 +28,7 @@ constexpr NamePair kVDRStringInterfacePairs[] = {
     {"Get", "VDRStringGetProc"},
     {"", ""},
 };
-GlobalProcTable<3> gVDRStringInterface{};
+XUB_T_MT_DEFINE_CACHED_INTERFACE(VDRStringInterface, kVDRStringInterfacePairs);
 
 constexpr NamePair kVDRUnicodeStringInterfacePairs[] = {
     {"NewVDRUnicodeString", "VDRUnicodeStringNewVDRUnicodeStringProc"},
@@ -36,7 +36,7 @@ constexpr NamePair kVDRUnicodeStringInterfacePairs[] = {
     {"Get", "VDRUnicodeStringGetProc"},
     {"", ""},
 };
-GlobalProcTable<3> gVDRUnicodeStringInterface{};
+XUB_T_MT_DEFINE_CACHED_INTERFACE(VDRUnicodeStringInterface, kVDRUnicodeStringInterfacePairs);
 
 constexpr NamePair kVDRBinDataInterfacePairs[] = {
     {"NewVDRBinData", "VDRBinDataNewVDRBinDataProc"},
@@ -46,7 +46,7 @@ constexpr NamePair kVDRBinDataInterfacePairs[] = {
     {"GetSize", "VDRBinDataGetSizeProc"},
     {"", ""},
 };
-GlobalProcTable<5> gVDRBinDataInterface{};
+XUB_T_MT_DEFINE_CACHED_INTERFACE(VDRBinDataInterface, kVDRBinDataInterfacePairs);
 
 constexpr NamePair kVDRRawPointerInterfacePairs[] = {
     {"NewVDRRawPointer", "VDRRawPointerNewVDRRawPointerProc"},
@@ -55,7 +55,7 @@ constexpr NamePair kVDRRawPointerInterfacePairs[] = {
     {"GetReleaseProc", "VDRRawPointerGetReleaseProcProc"},
     {"", ""},
 };
-GlobalProcTable<4> gVDRRawPointerInterface{};
+XUB_T_MT_DEFINE_CACHED_INTERFACE(VDRRawPointerInterface, kVDRRawPointerInterfacePairs);
 
 constexpr NamePair kVDRArrayInterfacePairs[] = {
     {"NewVDRArray", "VDRArrayNewVDRArrayProc"},
@@ -67,7 +67,7 @@ constexpr NamePair kVDRArrayInterfacePairs[] = {
     {"Remove", "VDRArrayRemoveProc"},
     {"", ""},
 };
-GlobalProcTable<7> gVDRArrayInterface{};
+XUB_T_MT_DEFINE_CACHED_INTERFACE(VDRArrayInterface, kVDRArrayInterfacePairs);
 
 constexpr NamePair kVDRDictInterfacePairs[] = {
     {"NewVDRDict", "VDRDictNewVDRDictProc"},
@@ -78,7 +78,7 @@ constexpr NamePair kVDRDictInterfacePairs[] = {
     {"Remove", "VDRDictRemoveProc"},
     {"", ""},
 };
-GlobalProcTable<6> gVDRDictInterface{};
+XUB_T_MT_DEFINE_CACHED_INTERFACE(VDRDictInterface, kVDRDictInterfacePairs);
 
 constexpr NamePair kVDRDictIteratorInterfacePairs[] = {
     {"NewVDRDictIterator", "VDRDictIteratorNewVDRDictIteratorProc"},
@@ -88,7 +88,7 @@ constexpr NamePair kVDRDictIteratorInterfacePairs[] = {
     {"CurKey", "VDRDictIteratorCurKeyProc"},
     {"", ""},
 };
-GlobalProcTable<5> gVDRDictIteratorInterface{};
+XUB_T_MT_DEFINE_CACHED_INTERFACE(VDRDictIteratorInterface, kVDRDictIteratorInterfacePairs);
 
 constexpr NamePair kVDRStreamerInterfacePairs[] = {
     {"NewVDRStreamer", "VDRStreamerNewVDRStreamerProc"},
@@ -96,7 +96,7 @@ constexpr NamePair kVDRStreamerInterfacePairs[] = {
     {"Deserialize", "VDRStreamerDeserializeProc"},
     {"", ""},
 };
-GlobalProcTable<3> gVDRStreamerInterface{};
+XUB_T_MT_DEFINE_CACHED_INTERFACE(VDRStreamerInterface, kVDRStreamerInterfacePairs);
 
 constexpr NamePair kVDRStructValidatorInterfacePairs[] = {
     {"NewVDRStructValidator", "VDRStructValidatorNewStructValidatorProc"},
@@ -104,7 +104,7 @@ constexpr NamePair kVDRStructValidatorInterfacePairs[] = {
     {"ValidateSchema", "VDRStructValidatorValidateSchemaProc"},
     {"", ""},
 };
-GlobalProcTable<3> gVDRStructValidatorInterface{};
+XUB_T_MT_DEFINE_CACHED_INTERFACE(VDRStructValidatorInterface, kVDRStructValidatorInterfacePairs);
 
 constexpr NamePair kXUBUtilsDirInterfacePairs[] = {
     {"GetTempDir", "XUBUtilsDirGetTempDir"},
@@ -117,227 +117,6 @@ constexpr NamePair kXUBUtilsDirInterfacePairs[] = {
     {"CreateUniqueFilename", "XUBUtilsDirCreateUniqueFilename"},
     {"", ""},
 };
-GlobalProcTable<8> gXUBUtilsDirInterface{};
-
-} // namespace
-
-const char* VDRObjectStatics::Name() noexcept {
-    return "VDRObjectStatics";
-}
-const NamePair* VDRObjectStatics::Pairs() noexcept {
-    return kVDRObjectStaticsPairs;
-}
-xub::XUBBool VDRObjectStatics::Load(XUBProc* table) {
-    return ResolveProcTable(kVDRObjectStaticsPairs, kCount, "VDRObjectStatics", table) ? 1 : 0;
-}
-XUBProc* VDRObjectStatics::GetProcTable() {
-    return FetchProcTable(gVDRObjectStatics.procs, gVDRObjectStatics.validCount,
-                          &VDRObjectStatics::Load);
-}
-GlobalProcTable<4>& VDRObjectStatics::Cache() noexcept {
-    return gVDRObjectStatics;
-}
-
-const char* VDRNumberInterface::Name() noexcept {
-    return "VDRNumberInterface";
-}
-const NamePair* VDRNumberInterface::Pairs() noexcept {
-    return kVDRNumberInterfacePairs;
-}
-xub::XUBBool VDRNumberInterface::Load(XUBProc* table) {
-    return ResolveProcTable(kVDRNumberInterfacePairs, kCount, "VDRNumberInterface", table) ? 1 : 0;
-}
-XUBProc* VDRNumberInterface::GetProcTable() {
-    return FetchProcTable(gVDRNumberInterface.procs, gVDRNumberInterface.validCount,
-                          &VDRNumberInterface::Load);
-}
-GlobalProcTable<3>& VDRNumberInterface::Cache() noexcept {
-    return gVDRNumberInterface;
-}
-
-const char* VDRStringInterface::Name() noexcept {
-    return "VDRStringInterface";
-}
-const NamePair* VDRStringInterface::Pairs() noexcept {
-    return kVDRStringInterfacePairs;
-}
-xub::XUBBool VDRStringInterface::Load(XUBProc* table) {
-    return ResolveProcTable(kVDRStringInterfacePairs, kCount, "VDRStringInterface", table) ? 1 : 0;
-}
-XUBProc* VDRStringInterface::GetProcTable() {
-    return FetchProcTable(gVDRStringInterface.procs, gVDRStringInterface.validCount,
-                          &VDRStringInterface::Load);
-}
-GlobalProcTable<3>& VDRStringInterface::Cache() noexcept {
-    return gVDRStringInterface;
-}
-
-const char* VDRUnicodeStringInterface::Name() noexcept {
-    return "VDRUnicodeStringInterface";
-}
-const NamePair* VDRUnicodeStringInterface::Pairs() noexcept {
-    return kVDRUnicodeStringInterfacePairs;
-}
-xub::XUBBool VDRUnicodeStringInterface::Load(XUBProc* table) {
-    return ResolveProcTable(kVDRUnicodeStringInterfacePairs, kCount, "VDRUnicodeStringInterface",
-                            table)
-               ? 1
-               : 0;
-}
-XUBProc* VDRUnicodeStringInterface::GetProcTable() {
-    return FetchProcTable(gVDRUnicodeStringInterface.procs, gVDRUnicodeStringInterface.validCount,
-                          &VDRUnicodeStringInterface::Load);
-}
-GlobalProcTable<3>& VDRUnicodeStringInterface::Cache() noexcept {
-    return gVDRUnicodeStringInterface;
-}
-
-const char* VDRBinDataInterface::Name() noexcept {
-    return "VDRBinDataInterface";
-}
-const NamePair* VDRBinDataInterface::Pairs() noexcept {
-    return kVDRBinDataInterfacePairs;
-}
-xub::XUBBool VDRBinDataInterface::Load(XUBProc* table) {
-    return ResolveProcTable(kVDRBinDataInterfacePairs, kCount, "VDRBinDataInterface", table) ? 1
-                                                                                             : 0;
-}
-XUBProc* VDRBinDataInterface::GetProcTable() {
-    return FetchProcTable(gVDRBinDataInterface.procs, gVDRBinDataInterface.validCount,
-                          &VDRBinDataInterface::Load);
-}
-GlobalProcTable<5>& VDRBinDataInterface::Cache() noexcept {
-    return gVDRBinDataInterface;
-}
-
-const char* VDRRawPointerInterface::Name() noexcept {
-    return "VDRRawPointerInterface";
-}
-const NamePair* VDRRawPointerInterface::Pairs() noexcept {
-    return kVDRRawPointerInterfacePairs;
-}
-xub::XUBBool VDRRawPointerInterface::Load(XUBProc* table) {
-    return ResolveProcTable(kVDRRawPointerInterfacePairs, kCount, "VDRRawPointerInterface", table)
-               ? 1
-               : 0;
-}
-XUBProc* VDRRawPointerInterface::GetProcTable() {
-    return FetchProcTable(gVDRRawPointerInterface.procs, gVDRRawPointerInterface.validCount,
-                          &VDRRawPointerInterface::Load);
-}
-GlobalProcTable<4>& VDRRawPointerInterface::Cache() noexcept {
-    return gVDRRawPointerInterface;
-}
-
-const char* VDRArrayInterface::Name() noexcept {
-    return "VDRArrayInterface";
-}
-const NamePair* VDRArrayInterface::Pairs() noexcept {
-    return kVDRArrayInterfacePairs;
-}
-xub::XUBBool VDRArrayInterface::Load(XUBProc* table) {
-    return ResolveProcTable(kVDRArrayInterfacePairs, kCount, "VDRArrayInterface", table) ? 1 : 0;
-}
-XUBProc* VDRArrayInterface::GetProcTable() {
-    return FetchProcTable(gVDRArrayInterface.procs, gVDRArrayInterface.validCount,
-                          &VDRArrayInterface::Load);
-}
-GlobalProcTable<7>& VDRArrayInterface::Cache() noexcept {
-    return gVDRArrayInterface;
-}
-
-const char* VDRDictInterface::Name() noexcept {
-    return "VDRDictInterface";
-}
-const NamePair* VDRDictInterface::Pairs() noexcept {
-    return kVDRDictInterfacePairs;
-}
-xub::XUBBool VDRDictInterface::Load(XUBProc* table) {
-    return ResolveProcTable(kVDRDictInterfacePairs, kCount, "VDRDictInterface", table) ? 1 : 0;
-}
-XUBProc* VDRDictInterface::GetProcTable() {
-    return FetchProcTable(gVDRDictInterface.procs, gVDRDictInterface.validCount,
-                          &VDRDictInterface::Load);
-}
-GlobalProcTable<6>& VDRDictInterface::Cache() noexcept {
-    return gVDRDictInterface;
-}
-
-const char* VDRDictIteratorInterface::Name() noexcept {
-    return "VDRDictIteratorInterface";
-}
-const NamePair* VDRDictIteratorInterface::Pairs() noexcept {
-    return kVDRDictIteratorInterfacePairs;
-}
-xub::XUBBool VDRDictIteratorInterface::Load(XUBProc* table) {
-    return ResolveProcTable(kVDRDictIteratorInterfacePairs, kCount, "VDRDictIteratorInterface",
-                            table)
-               ? 1
-               : 0;
-}
-XUBProc* VDRDictIteratorInterface::GetProcTable() {
-    return FetchProcTable(gVDRDictIteratorInterface.procs, gVDRDictIteratorInterface.validCount,
-                          &VDRDictIteratorInterface::Load);
-}
-GlobalProcTable<5>& VDRDictIteratorInterface::Cache() noexcept {
-    return gVDRDictIteratorInterface;
-}
-
-const char* VDRStreamerInterface::Name() noexcept {
-    return "VDRStreamerInterface";
-}
-const NamePair* VDRStreamerInterface::Pairs() noexcept {
-    return kVDRStreamerInterfacePairs;
-}
-xub::XUBBool VDRStreamerInterface::Load(XUBProc* table) {
-    return ResolveProcTable(kVDRStreamerInterfacePairs, kCount, "VDRStreamerInterface", table) ? 1
-                                                                                               : 0;
-}
-XUBProc* VDRStreamerInterface::GetProcTable() {
-    return FetchProcTable(gVDRStreamerInterface.procs, gVDRStreamerInterface.validCount,
-                          &VDRStreamerInterface::Load);
-}
-GlobalProcTable<3>& VDRStreamerInterface::Cache() noexcept {
-    return gVDRStreamerInterface;
-}
-
-const char* VDRStructValidatorInterface::Name() noexcept {
-    return "VDRStructValidatorInterface";
-}
-const NamePair* VDRStructValidatorInterface::Pairs() noexcept {
-    return kVDRStructValidatorInterfacePairs;
-}
-xub::XUBBool VDRStructValidatorInterface::Load(XUBProc* table) {
-    return ResolveProcTable(kVDRStructValidatorInterfacePairs, kCount,
-                            "VDRStructValidatorInterface", table)
-               ? 1
-               : 0;
-}
-XUBProc* VDRStructValidatorInterface::GetProcTable() {
-    return FetchProcTable(gVDRStructValidatorInterface.procs,
-                          gVDRStructValidatorInterface.validCount,
-                          &VDRStructValidatorInterface::Load);
-}
-GlobalProcTable<3>& VDRStructValidatorInterface::Cache() noexcept {
-    return gVDRStructValidatorInterface;
-}
-
-const char* XUBUtilsDirInterface::Name() noexcept {
-    return "XUBUtilsDirInterface";
-}
-const NamePair* XUBUtilsDirInterface::Pairs() noexcept {
-    return kXUBUtilsDirInterfacePairs;
-}
-xub::XUBBool XUBUtilsDirInterface::Load(XUBProc* table) {
-    return ResolveProcTable(kXUBUtilsDirInterfacePairs, kCount, "XUBUtilsDirInterface", table) ? 1
-                                                                                               : 0;
-}
-XUBProc* XUBUtilsDirInterface::GetProcTable() {
-    return FetchProcTable(gXUBUtilsDirInterface.procs, gXUBUtilsDirInterface.validCount,
-                          &XUBUtilsDirInterface::Load);
-}
-GlobalProcTable<8>& XUBUtilsDirInterface::Cache() noexcept {
-    return gXUBUtilsDirInterface;
-}
+XUB_T_MT_DEFINE_CACHED_INTERFACE(XUBUtilsDirInterface, kXUBUtilsDirInterfacePairs);
 
 } // namespace XUB_T_MT

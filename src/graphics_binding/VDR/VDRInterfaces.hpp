@@ -7,23 +7,12 @@
 
 #include <cstddef>
 
-#include "graphics_binding/XUB/ProcTable.hpp"
+#include "graphics_binding/XUB/CachedInterface.hpp"
 
 namespace XUB_T_MT {
 
-#define XUB_T_MT_VDR_INTERFACE_COMMON(Count)                                                       \
-    static constexpr std::size_t kCount = Count;                                                   \
-    static const char* Name() noexcept;                                                            \
-    /** The (method, procedure) pairs, closed by two empty strings. */                             \
-    static const NamePair* Pairs() noexcept;                                                       \
-    /** Fills `table` by name; non-zero when every procedure was found. */                         \
-    static xub::XUBBool Load(XUBProc* table);                                                      \
-    /** The table after revalidation, or null when it cannot be loaded. */                         \
-    static XUBProc* GetProcTable();                                                                \
-    static GlobalProcTable<Count>& Cache() noexcept;
-
 struct VDRObjectStatics {
-    XUB_T_MT_VDR_INTERFACE_COMMON(4)
+    XUB_T_MT_CACHED_INTERFACE_MEMBERS(4)
     struct Slot {
         enum : std::size_t {
             DebugDump = 0,
@@ -35,7 +24,7 @@ struct VDRObjectStatics {
 };
 
 struct VDRNumberInterface {
-    XUB_T_MT_VDR_INTERFACE_COMMON(3)
+    XUB_T_MT_CACHED_INTERFACE_MEMBERS(3)
     struct Slot {
         enum : std::size_t {
             NewVDRNumber = 0,
@@ -46,7 +35,7 @@ struct VDRNumberInterface {
 };
 
 struct VDRStringInterface {
-    XUB_T_MT_VDR_INTERFACE_COMMON(3)
+    XUB_T_MT_CACHED_INTERFACE_MEMBERS(3)
     struct Slot {
         enum : std::size_t {
             NewVDRString = 0,
@@ -57,7 +46,7 @@ struct VDRStringInterface {
 };
 
 struct VDRUnicodeStringInterface {
-    XUB_T_MT_VDR_INTERFACE_COMMON(3)
+    XUB_T_MT_CACHED_INTERFACE_MEMBERS(3)
     struct Slot {
         enum : std::size_t {
             NewVDRUnicodeString = 0,
@@ -68,7 +57,7 @@ struct VDRUnicodeStringInterface {
 };
 
 struct VDRBinDataInterface {
-    XUB_T_MT_VDR_INTERFACE_COMMON(5)
+    XUB_T_MT_CACHED_INTERFACE_MEMBERS(5)
     struct Slot {
         enum : std::size_t {
             NewVDRBinData = 0,
@@ -81,7 +70,7 @@ struct VDRBinDataInterface {
 };
 
 struct VDRRawPointerInterface {
-    XUB_T_MT_VDR_INTERFACE_COMMON(4)
+    XUB_T_MT_CACHED_INTERFACE_MEMBERS(4)
     struct Slot {
         enum : std::size_t {
             NewVDRRawPointer = 0,
@@ -93,7 +82,7 @@ struct VDRRawPointerInterface {
 };
 
 struct VDRArrayInterface {
-    XUB_T_MT_VDR_INTERFACE_COMMON(7)
+    XUB_T_MT_CACHED_INTERFACE_MEMBERS(7)
     struct Slot {
         enum : std::size_t {
             NewVDRArray = 0,
@@ -108,7 +97,7 @@ struct VDRArrayInterface {
 };
 
 struct VDRDictInterface {
-    XUB_T_MT_VDR_INTERFACE_COMMON(6)
+    XUB_T_MT_CACHED_INTERFACE_MEMBERS(6)
     struct Slot {
         enum : std::size_t {
             NewVDRDict = 0,
@@ -122,7 +111,7 @@ struct VDRDictInterface {
 };
 
 struct VDRDictIteratorInterface {
-    XUB_T_MT_VDR_INTERFACE_COMMON(5)
+    XUB_T_MT_CACHED_INTERFACE_MEMBERS(5)
     struct Slot {
         enum : std::size_t {
             NewVDRDictIterator = 0,
@@ -135,7 +124,7 @@ struct VDRDictIteratorInterface {
 };
 
 struct VDRStreamerInterface {
-    XUB_T_MT_VDR_INTERFACE_COMMON(3)
+    XUB_T_MT_CACHED_INTERFACE_MEMBERS(3)
     struct Slot {
         enum : std::size_t {
             NewVDRStreamer = 0,
@@ -146,7 +135,7 @@ struct VDRStreamerInterface {
 };
 
 struct VDRStructValidatorInterface {
-    XUB_T_MT_VDR_INTERFACE_COMMON(3)
+    XUB_T_MT_CACHED_INTERFACE_MEMBERS(3)
     struct Slot {
         enum : std::size_t {
             NewVDRStructValidator = 0,
@@ -157,7 +146,7 @@ struct VDRStructValidatorInterface {
 };
 
 struct XUBUtilsDirInterface {
-    XUB_T_MT_VDR_INTERFACE_COMMON(8)
+    XUB_T_MT_CACHED_INTERFACE_MEMBERS(8)
     struct Slot {
         enum : std::size_t {
             GetTempDir = 0,
@@ -171,7 +160,5 @@ struct XUBUtilsDirInterface {
         };
     };
 };
-
-#undef XUB_T_MT_VDR_INTERFACE_COMMON
 
 } // namespace XUB_T_MT

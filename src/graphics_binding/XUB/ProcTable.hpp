@@ -6,6 +6,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <typeinfo>
 
 #include "engines/XUB/XUBInterface.hpp"
 
@@ -49,6 +50,15 @@ bool ResolveProcTable(const NamePair* pairs, std::size_t count, const char* inte
 bool ResolveContainerProcTable(const NamePair* pairs, std::size_t count,
                                xub::XUBContainer container, std::int32_t required, XUBProc* table);
 
+/// A container loader over a whole pair list: `ResolveContainerProcTable` of every pair but the
+/// closing one, answering non-zero when all were found. Its address is what a per-class cache
+/// is given.
+template <const auto& Pairs>
+xub::XUBBool LoadFromContainer(xub::XUBContainer container, std::int32_t required, XUBProc* table) {
+    constexpr std::size_t count = sizeof(Pairs) / sizeof(NamePair) - 1;
+    return ResolveContainerProcTable(Pairs, count, container, required, table) ? 1 : 0;
+}
+
 /// One step of `ResolveProcTable`: null when the client is not started; a null result throws in
 /// missing-procedure mode.
 XUBProc LookupProcedure(const char* interfaceName, const char* methodName,
@@ -83,10 +93,19 @@ void CheckProcTable(GlobalProcTable<N>& table, InterfaceLoader loader) {
     CheckProcTable(table.procs, table.validCount, loader);
 }
 
-/// The entry of a table as a procedure of signature `Sig` (null stays null).
+/// The entry of a table as a procedure of signature `Sig` (null stays null), for a call made
+/// right away: the type is announced to the binder's side (`xub::AnnounceCallType`).
 template <class Sig>
 Sig ProcAs(const XUBProc* table, std::size_t index) {
+    xub::AnnounceCallType(typeid(Sig));
     return reinterpret_cast<Sig>(table[index]);
+}
+
+/// A procedure address as signature `Sig`, announced the same way.
+template <class Sig>
+Sig ProcAs(XUBProc procedure) {
+    xub::AnnounceCallType(typeid(Sig));
+    return reinterpret_cast<Sig>(procedure);
 }
 
 } // namespace XUB_T_MT

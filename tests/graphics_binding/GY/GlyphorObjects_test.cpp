@@ -17,6 +17,8 @@ namespace {
 namespace binder = engines::binder;
 namespace gb = XUB_T_MT;
 using gb::GYObject;
+using gfx_test::P;
+using gfx_test::Publish;
 using xub::XUBContainer;
 using xub::XUBError;
 
@@ -113,25 +115,6 @@ XUBError FakeGlyphInfo(GYObject, std::uint64_t index, xub::XUBStringAtom* name, 
     *name = sName; // lent: the caller takes its own reference
     *list = gImage;
     return nullptr;
-}
-
-template <class F>
-xub::XUBProc P(F f) {
-    return reinterpret_cast<xub::XUBProc>(f);
-}
-
-/// Registers every procedure of `Interface`, with `overrides` at their methods.
-template <class Interface>
-void Publish(const std::vector<std::pair<std::string, xub::XUBProc>>& overrides = {}) {
-    for (const gb::NamePair* p = Interface::Pairs(); p->method[0] != '\0'; ++p) {
-        xub::XUBProc address = gfx_test::Fake<0>();
-        for (const auto& [method, proc] : overrides) {
-            if (method == p->method) {
-                address = proc;
-            }
-        }
-        binder::RegisterProcedure(Interface::Name(), p->method, p->procedure, address);
-    }
 }
 
 void MoveUnregisterCount() {

@@ -14,17 +14,10 @@ namespace {
 
 namespace binder = engines::binder;
 namespace cc = engines::client_containers;
+using gfx_test::Message;
 using XUB_T_MT::CHOVEPSClient;
 using XUB_T_MT::CHOVEPSClientImpl;
 using XUB_T_MT::CXUBError;
-
-std::string Message(xub::XUBError error) {
-    if (error == nullptr) {
-        return "";
-    }
-    const CXUBError e(error);
-    return e.what();
-}
 
 /// A client that records its operations and answers as set.
 class Impl : public CHOVEPSClientImpl {
@@ -98,7 +91,8 @@ TEST_F(EPSClient, EntryPointsRefuseNullParametersWithTheirOwnErrorAndRunNothing)
     const Case cases[] = {
         {"client getType bad params", [&] { return EntryAt<OutInt>(0)(&client, nullptr); }},
         {"client getType bad params", [&] { return EntryAt<OutInt>(0)(nullptr, &value); }},
-        {"client GetInjectionType bad params", [&] { return EntryAt<OutInt>(2)(&client, nullptr); }},
+        {"client GetInjectionType bad params",
+         [&] { return EntryAt<OutInt>(2)(&client, nullptr); }},
         {"client GetEPSResourceServer bad params",
          [&] { return EntryAt<OutContainer>(3)(&client, nullptr); }},
         {"client GetOPI bad params", [&] { return EntryAt<OutContainer>(4)(nullptr, &out); }},
@@ -211,10 +205,10 @@ TEST_F(EPSClient, NewOPIPassesTheRectanglesAsFloatsInOrder) {
     const XUB_T_MT::OPIRect second{{-5, 0, 2147483647, -2147483647 - 1}};
     xub::XUBContainer opi = XUB_T_MT::NewOPI(3, first, second, 10, 1, 20, 30, 40);
     ASSERT_NE(opi, nullptr);
-    EXPECT_EQ(cc::EngineCalls(),
-              std::vector<std::string>{
-                  "NewOPI 3 1.000000 2.000000 3.000000 4.000000 -5.000000 0.000000 "
-                  "2147483648.000000 -2147483648.000000 10 1 20 30 40"});
+    EXPECT_EQ(
+        cc::EngineCalls(),
+        std::vector<std::string>{"NewOPI 3 1.000000 2.000000 3.000000 4.000000 -5.000000 0.000000 "
+                                 "2147483648.000000 -2147483648.000000 10 1 20 30 40"});
     XUB_T_MT::binder::ContainerRelease(opi);
 
     try {

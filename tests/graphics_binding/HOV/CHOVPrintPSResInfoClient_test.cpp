@@ -13,17 +13,9 @@ namespace {
 
 namespace binder = engines::binder;
 namespace cc = engines::client_containers;
+using gfx_test::Message;
 using XUB_T_MT::CHOVPrintPSResInfoClient;
 using XUB_T_MT::CXUBError;
-
-/// The message of an error result (null: "") and the result given back.
-std::string Message(xub::XUBError error) {
-    if (error == nullptr) {
-        return "";
-    }
-    const CXUBError e(error);
-    return e.what();
-}
 
 class PSResInfo : public gfx_test::ClientContainers {
 protected:
@@ -70,7 +62,8 @@ class Client : public CHOVPrintPSResInfoClient {
 public:
     enum class Throw { None, Standard, Other };
 
-    Client(xub::XUBContainer other, int* destroyed) : CHOVPrintPSResInfoClient(other), destroyed_(destroyed) {}
+    Client(xub::XUBContainer other, int* destroyed)
+        : CHOVPrintPSResInfoClient(other), destroyed_(destroyed) {}
     ~Client() override { ++*destroyed_; }
 
     xub::XUBError FontNeeded(xub::XUBStringAtom) override {
@@ -134,8 +127,8 @@ TEST_F(PSResInfo, ClientFormServesTheClientsOperationsAndForwardsTheRest) {
 TEST_F(PSResInfo, ProcessColorsUsedEntryStoresOneAndZero) {
     int destroyed = 0;
     Client client(engine, &destroyed);
-    using Entry = xub::XUBError (*)(void*, std::uint8_t*, std::uint8_t*, std::uint8_t*,
-                                    std::uint8_t*);
+    using Entry =
+        xub::XUBError (*)(void*, std::uint8_t*, std::uint8_t*, std::uint8_t*, std::uint8_t*);
     auto entry = reinterpret_cast<Entry>(CHOVPrintPSResInfoClient::EntryPoints()[9]);
     std::uint8_t out[4] = {7, 7, 7, 7};
     EXPECT_EQ(entry(&client, &out[0], &out[1], &out[2], &out[3]), nullptr);
@@ -151,8 +144,8 @@ TEST_F(PSResInfo, ExceptionOfTheClientBecomesAnErrorContainer) {
     auto* client = new Client(engine, &destroyed);
     CHOVPrintPSResInfoClient served(CHOVPrintPSResInfoClient::ClientForm{}, client);
     const std::string catchAll = XUB_T_MT::CatchAllError().what();
-    for (const Case& c : {Case{Client::Throw::Standard, "no such font"},
-                          Case{Client::Throw::Other, nullptr}}) {
+    for (const Case& c :
+         {Case{Client::Throw::Standard, "no such font"}, Case{Client::Throw::Other, nullptr}}) {
         client->throws = c.throws;
         xub::XUBError result = nullptr;
         EXPECT_NO_THROW(result = served.FontNeeded(nullptr));

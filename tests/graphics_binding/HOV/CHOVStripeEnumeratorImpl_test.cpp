@@ -13,15 +13,8 @@
 namespace {
 
 namespace binder = engines::binder;
+using gfx_test::Message;
 using XUB_T_MT::CXUBError;
-
-std::string Message(xub::XUBError error) {
-    if (error == nullptr) {
-        return "";
-    }
-    const CXUBError e(error);
-    return e.what();
-}
 
 class Stripes : public XUB_T_MT::CHOVStripeEnumeratorImpl {
 public:
@@ -111,9 +104,9 @@ TEST_F(StripeEnumeration, EntriesRunTheClientAndHandItsResultsOver) {
     std::int32_t result = 3;
     xub::XUBContainer first = nullptr;
     xub::XUBContainer second = nullptr;
-    EXPECT_EQ(Message(EntryOf<DictEntry>(record, 6)(nullptr, 1, 2, &client, &result, &first,
-                                                    &second)),
-              "invalid container");
+    EXPECT_EQ(
+        Message(EntryOf<DictEntry>(record, 6)(nullptr, 1, 2, &client, &result, &first, &second)),
+        "invalid container");
     EXPECT_EQ(result, 0);
 }
 
@@ -131,21 +124,16 @@ xub::XUBError FakeFailingEnumerate(xub::XUBContainer, const void*, void*) {
 }
 
 TEST_F(StripeEnumeration, EnumerateStripesHandsTheRecordAndClientToTheEngine) {
-    const auto* pairs = XUB_T_MT::HOVStrokeParameterInterface::Pairs();
-    for (int i = 0; i < 7; ++i) {
-        binder::RegisterProcedure("HOVStrokeParameterInterface", pairs[i].method,
-                                  pairs[i].procedure,
-                                  i == 6 ? reinterpret_cast<xub::XUBProc>(&FakeEnumerate)
-                                         : gfx_test::Fake<60>());
-    }
+    gfx_test::Publish<XUB_T_MT::HOVStrokeParameterInterface>(
+        {{"EnumerateStripes", gfx_test::P(&FakeEnumerate)}}, gfx_test::Fake<60>());
     Stripes client;
     XUB_T_MT::EnumerateStripes(nullptr, &client);
     EXPECT_EQ(gEnumerateClient, &client);
     EXPECT_EQ(gEnumerateFlag, 1);
     EXPECT_EQ(client.seen, 7);
 
-    binder::RegisterProcedure("HOVStrokeParameterInterface", pairs[6].method, pairs[6].procedure,
-                              reinterpret_cast<xub::XUBProc>(&FakeFailingEnumerate));
+    gfx_test::Publish<XUB_T_MT::HOVStrokeParameterInterface>(
+        {{"EnumerateStripes", gfx_test::P(&FakeFailingEnumerate)}}, gfx_test::Fake<60>());
     binder::UnregisterInterface("HOVNothingAtAll"); // moves the count: the table is fetched again
     try {
         XUB_T_MT::EnumerateStripes(nullptr, &client);

@@ -12,15 +12,8 @@ namespace {
 
 namespace binder = engines::binder;
 namespace cc = engines::client_containers;
+using gfx_test::Message;
 using XUB_T_MT::CXUBError;
-
-std::string Message(xub::XUBError error) {
-    if (error == nullptr) {
-        return "";
-    }
-    const CXUBError e(error);
-    return e.what();
-}
 
 class Iterator : public XUB_T_MT::CHOVVirtualImageIteratorImpl {
 public:
@@ -73,8 +66,8 @@ public:
 
 using GetTileEntry = xub::XUBError (*)(void*, xub::XUBContainer*);
 using Op1Entry = xub::XUBError (*)(void*, xub::XUBContainer*, std::int32_t, std::uint64_t,
-                                   std::uint64_t, std::uint64_t, xub::XUBContainer*,
-                                   std::uint64_t, std::int32_t*);
+                                   std::uint64_t, std::uint64_t, xub::XUBContainer*, std::uint64_t,
+                                   std::int32_t*);
 using ObjectEntry = xub::XUBError (*)(void*, xub::XUBContainer*);
 using FlagEntry = xub::XUBError (*)(void*, std::int32_t*);
 

@@ -7,6 +7,12 @@
 
 #include "engines/XUB/Binder.hpp"
 #include "engines/Engines.hpp"
+#include "engines/TypedProcedure.hpp"
+#include "graphics_binding/HOV/HOVContainerMethods.hpp"
+#include "graphics_binding/HOV/HOVObjects.hpp"
+#include "graphics_binding/KQ/CKQLineUtils.hpp"
+#include "graphics_binding/KQ/KQContainerMethods.hpp"
+#include "graphics_binding/KQ/KQInterfaces.hpp"
 #include "graphics_binding/XUB/LazyTerminate.hpp"
 #include "graphics_binding/XUB/XUBErrors.hpp"
 #include "graphics_binding/XUB/XUBInterfaces.hpp"
@@ -53,7 +59,7 @@ TEST_F(CachedTableTest, FetchedOnFirstUseAndAgainOnlyWhenTheCountMoves) {
     EXPECT_EQ(gb::HOVColorSpaceInterface::Cache().validCount, binder::UnregisterCount());
 
     // The entries reach the engine's procedures.
-    reinterpret_cast<std::uintptr_t (*)()>(table[0])();
+    gb::ProcAs<engines::ConventionSignature>(table, 0)(nullptr);
     EXPECT_EQ(engines::EngineCalls(),
               (std::vector<std::string>{"HOVColorSpaceInterface.GetFamily"}));
 }
@@ -98,7 +104,11 @@ TEST_F(CachedTableTest, SingleProcedureInterfacesResolveTheirPairInPlace) {
     ASSERT_NE(table, nullptr);
     EXPECT_EQ(binder::LookedUp("HOVNewColorSpaceListInterface"),
               (std::vector<std::string>{"HOVNewColorSpaceListProcV2"}));
-    reinterpret_cast<std::uintptr_t (*)()>(table[0])();
+    // The engine hands out a live list with one reference for the caller.
+    xub::XUBContainer list = nullptr;
+    gb::ProcAs<xub::XUBError (*)(xub::XUBContainer*)>(table, 0)(&list);
+    EXPECT_EQ(binder::ContainerReferences(list), 1);
+    gb::binder::ContainerRelease(list);
     EXPECT_EQ(engines::EngineCalls(),
               (std::vector<std::string>{"HOVNewColorSpaceListInterface.NewColorSpaceList"}));
     // Its loader exists as well and fills the one entry with the same procedure.
@@ -198,6 +208,15 @@ TEST_F(CachedTableTest, LoadersAskForTheirPairsFromTheLastToTheFirst) {
         {gb::KQLineUtilsInterface::Pairs(), 15, "KQLineUtilsCreatePatternDecoderSegmentProc2"},
         {gb::HOVGraphicGroupInterface::Pairs(), 25, "HOVGraphicSetVisibility"},
         {gb::HOVGraphicInterface::Pairs(), 34, "HOVGraphicGetBinaryVisibility"},
+        // The container classes' tables, which the KQ tests' stand-ins are defined from.
+        {gb::kCHOVPortPairs, 3, "HOVPortOptionsProcV3"},
+        {gb::kCHOVPortPairs, 57, "HOVPortTextListClipProc"},
+        {gb::kCHOVGStatePortPairs, 4, "HOVPortGetRenderIntentProc"},
+        {gb::kCHOVGraphixPortPairs, 28, "HOVGraphixPortGetPortColorSpace"},
+        {gb::kCHOVVirtualImageTilePairs, 0, "HOVVirtualImageGetProducerProc"},
+        {gb::kCHOVEPSClientPairs, 7, "HOVEPSContainerExamineArtworkForProperties"},
+        {gb::kCKQLineSegmentPairs, 7, "KQLineSegmentGetAlphaServer"},
+        {gb::kCKQColorConvSegmentPairs, 12, "KQColorConvSegmentConvertComposite"},
     };
     for (const Pair& p : names) {
         EXPECT_STREQ(p.pairs[p.index].procedure, p.procedure);

@@ -2,7 +2,10 @@
 
 // A started binder with the stand-in graphics manager's client-container procedures installed.
 
+#include <string>
+
 #include "engines/HOV/ClientContainers.hpp"
+#include "graphics_binding/XUB/XUBErrors.hpp"
 #include "graphics_binding/XUB/binder_fixture.hpp"
 
 namespace gfx_test {
@@ -19,5 +22,14 @@ protected:
         StartedBinder::TearDown();
     }
 };
+
+/// The text of an error a procedure returned; "" when it returned none.
+inline std::string Message(xub::XUBError error) {
+    if (error == nullptr) {
+        return "";
+    }
+    const XUB_T_MT::CXUBError e(error);
+    return e.what();
+}
 
 } // namespace gfx_test

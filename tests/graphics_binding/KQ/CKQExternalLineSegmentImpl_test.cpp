@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "engines/XUB/Binder.hpp"
-#include "graphics_binding/HOV/HOVInterfaces.hpp"
+#include "graphics_binding/KQ/KQInterfaces.hpp"
 #include "graphics_binding/XUB/XUBErrors.hpp"
 #include "graphics_binding/XUB/binder_fixture.hpp"
 

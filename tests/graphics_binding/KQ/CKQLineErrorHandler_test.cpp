@@ -7,7 +7,7 @@
 #include <gtest/gtest.h>
 
 #include "engines/XUB/Binder.hpp"
-#include "graphics_binding/HOV/HOVInterfaces.hpp"
+#include "graphics_binding/KQ/KQInterfaces.hpp"
 #include "graphics_binding/HOV/client_containers_fixture.hpp"
 
 namespace {

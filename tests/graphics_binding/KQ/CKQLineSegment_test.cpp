@@ -49,11 +49,6 @@ xub::XUBError ShowPageB(xub::XUBContainer a, xub::XUBContainer b, xub::XUBContai
     return nullptr;
 }
 
-xub::XUBError NewCapturePort(void* object, xub::XUBContainer* result) {
-    *result = static_cast<xub::XUBContainer>(object);
-    return nullptr;
-}
-
 void Append(std::vector<binder::MethodEntry>& out, const MethodNames& names) {
     for (const auto& [method, procedure] : names) {
         xub::XUBProc address = Fake<100>();
@@ -90,24 +85,11 @@ protected:
         Define("KQConv",
                {&kCHOVPortMethods, &kCKQLineSegmentMethods, &kCKQColorConvSegmentMethods});
         Define("KQLineNoPort", {&kCKQLineSegmentMethods});
-        for (const XUB_T_MT::NamePair* p = XUB_T_MT::HOVFlatteningPortInterface::Pairs();
-             p->method[0] != '\0'; ++p) {
-            std::string method = p->method;
-            xub::XUBProc address =
-                method == "IsFlatteningPort" ? reinterpret_cast<xub::XUBProc>(&IsFlatteningPort)
-                : method == "ShowPageB"      ? reinterpret_cast<xub::XUBProc>(&ShowPageB)
-                                             : Fake<110>();
-            binder::RegisterProcedure("HOVFlatteningPortInterface", p->method, p->procedure,
-                                      address);
-        }
-        for (const XUB_T_MT::NamePair* p = XUB_T_MT::HOVDisplayListPortInterface::Pairs();
-             p->method[0] != '\0'; ++p) {
-            binder::RegisterProcedure("HOVDisplayListPortInterface", p->method, p->procedure,
-                                      Fake<111>());
-        }
-        binder::RegisterProcedure("HOVNewGraphixCapturePortInterface", "NewPort",
-                                  "HOVNewGraphixCapturePortProc",
-                                  reinterpret_cast<xub::XUBProc>(&NewCapturePort));
+        gfx_test::Publish<XUB_T_MT::HOVFlatteningPortInterface>(
+            {{"IsFlatteningPort", gfx_test::P(&IsFlatteningPort)},
+             {"ShowPageB", gfx_test::P(&ShowPageB)}},
+            Fake<110>());
+        gfx_test::Publish<XUB_T_MT::HOVDisplayListPortInterface>({}, Fake<111>());
         gGStatePorts.clear();
         gFlatteningPorts.clear();
     }
@@ -258,7 +240,7 @@ TEST_F(KQSegmentTest, PortHandlesFromContainers) {
     }
 }
 
-TEST_F(KQSegmentTest, GraphixPortOwnershipAndCapturePort) {
+TEST_F(KQSegmentTest, GraphixPortOwnership) {
     xub::XUBContainer c = Make("KQGraphixPort");
     {
         XUB_T_MT::CHOVGraphixPort held(c, false);
@@ -267,16 +249,6 @@ TEST_F(KQSegmentTest, GraphixPortOwnershipAndCapturePort) {
         XUB_T_MT::CHOVGraphixPort adopted(c, true);
         EXPECT_EQ(binder::ContainerReferences(c), 3);
         EXPECT_NE(adopted.graphixProcs, nullptr);
-    }
-    EXPECT_EQ(binder::ContainerReferences(c), 1);
-
-    // The capture port's new container (here the object itself, with a reference the
-    // procedure hands over) is adopted.
-    XUB_T_MT::binder::ContainerAddRef(c);
-    {
-        XUB_T_MT::CHOVGraphixPort capture = XUB_T_MT::CHOVGraphixPort::NewCapturePort(c);
-        EXPECT_EQ(capture.get(), c);
-        EXPECT_EQ(binder::ContainerReferences(c), 2);
     }
     EXPECT_EQ(binder::ContainerReferences(c), 1);
 }

@@ -1,170 +1,33 @@
 #pragma once
 
 // Method and procedure names of the port and KQ segment container classes, for defining stand-in
-// implementations that the per-class caches accept.
+// implementations that the per-class caches accept. Read from the library's own method tables,
+// so that a stand-in answers exactly the names the loaders ask for.
 
 #include <string>
 #include <utility>
 #include <vector>
 
+#include "graphics_binding/HOV/HOVContainerMethods.hpp"
+#include "graphics_binding/KQ/KQContainerMethods.hpp"
+
 namespace gfx_test {
 
 using MethodNames = std::vector<std::pair<std::string, std::string>>;
 
-inline const MethodNames kCHOVPortMethods = {
-    {"GetPortType", "HOVPortGetPortTypeProc"},
-    {"GetXUBError", "HOVPortGetXUBErrorProc"},
-    {"SetXUBError", "HOVPortSetXUBErrorProc"},
-    {"PortOptions", "HOVPortOptionsProcV3"},
-    {"SetLinearizationFunction", "HOVPortSetLinearizationFunctionProc"},
-    {"IsSpotColorPlate", "HOVPortIsSpotColorPlateProc"},
-    {"IsSpotColorCs", "HOVPortIsSpotColorCsProc"},
-    {"SetTextGridSize", "HOVPortSetTextGridSizeProc"},
-    {"SetTransfer", "HOVPortSetTransferProc"},
-    {"SetFlat", "HOVPortSetFlatProc"},
-    {"SetSmoothness", "HOVPortSetSmoothnessProc"},
-    {"SetHalftone", "HOVPortSetHalftoneProc"},
-    {"SetColorConvertOptions", "HOVPortSetColorConvertOptionsProc"},
-    {"GetColorConvertOptions", "HOVPortGetColorConvertOptionsProc"},
-    {"SetRenderIntent", "HOVPortSetRenderIntentProc"},
-    {"SetOverPrintMode", "HOVPortSetOverPrintModeProc"},
-    {"SetUnderColorRemoval", "HOVPortSetUnderColorRemovalProc"},
-    {"SetBlackGeneration", "HOVPortSetBlackGenerationProc"},
-    {"NewPath", "HOVPortNewPathProc"},
-    {"MoveTo", "HOVPortMoveToProc"},
-    {"RMoveTo", "HOVPortRMoveToProc"},
-    {"LineTo", "HOVPortLineToProc"},
-    {"CurveTo", "HOVPortCurveToProc"},
-    {"CurveToV", "HOVPortCurveToVProc"},
-    {"ClosePath", "HOVPortClosePathProc"},
-    {"Rect", "HOVPortRectProc"},
-    {"Clip", "HOVPortClipProcV2"},
-    {"EOClip", "HOVPortEOClipProcV2"},
-    {"ClipPath", "HOVPortClipPathProc"},
-    {"SetAlpha", "HOVPortSetAlphaProc"},
-    {"SetAlphaServer", "HOVPortSetAlphaServerProcV4"},
-    {"RemoveAlphaServer", "HOVPortRemoveAlphaServerProc"},
-    {"StartTransparencyGroup", "HOVPortStartTransparencyGroupProcV2"},
-    {"EndTransparencyGroup", "HOVPortEndTransparencyGroupProcV2"},
-    {"SetOverPrint", "HOVPortSetOverPrintProc"},
-    {"SetBlendingMode", "HOVPortSetBlendingModeProc"},
-    {"GSave", "HOVPortGSaveProc"},
-    {"GRestore", "HOVPortGRestoreProc"},
-    {"Translate", "HOVPortTranslateProc"},
-    {"Scale", "HOVPortScaleProc"},
-    {"Concat", "HOVPortConcatProc"},
-    {"Rotate", "HOVPortRotateProc"},
-    {"SetLineWidth", "HOVPortSetLineWidthProc"},
-    {"SetLineDash", "HOVPortSetLineDashProc"},
-    {"SetLineCap", "HOVPortSetLineCapProc"},
-    {"SetLineJoin", "HOVPortSetLineJoinProc"},
-    {"SetMiterLimit", "HOVPortSetMiterLimitProc"},
-    {"SetStrokeAdjust", "HOVPortSetStrokeAdjustProc"},
-    {"SetColorServer", "HOVPortSetColorServerProcV4"},
-    {"Fill", "HOVPortFillProcV2"},
-    {"EOFill", "HOVPortEOFillProcV2"},
-    {"FillPath", "HOVPortFillPathProc"},
-    {"Stroke", "HOVPortStrokeProcV2"},
-    {"StrokePath", "HOVPortStrokePathProc"},
-    {"Image", "HOVPortImageProcV2"},
-    {"Show", "HOVPortShowProcV5"},
-    {"ShowNoList", "HOVPortShowNoListProcV5"},
-    {"TextClip", "HOVPortTextListClipProc"},
-    {"TextClipNoList", "HOVPortTextNoListClipProc"},
-    {"ShadingFill", "HOVPortShadingFillProcV2"},
-    {"Clone", "ZELDictionaryCloneProc"},
-    {"CopyEntries", "ZELDictionaryCopyEntriesProc"},
-    {"Get", "ZELDictionaryGetProc"},
-    {"Set", "ZELDictionarySetProc"},
-    {"BeginGroup", "HOVPortBeginGroupProc"},
-    {"EndGroup", "HOVPortEndGroupProc"},
-};
+/// The pairs of a method table, without the closing pair of empty strings.
+inline MethodNames NamesOf(const XUB_T_MT::NamePair* pairs) {
+    MethodNames names;
+    for (; pairs->method[0] != '\0'; ++pairs) {
+        names.emplace_back(pairs->method, pairs->procedure);
+    }
+    return names;
+}
 
-inline const MethodNames kCHOVGStatePortMethods = {
-    {"IsGStatePort", "HOVGStatePortIsGStatePortProc"},
-    {"GetMatrix", "HOVGStatePortGetMatrixProc"},
-    {"GetTMLMatrix", "HOVGStatePortGetTMLMatrixProc"},
-    {"GetStrokeParams", "HOVGStatePortGetStrokeParamsProc"},
-    {"GetRenderIntent", "HOVPortGetRenderIntentProc"},
-    {"GetOverPrintMode", "HOVPortGetOverPrintModeProc"},
-    {"GetUnderColorRemoval", "HOVPortGetUnderColorRemovalProc"},
-    {"GetBlackGeneration", "HOVPortGetBlackGenerationProc"},
-    {"GetGStateColorOptions", "HOVPortGetGStateColorOptionsProc"},
-    {"CurrentGStateLevel", "HOVGStatePortCurrentGStateLevelProc"},
-    {"GetTransparencyGroupInfo", "HOVGStatePortGetTransparencyGroupInfoProc"},
-    {"GetAlpha", "HOVGStatePortGetAlphaProc"},
-    {"GetBlendingMode", "HOVGStatePortGetBlendingModeProc"},
-    {"GetOverPrint", "HOVGStatePortGetOverPrintProc"},
-    {"StrokePath", "HOVGStatePortStrokePathProc"},
-    {"SimplifyPath", "HOVGStatePortSimplifyPathProc"},
-    {"IteratePathSegs", "HOVGStatePortIteratePathSegsProc"},
-    {"SetMatrix", "HOVGStatePortSetMatrixProc"},
-    {"GetColorServer", "HOVGStatePortGetColorServerProcV3"},
-    {"GetAlphaServer", "HOVGStatePortGetAlphaServerProcV3"},
-    {"PSPassThrough", "HOVGStatePortPSPassThroughProcV2"},
-    {"AddComment", "HOVGStatePortAddCommentProc"},
-};
-
-inline const MethodNames kCHOVGraphixPortMethods = {
-    {"GetPortType", "HOVGraphixPortGetPortTypeProc"},
-    {"StartGroup", "HOVGraphixPortStartGroupProc"},
-    {"EndGroup", "HOVGraphixPortEndGroupProc"},
-    {"EndGroupGetImage", "HOVGraphixPortEndGroupGetImageProc"},
-    {"DrawGraphic", "HOVGraphixPortDrawGraphicProc"},
-    {"DrawArtworkIterator", "HOVGraphixPortDrawArtworkIteratorProc"},
-    {"SetColorConvertOptions", "HOVGraphixPortSetColorConvertOptionsProc"},
-    {"GetColorConvertOptions", "HOVGraphixPortGetColorConvertOptionsProc"},
-    {"SetVisibility", "HOVGraphixPortSetVisibilityProc"},
-    {"GetVisibility", "HOVGraphixPortGetVisibilityProc"},
-    {"IsMarkingPort", "HOVGraphixPortIsMarkingPortProc"},
-    {"StartDrawing", "HOVGraphixPortStartDrawingProcV3"},
-    {"StartDrawingArea", "HOVGraphixPortStartDrawingAreaProcV4"},
-    {"EndDrawing", "HOVGraphixPortEndDrawingProc"},
-    {"SetDrawingMatrix", "HOVGraphixPortSetDrawingMatrixProc"},
-    {"PortOptions", "HOVGraphixPortPortOptionsProc"},
-    {"GetDeviceBounds", "HOVGraphixPortGetDeviceBoundsProc"},
-    {"GetGroupDeviceBounds", "HOVGraphixPortGetGroupDeviceBoundsProc"},
-    {"Erase", "HOVGraphixPortEraseProc"},
-    {"GetChangedArea", "HOVGraphixPortGetChangedAreaProc"},
-    {"CullWithDirtyRects", "HOVGraphixPortCullWithDirtyRectsProc"},
-    {"SetGreekInfo", "HOVGraphixPortSetGreekInfoProc"},
-    {"GetGreekSize", "HOVGraphixPortGetGreekSizeProc"},
-    {"SetWireFrameInfo", "HOVGraphixPortSetWireFrameInfoProc"},
-    {"GetWireFrameMode", "HOVGraphixPortGetWireFrameModeProc"},
-    {"SetLinearizationGamma", "HOVGraphixPortSetLinearizationGammaProc"},
-    {"GetLinearizationGamma", "HOVGraphixPortGetLinearizationGammaProc"},
-    {"GetLayer", "HOVGraphixPortGetLayerProcV2"},
-    {"GetPortColorSpace", "HOVGraphixPortGetPortColorSpace"},
-    {"GetXUBError", "HOVGraphixPortGetXUBErrorProc"},
-    {"SetXUBError", "HOVGraphixPortSetXUBErrorProc"},
-    {"XORBlendMode", "HOVGraphixPortXORBlendModeProc"},
-};
-
-inline const MethodNames kCKQLineSegmentMethods = {
-    {"Clone", "KQLineSegmentClone"},
-    {"SetNextSegment", "KQLineSegmentSetNextSegment"},
-    {"OverridesMethod", "KQLineSegmentOverridesMethod"},
-    {"GetNextSegmentForMethod", "KQLineSegmentGetNextSegmentForMethod"},
-    {"Initialize", "KQLineSegmentInitialize"},
-    {"GetOverPrint", "KQLineSegmentGetOverPrint"},
-    {"GetColorServer", "KQLineSegmentGetColorServer"},
-    {"GetAlphaServer", "KQLineSegmentGetAlphaServer"},
-};
-
-inline const MethodNames kCKQColorConvSegmentMethods = {
-    {"ConvertPaint", "KQColorConvSegmentConvertPaint"},
-    {"WillConvert", "KQColorConvSegmentWillConvert"},
-    {"WillConvertColorSpace", "KQColorConvSegmentWillConvertColorSpace"},
-    {"UsesHOVColorConversion", "KQColorConvSegmentUsesHOVColorConversion"},
-    {"ConvertColors", "KQColorConvSegmentConvertColors"},
-    {"ConvertOneColor", "KQColorConvSegmentConvertOneColor"},
-    {"GetCurrentOverPrint", "KQColorConvSegmentGetCurrentOverPrint"},
-    {"GetCurrentOverPrintMode", "KQColorConvSegmentGetCurrentOverPrintMode"},
-    {"CloneToNewCSPossible", "KQColorConvSegmentCloneToNewCSPossible"},
-    {"WillHandleAlphaChannels", "KQColorConvSegmentWillHandleAlphaChannels"},
-    {"ConvertPattern", "KQColorConvSegmentConvertPattern"},
-    {"ConvertEPSPaint", "KQColorConvSegmentConvertEPSPaint"},
-    {"ConvertComposite", "KQColorConvSegmentConvertComposite"},
-};
+inline const MethodNames kCHOVPortMethods = NamesOf(XUB_T_MT::kCHOVPortPairs);
+inline const MethodNames kCHOVGStatePortMethods = NamesOf(XUB_T_MT::kCHOVGStatePortPairs);
+inline const MethodNames kCHOVGraphixPortMethods = NamesOf(XUB_T_MT::kCHOVGraphixPortPairs);
+inline const MethodNames kCKQLineSegmentMethods = NamesOf(XUB_T_MT::kCKQLineSegmentPairs);
+inline const MethodNames kCKQColorConvSegmentMethods = NamesOf(XUB_T_MT::kCKQColorConvSegmentPairs);
 
 } // namespace gfx_test
