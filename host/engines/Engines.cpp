@@ -220,12 +220,24 @@ const PublishedProcedure kGlyphorProcedures[] = {
 
 /// The typed entries of an engine, by (interface, method).
 const TypedProcedure* TypedEntry(Engine engine, const char* interfaceName, const char* method) {
-    if (engine != Engine::HOV) {
-        return nullptr;
+    const TypedProcedure* list = nullptr;
+    std::size_t count = 0;
+    switch (engine) {
+    case Engine::DUN:
+        break;
+    case Engine::HOV:
+        list = detail::kHOVTyped;
+        count = detail::kHOVTypedCount;
+        break;
+    case Engine::Glyphor:
+        list = detail::kGlyphorTyped;
+        count = detail::kGlyphorTypedCount;
+        break;
     }
-    for (std::size_t i = 0; i < detail::kHOVTypedCount; ++i) {
-        const TypedProcedure& t = detail::kHOVTyped[i];
-        if (std::strcmp(t.interfaceName, interfaceName) == 0 && std::strcmp(t.method, method) == 0) {
+    for (std::size_t i = 0; i < count; ++i) {
+        const TypedProcedure& t = list[i];
+        if (std::strcmp(t.interfaceName, interfaceName) == 0 &&
+            std::strcmp(t.method, method) == 0) {
             return &t;
         }
     }
