@@ -26,6 +26,20 @@ bool MouseType(const std::string& word, kvoui::ui::UI_MouseEvent::Type& type) {
     return false;
 }
 
+bool ParseMouse(const std::string& words, ControlScript::Step& step) {
+    std::istringstream in(words);
+    std::string kind;
+    if (!(in >> kind >> step.x >> step.y) || !MouseType(kind, step.type) ||
+        !std::isfinite(step.x) || !std::isfinite(step.y)) {
+        return false;
+    }
+    if (step.type == kvoui::ui::UI_MouseEvent::Type::kWheel &&
+        (!(in >> step.wheel) || !std::isfinite(step.wheel))) {
+        return false;
+    }
+    return true;
+}
+
 } // namespace
 
 ControlScript ControlScript::Parse(const std::string& text, std::size_t maxSteps) {
@@ -33,25 +47,33 @@ ControlScript ControlScript::Parse(const std::string& text, std::size_t maxSteps
     std::istringstream in(text);
     std::string line;
     std::getline(in, line);
-    script.component = line;
+    std::istringstream head(line);
+    head >> script.component;
+    for (std::string word; head >> word;) {
+        if (word.rfind("channels=", 0) == 0) {
+            script.channels = word.substr(9);
+        } else if (word.rfind("rate=", 0) == 0) {
+            script.sampleRate = word.substr(5);
+        } else if (word == "suspended") {
+            script.suspended = true;
+        }
+    }
     while (script.steps.size() < maxSteps && std::getline(in, line)) {
+        Step step;
         const std::size_t eq = line.find('=');
         const std::size_t tilde = line.find('~');
-        Step step;
-        if (eq != std::string::npos && eq > 0 && (tilde == std::string::npos || eq < tilde)) {
+        if (line.rfind("param ", 0) == 0 && eq != std::string::npos) {
+            step.kind = Step::Kind::kParam;
+            step.target = line.substr(6, eq - 6);
+            step.value = line.substr(eq + 1);
+        } else if (eq != std::string::npos && eq > 0 &&
+                   (tilde == std::string::npos || eq < tilde)) {
             step.target = line.substr(0, eq);
             step.value = line.substr(eq + 1);
         } else if (tilde != std::string::npos && tilde > 0) {
+            step.kind = Step::Kind::kMouse;
             step.target = line.substr(0, tilde);
-            step.mouse = true;
-            std::istringstream words(line.substr(tilde + 1));
-            std::string kind;
-            if (!(words >> kind >> step.x >> step.y) || !MouseType(kind, step.type) ||
-                !std::isfinite(step.x) || !std::isfinite(step.y)) {
-                continue;
-            }
-            if (step.type == kvoui::ui::UI_MouseEvent::Type::kWheel &&
-                (!(words >> step.wheel) || !std::isfinite(step.wheel))) {
+            if (!ParseMouse(line.substr(tilde + 1), step)) {
                 continue;
             }
         } else {

@@ -9,25 +9,30 @@ namespace oxcuifuzz {
 
 /// The input of the control-input fuzzer, a small script of what a user does to one editor:
 ///
-///     COMPONENT                 first line: a component's short name or ID
-///     TARGET=VALUE              gives the control VALUE as user input ("click", "0.5", an item)
-///     TARGET~KIND X Y           a mouse event at X, Y of the control (KIND: down, drag, up, move,
-///                               wheel); wheel takes a third number, the steps
+///     COMPONENT [channels=N] [rate=HZ] [suspended]   the editor and its filter's state
+///     TARGET=VALUE              what `oxcui-host drive --set TARGET=VALUE` does: VALUE given to a
+///                               control (named as the host program names it) or a sheet cell
+///     #N=VALUE                  the same for the N-th control of the editor (parents first)
+///     param INDEX=VALUE         what `--param INDEX=VALUE` does: a change made elsewhere
+///     TARGET~KIND X Y [STEPS]   a mouse event at X, Y of the control (KIND: down, drag, up,
+///                               move, wheel; STEPS for wheel)
 ///
-/// TARGET is a control's node name or "#N", the N-th control of the editor (parents first).
-/// Lines that fit neither form are skipped, so that every input means something.
+/// Lines that fit none of these are skipped, so that every input means something.
 struct ControlScript {
     struct Step {
-        std::string target;
-        bool mouse = false;
-        std::string value;                     ///< user input
-        kvoui::ui::UI_MouseEvent::Type type{}; ///< mouse
+        enum class Kind { kInput, kParam, kMouse } kind = Kind::kInput;
+        std::string target; ///< control, cell, "#N" or the parameter's index
+        std::string value;
+        kvoui::ui::UI_MouseEvent::Type type{};
         float x = 0.0f;
         float y = 0.0f;
         float wheel = 0.0f;
     };
 
     std::string component;
+    std::string channels;   ///< as written; empty when not given
+    std::string sampleRate; ///< likewise
+    bool suspended = false;
     std::vector<Step> steps;
 
     /// Reads `text`; at most `maxSteps` steps are kept.

@@ -1,79 +1,127 @@
-// libFuzzer harness for the controls' user-input paths: an input is a script of what a user does
-// to one editor (see ControlScript.hpp): value texts given to controls through their input entry
-// (click, choose an item, type or drag a number, the curve editors' commands) and mouse events
-// dispatched through the window. The editor is opened on a stand-in filter as the host program
-// opens it, polled after every step and drawn at the end. A control refuses what does not fit
-// it by returning false; an exception, a crash, a sanitizer report, or a value written to the
-// filter that is not a finite number is a finding.
-#include <algorithm>
+// libFuzzer harness for the controls' user-input paths, through the entry the host program uses:
+// an input is a script of what a user does to one editor (see ControlScript.hpp). The editor is
+// opened by the host program's ViewSession on a stand-in filter in the state the script asks
+// for; each step goes where `oxcui-host drive` sends it (DriveTarget and DriveControl for
+// values given to controls and cells, SetParameterFromText for changes made elsewhere) or is a
+// mouse event dispatched through the window; the editor is polled after every step and drawn at
+// the end. A step that does not fit raises DriveError, as it does for the program; any other
+// exception, a crash, a sanitizer report, or a value written to the filter that is not a finite
+// number is a finding.
+#include <charconv>
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
+#include <stdexcept>
 #include <string>
 
+#include "ComponentLookup.hpp"
+#include "ControlDriver.hpp"
+#include "ControlIndex.hpp"
 #include "ControlScript.hpp"
-#include "EditorSession.hpp"
-#include "kvoui/controls/UI_ControlView.hpp"
-#include "oxc/ComponentTable.hpp"
+#include "ViewSession.hpp"
+#include "kvoui/pintel/Pintel.hpp"
+#include "kvoui/pintel/RecordingSupplier.hpp"
 
 namespace {
 
 constexpr std::size_t kMaxSteps = 64;
 
-boost::intrusive_ptr<kvoui::controls::UI_ControlView> Find(oxcuifuzz::EditorSession& session,
-                                                           const std::string& target) {
-    if (target.size() > 1 && target[0] == '#') {
-        const auto controls = session.Controls();
-        std::size_t index = 0;
-        for (std::size_t i = 1; i < target.size(); ++i) {
-            if (target[i] < '0' || target[i] > '9' || index > controls.size()) {
-                return {};
-            }
-            index = index * 10 + static_cast<std::size_t>(target[i] - '0');
+bool ReadState(const oxcuifuzz::ControlScript& script, oxc::StandInFilterState& state) {
+    state.suspended = script.suspended;
+    if (!script.channels.empty()) {
+        const char* end = script.channels.data() + script.channels.size();
+        auto [stop, ec] = std::from_chars(script.channels.data(), end, state.channels);
+        if (ec != std::errc() || stop != end) {
+            return false;
         }
-        return index < controls.size() ? controls[index] : nullptr;
     }
-    return boost::intrusive_ptr<kvoui::controls::UI_ControlView>(
-        dynamic_cast<kvoui::controls::UI_ControlView*>(
-            session.GetView().UI_FindNodeByName(target)));
+    if (!script.sampleRate.empty()) {
+        const char* end = script.sampleRate.data() + script.sampleRate.size();
+        auto [stop, ec] = std::from_chars(script.sampleRate.data(), end, state.sampleRate);
+        if (ec != std::errc() || stop != end) {
+            return false;
+        }
+    }
+    return true;
 }
 
-void Apply(oxcuifuzz::EditorSession& session, const oxcuifuzz::ControlScript::Step& step) {
-    const auto control = Find(session, step.target);
-    if (!control) {
+// The control a step names: "#N", the N-th of the index, or what the index finds by name.
+const oxcuihost::ControlEntry* Find(const oxcuihost::ControlIndex& index,
+                                    const std::string& target) {
+    if (target.size() > 1 && target[0] == '#') {
+        std::size_t n = 0;
+        const char* end = target.data() + target.size();
+        auto [stop, ec] = std::from_chars(target.data() + 1, end, n);
+        if (ec != std::errc() || stop != end || n >= index.GetEntries().size()) {
+            return nullptr;
+        }
+        return &index.GetEntries()[n];
+    }
+    return index.Find(target);
+}
+
+void Apply(oxcuihost::ViewSession& session, kvoui::ui::UI_Node& window,
+           const oxcuifuzz::ControlScript::Step& step) {
+    using Kind = oxcuifuzz::ControlScript::Step::Kind;
+    if (step.kind == Kind::kParam) {
+        oxcuihost::SetParameterFromText(session.GetFilter(), step.target, step.value);
+        session.GetFilter().IncrementParameterDirtyCount();
         return;
     }
-    if (!step.mouse) {
-        std::string error;
-        control->UI_UserInput(step.value, error);
+    auto& view = session.GetView();
+    if (step.kind == Kind::kInput && (step.target.empty() || step.target[0] != '#')) {
+        oxcuihost::DriveTarget(view, step.target, step.value);
         return;
     }
-    const auto rect = control->UI_GetGlobalRectF();
+    const oxcuihost::ControlIndex index(view, oxcuihost::ScriptViewHolder(view));
+    const oxcuihost::ControlEntry* entry = Find(index, step.target);
+    if (entry == nullptr) {
+        return;
+    }
+    if (step.kind == Kind::kInput) {
+        oxcuihost::DriveControl(index, *entry, step.value);
+        return;
+    }
+    const auto rect = entry->node->UI_GetGlobalRectF();
     kvoui::ui::UI_MouseEvent event;
     event.type = step.type;
     event.position = {rect.left + step.x, rect.top + step.y};
     event.wheelDelta = step.wheel;
-    session.GetWindow().UI_DispatchMouseEvent(event);
+    window.UI_DispatchMouseEvent(event);
 }
 
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    static kvoui::pintel::RecordingSupplier supplier;
     const auto script = oxcuifuzz::ControlScript::Parse(
         std::string(reinterpret_cast<const char*>(data), size), kMaxSteps);
-    static const auto registered = oxcuifuzz::EditorSession::RegisteredComponents();
-    const oxc::ComponentDescription* component = oxc::FindComponent(script.component);
-    if (component == nullptr ||
-        std::find(registered.begin(), registered.end(), component) == registered.end()) {
+    oxcuihost::ResolvedComponent component;
+    oxc::StandInFilterState state;
+    std::string error;
+    if (!oxcuihost::ResolveComponent(script.component, component, error) ||
+        component.registration == nullptr || !ReadState(script, state)) {
         return 0;
     }
-    oxcuifuzz::EditorSession session(*component);
+    try {
+        oxc::CheckFilterState(state);
+    } catch (const std::invalid_argument&) {
+        return 0; // the program refuses such a state before it opens anything
+    }
+    oxcuihost::ViewSession session(component, supplier, state);
+    kvoui::ui::UI_Node& window = *session.GetView().UI_GetParent();
     session.Poll(1);
     for (const auto& step : script.steps) {
-        Apply(session, step);
+        try {
+            Apply(session, window, step);
+        } catch (const oxcuihost::DriveError&) {
+            // Refused, with the one line the program would print.
+        }
         session.Poll(1);
     }
-    session.Draw();
+    auto surface = supplier.CreateSurface(64, 64);
+    kvoui::pintel::Pintel context(&supplier, surface.get());
+    window.UI_DrawTree(&context);
     for (const oxc::FilterCall& call : session.GetFilter().GetCalls()) {
         if (call.kind == oxc::FilterCall::Kind::Write && !std::isfinite(call.value)) {
             __builtin_trap(); // the user's input reached the filter as no number

@@ -2,10 +2,12 @@
 // program's `drive --set CELL=VALUE`) and the panel scripts (`evaluate_serialization`) give a
 // value. Every input either yields a value or raises an exception derived from std::exception;
 // anything else is a finding. A value that reads must also survive the way back: its text
-// (`serialize_regular`) and its token stream read back to the same value. The value is then
-// written into a settable cell of a script-driven editor (chosen by the input's hash), as
-// `drive --set` writes it, and the editor is polled and drawn, so that whatever the value
-// reaches (the sheet, the widgets bound to the cell, the filter) meets it too.
+// (`serialize_regular`) and its token stream read back to the same value. One text in four is
+// then given to a settable cell of a script-driven editor (both chosen by its hash) through the
+// host program's DriveTarget, as `oxcui-host drive --set CELL=TEXT` gives it (to the control
+// bound to the cell, else read as a value into the cell), and the editor is polled and drawn,
+// so that whatever the text reaches (the sheet, the widgets, the filter) meets it too. A value
+// that is not a finite number reaching the filter is a finding.
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
@@ -16,9 +18,9 @@
 #include <string>
 #include <vector>
 
+#include "ControlDriver.hpp"
+#include "ControlIndex.hpp"
 #include "EditorSession.hpp"
-#include "controls/BraskFlenAudioComponentEditorView.hpp"
-#include "kvobraskflen/ScriptLexer.hpp"
 #include "kvobraskflen/UI_KVOFlenRoot.hpp"
 #include "kvobraskflen/ValueHelpers.hpp"
 #include "script/dictionary_t.hpp"
@@ -32,6 +34,7 @@ using velmor::any_regular_t;
 struct Target {
     oxcuifuzz::EditorSession* session;
     kvobraskflen::UI_FlenViewHolder* holder;
+    std::string name;
     velmor::name_t cell;
     any_regular_t original;
 };
@@ -57,25 +60,6 @@ bool HasNaN(const any_regular_t& value) {
     return false;
 }
 
-// The names a sheet script declares before a ':' (cells, and section words, which the holder
-// then does not know).
-std::vector<velmor::name_t> DeclaredNames(const std::string& sheetText) {
-    std::vector<velmor::name_t> names;
-    try {
-        kvobraskflen::ScriptLexer lexer(sheetText, std::make_shared<const std::string>("sheet"));
-        while (lexer.Peek().kind != kvobraskflen::ScriptToken::Kind::kEnd) {
-            kvobraskflen::ScriptToken token = lexer.Take();
-            if (token.kind == kvobraskflen::ScriptToken::Kind::kIdentifier &&
-                lexer.IsPunctuation(":")) {
-                names.emplace_back(token.text.c_str());
-            }
-        }
-    } catch (const std::exception&) {
-        // The library's own scripts read; a failure here only shortens the list.
-    }
-    return names;
-}
-
 // Every settable cell of every script-driven editor, with the editors kept open for the whole
 // run: opening one parses its panel, which would cost far more than the value under test. Each
 // input puts its cell back afterwards, so that the editors stay as they were opened.
@@ -86,19 +70,16 @@ std::vector<Target>& Targets() {
         for (const oxc::ComponentDescription* component :
              oxcuifuzz::EditorSession::RegisteredComponents()) {
             auto session = std::make_unique<oxcuifuzz::EditorSession>(*component);
-            auto* view = dynamic_cast<oxcui::controls::BraskFlenAudioComponentEditorView*>(
-                &session->GetView());
-            if (view == nullptr || view->GetViewHolder() == nullptr) {
+            kvobraskflen::UI_FlenViewHolder* holder =
+                oxcuihost::ScriptViewHolder(session->GetView());
+            if (holder == nullptr) {
                 continue;
             }
-            std::string sheet;
-            std::string layout;
-            view->LoadBraskFlenScripts(view->GetScriptModuleInstance(), view->GetResourceBaseName(),
-                                       sheet, layout);
-            kvobraskflen::UI_FlenViewHolder* holder = view->GetViewHolder();
-            for (velmor::name_t cell : DeclaredNames(sheet)) {
-                if (holder->HasCell(cell) && holder->IsSettable(cell)) {
-                    out.push_back(Target{session.get(), holder, cell, holder->ReadCell(cell)});
+            for (const oxcuihost::CellInfo& cell : oxcuihost::ListCells(session->GetView())) {
+                if (cell.settable) {
+                    const velmor::name_t name(cell.name.c_str());
+                    out.push_back(
+                        Target{session.get(), holder, cell.name, name, holder->ReadCell(name)});
                 }
             }
             sessions.push_back(std::move(session));
@@ -111,13 +92,14 @@ std::vector<Target>& Targets() {
     return targets;
 }
 
-void WriteIntoEditor(const any_regular_t& value, const std::string& text) {
+// What `oxcui-host drive --set CELL=TEXT` does with the text, on an editor kept open.
+void DriveIntoEditor(const std::string& text, std::size_t hash) {
     std::vector<Target>& targets = Targets();
-    Target& target = targets[std::hash<std::string>()(text) % targets.size()];
+    Target& target = targets[hash % targets.size()];
     try {
-        target.holder->SetCell(target.cell, value);
-    } catch (const std::exception&) {
-        // A value the sheet refuses (a type its expressions cannot take).
+        oxcuihost::DriveTarget(target.session->GetView(), target.name, text);
+    } catch (const oxcuihost::DriveError&) {
+        // Refused, with the one line the program would print.
     }
     target.session->Poll(2);
     target.session->Draw();
@@ -127,6 +109,11 @@ void WriteIntoEditor(const any_regular_t& value, const std::string& text) {
         __builtin_trap(); // the editor could not take back its own value
     }
     target.session->Poll(1);
+    for (const oxc::FilterCall& call : target.session->GetFilter().GetCalls()) {
+        if (call.kind == oxc::FilterCall::Kind::Write && !std::isfinite(call.value)) {
+            __builtin_trap(); // the text reached the filter as no number
+        }
+    }
     target.session->GetFilter().ClearCalls();
 }
 
@@ -156,6 +143,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         __builtin_trap();
     }
 
-    WriteIntoEditor(value, text);
+    // The drive entry indexes the whole editor for every text, which costs far more than
+    // reading it; one value in four goes there, so that the reader is fuzzed at full speed.
+    const std::size_t hash = std::hash<std::string>()(text);
+    if (hash % 4 == 0) {
+        DriveIntoEditor(text, hash / 4);
+    }
     return 0;
 }

@@ -84,6 +84,10 @@ TEST(ValueHelpers, TokenizeSerializationCompilesExpressions) {
     EXPECT_THROW(kb::evaluate_serialization(velmor::string_t(std::string("1 2"))),
                  velmor::stream_error_t);
     EXPECT_THROW(kb::tokenize_serialization(velmor::array_t()), std::runtime_error);
+    // A string holds no NUL character, escaped or not.
+    for (const std::string& text : {std::string("\"a\0b\"", 5), std::string("\"a\\\0b\"", 6)}) {
+        EXPECT_THROW(kb::evaluate_serialization(velmor::string_t(text)), velmor::stream_error_t);
+    }
 }
 
 TEST(ValueHelpers, DictionaryUnionLaterKeysWin) {
