@@ -260,7 +260,7 @@ CASES = [
                r"\nsample_rate +input +view +yes +48000\n",
                r"\ndelay_unit +interface +view +yes +0\n",
                r"\ndelay_unit_index +output +view +no +0\n",
-               r"\nsamples_filter +output +view +no +\{ min_value: -24000, max_value: 24000 \}\n"]),
+               r"\nsamples_filter +output +view +no +\{min_value: -24000, max_value: 24000\}\n"]),
     case("cells_of_the_layout_sheet", ["cells", "CenterChannelExtract", "--json"], 0, json=True,
          lines=['{"name":"advance","kind":"interface","sheet":"layout","settable":true,'
                 '"value":"false"}']),
