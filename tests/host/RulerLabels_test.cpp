@@ -173,6 +173,19 @@ TEST_F(RulerLabelsTest, LabelsAtTheEndsMoveInwardOrAreHidden) {
     ASSERT_FALSE(layout.labels.empty());
     EXPECT_GT(layout.labels.front().value, 0.0);
 
+    // Labels that name the ends of the range stay, at every length; a ruler too short for
+    // them and a step between shows the ends alone.
+    ruler.HideTruncatedStrings(false);
+    ruler.SetValueRange(-100, 100);
+    for (float length : {60.0f, 90.0f, 120.0f, 200.0f, 310.0f}) {
+        space = Space(length);
+        layout = ruler.LayOutLabels(*font_, space);
+        ASSERT_GE(layout.labels.size(), 2u) << length;
+        EXPECT_EQ(layout.labels.front().value, -100.0) << length;
+        EXPECT_EQ(layout.labels.back().value, 100.0) << length;
+        EXPECT_TRUE(FitsWithGaps(layout, space, Gap())) << length;
+    }
+
     // The last frequency tick of a graph stays whole inside the ruler.
     LogarithmicRuler frequency;
     frequency.SetValueRange(20, 22050);

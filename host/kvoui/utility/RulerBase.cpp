@@ -131,6 +131,12 @@ float RulerBase::PositionInSpace(double value, const RulerLabelSpace& space) con
     return space.reversed ? space.length - p : p;
 }
 
+bool RulerBase::GivesWay(const RulerLabel& label) const {
+    const double tolerance = 1e-9 * std::max(1.0, std::abs(label.value));
+    return IsMoved(label) && !(std::abs(label.value - first_) <= tolerance) &&
+           !(std::abs(label.value - second_) <= tolerance);
+}
+
 RulerLabelLayout RulerBase::LayOutLabels(const pintel::FontInterface& font,
                                          const RulerLabelSpace& space) const {
     RulerLabelLayout layout;
@@ -185,11 +191,12 @@ RulerLabelLayout RulerBase::LayOutLabels(const pintel::FontInterface& font,
             if (!fitter.IsClear(label, 0, captions)) {
                 continue;
             }
-            // A label moved inward from its tick at an end gives way to its neighbour.
-            if (!fitter.IsClear(label) && IsMoved(label)) {
+            // A label moved inward from its tick at an end gives way to its neighbour, unless
+            // it names the end of the range.
+            if (!fitter.IsClear(label) && GivesWay(label)) {
                 continue;
             }
-            if (!fitter.IsClear(label) && !labels.empty() && IsMoved(labels.back())) {
+            if (!fitter.IsClear(label) && !labels.empty() && GivesWay(labels.back())) {
                 labels.pop_back();
                 fitter.Unplace(fitter.GetPlacedCount() - 1);
             }

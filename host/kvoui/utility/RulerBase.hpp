@@ -102,8 +102,8 @@ public:
     /// The labels a reader can take in within `space`, set in `font`: the captions first, then
     /// the values of the finest level whose labels all fit (none touching another, each within
     /// the space; the values under a caption, and a label moved inward at an end where it would
-    /// touch its neighbour, left out), and as minor ticks the other values of the finest level
-    /// that holds them all and keeps its ticks apart.
+    /// touch its neighbour and does not name the range's end, left out), and as minor ticks the
+    /// other values of the finest level that holds them all and keeps its ticks apart.
     virtual RulerLabelLayout LayOutLabels(const pintel::FontInterface& font,
                                           const RulerLabelSpace& space) const;
     /// The position of `value` in `space` (pixels from its start), NaN where the scale does not
@@ -111,6 +111,10 @@ public:
     float PositionInSpace(double value, const RulerLabelSpace& space) const;
 
 private:
+    /// Whether `label`, moved inward at an end of its space, is left out where it would touch
+    /// its neighbour: yes, unless it names an end of the range.
+    bool GivesWay(const RulerLabel& label) const;
+
     Type type_;
     double first_ = 0.0;
     double second_ = 1.0;

@@ -169,20 +169,21 @@ void UI_EditNumber::RecalcLayout() {
         unitRect_.left += shift;
     }
     if (own.height > 0.0f) {
-        // The row sits in the middle of the frame; a frame lower than the whole squeezes the
-        // track (the ruler's texts keep their size).
-        float track = kTrackHeight;
-        if (own.height < whole.height) {
-            track = std::max(kLowestTrack, kTrackHeight - (whole.height - own.height));
+        // The whole sits in the middle of the frame; a frame lower than the whole squeezes the
+        // track's row (the ruler's texts keep their size) and lifts what lies below it.
+        const float squeeze = own.height < whole.height
+                                  ? std::min(kTrackHeight - kLowestTrack, whole.height - own.height)
+                                  : 0.0f;
+        const float dy = std::max(0.0f, (own.height - (whole.height - squeeze)) / 2);
+        const float trackTop = sliderRect_.top;
+        for (RectF* r : {&labelRect_, &sliderRect_, &fieldRect_, &unitRect_, &rulerRect_}) {
+            if (r->top == trackTop) {
+                r->height -= squeeze;
+            } else if (r->top > trackTop) {
+                r->top -= squeeze;
+            }
+            r->top += dy;
         }
-        const float height = whole.height - kTrackHeight + track;
-        const float dy = std::max(0.0f, (own.height - height) / 2);
-        const RulerRows rows = GetRulerRows();
-        for (RectF* r : {&labelRect_, &sliderRect_, &fieldRect_, &unitRect_}) {
-            r->top = dy + rows.Above();
-            r->height = track;
-        }
-        rulerRect_.top = rulerRect_.top > rows.Above() ? dy + rows.Above() + track : dy;
     }
     UI_Invalidate();
 }
