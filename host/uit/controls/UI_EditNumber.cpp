@@ -170,14 +170,15 @@ void UI_EditNumber::RecalcLayout() {
     }
     if (own.height > 0.0f) {
         // The whole sits in the middle of the frame; a frame lower than the whole squeezes the
-        // track's row (the ruler's texts keep their size) and lifts what lies below it.
+        // track (the texts keep their size and the row of the label, field and unit its
+        // height) and lifts what lies below it.
         const float squeeze = own.height < whole.height
                                   ? std::min(kTrackHeight - kLowestTrack, whole.height - own.height)
                                   : 0.0f;
         const float dy = std::max(0.0f, (own.height - (whole.height - squeeze)) / 2);
         const float trackTop = sliderRect_.top;
         for (RectF* r : {&labelRect_, &sliderRect_, &fieldRect_, &unitRect_, &rulerRect_}) {
-            if (r->top == trackTop) {
+            if (r == &sliderRect_) {
                 r->height -= squeeze;
             } else if (r->top > trackTop) {
                 r->top -= squeeze;

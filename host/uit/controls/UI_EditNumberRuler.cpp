@@ -19,6 +19,8 @@ namespace {
 constexpr float kTickLength = 3.0f;
 // Between the ticks and the texts of a vertical ruler.
 constexpr float kTextGap = 2.0f;
+// Between the track and the field beside it.
+constexpr float kFieldGap = 6.0f;
 // Texts of a vertical ruler may reach this far beyond the track's ends.
 constexpr float kVerticalOverhang = 2.0f;
 } // namespace
@@ -109,9 +111,13 @@ void UI_EditNumber::DrawHorizontalRuler(kvoui::pintel::Pintel* context, const Re
     if (!font || !(track.width > 0.0f)) {
         return;
     }
+    // The texts may reach beyond the track's ends, within the frame, but not under the field
+    // and unit beside it.
     const RectF own = UI_GetLocalRectF(false);
-    const RulerLabelLayout layout =
-        LayOutRuler(*font, track.width, -track.left, own.width - track.left, 0.0f);
+    const float high = hotText_ || !unit_.empty()
+                           ? std::min(track.width + kFieldGap, own.width - track.left)
+                           : own.width - track.left;
+    const RulerLabelLayout layout = LayOutRuler(*font, track.width, -track.left, high, 0.0f);
     const kvoui::pintel::ColorRGBA lines = drawing::FrameColor(enabled);
     for (bool top : {true, false}) {
         if (!HasRulerTicks(top)) {
