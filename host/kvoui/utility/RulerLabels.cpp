@@ -16,7 +16,7 @@ RulerLabelFitter::RulerLabelFitter(const pintel::FontInterface& font, const Rule
                                    bool hideTruncated)
     : font_(font), space_(space), hideTruncated_(hideTruncated) {
     gap_ = space.vertical ? 0.25f * (font.GetAscent() + font.GetDescent())
-                          : font.MeasureTextWidth(u"0");
+                          : 2.0f * font.MeasureTextWidth(u"0");
 }
 
 float RulerLabelFitter::AlongSize(const UTF16String& text, float& across) const {

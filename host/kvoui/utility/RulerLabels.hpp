@@ -46,8 +46,8 @@ struct RulerLabelLayout {
 
 /// Fits texts along a ruler with the metrics of the font they are drawn in: a text's box is as
 /// long as the text is wide (high, on a vertical ruler), stays within the space, and keeps a gap
-/// from every text placed before it: the width of a digit along a horizontal ruler, a quarter
-/// of the text height along a vertical one.
+/// from every text placed before it: the width of two digits along a horizontal ruler, a
+/// quarter of the text height along a vertical one.
 class RulerLabelFitter {
 public:
     /// How a text fares in the space.
