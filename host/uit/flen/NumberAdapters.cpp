@@ -185,8 +185,9 @@ private:
 /// oxd_curve_editor: a curve editor over the bound curve cell, a dictionary whose
 /// "curve_points" are [horizontal, vertical] pairs ("num_active_points", when present, says how
 /// many are in use). "bind_response" names a cell with the response curve (an array of
-/// numbers), "selected_node" and "use_splines" cells follow the editor, and "settings" (in
-/// place or a cell) gives units, labels and the point flags.
+/// numbers), a "selected_node" cell follows the editor, a "use_splines" cell (or value) sets
+/// whether the curve through the points is a spline, and "settings" (in place or a cell) gives
+/// units, labels and the point flags.
 class CurveEditorAdapter : public FlenAdapter {
 public:
     CurveEditorAdapter(const dictionary_t& p, const kvobraskflen::FactoryToken& t)
