@@ -38,5 +38,8 @@ extern const std::size_t kHOVVirtualImageClassCount;
 /// other one is published with `ConventionSignature`.
 extern const TypedProcedure kHOVTyped[];
 extern const std::size_t kHOVTypedCount;
+/// The same for the font engine (GY/GlyphorProcedures.cpp). The colour engine has none yet.
+extern const TypedProcedure kGlyphorTyped[];
+extern const std::size_t kGlyphorTypedCount;
 
 } // namespace engines::detail

@@ -67,7 +67,8 @@ xub::XUBContainer NewObject(const ObjectKind& kind);
 /// back when the parent is destroyed); no reference for the caller.
 xub::XUBContainer LentObject(xub::XUBContainer parent, const char* key, const ObjectKind& kind);
 
-// --- behaviours -----------------------------------------------------------------------------------
+// --- behaviours
+// -----------------------------------------------------------------------------------
 
 /// Clears the outputs and returns the neutral result.
 struct Neutral {
@@ -94,6 +95,17 @@ template <const ObjectKind& Kind>
 struct Answers : Neutral {
     static constexpr const ObjectKind* answersFor = &Kind;
 };
+
+/// Opaque object handles that are binder containers underneath: container out-parameters of
+/// these types receive the objects of `Creates` and `Lends`, and a first argument of one is the
+/// object that `Lends` and `Answers` look at. An engine whose objects have a handle type of their
+/// own specialises this for it.
+template <class T>
+struct IsObjectHandle : std::is_same<T, xub::XUBContainer> {};
+
+/// A behaviour may also define `Run(owner, args...)`: it runs last, after the outputs were
+/// cleared and filled, with the first argument's container (or null) and the call's arguments;
+/// a result it returns is the procedure's.
 
 /// A published procedure: names, address and the signature it is defined with.
 struct TypedProcedure {
@@ -150,7 +162,11 @@ void Clear(T value) {
 }
 
 template <class T>
-constexpr bool kIsContainerOut = std::is_same_v<T, xub::XUBContainer*>;
+struct IsObjectOut : std::false_type {};
+template <class T>
+struct IsObjectOut<T*> : IsObjectHandle<T> {};
+template <class T>
+constexpr bool kIsContainerOut = IsObjectOut<T>::value;
 
 template <class Tag, std::size_t I, class Sig, class Behaviour>
 struct Typed;
@@ -159,7 +175,7 @@ template <class Tag, std::size_t I, class R, class... A, class Behaviour>
 struct Typed<Tag, I, R (*)(A...), Behaviour> {
     static R Call(A... args) {
         const auto self = reinterpret_cast<xub::XUBProc>(&Call);
-        if (!CheckCallType(self, typeid(R (*)(A...)))) {
+        if (!CheckCallType(self, typeid(R(*)(A...)))) {
             return R();
         }
         std::vector<std::uint64_t> words;
@@ -169,9 +185,10 @@ struct Typed<Tag, I, R (*)(A...), Behaviour> {
         (Clear(args), ...);
         xub::XUBContainer owner = nullptr;
         if constexpr (sizeof...(A) > 0) {
-            if constexpr (std::is_same_v<std::tuple_element_t<0, std::tuple<A...>>,
-                                         xub::XUBContainer>) {
-                owner = std::get<0>(std::tuple<A...>(args...));
+            using First = std::tuple_element_t<0, std::tuple<A...>>;
+            if constexpr (IsObjectHandle<First>::value) {
+                const First first = std::get<0>(std::tuple<A...>(args...));
+                owner = reinterpret_cast<xub::XUBContainer>(first);
             }
         }
         if constexpr (Behaviour::answersFor != nullptr) {
@@ -197,16 +214,24 @@ struct Typed<Tag, I, R (*)(A...), Behaviour> {
                 if constexpr (kIsContainerOut<decltype(value)>) {
                     if (!stored && value != nullptr) {
                         object = ObjectFor(*Behaviour::kind, Behaviour::lends, owner, self);
-                        *value = object;
+                        *value = reinterpret_cast<std::remove_pointer_t<decltype(value)>>(object);
                         stored = true;
                     }
                 }
             };
             (store(args), ...);
-            if constexpr (std::is_same_v<R, xub::XUBContainer>) {
+            if constexpr (IsObjectHandle<R>::value) {
                 if (!stored) {
-                    return ObjectFor(*Behaviour::kind, Behaviour::lends, owner, self);
+                    return reinterpret_cast<R>(
+                        ObjectFor(*Behaviour::kind, Behaviour::lends, owner, self));
                 }
+            }
+        }
+        if constexpr (requires { Behaviour::Run(owner, args...); }) {
+            if constexpr (std::is_void_v<decltype(Behaviour::Run(owner, args...))>) {
+                Behaviour::Run(owner, args...);
+            } else {
+                return Behaviour::Run(owner, args...);
             }
         }
         if constexpr (!std::is_void_v<R>) {
@@ -235,7 +260,7 @@ using ConventionSignature = xub::XUBError (*)(xub::XUBContainer);
 /// One typed entry of an engine's list (needs `ENGINE_TYPED_FILE` once in the file).
 #define ENGINE_TYPED(interfaceName, method, Signature, Behaviour)                                  \
     ::engines::MakeTyped<EngineTypedFileTag, __COUNTER__, Signature, Behaviour>(interfaceName,     \
-                                                                               method)
+                                                                                method)
 #define ENGINE_TYPED_FILE                                                                          \
     namespace {                                                                                    \
     struct EngineTypedFileTag {};                                                                  \
