@@ -242,6 +242,27 @@ struct Typed<Tag, I, R (*)(A...), Behaviour> {
 
 } // namespace detail
 
+namespace detail {
+template <auto F>
+struct Checked;
+template <class R, class... A, R (*F)(A...)>
+struct Checked<F> {
+    static R Call(A... args) {
+        if (!CheckCallType(reinterpret_cast<xub::XUBProc>(&Call), typeid(R(*)(A...)))) {
+            return R();
+        }
+        return F(args...);
+    }
+};
+} // namespace detail
+
+/// A stand-in's own procedure `F`, published so that a call through another type than its own
+/// is refused and reported like a typed default's.
+template <auto F>
+xub::XUBProc Checked() {
+    return reinterpret_cast<xub::XUBProc>(&detail::Checked<F>::Call);
+}
+
 /// The typed procedure of one published entry; `Tag` keeps entries of different files apart and
 /// `I` entries of one file.
 template <class Tag, std::size_t I, class Sig, class Behaviour>
