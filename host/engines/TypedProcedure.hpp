@@ -11,7 +11,9 @@
 // Adding a typed procedure: one `ENGINE_TYPED(interface, method, Signature, Behaviour)` line in
 // the engine's typed list (engines/HOV/HOVProcedures.cpp for the graphics manager). A behaviour is
 // `Neutral`, `Creates<Kind>` (the first container out-parameter gets a new object, one reference
-// for the caller) or `Lends<Kind>` (the object's own child, no reference for the caller).
+// for the caller) or `Lends<Kind>` (the object's own child, no reference for the caller), and may
+// add a `Run` of its own (below). An engine whose objects have a handle type of their own marks
+// it with `IsObjectHandle`.
 // Adding a live object type: one `ObjectKind` with a signature text, and, when the binding looks
 // its class tables up per container, the methods it implements (`DefineObjectKind`).
 

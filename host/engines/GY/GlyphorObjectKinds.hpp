@@ -33,6 +33,9 @@ extern const ObjectKind kGYTextObject;
 extern const ObjectKind kGYTextListObject;
 extern const ObjectKind kGYTextWithCTMListObject;
 extern const ObjectKind kGYPSEmitterObject;
+/// The images and display lists it renders: graphics-manager objects, reached through that
+/// engine's interface tables, that the text or font they come from lends.
+extern const ObjectKind kGYGraphicObject;
 
 /// The name of every glyph the engine describes; the engine holds one reference of its atom
 /// from its start to its end and lends it.

@@ -11,7 +11,6 @@
 #include "engines/EnginesCatalogue.hpp"
 #include "engines/GY/GlyphorCatalogue.hpp"
 #include "engines/GY/GlyphorObjectKinds.hpp"
-#include "engines/HOV/HOVObjectKinds.hpp"
 #include "engines/XUB/Binder.hpp"
 #include "engines/XUB/BinderState.hpp"
 
@@ -31,6 +30,7 @@ constinit const ObjectKind kGYTextObject{"GYText"};
 constinit const ObjectKind kGYTextListObject{"GYTextListObject"};
 constinit const ObjectKind kGYTextWithCTMListObject{"GYTextWithCTMList"};
 constinit const ObjectKind kGYPSEmitterObject{"GYPSEmitter"};
+constinit const ObjectKind kGYGraphicObject{"GYGraphic"};
 
 namespace {
 
@@ -105,7 +105,7 @@ struct FoundByName : Creates<kGYFontDictObject> {
 
 /// A Type 3 glyph's description: the font's own display list and the engine's glyph name, both
 /// lent.
-struct GlyphInfo : Lends<kHOVObject> {
+struct GlyphInfo : Lends<kGYGraphicObject> {
     template <class... A>
     static void Run(C, A... args) {
         StoreFirst(gGlyphName, args...);
@@ -247,9 +247,9 @@ namespace {
 // Class methods of the live texts and text lists: their images and Type 3 glyph descriptions
 // are lent (the object's own, with the engine's flag or value); the rest are published with
 // the convention signature.
-using LentImage = Yields<I{1}, Lends<kHOVObject>>;
-using LentGlyph = Yields<W{77}, Lends<kHOVObject>>;
-using LentGlyphV2 = Yields<W{78}, Lends<kHOVObject>>;
+using LentImage = Yields<I{1}, Lends<kGYGraphicObject>>;
+using LentGlyph = Yields<W{77}, Lends<kGYGraphicObject>>;
+using LentGlyphV2 = Yields<W{78}, Lends<kGYGraphicObject>>;
 
 const TypedProcedure kClassTyped[] = {
     ENGINE_TYPED("GYTextList", "GetTextImage", E (*)(C, V, V, I, CP, IP, V), LentImage),
@@ -282,8 +282,8 @@ void StartGlyphorObjects() {
     for (const TypedProcedure& t : kClassTyped) {
         NameProcedure(t.address, std::string(t.interfaceName) + "." + t.method);
     }
-    for (const ObjectKind* kind :
-         {&kGYFontDictObject, &kGYFontSetObject, &kGYCMapObject, &kGYEncodingObject, &kGYObject}) {
+    for (const ObjectKind* kind : {&kGYFontDictObject, &kGYFontSetObject, &kGYCMapObject,
+                                   &kGYEncodingObject, &kGYObject, &kGYGraphicObject}) {
         DefineObjectKind(*kind, {});
     }
     DefineObjectKind(kGYTextObject, Methods(kGYTextClass, kGYTextClassCount, "GYText"));
