@@ -229,6 +229,12 @@ const TypedProcedure* TypedEntry(Engine engine, const char* interfaceName, const
             return &t;
         }
     }
+    for (std::size_t i = 0; i < detail::kKQTypedCount; ++i) {
+        const TypedProcedure& t = detail::kKQTyped[i];
+        if (std::strcmp(t.interfaceName, interfaceName) == 0 && std::strcmp(t.method, method) == 0) {
+            return &t;
+        }
+    }
     return nullptr;
 }
 
@@ -297,6 +303,7 @@ std::int32_t Start(Engine engine, xub::XUBLookupProc context) {
     }
     if (engine == Engine::HOV) {
         detail::DefineHOVObjectKinds();
+        detail::DefineKQObjectKinds();
     }
     for (const PublishedProcedure& p : Of(engine)) {
         // Colour-engine calls are recorded as "DUN.Method", the others as "Interface.Method".

@@ -38,5 +38,10 @@ extern const std::size_t kHOVVirtualImageClassCount;
 /// other one is published with `ConventionSignature`.
 extern const TypedProcedure kHOVTyped[];
 extern const std::size_t kHOVTypedCount;
+/// The colour pipeline's segment procedures, which the graphics manager publishes as well
+/// (KQ/KQPipeline.cpp), and the definition of its live segment kinds (at the same start).
+extern const TypedProcedure kKQTyped[];
+extern const std::size_t kKQTypedCount;
+void DefineKQObjectKinds();
 
 } // namespace engines::detail
