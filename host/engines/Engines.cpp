@@ -218,22 +218,33 @@ const PublishedProcedure kGlyphorProcedures[] = {
     {"GYBaseInterface", "Release", "GYBaseReleaseProc"},
 };
 
-/// The typed entries of an engine, by (interface, method).
+/// The entry of (interface, method) in a typed list; null when it has none.
+const TypedProcedure* Find(const TypedProcedure* list, std::size_t count, const char* interfaceName,
+                           const char* method) {
+    for (std::size_t i = 0; i < count; ++i) {
+        const TypedProcedure& t = list[i];
+        if (std::strcmp(t.interfaceName, interfaceName) == 0 &&
+            std::strcmp(t.method, method) == 0) {
+            return &t;
+        }
+    }
+    return nullptr;
+}
+
+/// The typed entries of an engine, by (interface, method). The graphics manager publishes the
+/// colour pipeline's segment procedures as well.
 const TypedProcedure* TypedEntry(Engine engine, const char* interfaceName, const char* method) {
-    if (engine != Engine::HOV) {
+    switch (engine) {
+    case Engine::DUN:
         return nullptr;
-    }
-    for (std::size_t i = 0; i < detail::kHOVTypedCount; ++i) {
-        const TypedProcedure& t = detail::kHOVTyped[i];
-        if (std::strcmp(t.interfaceName, interfaceName) == 0 && std::strcmp(t.method, method) == 0) {
-            return &t;
+    case Engine::HOV:
+        if (const TypedProcedure* t =
+                Find(detail::kHOVTyped, detail::kHOVTypedCount, interfaceName, method)) {
+            return t;
         }
-    }
-    for (std::size_t i = 0; i < detail::kKQTypedCount; ++i) {
-        const TypedProcedure& t = detail::kKQTyped[i];
-        if (std::strcmp(t.interfaceName, interfaceName) == 0 && std::strcmp(t.method, method) == 0) {
-            return &t;
-        }
+        return Find(detail::kKQTyped, detail::kKQTypedCount, interfaceName, method);
+    case Engine::Glyphor:
+        return Find(detail::kGlyphorTyped, detail::kGlyphorTypedCount, interfaceName, method);
     }
     return nullptr;
 }

@@ -38,6 +38,9 @@ extern const std::size_t kHOVVirtualImageClassCount;
 /// other one is published with `ConventionSignature`.
 extern const TypedProcedure kHOVTyped[];
 extern const std::size_t kHOVTypedCount;
+/// The same for the font engine (GY/GlyphorProcedures.cpp). The colour engine has none yet.
+extern const TypedProcedure kGlyphorTyped[];
+extern const std::size_t kGlyphorTypedCount;
 /// The colour pipeline's segment procedures, which the graphics manager publishes as well
 /// (KQ/KQPipeline.cpp), and the definition of its live segment kinds (at the same start).
 extern const TypedProcedure kKQTyped[];

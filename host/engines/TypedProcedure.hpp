@@ -67,7 +67,8 @@ xub::XUBContainer NewObject(const ObjectKind& kind);
 /// back when the parent is destroyed); no reference for the caller.
 xub::XUBContainer LentObject(xub::XUBContainer parent, const char* key, const ObjectKind& kind);
 
-// --- behaviours -----------------------------------------------------------------------------------
+// --- behaviours
+// -----------------------------------------------------------------------------------
 
 /// Clears the outputs and returns the neutral result.
 struct Neutral {
@@ -159,7 +160,7 @@ template <class Tag, std::size_t I, class R, class... A, class Behaviour>
 struct Typed<Tag, I, R (*)(A...), Behaviour> {
     static R Call(A... args) {
         const auto self = reinterpret_cast<xub::XUBProc>(&Call);
-        if (!CheckCallType(self, typeid(R (*)(A...)))) {
+        if (!CheckCallType(self, typeid(R(*)(A...)))) {
             return R();
         }
         std::vector<std::uint64_t> words;
@@ -217,6 +218,27 @@ struct Typed<Tag, I, R (*)(A...), Behaviour> {
 
 } // namespace detail
 
+namespace detail {
+template <auto F>
+struct Checked;
+template <class R, class... A, R (*F)(A...)>
+struct Checked<F> {
+    static R Call(A... args) {
+        if (!CheckCallType(reinterpret_cast<xub::XUBProc>(&Call), typeid(R(*)(A...)))) {
+            return R();
+        }
+        return F(args...);
+    }
+};
+} // namespace detail
+
+/// A stand-in's own procedure `F`, published so that a call through another type than its own
+/// is refused and reported like a typed default's.
+template <auto F>
+xub::XUBProc Checked() {
+    return reinterpret_cast<xub::XUBProc>(&detail::Checked<F>::Call);
+}
+
 /// The typed procedure of one published entry; `Tag` keeps entries of different files apart and
 /// `I` entries of one file.
 template <class Tag, std::size_t I, class Sig, class Behaviour>
@@ -235,7 +257,7 @@ using ConventionSignature = xub::XUBError (*)(xub::XUBContainer);
 /// One typed entry of an engine's list (needs `ENGINE_TYPED_FILE` once in the file).
 #define ENGINE_TYPED(interfaceName, method, Signature, Behaviour)                                  \
     ::engines::MakeTyped<EngineTypedFileTag, __COUNTER__, Signature, Behaviour>(interfaceName,     \
-                                                                               method)
+                                                                                method)
 #define ENGINE_TYPED_FILE                                                                          \
     namespace {                                                                                    \
     struct EngineTypedFileTag {};                                                                  \

@@ -927,7 +927,8 @@ const ClassMethod kHOVGStatePortClass[] = {
     {"PSPassThrough", "HOVGStatePortPSPassThroughProcV2"},
     {"AddComment", "HOVGStatePortAddCommentProc"},
 };
-const std::size_t kHOVGStatePortClassCount = sizeof(kHOVGStatePortClass) / sizeof(kHOVGStatePortClass[0]);
+const std::size_t kHOVGStatePortClassCount =
+    sizeof(kHOVGStatePortClass) / sizeof(kHOVGStatePortClass[0]);
 
 const ClassMethod kHOVGraphixPortClass[] = {
     {"GetPortType", "HOVGraphixPortGetPortTypeProc"},
@@ -963,7 +964,8 @@ const ClassMethod kHOVGraphixPortClass[] = {
     {"SetXUBError", "HOVGraphixPortSetXUBErrorProc"},
     {"XORBlendMode", "HOVGraphixPortXORBlendModeProc"},
 };
-const std::size_t kHOVGraphixPortClassCount = sizeof(kHOVGraphixPortClass) / sizeof(kHOVGraphixPortClass[0]);
+const std::size_t kHOVGraphixPortClassCount =
+    sizeof(kHOVGraphixPortClass) / sizeof(kHOVGraphixPortClass[0]);
 
 const ClassMethod kKQLineSegmentClass[] = {
     {"Clone", "KQLineSegmentClone"},
@@ -975,7 +977,8 @@ const ClassMethod kKQLineSegmentClass[] = {
     {"GetColorServer", "KQLineSegmentGetColorServer"},
     {"GetAlphaServer", "KQLineSegmentGetAlphaServer"},
 };
-const std::size_t kKQLineSegmentClassCount = sizeof(kKQLineSegmentClass) / sizeof(kKQLineSegmentClass[0]);
+const std::size_t kKQLineSegmentClassCount =
+    sizeof(kKQLineSegmentClass) / sizeof(kKQLineSegmentClass[0]);
 
 const ClassMethod kKQColorConvSegmentClass[] = {
     {"ConvertPaint", "KQColorConvSegmentConvertPaint"},
@@ -992,7 +995,8 @@ const ClassMethod kKQColorConvSegmentClass[] = {
     {"ConvertEPSPaint", "KQColorConvSegmentConvertEPSPaint"},
     {"ConvertComposite", "KQColorConvSegmentConvertComposite"},
 };
-const std::size_t kKQColorConvSegmentClassCount = sizeof(kKQColorConvSegmentClass) / sizeof(kKQColorConvSegmentClass[0]);
+const std::size_t kKQColorConvSegmentClassCount =
+    sizeof(kKQColorConvSegmentClass) / sizeof(kKQColorConvSegmentClass[0]);
 
 const ClassMethod kHOVPrintDeviceControllerClass[] = {
     {"MakePSVMAvail", "HOVPrintDeviceControllerMakePSVMAvail"},

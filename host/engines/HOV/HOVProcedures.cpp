@@ -58,32 +58,30 @@ const TypedProcedure kHOVTyped[] = {
     ENGINE_TYPED("HOVNewColorProfileInterface", "NewICCProfileFromData", E (*)(CP, U, U), Obj),
     ENGINE_TYPED("HOVNewColorProfileInterface", "NewICCProfileV2", E (*)(CP, C), Obj),
     ENGINE_TYPED("HOVNewColorProfileInterface", "NewProfileSequence", E (*)(CP, U, U), Obj),
-    ENGINE_TYPED("HOVNewColorProfileInterface", "NewProfileSequenceTransform",
-                 E (*)(CP, U, U, I), Obj),
+    ENGINE_TYPED("HOVNewColorProfileInterface", "NewProfileSequenceTransform", E (*)(CP, U, U, I),
+                 Obj),
     ENGINE_TYPED("HOVNewColorSpaceInterface", "NewBaseColorSpace", E (*)(CP, I, W), Obj),
     ENGINE_TYPED("HOVNewColorSpaceInterface", "NewUcrBgColorSpace", E (*)(CP, C, U, U, W), Obj),
     ENGINE_TYPED("HOVNewColorSpaceInterface", "NewCalColorSpace", E (*)(CP, I, U, W), Obj),
     ENGINE_TYPED("HOVNewColorSpaceInterface", "NewSeparationColorSpace", E (*)(CP, U, C, C), Obj),
     ENGINE_TYPED("HOVNewColorSpaceInterface", "NewSeparation2ColorSpace", E (*)(CP, U, C, C, U),
                  Obj),
-    ENGINE_TYPED("HOVNewColorSpaceInterface", "NewSeparation3ColorSpace",
-                 E (*)(CP, U, C, C, U, U), Obj),
+    ENGINE_TYPED("HOVNewColorSpaceInterface", "NewSeparation3ColorSpace", E (*)(CP, U, C, C, U, U),
+                 Obj),
     ENGINE_TYPED("HOVNewColorSpaceInterface", "NewDeviceNColorSpace", E (*)(CP, U, U, C, C, C),
                  Obj),
-    ENGINE_TYPED("HOVNewColorSpaceInterface", "NewNChannelColorSpace",
-                 E (*)(CP, U, U, C, C, C, U), Obj),
+    ENGINE_TYPED("HOVNewColorSpaceInterface", "NewNChannelColorSpace", E (*)(CP, U, U, C, C, C, U),
+                 Obj),
     ENGINE_TYPED("HOVNewColorSpaceInterface", "NewIndexedColorSpace", E (*)(CP, C, U, U), Obj),
     ENGINE_TYPED("HOVColorSpaceInterface", "GetCsList", E (*)(C, CP), Lent),
     ENGINE_TYPED("HOVColorSpaceInterface", "GetNChannelCsList", E (*)(C, CP), Lent),
     ENGINE_TYPED("HOVNewColorSpaceListInterface", "NewColorSpaceList", E (*)(CP), Obj),
-    ENGINE_TYPED("HOVNewColorConvertInfoInterface", "NewColorConvertInfo", E (*)(CP, C, C, U),
-                 Obj),
+    ENGINE_TYPED("HOVNewColorConvertInfoInterface", "NewColorConvertInfo", E (*)(CP, C, C, U), Obj),
 
     // Data sources, functions, halftones.
     ENGINE_TYPED("HOVNewDataSourceInterface", "NewSampleFunctionDataSource", E (*)(CP, U, U), Obj),
     ENGINE_TYPED("HOVNewDataSourceInterface", "NewStreamMeshDataSource", E (*)(CP, C, U), Obj),
-    ENGINE_TYPED("HOVNewDataSourceInterface", "NewFloatStreamMeshDataSource", E (*)(CP, C, U),
-                 Obj),
+    ENGINE_TYPED("HOVNewDataSourceInterface", "NewFloatStreamMeshDataSource", E (*)(CP, C, U), Obj),
     ENGINE_TYPED("HOVNewDataSourceInterface", "NewFloatArrayMeshDataSource", E (*)(CP, U, U), Obj),
     ENGINE_TYPED("HOVNewDataSourceInterface", "NewBitArrayMeshDataSource", E (*)(CP, U, U), Obj),
     ENGINE_TYPED("HOVNewFunctionInterface", "NewSampledFunction", E (*)(CP, U, U), Obj),
@@ -174,8 +172,8 @@ const TypedProcedure kHOVTyped[] = {
                  Obj),
     ENGINE_TYPED("HOVNewStrokeParameterInterface", "NewStrokeStripesAndParameters",
                  E (*)(CP, C, D, I, I, D), Obj),
-    ENGINE_TYPED("HOVStrokeParameterInterface", "EnumerateStripes",
-                 E (*)(C, const void*, void*), Neutral),
+    ENGINE_TYPED("HOVStrokeParameterInterface", "EnumerateStripes", E (*)(C, const void*, void*),
+                 Neutral),
     ENGINE_TYPED("HOVNewVirtualImageInterface", "NewVirtualImageTile", U (*)(C, U, U), Neutral),
 
     // The flattener.
@@ -265,8 +263,7 @@ const TypedProcedure kHOVTyped[] = {
                  E (*)(CP, C, I, I, I, I, I, void*), Segment),
     ENGINE_TYPED("KQLineUtilsInterface", "CreateDPOESegment", E (*)(CP, C, I, I, I, I), Segment),
     ENGINE_TYPED("KQLineUtilsInterface", "CreateSimOPSegment", E (*)(CP, C, C, I, I), Segment),
-    ENGINE_TYPED("KQLineUtilsInterface", "CreateAlphaStripSegment", E (*)(CP, C, I, I, I),
-                 Segment),
+    ENGINE_TYPED("KQLineUtilsInterface", "CreateAlphaStripSegment", E (*)(CP, C, I, I, I), Segment),
     ENGINE_TYPED("KQLineUtilsInterface", "CreateStripOverprintSegment", E (*)(CP), Segment),
     ENGINE_TYPED("KQLineUtilsInterface", "CreateColorConvCacheMUXSegment", E (*)(CP, C), Segment),
     ENGINE_TYPED("KQLineUtilsInterface", "CreateMUXTerminatorSegment", E (*)(CP), Segment),
@@ -335,14 +332,17 @@ void DefineHOVObjectKinds() {
     DefineObjectKind(kHOVFlatteningPortObject,
                      Join(port, Methods(kHOVGStatePortClass, kHOVGStatePortClassCount,
                                         "IsGStatePort", kClassTyped[1].address)));
-    DefineObjectKind(kHOVGraphixPortObject, Methods(kHOVGraphixPortClass, kHOVGraphixPortClassCount));
+    DefineObjectKind(kHOVGraphixPortObject,
+                     Methods(kHOVGraphixPortClass, kHOVGraphixPortClassCount));
     const auto segment = Join(port, Methods(kKQLineSegmentClass, kKQLineSegmentClassCount));
     DefineObjectKind(kKQLineSegmentObject, segment);
-    DefineObjectKind(kKQColorConvSegmentObject,
-                     Join(segment, Methods(kKQColorConvSegmentClass, kKQColorConvSegmentClassCount)));
+    DefineObjectKind(
+        kKQColorConvSegmentObject,
+        Join(segment, Methods(kKQColorConvSegmentClass, kKQColorConvSegmentClassCount)));
     DefineObjectKind(kHOVPrintDeviceControllerObject,
                      Methods(kHOVPrintDeviceControllerClass, kHOVPrintDeviceControllerClassCount));
-    DefineObjectKind(kHOVVirtualImageObject, Methods(kHOVVirtualImageClass, kHOVVirtualImageClassCount));
+    DefineObjectKind(kHOVVirtualImageObject,
+                     Methods(kHOVVirtualImageClass, kHOVVirtualImageClassCount));
 }
 
 } // namespace engines::detail

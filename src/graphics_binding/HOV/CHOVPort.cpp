@@ -89,7 +89,7 @@ CHOVDisplayList CHOVDisplayListPort::GetDisplayList() const {
     }
     xub::XUBContainer list = nullptr;
     CallChecked<xub::XUBError (*)(xub::XUBContainer, xub::XUBContainer*)>(displayListProcs, slot,
-                                                                            get(), &list);
+                                                                          get(), &list);
     // The engine lends the port's own list: the wrapper takes a reference of its own.
     return CHOVDisplayList(list);
 }
@@ -99,8 +99,7 @@ XUBProc* PrintDeviceControllerClassTable(xub::XUBContainer container) {
                                           &LoadCHOVPrintDeviceControllerProcs);
 }
 
-CHOVPrintDeviceController::CHOVPrintDeviceController(xub::XUBContainer container)
-    : ref(container) {
+CHOVPrintDeviceController::CHOVPrintDeviceController(xub::XUBContainer container) : ref(container) {
     procs = PrintDeviceControllerClassTable(ref.get());
 }
 
@@ -160,8 +159,8 @@ CHOVFlatteningGStatePort CHOVFlatteningGStatePort::FromGStatePort(const CHOVGSta
 }
 
 CHOVFlatteningGStatePort CHOVFlatteningGStatePort::NewFlatPort(const CHOVHandle& target,
-                                                                const CHOVHandle& manager,
-                                                                std::uintptr_t value) {
+                                                               const CHOVHandle& manager,
+                                                               std::uintptr_t value) {
     CHOVFlatteningGStatePort result;
     xub::XUBContainer port = CHOVFlatteningPort::NewFlatPort(target, manager, value);
     if (port == nullptr) {

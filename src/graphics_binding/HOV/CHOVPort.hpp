@@ -106,8 +106,8 @@ public:
     static CHOVFlatteningGStatePort FromGStatePort(const CHOVGStatePort& port);
     /// A new flattening port (`CHOVFlatteningPort::NewFlatPort`); the factory's reference is
     /// adopted. An empty handle when the flattening interface is missing.
-    static CHOVFlatteningGStatePort NewFlatPort(const CHOVHandle& target,
-                                                const CHOVHandle& manager, std::uintptr_t value);
+    static CHOVFlatteningGStatePort NewFlatPort(const CHOVHandle& target, const CHOVHandle& manager,
+                                                std::uintptr_t value);
     /// Looks up the port tables again and fetches the flattening interface's table.
     void Bind();
 

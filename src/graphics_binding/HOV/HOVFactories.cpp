@@ -230,8 +230,8 @@ C CHOVNewPaint::NewLatticeShadingServer(std::uintptr_t a, std::uintptr_t b) {
 }
 
 C CHOVNewPaint::NewPatternServer(const CHOVHandle& displayList, std::uintptr_t b) {
-    return CallFactory<HOVNewPaintInterface, C, U>(XUB_T_MT_SLOT(HOVNewPaintInterface, "NewPatternServer"),
-                                                   displayList.get(), b);
+    return CallFactory<HOVNewPaintInterface, C, U>(
+        XUB_T_MT_SLOT(HOVNewPaintInterface, "NewPatternServer"), displayList.get(), b);
 }
 
 C CHOVNewPaint::NewPatternServer(const CHOVDisplayListPort& port, std::uintptr_t b) {
@@ -245,8 +245,8 @@ C CHOVNewPaint::NewPatternGroupServer(std::uintptr_t a, std::uintptr_t b) {
 }
 
 C CHOVNewPaint::NewSoftMaskServer(const CHOVHandle& displayList, std::uintptr_t b) {
-    return CallFactory<HOVNewPaintInterface, C, U>(XUB_T_MT_SLOT(HOVNewPaintInterface, "NewSoftMaskServer"),
-                                                   displayList.get(), b);
+    return CallFactory<HOVNewPaintInterface, C, U>(
+        XUB_T_MT_SLOT(HOVNewPaintInterface, "NewSoftMaskServer"), displayList.get(), b);
 }
 
 C CHOVNewPaint::NewSoftMaskServer(const CHOVDisplayListPort& port, std::uintptr_t b) {

@@ -31,8 +31,8 @@ bool GetTwoFunctions(C object, const XUBProc* table, CHOVFunction& first, CHOVFu
     C a = nullptr;
     C b = nullptr;
     std::int32_t flag = 0;
-    CallChecked<E (*)(C, C*, C*, std::int32_t*)>(table, result_procs::kTwoFunctions, object, &a,
-                                                  &b, &flag);
+    CallChecked<E (*)(C, C*, C*, std::int32_t*)>(table, result_procs::kTwoFunctions, object, &a, &b,
+                                                 &flag);
     first = CHOVFunction(a);
     second = CHOVFunction(b);
     return flag != 0;
@@ -51,8 +51,7 @@ void GetStream(C object, const XUBProc* table, std::size_t slot, CXUBStreamRecor
     C stream = nullptr;
     W values[2] = {0, 0};
     C f = nullptr;
-    CallChecked<E (*)(C, C*, W*, W*, C*)>(table, slot, object, &stream, &values[0], &values[1],
-                                          &f);
+    CallChecked<E (*)(C, C*, W*, W*, C*)>(table, slot, object, &stream, &values[0], &values[1], &f);
     record.values[0] = values[0];
     record.values[1] = values[1];
     record.stream = StreamOf(stream);

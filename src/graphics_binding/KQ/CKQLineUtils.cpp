@@ -48,7 +48,8 @@ CKQLineSegment CreateSegment(std::size_t slot, P... args) {
 
 XUBProc* CKQLineUtils::sTable = nullptr;
 bool CKQLineUtils::Init() {
-    return FetchOnce(sTable, &KQLineUtilsInterface::GetProcTable, "Couldn't initialize CKQLineUtils interface");
+    return FetchOnce(sTable, &KQLineUtilsInterface::GetProcTable,
+                     "Couldn't initialize CKQLineUtils interface");
 }
 
 CKQLineMgr::CKQLineMgr(xub::XUBContainer container, bool adopt)

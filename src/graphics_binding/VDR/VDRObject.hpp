@@ -125,8 +125,7 @@ void DeepGet(const CVDRDict& dict, CVDRObject& result, const char* keyPath, bool
 
 /// The seven typed handles.
 template <class T>
-concept TypedVDRHandle =
-    std::is_same_v<T, CVDRNumber> || std::is_same_v<T, CVDRString> ||
+concept TypedVDRHandle = std::is_same_v<T, CVDRNumber> || std::is_same_v<T, CVDRString> ||
     std::is_same_v<T, CVDRBinData> || std::is_same_v<T, CVDRRawPointer> ||
     std::is_same_v<T, CVDRXUBObjRef> || std::is_same_v<T, CVDRArray> || std::is_same_v<T, CVDRDict>;
 

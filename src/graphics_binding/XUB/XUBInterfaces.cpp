@@ -153,9 +153,8 @@ constexpr NamePair kProgressPairs[] = {
 // The tables. At load the error interface's "AddRef" and "Release" and the container's
 // "Release" point at do-nothing procedures; everything else is null.
 GlobalProcTable<24> gCacheProcs{};
-GlobalProcTable<8> gErrorProcs{{nullptr, nullptr, Nothing<xub::XUBErrorAddRefProc>(),
-                                 Nothing<xub::XUBErrorReleaseProc>()},
-                                0};
+GlobalProcTable<8> gErrorProcs{
+    {nullptr, nullptr, Nothing<xub::XUBErrorAddRefProc>(), Nothing<xub::XUBErrorReleaseProc>()}, 0};
 GlobalProcTable<4> gMemoryProcs{};
 GlobalProcTable<16> gContainerProcs{
     {nullptr, nullptr, nullptr, nullptr, Nothing<xub::XUBReleaseContainerProc>()}, 0};

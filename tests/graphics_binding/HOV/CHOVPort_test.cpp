@@ -96,8 +96,8 @@ TEST_F(PortTest, GStatePortOverACapturePortGivesTheCapturePortBack) {
 TEST_F(PortTest, FlatteningPortFromANewPortIsRecognisedAndBound) {
     gb::CHOVHandle target(object_);
     {
-        gb::CHOVFlatteningGStatePort flat = gb::CHOVFlatteningGStatePort::NewFlatPort(target,
-                                                                                      target, 3);
+        gb::CHOVFlatteningGStatePort flat =
+            gb::CHOVFlatteningGStatePort::NewFlatPort(target, target, 3);
         ASSERT_NE(flat.get(), nullptr);
         EXPECT_EQ(binder::ContainerReferences(flat.get()), 1);
         EXPECT_NE(flat.portProcs, nullptr);

@@ -70,7 +70,7 @@ protected:
         HOVStarted::TearDown();
     }
 
-    const gb::XUBProc table_[7] = {nullptr, nullptr, P(&TwoFunctions), P(&Halftones),
+    const gb::XUBProc table_[7] = {nullptr,    nullptr,    P(&TwoFunctions), P(&Halftones),
                                    P(&Stream), P(&Stream), P(&Stream4)};
     int live_ = 0;
 };

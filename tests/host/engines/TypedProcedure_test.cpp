@@ -28,9 +28,8 @@ const engines::TypedProcedure kLends =
     ENGINE_TYPED("TypedTest", "Lend", E (*)(C, C*), engines::Lends<kThing>);
 const engines::TypedProcedure kAnswers =
     ENGINE_TYPED("TypedTest", "IsThing", std::int32_t (*)(C), engines::Answers<kThing>);
-const engines::TypedProcedure kOutputs =
-    ENGINE_TYPED("TypedTest", "Outputs", E (*)(C, std::int32_t*, float*, const std::int32_t*),
-                 engines::Neutral);
+const engines::TypedProcedure kOutputs = ENGINE_TYPED(
+    "TypedTest", "Outputs", E (*)(C, std::int32_t*, float*, const std::int32_t*), engines::Neutral);
 
 template <class Sig>
 Sig As(const engines::TypedProcedure& p) {
@@ -91,7 +90,7 @@ TEST_F(TypedProcedureTest, OutputsAreClearedAndTypeTestsAnswerForTheirKind) {
     float level = 1.5f;
     const std::int32_t input = 9;
     As<E (*)(C, std::int32_t*, float*, const std::int32_t*)>(kOutputs)(nullptr, &flag, &level,
-                                                                      &input);
+                                                                       &input);
     EXPECT_EQ(flag, 0);
     EXPECT_EQ(level, 0.0f);
     EXPECT_EQ(input, 9);
