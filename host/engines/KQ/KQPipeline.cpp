@@ -44,7 +44,7 @@ template <class R, class... A, R (*Body)(A...)>
 struct Own<Body> {
     static R Call(A... args) {
         const auto self = reinterpret_cast<xub::XUBProc>(&Call);
-        if (!detail::CheckCallType(self, typeid(R (*)(A...)))) {
+        if (!detail::CheckCallType(self, typeid(R(*)(A...)))) {
             return R();
         }
         std::vector<std::uint64_t> words;
@@ -271,9 +271,8 @@ void DefineKQObjectKinds() {
         NameProcedure(t.address, std::string(t.interfaceName) + "." + t.method);
     }
     const auto port = pipeline::Methods(kHOVPortClass, kHOVPortClassCount, {});
-    const auto colorConv =
-        pipeline::Methods(kKQColorConvSegmentClass, kKQColorConvSegmentClassCount,
-                          {"KQColorConvSegment"});
+    const auto colorConv = pipeline::Methods(kKQColorConvSegmentClass,
+                                             kKQColorConvSegmentClassCount, {"KQColorConvSegment"});
     const auto basic =
         pipeline::Join(port, pipeline::Methods(kKQLineSegmentClass, kKQLineSegmentClassCount,
                                                {"KQBasicLineSegment"}));

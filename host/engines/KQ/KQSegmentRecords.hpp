@@ -98,12 +98,12 @@ KQ_LINE_ENTRY(16, void (*)(void* client, Word a, Word b, Word c, float x));
 KQ_LINE_ENTRY(20, std::int32_t (*)(void* client, Word a, Word b, std::int32_t flag1,
                                    std::int32_t flag2));
 KQ_LINE_ENTRY(22, void (*)(void* client, Word a, std::int32_t flag));
-KQ_LINE_ENTRY(23, void (*)(void* client, XUBContainer paint, std::uint64_t value,
-                           std::int32_t flag));
+KQ_LINE_ENTRY(23,
+              void (*)(void* client, XUBContainer paint, std::uint64_t value, std::int32_t flag));
 KQ_LINE_ENTRY(25, void (*)(void* client, std::int32_t flag, Word a));
 KQ_LINE_ENTRY(40, void (*)(void* client, std::int32_t flag, Word a));
-KQ_LINE_ENTRY(41, void (*)(void* client, XUBContainer paint, std::uint64_t value,
-                           std::int32_t flag));
+KQ_LINE_ENTRY(41,
+              void (*)(void* client, XUBContainer paint, std::uint64_t value, std::int32_t flag));
 KQ_LINE_ENTRY(55, void (*)(void* client, XUBContainer dictionary));
 /// Gives back a lent object through `object`; the result is always null.
 KQ_LINE_ENTRY(56, XUBError (*)(void* client, XUBContainer* object));
@@ -138,9 +138,9 @@ KQ_COLOR_CONV_ENTRY(3, XUBError (*)(void* client, XUBContainer* result, XUBConta
 /// A flag about a colour space.
 KQ_COLOR_CONV_ENTRY(4, XUBError (*)(void* client, std::int32_t* answer, XUBContainer colorSpace));
 /// Operations between two colour spaces.
-KQ_COLOR_CONV_ENTRY(5, XUBError (*)(void* client, XUBContainer from, XUBContainer to,
-                                    std::int32_t a, void* p, std::int32_t b, void* q,
-                                    std::int32_t c, void* r));
+KQ_COLOR_CONV_ENTRY(5,
+                    XUBError (*)(void* client, XUBContainer from, XUBContainer to, std::int32_t a,
+                                 void* p, std::int32_t b, void* q, std::int32_t c, void* r));
 KQ_COLOR_CONV_ENTRY(6, XUBError (*)(void* client, XUBContainer from, XUBContainer to, Word a,
                                     Word b, Word c));
 /// Flags of the segment.
@@ -162,10 +162,11 @@ using NewExternalKQLineSegmentProc = XUBContainer (*)(void* client, XUBContainer
                                                       const LineSegmentRecord* record);
 /// The same for a colour-conversion segment: the client's pipeline container, value and two
 /// arguments, then both records.
-using NewExternalKQColorConvSegmentProc =
-    XUBContainer (*)(void* client, XUBContainer container, std::uint64_t value,
-                     std::int32_t first, std::int32_t second, const LineSegmentRecord* line,
-                     const ColorConvSegmentRecord* colorConv);
+using NewExternalKQColorConvSegmentProc = XUBContainer (*)(void* client, XUBContainer container,
+                                                           std::uint64_t value, std::int32_t first,
+                                                           std::int32_t second,
+                                                           const LineSegmentRecord* line,
+                                                           const ColorConvSegmentRecord* colorConv);
 /// The pipeline's basic segments, with one reference for the caller.
 using NewBasicKQLineSegmentProc = XUBContainer (*)();
 using NewBasicKQColorConvSegmentProc = XUBContainer (*)();

@@ -49,8 +49,8 @@ XUBError ConvertWithAnswer(Impl* client, XUBContainer* result, XUBContainer obje
     CallReporting([&] {
         const Handle handle(object);
         bool local = false;
-        *result = (client->*Operation)(handle, flag != 0, answer != nullptr ? &local : nullptr)
-                      .detach();
+        *result =
+            (client->*Operation)(handle, flag != 0, answer != nullptr ? &local : nullptr).detach();
         if (answer != nullptr) {
             *answer = local ? 1 : 0;
         }
@@ -84,8 +84,8 @@ XUBError ConvertColors(Impl* client, XUBContainer from, XUBContainer to, std::in
     return nullptr;
 }
 
-XUBError ConvertOneColor(Impl* client, XUBContainer from, XUBContainer to, kq::Word a,
-                         kq::Word b, kq::Word c) noexcept {
+XUBError ConvertOneColor(Impl* client, XUBContainer from, XUBContainer to, kq::Word a, kq::Word b,
+                         kq::Word c) noexcept {
     if (client == nullptr) {
         return nullptr;
     }

@@ -100,8 +100,7 @@ void GetAlphaServer(Impl* client, XUBContainer* server) noexcept {
 /// Entries 23 and 41: the paint wrapped (a reference of the handle's own), the flag replaced by
 /// true.
 template <void (Impl::*Operation)(const CHOVPaint&, bool, std::uint64_t)>
-void PaintOperation(Impl* client, XUBContainer paint, std::uint64_t value,
-                    std::int32_t) noexcept {
+void PaintOperation(Impl* client, XUBContainer paint, std::uint64_t value, std::int32_t) noexcept {
     if (client == nullptr) {
         return;
     }

@@ -47,13 +47,12 @@ void Fill(Handle* handle, XUBContainer result) {
 /// The colour-conversion segment's `ConvertComposite`: (segment, source, options, display
 /// list, paint, colour space, function, graphic), each result a lent object. The form into a
 /// display list passes no graphic slot and the form into a graphic no display-list slot.
-using ConvertCompositeProc = XUBError (*)(XUBContainer, XUBContainer, std::uintptr_t,
+using ConvertCompositeProc = XUBError (*)(XUBContainer, XUBContainer, std::uintptr_t, XUBContainer*,
                                           XUBContainer*, XUBContainer*, XUBContainer*,
-                                          XUBContainer*, XUBContainer*);
+                                          XUBContainer*);
 /// Its `ConvertEPSPaint`: (segment, source, options, port, paint, colour space, function).
-using ConvertEPSPaintProc = XUBError (*)(XUBContainer, XUBContainer, std::uintptr_t,
-                                         XUBContainer*, XUBContainer*, XUBContainer*,
-                                         XUBContainer*);
+using ConvertEPSPaintProc = XUBError (*)(XUBContainer, XUBContainer, std::uintptr_t, XUBContainer*,
+                                         XUBContainer*, XUBContainer*, XUBContainer*);
 
 /// The optional results every conversion gives, in their order.
 struct CommonResults {

@@ -126,9 +126,9 @@ public:
 
 /// Entry indices of the segment class tables used here.
 namespace kq_segment_procs {
-inline constexpr std::size_t kGetOverPrint = 5;    // line segment
-inline constexpr std::size_t kGetColorServer = 6;  // line segment
-inline constexpr std::size_t kGetAlphaServer = 7;  // line segment
+inline constexpr std::size_t kGetOverPrint = 5;      // line segment
+inline constexpr std::size_t kGetColorServer = 6;    // line segment
+inline constexpr std::size_t kGetAlphaServer = 7;    // line segment
 inline constexpr std::size_t kConvertEPSPaint = 11;  // colour-conversion segment
 inline constexpr std::size_t kConvertComposite = 12; // colour-conversion segment
 } // namespace kq_segment_procs
