@@ -147,15 +147,23 @@ E ExternalAlphaServer(C segment, CP server) {
 
 // --- what every segment answers itself --------------------------------------------------------
 
-E BasicOverPrint(C, IP overprint) {
-    *overprint = 1;
-    return nullptr;
-}
-
 void Lend(C segment, CP out, const char* key, const ObjectKind& kind) {
     if (out != nullptr) {
         *out = LentObject(segment, key, kind);
     }
+}
+
+E BasicOverPrint(C, IP overprint) {
+    *overprint = 1;
+    return nullptr;
+}
+E BasicColorServer(C segment, CP server) {
+    Lend(segment, server, "colour server", detail::kHOVObject);
+    return nullptr;
+}
+E BasicAlphaServer(C segment, CP server) {
+    Lend(segment, server, "alpha server", detail::kHOVObject);
+    return nullptr;
 }
 
 E ConvertComposite(C segment, C source, U, CP displayList, CP paint, CP colorSpace, CP function,
@@ -184,8 +192,8 @@ E ConvertEPSPaint(C segment, C, U, CP port, CP paint, CP colorSpace, CP function
 
 const TypedProcedure kClassProcedures[] = {
     OwnProcedure<&BasicOverPrint>("KQBasicLineSegment", "GetOverPrint"),
-    ENGINE_TYPED("KQBasicLineSegment", "GetColorServer", E (*)(C, CP), Lends<detail::kHOVObject>),
-    ENGINE_TYPED("KQBasicLineSegment", "GetAlphaServer", E (*)(C, CP), Lends<detail::kHOVObject>),
+    OwnProcedure<&BasicColorServer>("KQBasicLineSegment", "GetColorServer"),
+    OwnProcedure<&BasicAlphaServer>("KQBasicLineSegment", "GetAlphaServer"),
     OwnProcedure<&ExternalOverPrint>("KQExternalLineSegment", "GetOverPrint"),
     OwnProcedure<&ExternalColorServer>("KQExternalLineSegment", "GetColorServer"),
     OwnProcedure<&ExternalAlphaServer>("KQExternalLineSegment", "GetAlphaServer"),

@@ -44,9 +44,10 @@ void SetNextSegment(Impl* client, XUBContainer next) noexcept {
     CallReporting([&] { client->SetNextSegment(CKQLineSegment::Wrap(next)); });
 }
 
-// The record gives this entry (and entry 6 below) no behaviour of its own: like its
-// neighbours it runs inside the guard and gives back no result, the segment reaching the
-// pipeline through the out-parameter as a clone does.
+// Entries 4 and 6 are given no behaviour of their own beyond the operation they answer, so each
+// takes the safe form of its kind: a guarded entry that gives back no result. Entry 4 hands the
+// client's segment over through its out-parameter as entry 1 hands a clone over; entry 6 asks
+// the base segment, as entries 7 and 8 do.
 void GetNextSegmentForMethod(Impl* client, std::int32_t method, XUBContainer* next) noexcept {
     *next = nullptr;
     if (client == nullptr) {

@@ -28,8 +28,8 @@ namespace XUB_T_MT {
 /// pipeline's entries ask the base segment for them.
 ///
 /// The operations run inside the entries' guard: what they throw is reported through the
-/// binder and the pipeline sees the entry's failure result. What the meaning of each drawing
-/// operation is belongs to the pipeline; only their order and shapes are fixed.
+/// binder and the pipeline sees the entry's failure result. The meaning of each drawing
+/// operation is the pipeline's; only their order and shapes are fixed here.
 class CKQExternalLineSegmentImpl {
 public:
     /// A client over an empty base segment.

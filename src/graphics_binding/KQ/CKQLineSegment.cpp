@@ -129,8 +129,9 @@ CKQLineSegment::CKQLineSegment(CKQExternalColorConvSegmentImpl* client, OwnClien
 }
 
 CKQLineSegment CKQLineSegment::Wrap(xub::XUBContainer raw) {
-    // The adopting constructor takes this reference over for the segment part and gives it
-    // back when it fails.
+    // Both parts give a reference back when the handle goes, so a lent segment needs two of
+    // them: this one, which the adopting constructor takes over for the segment part (and
+    // gives back when it fails), and the port part's own.
     if (!CKQSegmentRef::AddRef(raw)) {
         ThrowInvalidContainer();
     }
