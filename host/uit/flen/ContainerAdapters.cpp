@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "kvoui/controls/UI_Button.hpp"
+#include "kvoui/controls/UI_StaticText.hpp"
 #include "kvoui/ui/UI_SubView.hpp"
 #include "uit/controls/UI_OutlineBoxWithLabel.hpp"
 #include "uit/flen/FlenAdapter.hpp"
@@ -44,6 +45,20 @@ public:
         SetNode(box_);
     }
     kvoui::ui::UI_Node* GetChildParentNode() const override { return box_.get(); }
+    void ChildAdded(kvobraskflen::UI_KVOClientWidgetFlenAdapter& child) override {
+        if (Has("header") && !header_)
+            header_ = child.GetNode();
+    }
+    /// The name, else the text the header widget shows.
+    UTF16String GetCaption() const override {
+        if (!box_->GetLabel().empty() || !header_)
+            return box_->GetLabel();
+        if (auto* text = dynamic_cast<kvoui::controls::UI_StaticText*>(header_.get()))
+            return text->GetText();
+        if (auto* box = dynamic_cast<kvoui::controls::UI_Checkbox*>(header_.get()))
+            return box->GetText();
+        return {};
+    }
     velmor::item_attributes_t GetLayoutAttributes() const override {
         velmor::item_attributes_t a = FlenAdapter::GetLayoutAttributes();
         a.spacing = {0, 6};
@@ -61,6 +76,7 @@ public:
 
 private:
     boost::intrusive_ptr<uit::controls::UI_OutlineBoxWithLabel> box_;
+    boost::intrusive_ptr<kvoui::ui::UI_Node> header_; // the first child, with "header"
 };
 
 /// A container shown while its bound cell equals its value ("optional", "panel").
@@ -76,6 +92,13 @@ public:
             value_ = any_regular_t(true);
     }
     kvoui::ui::UI_Node* GetChildParentNode() const override { return GetNode().get(); }
+    bool GetShowCondition(velmor::name_t& cell, any_regular_t& value) const override {
+        if (!cell_)
+            return false;
+        cell = cell_;
+        value = value_;
+        return true;
+    }
     void measure(velmor::extents_t&) override {}
     void Connect() override {
         Watch(cell_, [this](const any_regular_t& v) {
@@ -117,6 +140,14 @@ public:
         }
     }
     kvoui::ui::UI_Node* GetChildParentNode() const override { return node_.get(); }
+    std::vector<kvobraskflen::WidgetChoice> GetChoices() const override {
+        std::vector<kvobraskflen::WidgetChoice> choices;
+        if (cell_) {
+            for (const Tab& tab : tabs_)
+                choices.push_back({tab.button, "1", cell_, tab.value});
+        }
+        return choices;
+    }
     void measure(velmor::extents_t& result) override {
         std::int32_t width = 0;
         for (const Tab& tab : tabs_)

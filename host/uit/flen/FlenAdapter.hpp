@@ -24,6 +24,9 @@ public:
     ~FlenAdapter() override;
 
     boost::intrusive_ptr<kvoui::ui::UI_Node> GetNode() const override { return node_; }
+    /// Every parameter whose value names a cell of either sheet, "bind" first, the others by
+    /// parameter name.
+    std::vector<kvobraskflen::WidgetCell> GetBoundCells() const override;
 
 protected:
     // ---- Parameters ------------------------------------------------------------------------
