@@ -201,4 +201,33 @@ void ApplyComponentSetup(StandInFilter& filter) {
     SetUpScriptDrivenPanel(filter, id);
 }
 
+void SetChannelLayout(StandInFilter& filter,
+                      const std::vector<kvomediatypes::AudioChannelLabel>& channels) {
+    std::vector<AudioChannelDescription> layout;
+    for (kvomediatypes::AudioChannelLabel label : channels) {
+        layout.emplace_back(label);
+    }
+    filter.SetInputBuses({AudioFilterBusDescription(layout)});
+    filter.SetOutputBuses({AudioFilterBusDescription(layout)});
+    filter.SetNumberOfInputChannels(static_cast<int>(channels.size()));
+
+    // The parameter that holds the channel count, and the count that makes it 1.
+    struct CountParameter {
+        const UTF16String* id;
+        int index;
+        float full;
+    };
+    using namespace components;
+    const CountParameter counts[] = {
+        {&kAmplifyComponentID, 0, 32.0f},     {&kChannelMixerComponentID, 0, 8.0f},
+        {&kDelayComponentID, 7, 32.0f},       {&kEchoComponentID, 17, 32.0f},
+        {&kFullReverbComponentID, 24, 32.0f}, {&kStudioReverbComponentID, 12, 32.0f},
+    };
+    for (const CountParameter& count : counts) {
+        if (*count.id == filter.GetComponentID()) {
+            filter.SetValue(count.index, static_cast<float>(channels.size()) / count.full);
+        }
+    }
+}
+
 } // namespace oxc

@@ -142,7 +142,8 @@ void UI_RadioButton::UI_Draw(pintel::Pintel* context) const {
             }
         }
     }
-    drawing::Text(context, text_, RectF(size + 4, 0, r.width - size - 4, r.height), 0, fontSize_,
+    // The label follows the circle after a gap of 3, as the panels lay radio buttons out.
+    drawing::Text(context, text_, RectF(size + 3, 0, r.width - size - 3, r.height), 0, fontSize_,
                   drawing::TextColor(enabled));
 }
 

@@ -7,6 +7,7 @@
 #include <boost/make_shared.hpp>
 
 #include "kvocore/Localizer.hpp"
+#include "kvoui/controls/ControlDrawing.hpp"
 #include "script/string_t.hpp"
 
 namespace uit::flen {
@@ -130,8 +131,17 @@ kvoui::ui::MessageHandler FlenAdapter::Handler(boost::function<void()> f) const 
         });
 }
 
-std::int32_t FlenAdapter::TextWidth(const UTF16String& text) {
-    return static_cast<std::int32_t>(std::ceil(6.5 * static_cast<double>(text.size())));
+void FlenAdapter::SetNode(boost::intrusive_ptr<kvoui::ui::UI_Node> node) {
+    node_ = std::move(node);
+    if (node_ && token_.supplier)
+        node_->UI_SetDrawSupplier(token_.supplier);
+}
+
+std::int32_t FlenAdapter::TextWidth(const UTF16String& text, float size) const {
+    if (token_.supplier == nullptr)
+        return static_cast<std::int32_t>(std::ceil(6.5 * static_cast<double>(text.size())));
+    return static_cast<std::int32_t>(
+        std::ceil(kvoui::controls::drawing::TextWidth(token_.supplier, text, size)));
 }
 
 bool SameValue(const velmor::any_regular_t& a, const velmor::any_regular_t& b) {

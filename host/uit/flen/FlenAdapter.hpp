@@ -59,11 +59,12 @@ protected:
 
     kvobraskflen::UI_FlenViewHolder& Holder() const { return *token_.holder; }
     const kvobraskflen::FactoryToken& Token() const { return token_; }
-    void SetNode(boost::intrusive_ptr<kvoui::ui::UI_Node> node) { node_ = std::move(node); }
+    /// Makes `node` the widget's node; it draws and measures with the layout's supplier.
+    void SetNode(boost::intrusive_ptr<kvoui::ui::UI_Node> node);
 
-    /// A text width estimate for measuring (the stand-in's fonts are about 6.5 units a
-    /// character at the controls' size).
-    static std::int32_t TextWidth(const UTF16String& text);
+    /// The width of `text` in the UI font of `size`, rounded up, measured with the layout's
+    /// supplier (estimated at 6.5 units a character without one).
+    std::int32_t TextWidth(const UTF16String& text, float size = 11.0f) const;
 
     velmor::dictionary_t parameters_;
 
