@@ -127,7 +127,8 @@ UI_EditNumber::RectF UI_EditNumber::GetDesiredLayout(RectF& label, RectF& slider
     // An inline label (one without a label column) has a line of its own above the slider.
     const bool labelAbove = ShowsLabel() && !useLabel_;
     const float line = labelAbove ? kInlineLabelHeight : 0.0f;
-    float labelWidth = ShowsLabel() ? kLabelGap + MeasureText(label_) : 0.0f;
+    // Whole units, so that the slider starts on the label guide that lines edits up.
+    float labelWidth = ShowsLabel() ? std::ceil(kLabelGap + MeasureText(label_)) : 0.0f;
     label = RectF(x, 0, labelWidth, labelAbove ? kInlineLabelHeight : kTrackHeight);
     x += labelAbove ? 0.0f : labelWidth;
     float sliderWidth = slider_ ? (sliderLength_ > 0 ? sliderLength_ : 120.0f) : 0.0f;
@@ -148,7 +149,8 @@ UI_EditNumber::RectF UI_EditNumber::GetDesiredLayout(RectF& label, RectF& slider
 UI_EditNumber::RectF UI_EditNumber::GetDesiredVerticalLayout(RectF& label, RectF& slider,
                                                              RectF& ruler, RectF& hotText,
                                                              RectF& unit, RectF& whole) const {
-    float labelWidth = ShowsLabel() ? kLabelGap + MeasureText(label_) : 0.0f;
+    // Whole units, so that the slider starts on the label guide that lines edits up.
+    float labelWidth = ShowsLabel() ? std::ceil(kLabelGap + MeasureText(label_)) : 0.0f;
     float sliderLength = slider_ ? (sliderLength_ > 0 ? sliderLength_ : 120.0f) : 0.0f;
     float sliderWidth = slider_ ? kTrackHeight : 0.0f;
     float rulerWidth = slider_ && ruler_ ? kVerticalRulerWidth : 0.0f;
@@ -253,7 +255,9 @@ bool UI_EditNumber::CheckRange(double value, std::string& error) const {
     return kvoui::controls::CheckValueRange(*this, value, error);
 }
 
-bool UI_EditNumber::UI_UserType(double value) { return kvoui::controls::RunUserType(*this, value); }
+bool UI_EditNumber::UI_UserType(double value) {
+    return kvoui::controls::RunUserType(*this, value);
+}
 
 bool UI_EditNumber::UI_UserDrag(double value, int steps) {
     return kvoui::controls::RunCheckedUserDrag(*this, value, steps);
@@ -285,10 +289,10 @@ bool UI_EditNumber::UI_DoMouseEvent(const kvoui::ui::UI_MouseEvent& event) {
     case Type::kDown: {
         // Presses across the slider's whole band (the frame's height, or width when vertical)
         // start a drag.
-        RectF band = vertical_ ? RectF(0, sliderRect_.top, UI_GetLocalRectF(false).width,
-                                       sliderRect_.height)
-                               : RectF(sliderRect_.left, 0, sliderRect_.width,
-                                       UI_GetLocalRectF(false).height);
+        RectF band =
+            vertical_
+                ? RectF(0, sliderRect_.top, UI_GetLocalRectF(false).width, sliderRect_.height)
+                : RectF(sliderRect_.left, 0, sliderRect_.width, UI_GetLocalRectF(false).height);
         if (!sliderRect_.Contains(event.position) && !band.Contains(event.position)) {
             return false;
         }
@@ -355,8 +359,7 @@ void UI_EditNumber::DrawVertical(kvoui::pintel::Pintel* context) const {
         }
     }
     if (hotText_) {
-        drawing::Text(context, GetValueText(), fieldRect_, 1, 11.0f,
-                      drawing::AccentColor(enabled));
+        drawing::Text(context, GetValueText(), fieldRect_, 1, 11.0f, drawing::AccentColor(enabled));
     }
     if (!unit_.empty()) {
         drawing::Text(context, unit_, unitRect_, 1, 11.0f, drawing::TextColor(enabled));

@@ -48,8 +48,10 @@ public:
     }
     kvoui::ui::UI_Node* GetChildParentNode() const override { return box_.get(); }
     void ChildAdded(kvobraskflen::UI_KVOClientWidgetFlenAdapter& child) override {
-        if (!expectsHeader_ || header_ != nullptr)
+        if (!expectsHeader_ || header_ != nullptr) {
+            FlenAdapter::ChildAdded(child);
             return;
+        }
         header_ = &child;
         // Out of the solver's sight; the node stays shown.
         if (!child.GetLayoutVisit().empty())
@@ -61,6 +63,9 @@ public:
         a.spacing = {0, 6};
         a.slice[0].margin = {4, 4};
         a.slice[1].margin = {0, 4};
+        // A framed group's rows line up among themselves, not with the rows of what stands
+        // beside the group.
+        a.slice[1].suppress_guides = true;
         return a;
     }
     void measure(velmor::extents_t& result) override {
@@ -72,8 +77,7 @@ public:
         if (header_) {
             headerExtents_ = velmor::extents_t();
             header_->measure(headerExtents_);
-            result.vertical().border.first =
-                std::max(kTitledTop, headerExtents_.vertical().length + 4);
+            result.vertical().border.first = std::max(kTitledTop, headerExtents_.vertical().length);
             result.horizontal().length = headerExtents_.horizontal().length + 24;
         }
     }
