@@ -91,12 +91,10 @@ void build_mixer(test_sheet& s) {
     for (int n = 0; n < mixer_gains; ++n) {
         const std::string in = cell("in", n + 1);
         const ex stored_gain = var(in.c_str());
-        s.interface(cell("gain", n).c_str(),
-                    (stored_gain * var("gain_range") - var("gain_max")) *
-                        if_else(stored_gain < 0.5, -1.0, 1.0));
+        s.interface(cell("gain", n).c_str(), (stored_gain * var("gain_range") - var("gain_max")) *
+                                                 if_else(stored_gain < 0.5, -1.0, 1.0));
         s.interface(cell("invert", n).c_str(), false);
-        s.logic(cell("visible", n).c_str(),
-                var("in0") * var("channel_max") > (n % 8));
+        s.logic(cell("visible", n).c_str(), var("in0") * var("channel_max") > (n % 8));
     }
     // Declared after the flags: the dummy cell is the most recent, so each clause derives
     // its flag from the stored value.
@@ -106,7 +104,7 @@ void build_mixer(test_sheet& s) {
         const std::string invert = cell("invert", n);
         const std::string gain = cell("gain", n);
         s.relate(var(in.c_str()) != 0.5, {term({invert.c_str()}, var(in.c_str()) < 0.5),
-                                         term({"null"}, var(gain.c_str()))});
+                                          term({"null"}, var(gain.c_str()))});
     }
     for (int n = 0; n < mixer_gains; ++n) {
         const std::string gain = cell("gain", n);

@@ -10,9 +10,11 @@
 // and in C++, so the three share the machine's state. The reported time is the machine's batch
 // (manual time); the counters give nanoseconds per evaluation for each side and the ratios
 // machine / baseline. Variables change on every evaluation, as parameters do, so nothing folds
-// away. The machine's variable lookup resolves names by pointer against a small table, as a
-// panel's lookup resolves cells through the sheet's name index.
+// away. The expressions are compiled once, as the sheet compiles its cells; their variables
+// are bound to slots of the fixture (as a sheet binds them to its cells), and the call finds
+// its function in the pack once.
 
+#include "script/compiled_expression_t.hpp"
 #include "script/function_pack_t.hpp"
 #include "script/virtual_machine_t.hpp"
 
@@ -59,7 +61,7 @@ double curve(double index, double size) {
 }
 
 /// A machine with a panel-like variable lookup and a function pack holding `curve`.
-struct machine_fixture {
+struct machine_fixture : velmor::variable_slots_t {
     variables_t vars;
     velmor::virtual_machine_t machine;
     velmor::function_pack_t pack;
@@ -84,13 +86,30 @@ struct machine_fixture {
                                            d.at(size_key).checked_value<double>()));
             });
         pack.install_into(machine);
+        machine.install_variable_binder([this](name_t n) {
+            velmor::variable_binding_t b;
+            b.kind = velmor::variable_binding_t::kind_t::slot;
+            b.source = this;
+            b.slot = n == in1 ? 1 : n == in2 ? 2 : n == in3 ? 3 : 4;
+            return b;
+        });
     }
 
-    double evaluate(const array_t& expression) {
-        machine.evaluate(expression);
-        const double result = machine.back().checked_value<double>();
-        machine.pop_back();
-        return result;
+    any_regular_t read_slot(std::size_t slot) override {
+        switch (slot) {
+        case 1:
+            return any_regular_t(vars.in1);
+        case 2:
+            return any_regular_t(vars.in2);
+        case 3:
+            return any_regular_t(vars.in3);
+        default:
+            return any_regular_t(vars.width);
+        }
+    }
+
+    double evaluate(const velmor::compiled_expression_t& expression) {
+        return machine.evaluate_compiled(expression).checked_value<double>();
     }
 };
 
@@ -146,7 +165,8 @@ mu::Parser make_parser(variables_t& vars, const char* expression) {
 
 void BM_Expression_Arithmetic(benchmark::State& state) {
     machine_fixture m;
-    const array_t e = velmor::test::tokens("@in3 .variable 40 .multiply 20 .subtract");
+    const velmor::compiled_expression_t e(
+        velmor::test::tokens("@in3 .variable 40 .multiply 20 .subtract"));
     mu::Parser p = make_parser(m.vars, "in3 * 40 - 20");
     variables_t& v = m.vars;
     run(
@@ -160,9 +180,9 @@ void BM_Expression_Arithmetic(benchmark::State& state) {
 
 void BM_Expression_Conditional(benchmark::State& state) {
     machine_fixture m;
-    const array_t e = velmor::test::tokens(
-        "@in1 .variable 0.5 .greater [ @in2 .variable 2 .multiply ] "
-        "[ @in2 .variable 2 .divide ] .ifelse");
+    const velmor::compiled_expression_t e(
+        velmor::test::tokens("@in1 .variable 0.5 .greater [ @in2 .variable 2 .multiply ] "
+                             "[ @in2 .variable 2 .divide ] .ifelse"));
     mu::Parser p = make_parser(m.vars, "in1 > 0.5 ? in2 * 2 : in2 / 2");
     variables_t& v = m.vars;
     run(
@@ -176,17 +196,12 @@ void BM_Expression_Conditional(benchmark::State& state) {
 
 void BM_Expression_ComparisonChain(benchmark::State& state) {
     machine_fixture m;
-    const array_t e = velmor::test::tokens(
+    const velmor::compiled_expression_t e(velmor::test::tokens(
         "@in1 .variable 0 .greater_equal [ @in1 .variable 1 .less_equal ] .and "
-        "[ @in2 .variable 3 .not_equal ] .and");
+        "[ @in2 .variable 3 .not_equal ] .and"));
     mu::Parser p = make_parser(m.vars, "in1 >= 0 && in1 <= 1 && in2 != 3");
     variables_t& v = m.vars;
-    auto machine = [&] {
-        m.machine.evaluate(e);
-        const bool r = m.machine.back().checked_value<bool>();
-        m.machine.pop_back();
-        return r ? 1.0 : 0.0;
-    };
+    auto machine = [&] { return m.machine.evaluate_compiled(e).checked_value<bool>() ? 1.0 : 0.0; };
     run(
         state, v, machine, [&] { return p.Eval(); },
         [&] {
@@ -198,8 +213,8 @@ void BM_Expression_ComparisonChain(benchmark::State& state) {
 
 void BM_Expression_CallWithDictionary(benchmark::State& state) {
     machine_fixture m;
-    const array_t e = velmor::test::tokens(
-        "@index 0 @size @width .variable 2 .dictionary 1 .array @curve .function");
+    const velmor::compiled_expression_t e(velmor::test::tokens(
+        "@index 0 @size @width .variable 2 .dictionary 1 .array @curve .function"));
     mu::Parser p = make_parser(m.vars, "curve(0, width)");
     variables_t& v = m.vars;
     run(

@@ -7,59 +7,59 @@
 
 #include "engines/XUB/Binder.hpp"
 #include "engines/EnginesCatalogue.hpp"
+#include "engines/HOV/HOVObjectKinds.hpp"
+#include "engines/TypedProcedure.hpp"
 
 namespace engines {
 namespace {
 
-// --- recording procedures ---------------------------------------------------------------------
-// A pool of distinct procedures; each published procedure gets one slot, and calling it records
-// the slot's "Engine.Method" name.
+// --- procedures without a typed entry ------------------------------------------------------------
+// Procedures that no caller in this library uses yet are published with the convention
+// signature of an instance procedure, from a pool of distinct functions; a caller that starts
+// using one through another type gets a signature mismatch naming the type to declare.
 
 constexpr std::size_t kSlots = 1024;
 
-struct Recorder {
-    std::mutex mutex;
-    std::array<std::string, kSlots> names;
-    std::size_t used = 0;
-    std::vector<std::string> calls;
-};
-
-Recorder& R() {
-    static Recorder* recorder = new Recorder();
-    return *recorder;
-}
-
 template <std::size_t I>
-std::uintptr_t RecordingProc() {
-    std::lock_guard<std::mutex> lock(R().mutex);
-    R().calls.push_back(R().names[I]);
-    return 0;
+xub::XUBError ConventionProc(xub::XUBContainer object) {
+    const auto self = reinterpret_cast<xub::XUBProc>(&ConventionProc<I>);
+    if (detail::CheckCallType(self, typeid(ConventionSignature))) {
+        detail::LogCall(self, {reinterpret_cast<std::uintptr_t>(object)}, {});
+    }
+    return nullptr;
 }
 
 template <std::size_t... I>
 std::array<xub::XUBProc, kSlots> MakeSlots(std::index_sequence<I...>) {
-    return {reinterpret_cast<xub::XUBProc>(&RecordingProc<I>)...};
+    return {reinterpret_cast<xub::XUBProc>(&ConventionProc<I>)...};
 }
 
-const std::array<xub::XUBProc, kSlots>& Slots() {
+struct Pool {
+    std::mutex mutex;
+    std::array<std::string, kSlots> names;
+    std::size_t used = 0;
+};
+
+Pool& P() {
+    static Pool* pool = new Pool();
+    return *pool;
+}
+
+/// The pool procedure for `name`, reused when the same name was published before.
+xub::XUBProc SlotFor(const std::string& name) {
     static const std::array<xub::XUBProc, kSlots> slots =
         MakeSlots(std::make_index_sequence<kSlots>());
-    return slots;
-}
-
-/// The slot recording `name`, reused when the same name was published before.
-xub::XUBProc SlotFor(const std::string& name) {
-    std::lock_guard<std::mutex> lock(R().mutex);
-    for (std::size_t i = 0; i < R().used; ++i) {
-        if (R().names[i] == name) {
-            return Slots()[i];
+    std::lock_guard<std::mutex> lock(P().mutex);
+    for (std::size_t i = 0; i < P().used; ++i) {
+        if (P().names[i] == name) {
+            return slots[i];
         }
     }
-    if (R().used == kSlots) {
+    if (P().used == kSlots) {
         return nullptr;
     }
-    R().names[R().used] = name;
-    return Slots()[R().used++];
+    P().names[P().used] = name;
+    return slots[P().used++];
 }
 
 // --- published interfaces ---------------------------------------------------------------------
@@ -218,6 +218,32 @@ const PublishedProcedure kGlyphorProcedures[] = {
     {"GYBaseInterface", "Release", "GYBaseReleaseProc"},
 };
 
+/// The typed entries of an engine, by (interface, method).
+const TypedProcedure* TypedEntry(Engine engine, const char* interfaceName, const char* method) {
+    const TypedProcedure* list = nullptr;
+    std::size_t count = 0;
+    switch (engine) {
+    case Engine::DUN:
+        break;
+    case Engine::HOV:
+        list = detail::kHOVTyped;
+        count = detail::kHOVTypedCount;
+        break;
+    case Engine::Glyphor:
+        list = detail::kGlyphorTyped;
+        count = detail::kGlyphorTypedCount;
+        break;
+    }
+    for (std::size_t i = 0; i < count; ++i) {
+        const TypedProcedure& t = list[i];
+        if (std::strcmp(t.interfaceName, interfaceName) == 0 &&
+            std::strcmp(t.method, method) == 0) {
+            return &t;
+        }
+    }
+    return nullptr;
+}
+
 std::vector<PublishedProcedure> Of(Engine engine) {
     switch (engine) {
     case Engine::DUN:
@@ -281,11 +307,21 @@ std::int32_t Start(Engine engine, xub::XUBLookupProc context) {
     if (registerProc == nullptr || unregister == nullptr) {
         return 0;
     }
+    if (engine == Engine::HOV) {
+        detail::DefineHOVObjectKinds();
+    }
     for (const PublishedProcedure& p : Of(engine)) {
         // Colour-engine calls are recorded as "DUN.Method", the others as "Interface.Method".
-        const std::string prefix = engine == Engine::DUN ? "DUN" : p.interfaceName;
-        xub::XUBProc slot = SlotFor(prefix + "." + p.method);
-        if (slot == nullptr || registerProc(p.interfaceName, p.method, p.procedure, slot) == 0) {
+        const std::string name =
+            (engine == Engine::DUN ? std::string("DUN") : std::string(p.interfaceName)) + "." +
+            p.method;
+        const TypedProcedure* typed = TypedEntry(engine, p.interfaceName, p.method);
+        xub::XUBProc address = typed != nullptr ? typed->address : SlotFor(name);
+        if (address == nullptr) {
+            return 0;
+        }
+        detail::NameProcedure(address, name);
+        if (registerProc(p.interfaceName, p.method, p.procedure, address) == 0) {
             return 0;
         }
     }
@@ -330,13 +366,21 @@ bool IsStarted(Engine engine) {
 }
 
 std::vector<std::string> EngineCalls() {
-    std::lock_guard<std::mutex> lock(R().mutex);
-    return R().calls;
+    std::vector<std::string> names;
+    for (const EngineCall& call : EngineCallLog()) {
+        names.push_back(call.name);
+    }
+    return names;
 }
 
 void ClearEngineCalls() {
-    std::lock_guard<std::mutex> lock(R().mutex);
-    R().calls.clear();
+    ClearEngineCallLog();
+}
+
+const std::type_info* PublishedSignature(Engine engine, const char* interfaceName,
+                                         const char* method) {
+    const TypedProcedure* typed = TypedEntry(engine, interfaceName, method);
+    return typed != nullptr ? typed->signature : &typeid(ConventionSignature);
 }
 
 std::vector<std::uint8_t> LastDUNStartRecord() {

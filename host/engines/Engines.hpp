@@ -3,11 +3,13 @@
 // Stand-ins of the engines that publish procedures through the interface binder: the colour
 // engine (DUN), the graphics manager (HOV) and the font engine (Glyphor). Each starts through its
 // numbered entry point with the binder's lookup procedure, registers its interfaces by name
-// through "XUBRegisterProcAddress" and unregisters them when it terminates. Their procedures
-// record each call, so a test can see which engine procedure the binding layer reached.
+// through "XUBRegisterProcAddress" and unregisters them when it terminates. Every procedure is a
+// typed one (engines/TypedProcedure.hpp): it records its call, checks the type it was called
+// through and answers neutrally or with live objects.
 
 #include <cstdint>
 #include <string>
+#include <typeinfo>
 #include <vector>
 
 #include "engines/XUB/XUBInterface.hpp"
@@ -38,6 +40,10 @@ struct StartArguments {
 };
 StartArguments LastHOVStart();
 StartArguments LastGlyphorStart();
+
+/// The signature an engine publishes the procedure of (interface, method) with.
+const std::type_info* PublishedSignature(Engine engine, const char* interfaceName,
+                                         const char* method);
 
 /// The interfaces each engine registers, as (interface, method, procedure) names.
 struct PublishedProcedure {

@@ -134,6 +134,7 @@ private:
             } catch (const std::exception& e) {
                 throw velmor::stream_error_t(e, name.position);
             }
+            holder_->AddLayoutCell(name_t(name.text.c_str()));
         }
     }
 
@@ -286,6 +287,7 @@ private:
         for (const Parameter& p : parameters)
             ApplyLayoutParameter(p, attributes, made->IsContainer());
 
+        made->SetKind(kind.text);
         UI_KVOClientWidgetFlenAdapter& adapter = *made;
         boost::intrusive_ptr<kvoui::ui::UI_Node> node = adapter.GetNode();
         velmor::poly_copyable_interface* placeable = root_->AddAdapter(std::move(made));

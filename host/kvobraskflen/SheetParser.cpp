@@ -23,9 +23,11 @@ constexpr SectionName kSections[] = {
 
 class SheetParser {
 public:
-    SheetParser(const std::string& text, velmor::sheet_t& sheet,
-                const std::shared_ptr<const std::string>& sourceName)
-        : lexer_(text, sourceName), compiler_(lexer_), sheet_(sheet) {}
+    /// Without a sheet the parser only lists the declarations in `declared`.
+    SheetParser(const std::string& text, velmor::sheet_t* sheet,
+                const std::shared_ptr<const std::string>& sourceName,
+                std::vector<SheetCellDeclaration>* declared = nullptr)
+        : lexer_(text, sourceName), compiler_(lexer_), sheet_(sheet), declared_(declared) {}
 
     void Parse() {
         if (lexer_.Peek().kind == ScriptToken::Kind::kEnd)
@@ -100,10 +102,13 @@ private:
                             "', found " + ScriptLexer::Describe(lexer_.Peek()));
             }
             EndDeclaration();
+            Declared(name, section == Section::kInput ? "input" : "constant");
+            if (!sheet_)
+                return;
             if (section == Section::kInput)
-                sheet_.add_input(name, at, initializer);
+                sheet_->add_input(name, at, initializer);
             else
-                sheet_.add_constant(name, at, initializer);
+                sheet_->add_constant(name, at, initializer);
             return;
         }
         case Section::kInterface: {
@@ -131,8 +136,10 @@ private:
                             std::string(name.c_str()) + "', found " +
                             ScriptLexer::Describe(lexer_.Peek()));
             EndDeclaration();
-            sheet_.add_interface(name, linked, initializerAt, initializer, expressionAt,
-                                 expression);
+            Declared(name, "interface");
+            if (sheet_)
+                sheet_->add_interface(name, linked, initializerAt, initializer, expressionAt,
+                                      expression);
             return;
         }
         case Section::kLogic:
@@ -153,12 +160,17 @@ private:
                             "', found " + ScriptLexer::Describe(lexer_.Peek()));
             velmor::array_t expression = compiler_.Compile(&at);
             EndDeclaration();
+            Declared(name, section == Section::kLogic    ? "logic"
+                           : section == Section::kOutput ? "output"
+                                                         : "invariant");
+            if (!sheet_)
+                return;
             if (section == Section::kLogic)
-                sheet_.add_logic(name, at, expression);
+                sheet_->add_logic(name, at, expression);
             else if (section == Section::kOutput)
-                sheet_.add_output(name, at, expression);
+                sheet_->add_output(name, at, expression);
             else
-                sheet_.add_invariant(name, at, expression);
+                sheet_->add_invariant(name, at, expression);
             return;
         }
         case Section::kNone:
@@ -197,19 +209,32 @@ private:
         if (terms.empty())
             throw velmor::stream_error_t("a relate clause needs at least one term", at);
         at.length = lexer_.Peek().position.position - at.position;
-        sheet_.add_relation(at, condition, terms.data(), terms.data() + terms.size());
+        if (sheet_)
+            sheet_->add_relation(at, condition, terms.data(), terms.data() + terms.size());
+    }
+
+    void Declared(velmor::name_t name, const char* kind) {
+        if (declared_)
+            declared_->push_back({name.c_str(), kind});
     }
 
     ScriptLexer lexer_;
     ExpressionCompiler compiler_;
-    velmor::sheet_t& sheet_;
+    velmor::sheet_t* sheet_;
+    std::vector<SheetCellDeclaration>* declared_;
 };
 
 } // namespace
 
 void ParseSheetText(const std::string& text, velmor::sheet_t& sheet,
                     const std::shared_ptr<const std::string>& sourceName) {
-    SheetParser(text, sheet, sourceName).Parse();
+    SheetParser(text, &sheet, sourceName).Parse();
+}
+
+std::vector<SheetCellDeclaration> ListSheetCells(const std::string& text) {
+    std::vector<SheetCellDeclaration> declared;
+    SheetParser(text, nullptr, nullptr, &declared).Parse();
+    return declared;
 }
 
 } // namespace kvobraskflen

@@ -4,7 +4,6 @@
 #include <charconv>
 #include <cmath>
 #include <cstring>
-#include <set>
 #include <vector>
 
 #include <pugixml.hpp>
@@ -28,13 +27,7 @@ constexpr int kMaxDepth = 200;
 class Reader {
 public:
     Reader(const std::string& archive, const char* data, std::size_t size)
-        : archive_(archive), size_(size) {
-        for (std::size_t i = 0; i < size; ++i) {
-            if (data[i] == '\n') {
-                newlines_.push_back(i);
-            }
-        }
-    }
+        : archive_(archive), data_(data), size_(size) {}
 
     ArchiveValue ReadDocument(const pugi::xml_document& document) {
         pugi::xml_node map = FirstElement(document);
@@ -50,17 +43,23 @@ public:
         if (!version || std::strcmp(version.value(), "4") != 0) {
             Fail("prop.map has no version '4'", map);
         }
-        std::vector<pugi::xml_node> children = Elements(map);
-        if (children.size() != 1 || std::strcmp(children[0].name(), "prop.list") != 0) {
+        pugi::xml_node children[2];
+        const std::size_t count = Elements(map, children, 2);
+        if (count != 1 || std::strcmp(children[0].name(), "prop.list") != 0) {
             Fail("prop.map must hold exactly one prop.list", map);
         }
-        return ReadValue(children[0], 0);
+        ArchiveValue top;
+        ReadValue(children[0], 0, top);
+        return top;
     }
 
     [[noreturn]] void Fail(const std::string& what, pugi::xml_node at) const {
         throw ArchiveError(archive_, what, LineOf(at));
     }
 
+    // The line of a node: values are read in document order, so the line ends are counted
+    // once, from the last node asked for to this one (and from the start when a fault names an
+    // earlier node).
     int LineOf(pugi::xml_node node) const {
         if (!node) {
             return 0;
@@ -69,9 +68,17 @@ public:
         if (offset < 0 || static_cast<std::size_t>(offset) > size_) {
             return 0;
         }
-        auto before =
-            std::lower_bound(newlines_.begin(), newlines_.end(), static_cast<std::size_t>(offset));
-        return 1 + static_cast<int>(before - newlines_.begin());
+        const auto at = static_cast<std::size_t>(offset);
+        if (at < counted_) {
+            counted_ = 0;
+            line_ = 1;
+        }
+        for (const char* p = data_ + counted_;
+             (p = static_cast<const char*>(std::memchr(p, '\n', at - (p - data_)))); ++p) {
+            ++line_;
+        }
+        counted_ = at;
+        return line_;
     }
 
 private:
@@ -84,13 +91,17 @@ private:
         return {};
     }
 
-    // The element children of a node; text between elements must be blank.
-    std::vector<pugi::xml_node> Elements(pugi::xml_node parent) const {
-        std::vector<pugi::xml_node> out;
+    // The element children of a node: the first `room` of them go to `out`, and their number
+    // is returned; text between elements must be blank.
+    std::size_t Elements(pugi::xml_node parent, pugi::xml_node* out, std::size_t room) const {
+        std::size_t count = 0;
         for (pugi::xml_node n = parent.first_child(); n; n = n.next_sibling()) {
             switch (n.type()) {
             case pugi::node_element:
-                out.push_back(n);
+                if (count < room) {
+                    out[count] = n;
+                }
+                ++count;
                 break;
             case pugi::node_pcdata:
             case pugi::node_cdata:
@@ -102,7 +113,28 @@ private:
                 break; // comments, processing instructions
             }
         }
-        return out;
+        return count;
+    }
+
+    // Checks the text between the element children of `parent` (as `Elements` does) and
+    // calls `visit` for each element child in order.
+    template <class Visit>
+    void ForEachElement(pugi::xml_node parent, Visit visit) const {
+        for (pugi::xml_node n = parent.first_child(); n; n = n.next_sibling()) {
+            switch (n.type()) {
+            case pugi::node_element:
+                visit(n);
+                break;
+            case pugi::node_pcdata:
+            case pugi::node_cdata:
+                if (!IsBlank(n.value())) {
+                    Fail(std::string("unexpected text in ") + parent.name(), n);
+                }
+                break;
+            default:
+                break;
+            }
+        }
     }
 
     static bool IsBlank(const char* text) {
@@ -116,6 +148,14 @@ private:
 
     // The text content of a leaf element; a leaf holds no elements.
     std::string LeafText(pugi::xml_node node) const {
+        pugi::xml_node only = node.first_child();
+        if (!only) {
+            return {};
+        }
+        if (!only.next_sibling() &&
+            (only.type() == pugi::node_pcdata || only.type() == pugi::node_cdata)) {
+            return only.value();
+        }
         std::string text;
         for (pugi::xml_node n = node.first_child(); n; n = n.next_sibling()) {
             if (n.type() == pugi::node_element) {
@@ -137,34 +177,38 @@ private:
         return text.substr(b, e - b + 1);
     }
 
-    ArchiveValue ReadValue(pugi::xml_node node, int depth) {
+    void ReadValue(pugi::xml_node node, int depth, ArchiveValue& value) {
         if (depth > kMaxDepth) {
             Fail("property lists nested too deeply", node);
         }
-        ArchiveValue value;
         value.line = LineOf(node);
         const char* name = node.name();
         if (std::strcmp(name, "prop.list") == 0) {
             value.kind = ArchiveValue::Kind::List;
             value.list = std::make_shared<ArchiveList>();
-            std::set<std::string> seen;
-            for (pugi::xml_node pair : Elements(node)) {
+            ArchiveList& list = *value.list;
+            list.reserve(Elements(node, nullptr, 0));
+            ForEachElement(node, [&](pugi::xml_node pair) {
                 if (std::strcmp(pair.name(), "prop.pair") != 0) {
                     Fail(std::string("prop.list holds ") + pair.name() + ", not prop.pair", pair);
                 }
-                std::vector<pugi::xml_node> parts = Elements(pair);
-                if (parts.size() != 2 || std::strcmp(parts[0].name(), "key") != 0) {
+                pugi::xml_node parts[2];
+                if (Elements(pair, parts, 2) != 2 || std::strcmp(parts[0].name(), "key") != 0) {
                     Fail("prop.pair must hold a key and one value", pair);
                 }
                 std::string key = LeafText(parts[0]);
                 if (key.empty()) {
                     Fail("empty key", parts[0]);
                 }
-                if (!seen.insert(key).second) {
-                    Fail("key \"" + key + "\" appears twice in one list", parts[0]);
+                // Lists are short: the keys read so far are compared in place.
+                for (const auto& entry : list) {
+                    if (entry.first == key) {
+                        Fail("key \"" + key + "\" appears twice in one list", parts[0]);
+                    }
                 }
-                value.list->emplace_back(std::move(key), ReadValue(parts[1], depth + 1));
-            }
+                list.emplace_back(std::move(key), ArchiveValue());
+                ReadValue(parts[1], depth + 1, list.back().second);
+            });
         } else if (std::strcmp(name, "true") == 0 || std::strcmp(name, "false") == 0) {
             if (!Trimmed(LeafText(node)).empty()) {
                 Fail(std::string(name) + " must be empty", node);
@@ -197,7 +241,6 @@ private:
         } else {
             Fail(std::string("unknown value element ") + name, node);
         }
-        return value;
     }
 
     void ReadInt(pugi::xml_node node, ArchiveValue& value) {
@@ -223,25 +266,33 @@ private:
 
     void ReadArray(pugi::xml_node node, ArchiveValue& value) {
         value.kind = ArchiveValue::Kind::Array;
-        std::vector<pugi::xml_node> parts = Elements(node);
-        if (parts.empty() || std::strcmp(parts[0].name(), "array.type") != 0) {
+        pugi::xml_node first;
+        if (Elements(node, &first, 1) == 0 || std::strcmp(first.name(), "array.type") != 0) {
             Fail("array must start with array.type", node);
         }
-        std::vector<pugi::xml_node> type = Elements(parts[0]);
-        if (type.size() != 1 || std::strcmp(type[0].name(), "ustring") != 0) {
-            Fail("array item type must be ustring", parts[0]);
+        pugi::xml_node type;
+        if (Elements(first, &type, 1) != 1 || std::strcmp(type.name(), "ustring") != 0) {
+            Fail("array item type must be ustring", first);
         }
-        for (std::size_t i = 1; i < parts.size(); ++i) {
-            if (std::strcmp(parts[i].name(), "ustring") != 0) {
-                Fail(std::string("array item is ") + parts[i].name() + ", not ustring", parts[i]);
+        bool head = true;
+        ForEachElement(node, [&](pugi::xml_node item) {
+            if (head) {
+                head = false;
+                return;
             }
-            value.items.push_back(kvocore::utility::UTF8to16(LeafText(parts[i])));
-        }
+            if (std::strcmp(item.name(), "ustring") != 0) {
+                Fail(std::string("array item is ") + item.name() + ", not ustring", item);
+            }
+            value.items.push_back(kvocore::utility::UTF8to16(LeafText(item)));
+        });
     }
 
     const std::string& archive_;
+    const char* data_;
     std::size_t size_;
-    std::vector<std::size_t> newlines_; // offsets of the line ends, for line numbers
+    // Line ends counted so far: up to `counted_`, which lies on line `line_`.
+    mutable std::size_t counted_ = 0;
+    mutable int line_ = 1;
 };
 
 } // namespace

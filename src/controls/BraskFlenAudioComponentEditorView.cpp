@@ -105,10 +105,12 @@ BraskFlenAudioComponentEditorView::BraskFlenAudioComponentEditorView(
     }
 
     const int parameterCount = filter ? filter->GetParameterCount() : 0;
+    for (int i = 0; i < parameterCount; ++i) {
+        inCells_.push_back(ParameterCell("in", i));
+    }
     {
         const ScopedFlag pushing(pushingToSheet);
-        for (int i = 0; i < parameterCount; ++i) {
-            const name_t cell = ParameterCell("in", i);
+        for (const name_t& cell : inCells_) {
             if (sheet->has_input(cell)) {
                 sheet->set(cell, any_regular_t(0.0));
             }
@@ -332,6 +334,19 @@ void BraskFlenAudioComponentEditorView::SetupVirtualMachine(velmor::sheet_t& tar
     functionPack.install_into(target.machine);
     target.machine.install_variable_lookup(boost::bind(
         &BraskFlenAudioComponentEditorView::StandardReflectedVariableSet, this, _1, &target));
+    // Compiled expressions of the sheet resolve their names once, as the lookup would: a
+    // reflected name is its own name value, any other name the sheet's cell.
+    target.machine.install_variable_binder([this, &target](name_t name) {
+        for (const name_t& reflected : reflectedNames) {
+            if (reflected == name) {
+                velmor::variable_binding_t binding;
+                binding.kind = velmor::variable_binding_t::kind_t::constant;
+                binding.value = any_regular_t(reflected);
+                return binding;
+            }
+        }
+        return target.bind_variable(name);
+    });
 }
 
 any_regular_t BraskFlenAudioComponentEditorView::GetChannelName(const any_regular_t& index,
@@ -394,7 +409,10 @@ void BraskFlenAudioComponentEditorView::SyncParameters() {
         changed = true;
         const int count = filter->GetParameterCount();
         for (int i = 0; i < count; ++i) {
-            const name_t cell = ParameterCell("in", i);
+            // The names were interned once, at construction.
+            const name_t cell = static_cast<std::size_t>(i) < inCells_.size()
+                                    ? inCells_[i]
+                                    : ParameterCell("in", i);
             if (!sheet->has_input(cell)) {
                 continue;
             }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <vector>
 
 #include <boost/intrusive_ptr.hpp>
 
@@ -150,6 +151,8 @@ private:
     velmor::dictionary_t timeFormat;
     bool timeFormatPending = false;
     bool lastSuspended = false;
+    /// The cells "in" + i of the filter's parameters, interned once.
+    std::vector<velmor::name_t> inCells_;
 
     const kvoui::pintel::SupplierInterface* supplier_; // the host's, outlives the view
     UTF16String resourceBaseName_;

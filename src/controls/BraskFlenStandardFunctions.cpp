@@ -112,9 +112,19 @@ void AppendStandardReflectedNames(velmor::vector<velmor::name_t>& names) {
 
 velmor::any_regular_t LookUpStandardVariable(const velmor::vector<velmor::name_t>& reflectedNames,
                                              velmor::name_t name, velmor::sheet_t* sheet) {
+    // Names from the scripts are interned, so the pointers decide; the texts are compared
+    // only for a name that could be one of them (they all begin with "align_" or "place_").
     for (const velmor::name_t& reflected : reflectedNames) {
-        if (reflected == name) {
+        if (reflected.c_str() == name.c_str()) {
             return velmor::any_regular_t(reflected);
+        }
+    }
+    const char first = name.c_str()[0];
+    if (first == 'a' || first == 'p') {
+        for (const velmor::name_t& reflected : reflectedNames) {
+            if (reflected == name) {
+                return velmor::any_regular_t(reflected);
+            }
         }
     }
     if (sheet != nullptr) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <cstring>
 #include <iosfwd>
 #include <new>
 #include <string>
@@ -106,6 +107,14 @@ inline constexpr const value_operations_t* operations_for<dictionary_t> = &dicti
 
 [[noreturn]] void throw_bad_cast(type_id_t from, type_id_t to);
 
+/// True for the held types whose copy, move and destruction are a copy of the storage's bytes
+/// (and nothing): the empty value, numbers, booleans and names. Values of these types are
+/// copied and ended inline, without the operation table.
+inline bool holds_scalar(const value_operations_t* ops) noexcept {
+    return ops == &double_operations || ops == &bool_operations || ops == &name_operations ||
+           ops == &empty_operations;
+}
+
 } // namespace detail
 
 /// The dynamically typed value of the script engine: exactly one value of the empty type, a
@@ -120,6 +129,7 @@ class any_regular_t {
 public:
     /// The empty value.
     any_regular_t() noexcept : ops_(&detail::empty_operations) {
+        std::memset(storage_, 0, sizeof storage_); // copied as bytes like every scalar
         ::new (static_cast<void*>(storage_)) empty_t();
     }
     any_regular_t(empty_t) noexcept : any_regular_t() {}
@@ -149,9 +159,21 @@ public:
     template <class P>
     any_regular_t(P*) = delete;
 
-    any_regular_t(const any_regular_t& x) { x.ops_->copy_into(x, this); }
+    any_regular_t(const any_regular_t& x) {
+        if (detail::holds_scalar(x.ops_)) {
+            copy_scalar(x);
+        } else {
+            x.ops_->copy_into(x, this);
+        }
+    }
     /// The source keeps its type; a container it held is left empty.
-    any_regular_t(any_regular_t&& x) noexcept { x.ops_->move_into(x, this); }
+    any_regular_t(any_regular_t&& x) noexcept {
+        if (detail::holds_scalar(x.ops_)) {
+            copy_scalar(x);
+        } else {
+            x.ops_->move_into(x, this);
+        }
+    }
 
     /// Takes on `x`'s type and content, whatever this value held before. The copy is built
     /// completely before this value is touched, so a failed copy leaves it unchanged.
@@ -165,13 +187,23 @@ public:
     /// Takes on `x`'s type and content; `x` keeps its type, with a container left empty.
     any_regular_t& operator=(any_regular_t&& x) noexcept {
         if (this != &x) {
-            ops_->destroy(*this);
-            x.ops_->move_into(x, this);
+            if (!detail::holds_scalar(ops_)) {
+                ops_->destroy(*this);
+            }
+            if (detail::holds_scalar(x.ops_)) {
+                copy_scalar(x);
+            } else {
+                x.ops_->move_into(x, this);
+            }
         }
         return *this;
     }
 
-    ~any_regular_t() { ops_->destroy(*this); }
+    ~any_regular_t() {
+        if (!detail::holds_scalar(ops_)) {
+            ops_->destroy(*this);
+        }
+    }
 
     /// The record of the held type.
     type_id_t type() const noexcept { return ops_->type(); }
@@ -221,12 +253,27 @@ public:
     }
     friend bool operator!=(const any_regular_t& x, const any_regular_t& y) { return !(x == y); }
 
+    /// True when both hold the same scalar (empty, number, boolean or name) bit for bit: -0 and
+    /// 0 differ, a NaN equals the same NaN. Containers and strings never compare so.
+    friend bool same_scalar_bits(const any_regular_t& x, const any_regular_t& y) noexcept {
+        if (x.ops_ != y.ops_ || !detail::holds_scalar(x.ops_)) {
+            return false;
+        }
+        return x.ops_ == &detail::empty_operations ||
+               std::memcmp(x.storage_, y.storage_, sizeof x.storage_) == 0;
+    }
+
 private:
     friend struct detail::value_access;
 
     template <class T, class... Args>
     void emplace(Args&&... args) noexcept {
         ::new (static_cast<void*>(storage_)) T(std::forward<Args>(args)...);
+    }
+
+    void copy_scalar(const any_regular_t& x) noexcept {
+        ops_ = x.ops_;
+        std::memcpy(storage_, x.storage_, sizeof storage_);
     }
 
     template <class T>

@@ -25,7 +25,8 @@ struct type_record_key_traits {
     static bool equal(const type_record_t* x, const type_record_t* y) { return *x == *y; }
 };
 
-using type_name_table_t = static_table<const type_record_t*, const char*, 7, type_record_key_traits>;
+using type_name_table_t =
+    static_table<const type_record_t*, const char*, 7, type_record_key_traits>;
 
 const type_name_table_t* type_name_table_g = nullptr;
 boost::once_flag type_name_table_once_g = BOOST_ONCE_INIT;

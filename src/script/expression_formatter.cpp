@@ -204,8 +204,8 @@ void expression_formatter_t::format_ifelse(const char*) {
     std::string e = pop();
     std::string t = pop();
     std::string c = pop();
-    stack_.push_back("(" + strip_outer_parentheses(c) + " ? " + strip_outer_parentheses(t) +
-                     " : " + strip_outer_parentheses(e) + ")");
+    stack_.push_back("(" + strip_outer_parentheses(c) + " ? " + strip_outer_parentheses(t) + " : " +
+                     strip_outer_parentheses(e) + ")");
 }
 
 void expression_formatter_t::format_index(const char*) {

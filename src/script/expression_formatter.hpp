@@ -20,8 +20,7 @@ inline namespace version_1 {
 /// `virtual_machine_t::max_nesting_depth` nested token arrays; `std::logic_error` "static_table
 /// key not found" for an unknown operator and "Type not serializable." for a literal without a
 /// text form.
-string_t format_expression(const array_t& expression, std::size_t indent = 0,
-                           bool compact = false);
+string_t format_expression(const array_t& expression, std::size_t indent = 0, bool compact = false);
 
 /// The script function of that name: `format_expression` with indentation 0, compact off.
 string_t serialize_token_stream(const array_t& expression);

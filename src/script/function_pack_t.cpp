@@ -36,6 +36,7 @@ const typename Table::mapped_type& find_function(const Table& table, name_t name
 
 void function_pack_t::add_unnamed(name_t name, unnamed_function_t f) {
     unnamed_table_m.insert(pair<name_t, unnamed_function_t>(name, std::move(f)));
+    ++version_m;
 }
 
 void function_pack_t::add_named(name_t name, named_function_t f) {
@@ -53,8 +54,20 @@ const function_pack_t::named_function_t& function_pack_t::find_named(name_t name
 void function_pack_t::install_into(virtual_machine_t& machine) {
     machine.install_unnamed_function_lookup(
         [this](name_t name, const array_t& arguments) { return find_unnamed(name)(arguments); });
-    machine.install_named_function_lookup([this](name_t name, const dictionary_t& arguments) {
-        return find_named(name)(arguments);
+    machine.install_named_function_lookup(
+        [this](name_t name, const dictionary_t& arguments) { return find_named(name)(arguments); });
+    // Compiled expressions call the functions they name directly, found once.
+    machine.install_unnamed_function_binder([this](name_t name) {
+        unnamed_function_binding_t binding;
+        if (name.empty())
+            return binding;
+        const auto it = unnamed_table_m.find(name);
+        if (it == unnamed_table_m.end())
+            return binding;
+        binding.function = &it->second;
+        binding.version = &version_m;
+        binding.expected = version_m;
+        return binding;
     });
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <tuple>
 #include <type_traits>
 #include <utility>
@@ -131,6 +132,9 @@ public:
 private:
     closed_hash_map<name_t, named_function_t> named_table_m;
     closed_hash_map<name_t, unnamed_function_t> unnamed_table_m;
+    /// Grows with every registration, so that functions found ahead of calls
+    /// (`install_into`'s binder) are found again after the table changed.
+    std::uint64_t version_m = 0;
 };
 
 } // namespace version_1

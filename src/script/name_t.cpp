@@ -1,11 +1,12 @@
 #include "script/name_t.hpp"
 
 #include <algorithm>
+#include <atomic>
+#include <cstdint>
 #include <cstdlib>
 #include <cstring>
 #include <memory>
 #include <ostream>
-#include <set>
 #include <vector>
 
 #include <boost/thread/mutex.hpp>
@@ -17,28 +18,54 @@ const type_record_t type_record_of<name_t>::value = {nullptr, "name_t:version_1:
 
 namespace {
 
-struct signed_text_less {
-    bool operator()(const char* x, const char* y) const noexcept {
-        return name_t::compare(x, y) < 0;
+/// FNV-1a over the text's bytes; the length comes out of the same pass.
+std::uint64_t text_hash(const char* text, std::size_t& length) noexcept {
+    std::uint64_t h = 14695981039346656037ull;
+    const char* p = text;
+    for (; *p; ++p) {
+        h = (h ^ static_cast<unsigned char>(*p)) * 1099511628211ull;
     }
-};
+    length = static_cast<std::size_t>(p - text);
+    return h;
+}
 
-// The process-wide store of interned texts: an ordered index over texts copied into an arena
-// of 4096-byte blocks. Texts are never freed one by one; the pool goes at process exit.
+// The process-wide store of interned texts: an open-addressing hash index over texts copied
+// into an arena of 4096-byte blocks. Texts are never freed one by one; the pool goes at
+// process exit.
+//
+// Lookups of texts already pooled take no lock: index slots are published with release
+// stores after their text is in place, and a grown index replaces the old one atomically while
+// the old one is kept (readers may still be in it) until the pool goes. A lookup that misses
+// takes the pool's mutex, looks again and inserts.
 class name_pool_t {
 public:
     static constexpr std::size_t block_size = 4096;
 
-    name_pool_t() = default;
+    name_pool_t() { install(1024); }
     name_pool_t(const name_pool_t&) = delete;
     name_pool_t& operator=(const name_pool_t&) = delete;
 
-    const char* intern(const char* text) {
-        const auto found = index_.find(text);
-        if (found != index_.end()) {
-            return *found;
+    /// The pooled copy of `text`, or null; safe without the lock.
+    const char* find(const char* text, std::uint64_t hash) const noexcept {
+        const index_t* index = index_.load(std::memory_order_acquire);
+        for (std::size_t i = hash & index->mask;; i = (i + 1) & index->mask) {
+            const slot_t& slot = index->slots[i];
+            const char* pooled = slot.text.load(std::memory_order_acquire);
+            if (pooled == nullptr) {
+                return nullptr;
+            }
+            if (slot.hash.load(std::memory_order_relaxed) == hash &&
+                std::strcmp(pooled, text) == 0) {
+                return pooled;
+            }
         }
-        const std::size_t n = std::strlen(text);
+    }
+
+    /// Call with the mutex held.
+    const char* intern(const char* text, std::uint64_t hash, std::size_t n) {
+        if (const char* found = find(text, hash)) {
+            return found;
+        }
         if (static_cast<std::size_t>(end_ - next_) < n + 1) {
             const std::size_t size = std::max(block_size, n + 1);
             blocks_.push_back(std::make_unique<char[]>(size));
@@ -50,14 +77,19 @@ public:
         std::memcpy(copy, text, n);
         copy[n] = '\0';
         next_ += n + 1;
-        index_.insert(copy);
+        index_t* index = index_.load(std::memory_order_relaxed);
+        if (2 * (count_ + 1) > index->mask + 1) {
+            index = install(2 * (index->mask + 1));
+        }
+        place(*index, copy, hash);
+        ++count_;
         return copy;
     }
 
     detail::name_pool_stats_t stats() const {
         detail::name_pool_stats_t s;
         s.exists = true;
-        s.names = index_.size();
+        s.names = count_;
         s.blocks = blocks_.size();
         s.last_block_size = last_block_size_;
         s.remaining = static_cast<std::size_t>(end_ - next_);
@@ -65,7 +97,47 @@ public:
     }
 
 private:
-    std::set<const char*, signed_text_less> index_;
+    struct slot_t {
+        std::atomic<const char*> text{nullptr};
+        std::atomic<std::uint64_t> hash{0};
+    };
+    struct index_t {
+        std::size_t mask;
+        std::unique_ptr<slot_t[]> slots;
+    };
+
+    static void place(index_t& index, const char* text, std::uint64_t hash) {
+        for (std::size_t i = hash & index.mask;; i = (i + 1) & index.mask) {
+            slot_t& slot = index.slots[i];
+            if (slot.text.load(std::memory_order_relaxed) == nullptr) {
+                slot.hash.store(hash, std::memory_order_relaxed);
+                slot.text.store(text, std::memory_order_release);
+                return;
+            }
+        }
+    }
+
+    /// A new index of `capacity` slots (a power of two) holding every pooled text.
+    index_t* install(std::size_t capacity) {
+        auto index = std::make_unique<index_t>();
+        index->mask = capacity - 1;
+        index->slots = std::make_unique<slot_t[]>(capacity);
+        if (!indexes_.empty()) {
+            const index_t& old = *indexes_.back();
+            for (std::size_t i = 0; i <= old.mask; ++i) {
+                if (const char* t = old.slots[i].text.load(std::memory_order_relaxed)) {
+                    place(*index, t, old.slots[i].hash.load(std::memory_order_relaxed));
+                }
+            }
+        }
+        indexes_.push_back(std::move(index));
+        index_.store(indexes_.back().get(), std::memory_order_release);
+        return indexes_.back().get();
+    }
+
+    std::atomic<index_t*> index_{nullptr};
+    std::vector<std::unique_ptr<index_t>> indexes_; // the current one last
+    std::size_t count_ = 0;
     std::vector<std::unique_ptr<char[]>> blocks_;
     std::size_t last_block_size_ = 0;
     char* next_ = nullptr;
@@ -74,11 +146,10 @@ private:
 
 boost::once_flag pool_once = BOOST_ONCE_INIT;
 boost::mutex* pool_mutex = nullptr;
-name_pool_t* pool = nullptr;
+std::atomic<name_pool_t*> pool{nullptr};
 
 void destroy_pool() {
-    delete pool;
-    pool = nullptr;
+    delete pool.exchange(nullptr);
 }
 
 void create_mutex() {
@@ -104,13 +175,23 @@ name_t::name_t(const char* text) {
     if (!text || *text == '\0') {
         return;
     }
+    std::size_t length = 0;
+    const std::uint64_t hash = text_hash(text, length);
+    if (const name_pool_t* existing = pool.load(std::memory_order_acquire)) {
+        if (const char* found = existing->find(text, hash)) {
+            text_ = found;
+            return;
+        }
+    }
     boost::mutex& mutex = lock_for_pool();
     boost::mutex::scoped_lock lock(mutex);
-    if (!pool) {
-        pool = new name_pool_t;
+    name_pool_t* p = pool.load(std::memory_order_relaxed);
+    if (!p) {
+        p = new name_pool_t;
+        pool.store(p, std::memory_order_release);
         std::atexit(&destroy_pool);
     }
-    text_ = pool->intern(text);
+    text_ = p->intern(text, hash, length);
 }
 
 std::ostream& operator<<(std::ostream& out, const name_t& name) {
@@ -121,7 +202,8 @@ namespace detail {
 
 name_pool_stats_t name_pool_stats() {
     boost::mutex::scoped_lock lock(lock_for_pool());
-    return pool ? pool->stats() : name_pool_stats_t{};
+    const name_pool_t* p = pool.load(std::memory_order_acquire);
+    return p ? p->stats() : name_pool_stats_t{};
 }
 
 } // namespace detail

@@ -94,11 +94,21 @@ void close_atom(std::ostream& out) {
     });
 }
 
-void write_default(std::ostream& out, const bool& x) { out << x; }
-void write_default(std::ostream& out, const double& x) { out << x; }
-void write_default(std::ostream& out, const empty_t&) { out << "empty"; }
-void write_default(std::ostream& out, const name_t& x) { out << x.c_str(); }
-void write_default(std::ostream& out, const string_t& x) { out << x.c_str(); }
+void write_default(std::ostream& out, const bool& x) {
+    out << x;
+}
+void write_default(std::ostream& out, const double& x) {
+    out << x;
+}
+void write_default(std::ostream& out, const empty_t&) {
+    out << "empty";
+}
+void write_default(std::ostream& out, const name_t& x) {
+    out << x.c_str();
+}
+void write_default(std::ostream& out, const string_t& x) {
+    out << x.c_str();
+}
 
 void write_default(std::ostream& out, const array_t& x) {
     open_sequence(out);

@@ -28,9 +28,14 @@ private:
 void sheet_t::implementation_t::set(name_t name, const any_regular_t& value) {
     cell_record_t* cell = input_index.find(name);
     if (!cell)
-        throw std::logic_error(concatenate_strings("input cell ", name.c_str(), " does not exist."));
+        throw std::logic_error(
+            concatenate_strings("input cell ", name.c_str(), " does not exist."));
+    // The same scalar again (bit for bit) changes no computation; anything else may.
+    const bool same = same_scalar_bits(cell->value, value);
     cell->value = value;
     cell->stamp = ++next_stamp;
+    if (!same)
+        cell->written = true;
     if (cell->kind == input_cell)
         touched_inputs.set(cell->number);
 }
@@ -45,9 +50,9 @@ void sheet_t::implementation_t::touch(const name_t* first, const name_t* last) {
     for (; first != last; ++first)
         if (cell_record_t* cell = input_index.find(*first))
             found.push_back(cell);
-    std::stable_sort(found.begin(), found.end(), [](const cell_record_t* x, const cell_record_t* y) {
-        return x->stamp < y->stamp;
-    });
+    std::stable_sort(
+        found.begin(), found.end(),
+        [](const cell_record_t* x, const cell_record_t* y) { return x->stamp < y->stamp; });
     for (cell_record_t* cell : found)
         cell->stamp = ++next_stamp;
 }
@@ -67,6 +72,26 @@ any_regular_t sheet_t::implementation_t::get_initializing(name_t name) {
     return cell->value;
 }
 
+variable_binding_t sheet_t::implementation_t::bind_variable(name_t name) {
+    variable_binding_t binding;
+    if (cell_record_t* cell = name_index.find(name)) {
+        binding.kind = variable_binding_t::kind_t::slot;
+        binding.source = this;
+        binding.slot = cell->number;
+    }
+    return binding;
+}
+
+any_regular_t sheet_t::implementation_t::read_slot(std::size_t slot) {
+    cell_record_t& cell = cells[slot];
+    if (initializing)
+        return get_initializing(cell.name);
+    depth_guard_t depth(get_depth);
+    if (get_depth > cells.size())
+        throw std::logic_error("cycle detected, consider using a relate { } clause.");
+    return read_cell(cell, cell.name);
+}
+
 any_regular_t sheet_t::implementation_t::get(name_t name) {
     if (initializing)
         return get_initializing(name);
@@ -78,6 +103,11 @@ any_regular_t sheet_t::implementation_t::get(name_t name) {
     cell_record_t* cell = name_index.find(name);
     if (!cell)
         throw std::logic_error(concatenate_strings("variable ", name.c_str(), " not found."));
+    return read_cell(*cell, name);
+}
+
+any_regular_t sheet_t::implementation_t::read_cell(cell_record_t& record, name_t name) {
+    cell_record_t* cell = &record;
 
     // An interface cell reading its own name while it is being computed: the first reading
     // in one computation takes the relate term's value when the resolution assigned one,
@@ -90,6 +120,7 @@ any_regular_t sheet_t::implementation_t::get(name_t name) {
         }
         const cell_record_t& input = *cell->input_half;
         self_read_inputs.set(input.number);
+        cell->read_own_input = true;
         accumulated_inputs |= input.contributing;
         return input.value;
     }
@@ -123,9 +154,12 @@ void sheet_t::implementation_t::compute_cell(cell_record_t& cell) {
     if (cell.evaluated)
         return;
     if (cell.open_relations != 0)
-        throw std::logic_error(concatenate_strings(
-            "cell ", cell.name.c_str(), " is attached to an unresolved relate clause."));
+        throw std::logic_error(concatenate_strings("cell ", cell.name.c_str(),
+                                                   " is attached to an unresolved relate clause."));
+    cell.read_own_input = false;
     any_regular_t value = calculate(cell);
+    // Computed outside an update, from values set since: not a value of the last update.
+    cell.valid = cell.valid && updating;
     cell.changed = !(value == cell.value);
     cell.unreported = cell.unreported || cell.changed;
     cell.value = std::move(value);
@@ -136,8 +170,10 @@ void sheet_t::implementation_t::reinitialize_interface_cells() {
     flag_guard_t guard(initializing);
     for (cell_record_t* cell : output_index) {
         cell_record_t* input = cell->input_half;
-        if (input && (touched_inputs & input->initializer_inputs).any())
+        if (input && (touched_inputs & input->initializer_inputs).any()) {
             evaluate_initializer(*input);
+            input->written = true;
+        }
     }
     touched_inputs.reset();
 }

@@ -23,8 +23,8 @@ struct cell_name_key_t {
 /// records, keyed by the referenced record's name. Its iteration order (which decides the
 /// order of update and of monitor calls) is the table's.
 class cell_index_t {
-    using table_t = closed_hash_set<cell_record_t*, cell_name_key_t, std::hash<name_t>,
-                                    std::equal_to<name_t>>;
+    using table_t =
+        closed_hash_set<cell_record_t*, cell_name_key_t, std::hash<name_t>, std::equal_to<name_t>>;
 
 public:
     using const_iterator = table_t::const_iterator;
@@ -36,8 +36,7 @@ public:
         // never removed or renamed and name texts live for the whole run, so an entry never
         // goes stale; only hits are cached.
         const char* text = name.c_str();
-        cache_entry_t& entry =
-            cache_[(reinterpret_cast<std::uintptr_t>(text) >> 3) % cache_size];
+        cache_entry_t& entry = cache_[(reinterpret_cast<std::uintptr_t>(text) >> 3) % cache_size];
         if (entry.text == text)
             return entry.cell;
         const auto i = table_.find(name);

@@ -14,6 +14,7 @@
 #include <boost/signals2/signal.hpp>
 #include <boost/signals2/signal_type.hpp>
 
+#include "script/compiled_expression_t.hpp"
 #include "script/sheet_cell_index.hpp"
 #include "script/sheet_t.hpp"
 
@@ -45,7 +46,7 @@ struct cell_record_t {
     name_t name;
     calculator_t calculator = calculator_t::none;
     /// The initializer of an input half; the expression of every computed cell.
-    sheet_t::array_t expression;
+    compiled_expression_t expression;
     line_position_t position;
     /// Input halves: the input half takes the output half's value after each update.
     bool linked = false;
@@ -76,7 +77,27 @@ struct cell_record_t {
     /// Set by the relation resolution of an update when a relate term assigns the cell: the
     /// term, and the element of its result (`whole_term` when it names one cell).
     const relation_term_t* relation_term = nullptr;
+    const compiled_expression_t* relation_expression = nullptr;
     std::size_t relation_element = 0;
+
+    // Incremental recalculation (see `update`).
+    /// The value was computed in the last completed update (or stands as it was then), from
+    /// the values its dependencies had then.
+    bool valid = false;
+    /// Its value depends on nothing but the cells in `dependencies` (and its own input half
+    /// and relate terms): the same inputs give the same value.
+    bool pure = false;
+    /// The value of an input record was written since the last update.
+    bool written = false;
+    /// Recomputed in the current update (reached from a written or re-derived cell).
+    bool dirty = false;
+    /// Its last computation read its own input value (an interface output half).
+    bool read_own_input = false;
+    /// The relate term that derived it in the last update.
+    const relation_term_t* previous_term = nullptr;
+    std::size_t previous_element = 0;
+    /// The computed records whose values may read this record's value.
+    std::vector<cell_record_t*> dependents;
     /// Output halves only: their input half.
     cell_record_t* input_half = nullptr;
     /// The relate clauses that name the cell, in the order they were added.
@@ -107,16 +128,23 @@ struct relation_record_t {
     bool done = false;
     line_position_t position;
     /// Empty means always active.
-    sheet_t::array_t condition;
+    compiled_expression_t condition;
     std::vector<relation_term_t> terms;
+    /// The terms' expressions, parallel to `terms`.
+    std::vector<compiled_expression_t> term_expressions;
     /// The interface output halves named by the terms, each once, in name order.
     std::vector<cell_record_t*> term_cells;
     /// Parallel to `terms`.
     std::vector<relation_term_cells_t> term_records;
 };
 
-struct sheet_t::implementation_t {
+struct sheet_t::implementation_t : variable_slots_t {
     explicit implementation_t(virtual_machine_t& machine);
+
+    /// A compiled expression's read of cell `slot` (the cell's number): `get` of its name,
+    /// without looking the name up.
+    any_regular_t read_slot(std::size_t slot) override;
+    variable_binding_t bind_variable(name_t name);
 
     // Construction.
     void add_input(name_t name, const line_position_t& position, const array_t& initializer);
@@ -152,13 +180,21 @@ struct sheet_t::implementation_t {
     dictionary_t contributing_inputs(const dictionary_t& mark) const;
     dictionary_t contributing_inputs_to_cell(name_t name) const;
     dictionary_t collect_contributing(const dictionary_t& mark, const cell_set_t& set) const;
-    bool enabled_state(const cell_set_t& related, const cell_set_t& active,
-                       const cell_set_t& mask, std::uint64_t number) const;
+    bool enabled_state(const cell_set_t& related, const cell_set_t& active, const cell_set_t& mask,
+                       std::uint64_t number) const;
 
     // Internal operations.
-    any_regular_t evaluate_at(const line_position_t& position, const array_t& expression);
+    any_regular_t evaluate_at(const line_position_t& position,
+                              const compiled_expression_t& expression);
     any_regular_t evaluate_element_at(const line_position_t& position,
-                                      const array_t& expression, std::size_t index);
+                                      const compiled_expression_t& expression, std::size_t index);
+    /// `get` once the record is known.
+    any_regular_t read_cell(cell_record_t& cell, name_t name);
+    /// Builds the records' dependencies and purity after a complete update, once per shape of
+    /// the sheet.
+    void build_dependencies();
+    /// Marks `cell` and everything that depends on it for recomputation.
+    void mark_dirty(cell_record_t& cell);
     void evaluate_initializer(cell_record_t& cell);
     any_regular_t calculate(cell_record_t& cell);
     any_regular_t relation_value(const cell_record_t& cell);
@@ -195,6 +231,17 @@ struct sheet_t::implementation_t {
     std::deque<relation_record_t> relations;
     /// Reused by `resolve_relations`.
     std::vector<cell_record_t*> work_list;
+
+    // Incremental recalculation.
+    /// The dependency graph matches the cells and relations (no add since it was built).
+    bool dependencies_built = false;
+    std::uint64_t dependencies_epoch = 0;
+    /// The last update ran to its end.
+    bool last_pass_complete = false;
+    /// An update is running.
+    bool updating = false;
+    cell_set_t previous_condition_inputs;
+    std::vector<cell_record_t*> dirty_work;
 };
 
 /// Sets a flag for the life of the guard and restores its previous value on every exit.

@@ -81,8 +81,7 @@ sheet_t::connection_t sheet_t::implementation_t::monitor_enabled(name_t name, co
 }
 
 bool sheet_t::implementation_t::enabled_state(const cell_set_t& related, const cell_set_t& active,
-                                              const cell_set_t& mask,
-                                              std::uint64_t number) const {
+                                              const cell_set_t& mask, std::uint64_t number) const {
     if (active.test(number))
         return true;
     if (self_read_inputs.test(number))

@@ -42,8 +42,7 @@ void sheet_t::add_interface(name_t name, const any_regular_t& value) {
 }
 
 void sheet_t::add_interface(name_t name, bool linked, const line_position_t& initializer_position,
-                            const array_t& initializer,
-                            const line_position_t& expression_position,
+                            const array_t& initializer, const line_position_t& expression_position,
                             const array_t& expression) {
     object_->add_interface(name, linked, initializer_position, initializer, expression_position,
                            expression);
@@ -87,6 +86,10 @@ bool sheet_t::has_interface(name_t name) const {
     return object_->output_index.find(name) != nullptr;
 }
 
+variable_binding_t sheet_t::bind_variable(name_t name) {
+    return object_->bind_variable(name);
+}
+
 any_regular_t sheet_t::get(name_t name) {
     return object_->get(name);
 }
@@ -113,8 +116,7 @@ sheet_t::connection_t sheet_t::monitor_contributing_inputs(name_t name, const di
     return object_->monitor_contributing_inputs(name, mark, callback);
 }
 
-sheet_t::connection_t sheet_t::monitor_enabled(name_t name, const name_t* first,
-                                               const name_t* last,
+sheet_t::connection_t sheet_t::monitor_enabled(name_t name, const name_t* first, const name_t* last,
                                                const bool_callback_t& callback) {
     return object_->monitor_enabled(name, first, last, callback);
 }
@@ -157,6 +159,7 @@ void sheet_t::implementation_t::check_unique(name_t name, const line_position_t*
 }
 
 cell_record_t& sheet_t::implementation_t::append_cell(cell_kind_t kind, name_t name) {
+    dependencies_built = false;
     cell_record_t& cell = cells.emplace_back();
     cell.kind = kind;
     cell.name = name;
@@ -170,7 +173,7 @@ void sheet_t::implementation_t::add_input(name_t name, const line_position_t& po
     {
         flag_guard_t guard(initializing);
         if (!initializer.empty())
-            value = evaluate_at(position, initializer);
+            value = evaluate_at(position, compiled_expression_t(initializer));
     }
     check_room(1);
     check_unique(name, &position);
@@ -189,7 +192,7 @@ void sheet_t::implementation_t::add_constant(name_t name, const line_position_t&
     any_regular_t value;
     {
         flag_guard_t guard(initializing);
-        value = evaluate_at(position, initializer);
+        value = evaluate_at(position, compiled_expression_t(initializer));
     }
     check_room(1);
     check_unique(name, &position);
@@ -252,7 +255,7 @@ void sheet_t::implementation_t::add_interface(name_t name, bool linked,
     try {
         if (!initializer.empty()) {
             input.calculator = calculator_t::expression;
-            input.expression = initializer;
+            input.expression = compiled_expression_t(initializer);
             input.position = initializer_position;
             pending_input = &input;
             evaluate_initializer(input);
@@ -272,7 +275,7 @@ void sheet_t::implementation_t::add_interface(name_t name, bool linked,
         output.calculator = calculator_t::get_self;
     } else {
         output.calculator = calculator_t::expression;
-        output.expression = expression;
+        output.expression = compiled_expression_t(expression);
         output.position = expression_position;
     }
 
@@ -289,7 +292,7 @@ void sheet_t::implementation_t::add_computed(cell_kind_t kind, name_t name,
 
     cell_record_t& cell = append_cell(kind, name);
     cell.calculator = calculator_t::expression;
-    cell.expression = expression;
+    cell.expression = compiled_expression_t(expression);
     cell.position = position;
     if (kind != logic_cell)
         output_index.insert(cell);
@@ -301,8 +304,7 @@ void sheet_t::implementation_t::add_computed(cell_kind_t kind, name_t name,
 }
 
 void sheet_t::implementation_t::add_relation(const line_position_t& position,
-                                             const array_t& condition,
-                                             const relation_term_t* first,
+                                             const array_t& condition, const relation_term_t* first,
                                              const relation_term_t* last) {
     const auto by_characters = [](const name_t& x, const name_t& y) { return x < y; };
     const auto sorted_unique = [&](std::vector<name_t>& names) {
@@ -313,8 +315,7 @@ void sheet_t::implementation_t::add_relation(const line_position_t& position,
         cell_record_t* cell = output_index.find(name);
         if (!cell || !cell->input_half)
             throw stream_error_t(
-                concatenate_strings("interface cell ", name.c_str(), " does not exist."),
-                position);
+                concatenate_strings("interface cell ", name.c_str(), " does not exist."), position);
         return cell;
     };
 
@@ -346,8 +347,11 @@ void sheet_t::implementation_t::add_relation(const line_position_t& position,
 
     relation_record_t& relation = relations.emplace_back();
     relation.position = position;
-    relation.condition = condition;
+    relation.condition = compiled_expression_t(condition);
     relation.terms.assign(first, last);
+    for (const relation_term_t* term = first; term != last; ++term)
+        relation.term_expressions.emplace_back(term->expression);
+    dependencies_built = false;
     relation.term_cells = std::move(term_cells);
     relation.term_records = std::move(term_records);
     for (cell_record_t* cell : relation.term_cells) {
@@ -361,7 +365,7 @@ void sheet_t::implementation_t::add_relation(const line_position_t& position,
 // failure as `stream_error_t` at the expression's position.
 
 any_regular_t sheet_t::implementation_t::evaluate_at(const line_position_t& position,
-                                                     const array_t& expression) {
+                                                     const compiled_expression_t& expression) {
     // An empty expression pushes nothing: reading the machine's top would read a value that
     // belongs to someone else, or nothing at all.
     if (expression.empty())
@@ -369,9 +373,8 @@ any_regular_t sheet_t::implementation_t::evaluate_at(const line_position_t& posi
     return velmor::evaluate_at(machine, position, expression);
 }
 
-any_regular_t sheet_t::implementation_t::evaluate_element_at(const line_position_t& position,
-                                                             const array_t& expression,
-                                                             std::size_t index) {
+any_regular_t sheet_t::implementation_t::evaluate_element_at(
+    const line_position_t& position, const compiled_expression_t& expression, std::size_t index) {
     const any_regular_t result = evaluate_at(position, expression);
     const array_t& elements = result.checked_value<array_t>();
     if (index >= elements.size())
@@ -403,8 +406,8 @@ any_regular_t sheet_t::implementation_t::calculate(cell_record_t& cell) {
 any_regular_t sheet_t::implementation_t::relation_value(const cell_record_t& cell) {
     const relation_term_t& term = *cell.relation_term;
     if (cell.relation_element == cell_record_t::whole_term)
-        return evaluate_at(term.position, term.expression);
-    return evaluate_element_at(term.position, term.expression, cell.relation_element);
+        return evaluate_at(term.position, *cell.relation_expression);
+    return evaluate_element_at(term.position, *cell.relation_expression, cell.relation_element);
 }
 
 } // namespace velmor

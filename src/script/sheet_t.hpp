@@ -116,6 +116,10 @@ public:
     bool has_input(name_t name) const;
     /// True when `name` is a monitorable cell (interface, output or invariant).
     bool has_interface(name_t name) const;
+    /// How compiled expressions of this sheet's machine read `name` when the owner's variable
+    /// lookup resolves it through `get`: a slot of this sheet for a cell name `get` finds,
+    /// otherwise through the lookup. Owners install a binder that answers with this.
+    variable_binding_t bind_variable(name_t name);
     /// The value of a cell, computed on demand when the last update did not compute it. The
     /// variable lookup of `machine` calls this for every cell name an expression reads.
     any_regular_t get(name_t name);

@@ -7,14 +7,84 @@
 
 namespace velmor {
 
+namespace {
+
+/// Kinds whose value `compute_cell` computes from an expression or from `get`.
+bool is_computed(const cell_record_t& cell) {
+    return cell.kind == interface_output_cell || cell.kind == output_cell ||
+           cell.kind == logic_cell || cell.kind == invariant_cell;
+}
+
+} // namespace
+
+// Incremental recalculation. After one complete update the sheet knows, for every computed
+// cell, which cells its expressions (and, for an interface cell, its input half and the terms
+// of its relate clauses) can read, and whether it reads anything else (a variable the owner
+// answers itself, a function other than a built-in, an index lookup): a pure cell. An update
+// then recomputes only the cells reached, through what may read them, from the input records
+// written with another value since the last update, from the cells whose relate term changed
+// or whose clause stays open, and from every impure cell; every other cell keeps the value and
+// the contributing inputs the last update gave it, which recomputing would give again. Each
+// pass still runs every step in order: the conditions and the relation resolution in full, the
+// computation and the notification over `output_index` in its order, so values, errors and
+// the order of monitor calls are those of recomputing everything.
+
+void sheet_t::implementation_t::build_dependencies() {
+    for (cell_record_t& cell : cells)
+        cell.dependents.clear();
+    std::vector<std::size_t> slots;
+    for (cell_record_t& cell : cells) {
+        if (!is_computed(cell))
+            continue;
+        slots.clear();
+        bool pure = true;
+        if (cell.calculator == calculator_t::expression)
+            pure = machine.reads_only(cell.expression, this, slots);
+        if (cell.input_half) {
+            cell.input_half->dependents.push_back(&cell);
+            for (const relation_record_t* relation : cell.relation_refs)
+                for (const compiled_expression_t& term : relation->term_expressions)
+                    pure = machine.reads_only(term, this, slots) && pure;
+        }
+        cell.pure = pure;
+        for (std::size_t slot : slots)
+            if (slot < cells.size())
+                cells[slot].dependents.push_back(&cell);
+    }
+    dependencies_built = true;
+    dependencies_epoch = machine.binding_epoch();
+}
+
+void sheet_t::implementation_t::mark_dirty(cell_record_t& first) {
+    dirty_work.clear();
+    dirty_work.push_back(&first);
+    while (!dirty_work.empty()) {
+        cell_record_t* cell = dirty_work.back();
+        dirty_work.pop_back();
+        if (cell->dirty)
+            continue;
+        cell->dirty = true;
+        dirty_work.insert(dirty_work.end(), cell->dependents.begin(), cell->dependents.end());
+    }
+}
+
 void sheet_t::implementation_t::update() {
+    flag_guard_t running(updating);
+    const bool incremental =
+        dependencies_built && last_pass_complete && dependencies_epoch == machine.binding_epoch();
+    last_pass_complete = false;
+
     // Reset the state of the previous pass.
     condition_inputs.reset();
     self_read_inputs.reset();
     for (cell_record_t& cell : cells) {
         cell.open_relations = cell.relation_count;
         cell.changed = false;
+        cell.previous_term = cell.relation_term;
+        cell.previous_element = cell.relation_element;
         cell.relation_term = nullptr;
+        cell.relation_expression = nullptr;
+        cell.dirty = false;
         const bool given = cell.kind == input_cell || cell.kind == constant_cell;
         cell.resolved = given;
         cell.evaluated = given;
@@ -37,6 +107,27 @@ void sheet_t::implementation_t::update() {
 
     cell_set_t related;
     resolve_relations(related);
+
+    if (incremental && condition_inputs == previous_condition_inputs) {
+        for (cell_record_t& cell : cells) {
+            const bool computed = is_computed(cell);
+            if (cell.written || (computed && (!cell.valid || !cell.pure)) ||
+                cell.relation_term != cell.previous_term ||
+                (cell.relation_term && cell.relation_element != cell.previous_element) ||
+                (computed && cell.open_relations != 0))
+                mark_dirty(cell);
+        }
+        // What nothing written reaches stands as the last update left it.
+        for (cell_record_t& cell : cells) {
+            if (!is_computed(cell) || cell.dirty || cell.evaluated)
+                continue;
+            cell.evaluated = true;
+            if (cell.read_own_input)
+                self_read_inputs.set(cell.input_half->number);
+        }
+    }
+    for (cell_record_t& cell : cells)
+        cell.written = false;
 
     // Compute every monitorable cell; what they read is computed on the way through `get`.
     for (cell_record_t* cell : output_index) {
@@ -85,6 +176,13 @@ void sheet_t::implementation_t::update() {
         if (cell->kind == output_cell || (!has_output_cells && cell->kind == interface_output_cell))
             active |= cell->contributing;
     }
+    for (cell_record_t& cell : cells)
+        cell.valid = is_computed(cell) && cell.evaluated;
+    previous_condition_inputs = condition_inputs;
+    last_pass_complete = true;
+    if (!dependencies_built || dependencies_epoch != machine.binding_epoch())
+        build_dependencies();
+
     enabled_signal(related, active);
     related_cells = related;
     active_cells = active;
@@ -140,6 +238,7 @@ void sheet_t::implementation_t::resolve_relations(cell_set_t& related) {
             for (std::size_t i = 0; i != records.assigned.size(); ++i) {
                 cell_record_t* cell = records.assigned[i];
                 cell->relation_term = &term;
+                cell->relation_expression = &relation->term_expressions[chosen];
                 cell->relation_element = single ? cell_record_t::whole_term : i;
                 --cell->open_relations;
                 if (cell->input_half->linked)

@@ -1,11 +1,14 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <memory>
+#include <vector>
 
 #include <boost/function.hpp>
 
 #include "script/any_regular_t.hpp"
+#include "script/compiled_expression_t.hpp"
 #include "script/line_position_t.hpp"
 
 namespace velmor {
@@ -30,25 +33,25 @@ inline namespace version_1 {
 /// numbers are number values and `[ ... ]` a nested array value; stack layouts list the bottom
 /// first and b is the top.
 ///
-/// | construct                  | source                | tokens                                           |
+/// | construct                  | source                | tokens |
 /// |----------------------------|-----------------------|--------------------------------------------------|
-/// | literal                    | `1.5`, `"s"`, `@n`    | `1.5` / `"s"` / `@n` (pushed as they are)        |
-/// | variable                   | `x`                   | `@x .variable`                                   |
-/// | unary (`!a`, `-a`)         | `-x`                  | `@x .variable .unary_negate`                     |
-/// | not                        | `!done`               | `@done .variable .not`                           |
-/// | arithmetic                 | `in3 * 40 - 20`       | `@in3 .variable 40 .multiply 20 .subtract`       |
-/// | (`.add .subtract .multiply .divide .modulus`)                                                  |
-/// | comparison                 | `a < 2`               | `@a .variable 2 .less`                           |
-/// | (`.less .greater .less_equal .greater_equal .equal .not_equal`)                                |
-/// | and / or (lazy right side) | `a && b`              | `@a .variable [ @b .variable ] .and`             |
-/// |                            | `a \|\| b`            | `@a .variable [ @b .variable ] .or`              |
-/// | conditional                | `c ? 1 : 2`           | `@c .variable [ 1 ] [ 2 ] .ifelse`               |
-/// | array                      | `[1, 2]`              | `1 2 2 .array` (elements, then the count)        |
-/// | dictionary                 | `{a: 1, b: "x"}`      | `@a 1 @b "x" 2 .dictionary` (key, value pairs, count) |
-/// | index by name              | `d.k`                 | `@d .variable @k .index`                         |
-/// | index by number            | `v[2]`                | `@v .variable 2 .index`                          |
-/// | call, positional arguments | `max(1, 2)`           | `1 2 2 .array @max .function`                    |
-/// | call, named arguments      | `scale(m: 2, x: 3)`   | `@m 2 @x 3 2 .dictionary @scale .function`       |
+/// | literal                    | `1.5`, `"s"`, `@n`    | `1.5` / `"s"` / `@n` (pushed as they are)
+/// | | variable                   | `x`                   | `@x .variable` | | unary (`!a`, `-a`)
+/// | `-x`                  | `@x .variable .unary_negate`                     | | not | `!done` |
+/// `@done .variable .not`                           | | arithmetic                 | `in3 * 40 -
+/// 20`       | `@in3 .variable 40 .multiply 20 .subtract`       | | (`.add .subtract .multiply
+/// .divide .modulus`)                                                  | | comparison | `a < 2` |
+/// `@a .variable 2 .less`                           | | (`.less .greater .less_equal .greater_equal
+/// .equal .not_equal`)                                | | and / or (lazy right side) | `a && b` |
+/// `@a .variable [ @b .variable ] .and`             | |                            | `a \|\| b` |
+/// `@a .variable [ @b .variable ] .or`              | | conditional                | `c ? 1 : 2` |
+/// `@c .variable [ 1 ] [ 2 ] .ifelse`               | | array                      | `[1, 2]` | `1
+/// 2 2 .array` (elements, then the count)        | | dictionary                 | `{a: 1, b: "x"}`
+/// | `@a 1 @b "x" 2 .dictionary` (key, value pairs, count) | | index by name              | `d.k`
+/// | `@d .variable @k .index`                         | | index by number            | `v[2]` | `@v
+/// .variable 2 .index`                          | | call, positional arguments | `max(1, 2)` | `1 2
+/// 2 .array @max .function`                    | | call, named arguments      | `scale(m: 2, x: 3)`
+/// | `@m 2 @x 3 2 .dictionary @scale .function`       |
 ///
 /// Operand layouts (bottom first → result):
 ///
@@ -99,8 +102,7 @@ public:
     /// Custom indexing by name (`.index` with a name key).
     using name_index_lookup_t = boost::function<any_regular_t(const any_regular_t&, name_t)>;
     /// Custom indexing by number (`.index` with a number key).
-    using number_index_lookup_t =
-        boost::function<any_regular_t(const any_regular_t&, std::size_t)>;
+    using number_index_lookup_t = boost::function<any_regular_t(const any_regular_t&, std::size_t)>;
 
     /// The deepest nesting of `evaluate` calls on one machine.
     static constexpr std::size_t max_nesting_depth = 256;
@@ -118,10 +120,32 @@ public:
     /// The system installs neither index lookup, so indexing normally takes the built-in paths.
     void install_name_index_lookup(name_index_lookup_t lookup);
     void install_number_index_lookup(number_index_lookup_t lookup);
+    /// How the variable lookup resolves names, for compiled expressions; installing a variable
+    /// lookup drops the binder, so install it after the lookup it describes.
+    void install_variable_binder(variable_binder_t binder);
+    /// What the unnamed-function lookup calls, for compiled expressions; installing an
+    /// unnamed-function lookup drops the binder.
+    void install_unnamed_function_binder(unnamed_function_binder_t binder);
 
     /// Runs `expression` (see the token format above); its result stays on the stack. An
     /// empty expression leaves the stack unchanged. Re-entrant.
     void evaluate(const array_t& expression);
+
+    /// Evaluates a compiled expression and returns its one result. The result and any error are
+    /// those of `evaluate` on its token stream followed by reading and popping the one value it
+    /// must leave ("Invalid expression token stream" otherwise); on failure the stack is trimmed
+    /// back to its height before the call. Lookups must leave the stack as they found it.
+    any_regular_t evaluate_compiled(const compiled_expression_t& expression);
+
+    /// True when everything `expression` reads on this machine comes
+    /// from `source` or is constant (each variable bound to a constant or to a slot of
+    /// `source`, every call to a built-in function other than `localize`, no index lookup
+    /// installed), so that it gives the same value as long as those slots keep theirs. The
+    /// slots it may read are appended to `slots`.
+    bool reads_only(const compiled_expression_t& expression, const variable_slots_t* source,
+                    std::vector<std::size_t>& slots);
+    /// Changes whenever a lookup or a binder is installed.
+    std::uint64_t binding_epoch() const noexcept;
 
     /// The top of the value stack, which must not be empty.
     any_regular_t& back();
@@ -143,6 +167,10 @@ private:
 /// back to its height before the call. Other exceptions pass unchanged.
 any_regular_t evaluate_at(virtual_machine_t& machine, const line_position_t& position,
                           const array_t& expression);
+
+/// `evaluate_at` for a compiled expression: the same result and the same errors.
+any_regular_t evaluate_at(virtual_machine_t& machine, const line_position_t& position,
+                          const compiled_expression_t& expression);
 
 } // namespace version_1
 } // namespace velmor

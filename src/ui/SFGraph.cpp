@@ -45,7 +45,7 @@ UTF16String CoordinateToString(double value) {
 
 } // namespace
 
-SFGraph::SFGraph(boost::intrusive_ptr<kvoaudiofilterhost::AudioFilter> filter)
+SFGraph::SFGraph(boost::intrusive_ptr<kvoaudiofilterhost::AudioFilter> filter, bool compute)
     : UI_CurveEditor(MakeLogRuler(false, kLowestFrequency, filter->sampleRate_ * 0.5f),
                      MakeLinearRuler(true, -48.0, 12.0)),
       filter_(std::move(filter)),
@@ -63,7 +63,9 @@ SFGraph::SFGraph(boost::intrusive_ptr<kvoaudiofilterhost::AudioFilter> filter)
     SetChartKind(chartKind_, true);
     SetDrawHorizontalMinorTicks(true);
     SetDrawVerticalMinorTicks(true);
-    UpdateResponseData();
+    if (compute) {
+        UpdateResponseData();
+    }
 }
 
 SFGraph::~SFGraph() {

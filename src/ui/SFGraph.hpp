@@ -30,8 +30,10 @@ public:
     static constexpr int kResponsePointCount = 15000;
 
     /// `filter` is expected to be a `oxc::components::ScientificFilter`; another filter gives
-    /// empty curves.
-    explicit SFGraph(boost::intrusive_ptr<kvoaudiofilterhost::AudioFilter> filter);
+    /// empty curves. With `compute` false the curves stay empty until the first `UpdateGraph`
+    /// (the editor view computes them once, when its controls are connected).
+    explicit SFGraph(boost::intrusive_ptr<kvoaudiofilterhost::AudioFilter> filter,
+                     bool compute = true);
     ~SFGraph() override;
 
     /// Action 5 (the pointer leaving) clears the read-out; a move (action 3) over the plot and

@@ -96,7 +96,8 @@ kvoui::utility::ResourceManager* ScientificFilterEditorView::GetResourceManager(
 boost::intrusive_ptr<kvoui::ui::UI_Node>
 ScientificFilterEditorView::CreateCustomNode(const UTF16String& name) const {
     if (name == u"SFGraph") {
-        return new SFGraph(GetAudioComponent());
+        // Its curves are computed once, by the update that connecting the controls ends with.
+        return new SFGraph(GetAudioComponent(), false);
     }
     return {};
 }

@@ -8,6 +8,7 @@
 
 #include "engines/XUB/Binder.hpp"
 #include "engines/Engines.hpp"
+#include "engines/TypedProcedure.hpp"
 #include "graphics_binding/DUN/CDUN.hpp"
 #include "graphics_binding/XUB/XUBClient.hpp"
 #include "graphics_binding/XUB/XUBInterfaces.hpp"
@@ -82,8 +83,9 @@ TEST_F(TamselInitTest, StartsAndStopsTheStackInOrder) {
     // The colour engine's table reaches its procedures by name.
     XUB_T_MT::XUBProc* dun = XUB_T_MT::CDUN::GetProcTable();
     ASSERT_NE(dun, nullptr);
-    reinterpret_cast<std::uintptr_t (*)()>(dun[XUB_T_MT::CDUN::MakeCalRGB])();
-    reinterpret_cast<std::uintptr_t (*)()>(dun[XUB_T_MT::CDUN::GetDUNGlobals])();
+    // Procedures nobody in the library calls yet are published with the convention signature.
+    XUB_T_MT::ProcAs<engines::ConventionSignature>(dun, XUB_T_MT::CDUN::MakeCalRGB)(nullptr);
+    XUB_T_MT::ProcAs<engines::ConventionSignature>(dun, XUB_T_MT::CDUN::GetDUNGlobals)(nullptr);
     EXPECT_EQ(engines::EngineCalls(), (Events{"DUN.MakeCalRGB", "DUN.GetDUNGlobals"}));
 
     // The binder's memory now comes from the host's small-block allocator.

@@ -61,15 +61,33 @@ inline ex var(const char* name) {
 inline ex binary(ex a, const ex& b, const char* op) {
     return a.then(b).op(op);
 }
-inline ex operator+(const ex& a, const ex& b) { return binary(a, b, ".add"); }
-inline ex operator-(const ex& a, const ex& b) { return binary(a, b, ".subtract"); }
-inline ex operator*(const ex& a, const ex& b) { return binary(a, b, ".multiply"); }
-inline ex operator/(const ex& a, const ex& b) { return binary(a, b, ".divide"); }
-inline ex operator<(const ex& a, const ex& b) { return binary(a, b, ".less"); }
-inline ex operator>(const ex& a, const ex& b) { return binary(a, b, ".greater"); }
-inline ex operator==(const ex& a, const ex& b) { return binary(a, b, ".equal"); }
-inline ex operator!=(const ex& a, const ex& b) { return binary(a, b, ".not_equal"); }
-inline ex operator!(ex a) { return a.op(".not"); }
+inline ex operator+(const ex& a, const ex& b) {
+    return binary(a, b, ".add");
+}
+inline ex operator-(const ex& a, const ex& b) {
+    return binary(a, b, ".subtract");
+}
+inline ex operator*(const ex& a, const ex& b) {
+    return binary(a, b, ".multiply");
+}
+inline ex operator/(const ex& a, const ex& b) {
+    return binary(a, b, ".divide");
+}
+inline ex operator<(const ex& a, const ex& b) {
+    return binary(a, b, ".less");
+}
+inline ex operator>(const ex& a, const ex& b) {
+    return binary(a, b, ".greater");
+}
+inline ex operator==(const ex& a, const ex& b) {
+    return binary(a, b, ".equal");
+}
+inline ex operator!=(const ex& a, const ex& b) {
+    return binary(a, b, ".not_equal");
+}
+inline ex operator!(ex a) {
+    return a.op(".not");
+}
 
 /// c ? t : e, with lazily evaluated branches.
 inline ex if_else(ex c, const ex& t, const ex& e) {
@@ -142,8 +160,15 @@ struct test_sheet {
     std::vector<std::string> log;
     int count_calls = 0;
 
-    test_sheet() {
+    /// `incremental` false: the sheet recomputes everything on every update (names are read
+    /// through the lookup only, so no expression counts as depending on cells alone).
+    explicit test_sheet(bool incremental = true) {
         sheet.machine.install_variable_lookup([this](name_t name) { return sheet.get(name); });
+        // Compiled expressions read cells by slot; with this the sheet recalculates only what
+        // a change reaches, so every sheet test also judges the incremental update.
+        if (incremental)
+            sheet.machine.install_variable_binder(
+                [this](name_t name) { return sheet.bind_variable(name); });
         sheet.machine.install_unnamed_function_lookup(
             [this](name_t function, const array_t& arguments) -> any_regular_t {
                 if (std::string(function.c_str()) != "count")
@@ -196,9 +221,8 @@ struct test_sheet {
     /// Logs "name:ok" / "name:failed" for the invariant state of `name`.
     void watch_invariant(const char* name) {
         const std::string n = name;
-        sheet.monitor_invariant_satisfied(name_t(name), [this, n](bool ok) {
-            log.push_back(n + (ok ? ":ok" : ":failed"));
-        });
+        sheet.monitor_invariant_satisfied(
+            name_t(name), [this, n](bool ok) { log.push_back(n + (ok ? ":ok" : ":failed")); });
     }
     /// Logs "name:on" / "name:off" for the enabled state of `name`.
     void watch_enabled(const char* name, std::initializer_list<const char*> touch = {}) {

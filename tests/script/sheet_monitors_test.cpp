@@ -115,11 +115,13 @@ TEST(SheetMonitors, ErrorsOfMonitorsAndQueries) {
     }
     for (const char* name : {"o", "l", "nothing"}) {
         const std::string expected = std::string("Attempt to monitor nonexistent cell: ") + name;
-        EXPECT_EQ(logic_error_of([&] { s.sheet.monitor_enabled(name_t(name), nullptr, nullptr, flag); }),
-                  expected);
+        EXPECT_EQ(
+            logic_error_of([&] { s.sheet.monitor_enabled(name_t(name), nullptr, nullptr, flag); }),
+            expected);
         const name_t touch[] = {name_t("x"), name_t(name)};
-        EXPECT_EQ(logic_error_of([&] { s.sheet.monitor_enabled(name_t("x"), touch, touch + 2, flag); }),
-                  expected);
+        EXPECT_EQ(
+            logic_error_of([&] { s.sheet.monitor_enabled(name_t("x"), touch, touch + 2, flag); }),
+            expected);
     }
 }
 
@@ -133,8 +135,9 @@ TEST(SheetMonitors, EmptyCallbackFailsAndConnectsNothing) {
     } catch (const boost::bad_function_call& error) {
         EXPECT_STREQ(error.what(), "call to empty boost::function");
     }
-    EXPECT_THROW(s.sheet.monitor_enabled(name_t("in"), nullptr, nullptr, sheet_t::bool_callback_t()),
-                 boost::bad_function_call);
+    EXPECT_THROW(
+        s.sheet.monitor_enabled(name_t("in"), nullptr, nullptr, sheet_t::bool_callback_t()),
+        boost::bad_function_call);
     // Nothing was connected: the update calls no empty slot.
     EXPECT_NO_THROW(s.sheet.update());
 }
@@ -212,9 +215,8 @@ TEST(SheetMonitors, ContributingMonitorReportsAgainstItsCopiedMark) {
     build_related(s);
     dictionary_t mark = dictionary({{"c", 3.0}});
     std::vector<std::string> reports;
-    s.sheet.monitor_contributing_inputs(name_t("oc"), mark, [&](const dictionary_t& d) {
-        reports.push_back(sorted(d));
-    });
+    s.sheet.monitor_contributing_inputs(
+        name_t("oc"), mark, [&](const dictionary_t& d) { reports.push_back(sorted(d)); });
     mark = dictionary({{"c", 99.0}});
     s.sheet.update();
     s.set("c", 5.0);
@@ -284,7 +286,6 @@ TEST(SheetMonitors, SelfReadingCellIsEnabledWhileItsTouchSetIsRelated) {
     s.sheet.update();
     EXPECT_EQ(s.take_log(), "x:off");
 }
-
 
 TEST(SheetMonitors, NotificationOrderPerCellThenEnabled) {
     // Per monitorable cell: invariant state, value, contributing inputs; the enabled monitors

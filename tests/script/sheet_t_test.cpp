@@ -250,8 +250,7 @@ TEST(SheetConstruction, CellsBeyondTheSetWidthAreRefusedWhenAdded) {
                 }
                 s.output("one_more", 1.0);
             }
-            EXPECT_EQ(message_of<std::out_of_range>([&] { add(s); }),
-                      "invalid bitset<N> position");
+            EXPECT_EQ(message_of<std::out_of_range>([&] { add(s); }), "invalid bitset<N> position");
             EXPECT_FALSE(s.sheet.has_input(name_t("late")));
             // The sheet stays whole: queries that walk every cell number still work.
             s.sheet.update();
@@ -368,7 +367,7 @@ TEST(SheetAccess, ReinitializeResetsInterfaceCellsWhoseInitializerReadAChangedIn
     s.input("scale", 2.0);
     s.input("other", 0.0);
     s.interface("x", var("scale") * 10);
-    s.interface("y", var("x") + 1);  // reads scale through x's initializer
+    s.interface("y", var("x") + 1); // reads scale through x's initializer
     s.interface("z", 7.0);
     s.output("o", var("x") + var("y") + var("z"));
     s.sheet.update();
@@ -376,7 +375,7 @@ TEST(SheetAccess, ReinitializeResetsInterfaceCellsWhoseInitializerReadAChangedIn
 
     s.set("x", 1.0);
     s.set("z", 1.0);
-    s.set("other", 5.0);  // read by no initializer
+    s.set("other", 5.0); // read by no initializer
     s.sheet.reinitialize_interface_cells();
     s.sheet.update();
     EXPECT_EQ(s.number("o"), 1 + 21 + 1);
@@ -409,7 +408,6 @@ TEST(SheetAccess, ReinitializedCellBecomesTheRelateSource) {
     s.sheet.update();
     EXPECT_DOUBLE_EQ(s.number("other"), 0.7);
 }
-
 
 TEST(SheetAccess, CycleInALargeSheetStopsWithAClearError) {
     // Past the expression machine's own nesting bound the machine stops the recursion first;

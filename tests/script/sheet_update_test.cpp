@@ -3,6 +3,8 @@
 
 #include "script/sheet_t.hpp"
 
+#include <random>
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -91,14 +93,20 @@ TEST(SheetUpdate, Scenarios) {
         {"upper end drives lower", {"set hi 30"}, "lo=20 hi=30 span=10", "hi=30 lo=20"},
         {"lower end drives upper", {"set lo 5"}, "lo=5 hi=15", "hi=15 lo=5"},
         {"last set wins", {"set lo 5", "set hi 40"}, "lo=30 hi=40", "hi=40 lo=30"},
-        {"touch makes the older set win", {"set hi 40", "set lo 5", "touch hi"}, "lo=30 hi=40",
+        {"touch makes the older set win",
+         {"set hi 40", "set lo 5", "touch hi"},
+         "lo=30 hi=40",
          "hi=40 lo=30"},
-        {"parameter pushed and reinitialised", {"set in0 1", "reinit"}, "gain=100 out0=1",
+        {"parameter pushed and reinitialised",
+         {"set in0 1", "reinit"},
+         "gain=100 out0=1",
          "gain=100 out0=1"},
         {"parameter pushed without reinitialising", {"set in0 1"}, "gain=0 out0=0.5", ""},
         {"same value again reports nothing", {"set gain 0", "set hi 10"}, "gain=0 hi=10", ""},
-        {"setting the input resets the user value", {"set gain -50", "set in0 0.5", "reinit"},
-         "gain=0 out0=0.5", ""},
+        {"setting the input resets the user value",
+         {"set gain -50", "set in0 0.5", "reinit"},
+         "gain=0 out0=0.5",
+         ""},
     };
     for (const scenario& row : rows) {
         SCOPED_TRACE(row.title);
@@ -339,11 +347,10 @@ TEST(SheetUpdate, ValueMonitorOnChangeContributingMonitorEveryPass) {
     s.watch_value("o");
     int contributing_calls = 0;
     std::string last;
-    s.sheet.monitor_contributing_inputs(name_t("o"), dictionary_t(),
-                                        [&](const dictionary_t& d) {
-                                            ++contributing_calls;
-                                            last = describe(d);
-                                        });
+    s.sheet.monitor_contributing_inputs(name_t("o"), dictionary_t(), [&](const dictionary_t& d) {
+        ++contributing_calls;
+        last = describe(d);
+    });
     EXPECT_EQ(contributing_calls, 1);
     EXPECT_EQ(last, "");
     s.sheet.update();
@@ -355,6 +362,68 @@ TEST(SheetUpdate, ValueMonitorOnChangeContributingMonitorEveryPass) {
     EXPECT_EQ(last.size(), std::string("a=1 b=5").size());
     EXPECT_NE(last.find("a=1"), std::string::npos);
     EXPECT_NE(last.find("b=5"), std::string::npos);
+}
+
+// Recalculating only what a change reaches gives the values, the errors and the monitor calls
+// of recalculating everything, over random sequences of sets, touches and updates of a sheet
+// with relate clauses (conditional ones too), logic, output and invariant cells.
+TEST(SheetIncrementalUpdate, AgreesWithFullRecalculationOnRandomSequences) {
+    auto build = [](test_sheet& s) {
+        s.input("in0", 0.25);
+        s.input("in1", 0.5);
+        s.input("mode", 0.0);
+        s.interface("a", 1.0);
+        s.interface("b", 2.0);
+        s.interface("c", 3.0);
+        s.interface("gain", ex(), var("in1") * 200 - 100);
+        s.interface("unlinked", 0.0, ex(), false);
+        s.logic("sum", var("a") + var("b"));
+        s.logic("scaled", var("sum") * var("in0"));
+        s.relate(ex(), {term({"a"}, var("b") * 2), term({"b"}, var("a") / 2)});
+        s.relate(var("mode") > 0.5, {term({"c"}, var("a") + 1), term({"unlinked"}, var("c") - 1)});
+        s.output("out0", var("scaled") + var("c"));
+        s.output("out1", if_else(var("in0") > 0.5, var("gain"), var("unlinked")));
+        s.output("out2", call("max", {var("in0"), var("in1")}));
+        s.invariant("positive", var("in0") > -1);
+        for (const char* n : {"a", "b", "c", "gain", "unlinked", "out0", "out1", "out2"}) {
+            s.watch_value(n);
+            s.watch_invariant(n);
+        }
+        s.watch_enabled("in0", {"a"});
+        s.watch_enabled("a", {"b"});
+        s.sheet.update();
+    };
+    test_sheet incremental(true), full(false);
+    build(incremental);
+    build(full);
+    std::mt19937 random(7);
+    const char* const settable[] = {"in0", "in1", "mode", "a", "b", "c", "gain", "unlinked"};
+    const double values[] = {0.0, 0.25, 0.5, 1.0, -1.5};
+    for (int step = 0; step < 3000; ++step) {
+        SCOPED_TRACE(step);
+        const int action = std::uniform_int_distribution<int>(0, 9)(random);
+        const char* cell = settable[std::uniform_int_distribution<int>(0, 7)(random)];
+        const double v = values[std::uniform_int_distribution<int>(0, 4)(random)];
+        for (test_sheet* s : {&incremental, &full}) {
+            if (action < 6) {
+                s->set(cell, v);
+            } else if (action == 6) {
+                const name_t names[] = {name_t(cell), name_t("a")};
+                s->sheet.touch(names, names + 2);
+            } else if (action == 7) {
+                s->sheet.reinitialize_interface_cells();
+            } else {
+                s->sheet.update();
+            }
+        }
+        ASSERT_EQ(incremental.take_log(), full.take_log());
+        if (action >= 8) {
+            for (const char* n : {"sum", "scaled", "out0", "out1", "out2", "a", "b", "c"})
+                ASSERT_EQ(incremental.text(n), full.text(n)) << n;
+            ASSERT_EQ(describe(incremental.sheet.contributing_inputs()),
+                      describe(full.sheet.contributing_inputs()));
+        }
+    }
 }
 
 } // namespace

@@ -2,13 +2,16 @@
 
 #include <cmath>
 #include <random>
+#include <sstream>
 #include <stdexcept>
 #include <string>
 #include <typeinfo>
 
 #include <gtest/gtest.h>
 
+#include "script/compiled_expression_t.hpp"
 #include "script/expression_formatter.hpp"
+#include "script/function_pack_t.hpp"
 #include "script/localization.hpp"
 #include "support/token_stream.hpp"
 
@@ -82,8 +85,7 @@ struct expression_case {
     std::string error;  ///< "kind: message" when it fails
 };
 
-const char* const array_type =
-    "vector:version_1:velmor<any_regular_t:version_1:velmor>";
+const char* const array_type = "vector:version_1:velmor<any_regular_t:version_1:velmor>";
 const char* const dictionary_type =
     "closed_hash_map:version_1:velmor<name_t:version_1:velmor,any_regular_t:version_1:velmor>";
 
@@ -147,8 +149,7 @@ const expression_case expression_cases[] = {
     // conditional
     {"true [ 1 ] [ 2 ] .ifelse", "1", ""},
     {"false [ 1 ] [ 2 ] .ifelse", "2", ""},
-    {"@x .variable 3 .greater [ @x .variable 2 .multiply ] [ @nope .variable ] .ifelse", "10",
-     ""},
+    {"@x .variable 3 .greater [ @x .variable 2 .multiply ] [ @nope .variable ] .ifelse", "10", ""},
     // arrays and dictionaries
     {"1 2 2 .array", "[ 1 2 ]", ""},
     {"0 .array", "[ ]", ""},
@@ -194,10 +195,8 @@ const expression_case expression_cases[] = {
     {"1 nan 2 .array @max .function", "1", ""},
     {"0 .array @min .function", nullptr, "runtime_error: min: parameter error"},
     {"0 .array @max .function", nullptr, "runtime_error: max: parameter error"},
-    {"1 \"a\" 2 .array @min .function", nullptr,
-     cast_error("string_t:version_1:velmor", "double")},
-    {"\"a\" 1 2 .array @max .function", nullptr,
-     cast_error("string_t:version_1:velmor", "double")},
+    {"1 \"a\" 2 .array @min .function", nullptr, cast_error("string_t:version_1:velmor", "double")},
+    {"\"a\" 1 2 .array @max .function", nullptr, cast_error("string_t:version_1:velmor", "double")},
     // round
     {"2.5 1 .array @round .function", "3", ""},
     {"-2.5 1 .array @round .function", "-3", ""},
@@ -207,15 +206,13 @@ const expression_case expression_cases[] = {
     // localize (no routine registered), xml_escape, xml_unescape
     {"\"$$$/a/b=Text\" 1 .array @localize .function", "\"$$$/a/b=Text\"", ""},
     {"0 .array @localize .function", nullptr, "runtime_error: localize: parameter error"},
-    {"1 1 .array @localize .function", nullptr,
-     cast_error("double", "string_t:version_1:velmor")},
+    {"1 1 .array @localize .function", nullptr, cast_error("double", "string_t:version_1:velmor")},
     {"\"a<b&c\" 1 .array @xml_escape .function", "\"a&lt;b&amp;c\"", ""},
     {"1 1 .array @xml_escape .function", nullptr, "runtime_error: xml_escape: parameter error"},
     {"\"a\" \"b\" 2 .array @xml_escape .function", nullptr,
      "runtime_error: xml_escape: parameter error"},
     {"\"&amp;&#65;\" 1 .array @xml_unescape .function", "\"&A\"", ""},
-    {"1 1 .array @xml_unescape .function", nullptr,
-     "runtime_error: xml_unescape: parameter error"},
+    {"1 1 .array @xml_unescape .function", nullptr, "runtime_error: xml_unescape: parameter error"},
     // scale (named arguments)
     {"@x 2 1 .dictionary @scale .function", "2", ""},
     {"@m 3 @x 2 @b 1 3 .dictionary @scale .function", "7", ""},
@@ -229,8 +226,7 @@ const expression_case expression_cases[] = {
     {"1 .variable", nullptr, cast_error("double", "name_t:version_1:velmor")},
     {"true 1 .and", nullptr, cast_error("double", array_type)},
     {"1 [ 1 ] [ 2 ] .ifelse", nullptr, cast_error("double", "bool")},
-    {"@a 1 \"n\" .dictionary", nullptr,
-     cast_error("string_t:version_1:velmor", "double")},
+    {"@a 1 \"n\" .dictionary", nullptr, cast_error("string_t:version_1:velmor", "double")},
     // unknown operators and malformed streams
     {"1 .bogus", nullptr, "logic_error: static_table key not found"},
     {".add", nullptr, "runtime_error: Invalid expression token stream"},
@@ -328,8 +324,7 @@ TEST(VirtualMachine, OperatorNamesResolveWhateverTheirStorage) {
         m.pop_back();
         array_t bogus = tokens("1");
         bogus.push_back(any_regular_t(name_t(literal_bogus, false)));
-        EXPECT_EQ(error_of([&] { m.evaluate(bogus); }),
-                  "logic_error: static_table key not found");
+        EXPECT_EQ(error_of([&] { m.evaluate(bogus); }), "logic_error: static_table key not found");
         m.pop_back();
     }
 }
@@ -350,9 +345,8 @@ TEST(VirtualMachine, CopiesCarryLookupsAndStack) {
 
 TEST(VirtualMachine, AFailingLookupLeavesItsOperandsOnTheStack) {
     virtual_machine_t m;
-    m.install_unnamed_function_lookup([](name_t, const array_t&) -> any_regular_t {
-        throw std::runtime_error("callee failed");
-    });
+    m.install_unnamed_function_lookup(
+        [](name_t, const array_t&) -> any_regular_t { throw std::runtime_error("callee failed"); });
     EXPECT_EQ(error_of([&] { m.evaluate(tokens("1 2 2 .array @f .function")); }),
               "runtime_error: callee failed");
     ASSERT_EQ(m.size(), 1u);
@@ -440,12 +434,49 @@ TEST(VirtualMachine, DeepNestingIsBoundedInsteadOfOverflowingTheStack) {
 /// A random token array: operators, small counts, names, literals of every type and nested
 /// arrays, mostly malformed.
 array_t random_stream(std::mt19937& random, int depth) {
-    static const char* const words[] = {
-        ".not", ".unary_negate", ".add", ".subtract", ".multiply", ".divide", ".modulus",
-        ".less", ".greater", ".less_equal", ".greater_equal", ".equal", ".not_equal", ".and",
-        ".or", ".ifelse", ".array", ".dictionary", ".index", ".variable", ".function", ".bogus",
-        "0", "1", "2", "3", "-1", "nan", "1e300", "true", "false", "empty", "\"s\"", "@x", "@max",
-        "@min", "@round", "@typeof", "@scale", "@xml_escape", "@localize", "{ @a 1 }", "[ ]"};
+    static const char* const words[] = {".not",
+                                        ".unary_negate",
+                                        ".add",
+                                        ".subtract",
+                                        ".multiply",
+                                        ".divide",
+                                        ".modulus",
+                                        ".less",
+                                        ".greater",
+                                        ".less_equal",
+                                        ".greater_equal",
+                                        ".equal",
+                                        ".not_equal",
+                                        ".and",
+                                        ".or",
+                                        ".ifelse",
+                                        ".array",
+                                        ".dictionary",
+                                        ".index",
+                                        ".variable",
+                                        ".function",
+                                        ".bogus",
+                                        "0",
+                                        "1",
+                                        "2",
+                                        "3",
+                                        "-1",
+                                        "nan",
+                                        "1e300",
+                                        "true",
+                                        "false",
+                                        "empty",
+                                        "\"s\"",
+                                        "@x",
+                                        "@max",
+                                        "@min",
+                                        "@round",
+                                        "@typeof",
+                                        "@scale",
+                                        "@xml_escape",
+                                        "@localize",
+                                        "{ @a 1 }",
+                                        "[ ]"};
     array_t stream;
     const int length = std::uniform_int_distribution<int>(0, 8)(random);
     for (int i = 0; i < length; ++i) {
@@ -478,6 +509,117 @@ TEST(VirtualMachine, MalformedStreamsRaiseErrorsAndNeverCrash) {
             m.pop_back();
     }
     EXPECT_GT(failures, 0);
+}
+
+// ---- compiled expressions: the same results and the same errors as the interpreter ----------
+
+/// "kind: message" of evaluating `expression` as `evaluate_at` does through the interpreter
+/// (one value must be left), with the result's token text appended on success.
+std::string interpreted_outcome(virtual_machine_t& m, const array_t& expression) {
+    any_regular_t result;
+    const std::size_t height = m.size();
+    std::string error = error_of([&] {
+        m.evaluate(expression);
+        if (m.size() != height + 1)
+            throw std::runtime_error("Invalid expression token stream");
+        result = std::move(m.back()); // as evaluate_at takes it: a copy may reorder a dictionary
+        m.pop_back();
+    });
+    while (m.size() > height)
+        m.pop_back();
+    if (!error.empty())
+        return error;
+    std::ostringstream out;
+    out << "= " << result;
+    return out.str();
+}
+
+std::string compiled_outcome(virtual_machine_t& m, const compiled_expression_t& expression) {
+    any_regular_t result;
+    const std::size_t height = m.size();
+    std::string error = error_of([&] { result = m.evaluate_compiled(expression); });
+    EXPECT_EQ(m.size(), height);
+    if (!error.empty())
+        return error;
+    std::ostringstream out;
+    out << "= " << result;
+    return out.str();
+}
+
+TEST_F(MachineTest, CompiledExpressionsAgreeWithTheInterpreterOnEveryCase) {
+    // Bound variables too: "x" as a constant and "in3" through a slot, as a binder may say.
+    struct slots_t : variable_slots_t {
+        any_regular_t read_slot(std::size_t) override { return any_regular_t(0.5); }
+    } slots;
+    int translated = 0;
+    for (bool bound : {false, true}) {
+        if (bound) {
+            machine.install_variable_binder([&slots](name_t name) {
+                variable_binding_t b;
+                if (std::string(name.c_str()) == "x") {
+                    b.kind = variable_binding_t::kind_t::constant;
+                    b.value = any_regular_t(5.0);
+                } else if (std::string(name.c_str()) == "in3") {
+                    b.kind = variable_binding_t::kind_t::slot;
+                    b.source = &slots;
+                }
+                return b;
+            });
+        }
+        for (const expression_case& c : expression_cases) {
+            SCOPED_TRACE(c.expression);
+            const array_t tokens_of_case = tokens(c.expression);
+            const compiled_expression_t compiled(tokens_of_case);
+            translated += compiled.translated();
+            EXPECT_EQ(compiled_outcome(machine, compiled),
+                      interpreted_outcome(machine, tokens_of_case));
+        }
+    }
+    // Most of the table translates; the rest (malformed streams) runs through the interpreter.
+    EXPECT_GT(translated, 2 * 100);
+}
+
+TEST(CompiledExpression, RandomStreamsGiveTheInterpretersResultsAndErrors) {
+    std::mt19937 random(20261231);
+    virtual_machine_t m;
+    m.install_variable_lookup([](name_t) { return value("[ 1 2 ]"); });
+    int translated = 0;
+    for (int i = 0; i < 20000; ++i) {
+        const array_t stream = random_stream(random, 0);
+        const compiled_expression_t compiled(stream);
+        translated += compiled.translated();
+        ASSERT_EQ(compiled_outcome(m, compiled), interpreted_outcome(m, stream)) << i;
+    }
+    EXPECT_GT(translated, 100);
+}
+
+TEST(CompiledExpression, KeepsTheNestingBound) {
+    virtual_machine_t m;
+    const compiled_expression_t deepest(
+        nested_conditionals(virtual_machine_t::max_nesting_depth - 1));
+    ASSERT_TRUE(deepest.translated());
+    EXPECT_EQ(m.evaluate_compiled(deepest), any_regular_t(1.0));
+    const compiled_expression_t too_deep(nested_conditionals(virtual_machine_t::max_nesting_depth));
+    EXPECT_EQ(error_of([&] { m.evaluate_compiled(too_deep); }),
+              "runtime_error: Expression nesting too deep.");
+    EXPECT_EQ(
+        error_of([&] { m.evaluate(nested_conditionals(virtual_machine_t::max_nesting_depth)); }),
+        "runtime_error: Expression nesting too deep.");
+    EXPECT_EQ(m.size(), 0u);
+}
+
+TEST(CompiledExpression, CallsThePacksFunctionsAndSeesThemReplaced) {
+    virtual_machine_t m;
+    function_pack_t pack;
+    pack.add_unnamed<double()>(name_t("answer"), [] { return 1.0; });
+    pack.install_into(m);
+    const compiled_expression_t call(tokens("0 .array @answer .function"));
+    EXPECT_EQ(m.evaluate_compiled(call), any_regular_t(1.0));
+    pack.add_unnamed<double()>(name_t("answer"), [] { return 2.0; });
+    EXPECT_EQ(m.evaluate_compiled(call), any_regular_t(2.0));
+    const compiled_expression_t missing(tokens("0 .array @nothing .function"));
+    EXPECT_EQ(error_of([&] { m.evaluate_compiled(missing); }),
+              "runtime_error: find_unnamed: function 'nothing' not found");
 }
 
 } // namespace

@@ -34,7 +34,6 @@ namespace {
 using kvoui::ui::UI_DrawnText;
 using kvoui::ui::UI_Node;
 using RectF = UI_Node::RectF;
-using Labels = std::vector<kvomediatypes::AudioChannelLabel>;
 
 // Glyph boxes are the font's full ascent and descent; a text may touch a neighbour or its
 // frame by this much (antialiasing, rounding of positions) without being hard to read.
@@ -200,27 +199,14 @@ void AllParameters(oxc::StandInFilter& filter, float value) {
         filter.SetValue(i, value);
 }
 
-const Labels kMono = {kvomediatypes::kAudioChannelLabel_Mono};
-const Labels k51 = {kvomediatypes::kAudioChannelLabel_Left,
-                    kvomediatypes::kAudioChannelLabel_Right,
-                    kvomediatypes::kAudioChannelLabel_Center,
-                    kvomediatypes::kAudioChannelLabel_LFE,
-                    kvomediatypes::kAudioChannelLabel_LeftSurround,
-                    kvomediatypes::kAudioChannelLabel_RightSurround};
-const Labels k71 = {
-    kvomediatypes::kAudioChannelLabel_Left,         kvomediatypes::kAudioChannelLabel_Right,
-    kvomediatypes::kAudioChannelLabel_Center,       kvomediatypes::kAudioChannelLabel_LFE,
-    kvomediatypes::kAudioChannelLabel_LeftSurround, kvomediatypes::kAudioChannelLabel_RightSurround,
-    kvomediatypes::kAudioChannelLabel_SideLeft,     kvomediatypes::kAudioChannelLabel_SideRight};
-
 const std::vector<State>& States() {
     static const std::vector<State> states = {
         {"defaults", [](oxc::StandInFilter&) {}, true},
         {"all 0", [](oxc::StandInFilter& f) { AllParameters(f, 0.0f); }},
         {"all 1", [](oxc::StandInFilter& f) { AllParameters(f, 1.0f); }},
-        {"mono", [](oxc::StandInFilter& f) { oxc::SetChannelLayout(f, kMono); }},
-        {"5.1", [](oxc::StandInFilter& f) { oxc::SetChannelLayout(f, k51); }},
-        {"7.1", [](oxc::StandInFilter& f) { oxc::SetChannelLayout(f, k71); }},
+        {"mono", [](oxc::StandInFilter& f) { oxc::SetChannelLayout(f, 1); }},
+        {"5.1", [](oxc::StandInFilter& f) { oxc::SetChannelLayout(f, 6); }},
+        {"7.1", [](oxc::StandInFilter& f) { oxc::SetChannelLayout(f, 8); }},
     };
     return states;
 }
@@ -310,8 +296,7 @@ TEST_F(EditorTextsTest, StretchPanelIsReadable) {
             boost::intrusive_ptr<oxc::StandInFilter> filter(new oxc::StandInFilter(u"Stretch", 21));
             filter->SetValue(7, 1.0f); // medium precision
             filter->SetCurrentDuration(44100.0 * 10.0);
-            oxc::SetChannelLayout(*filter, {kvomediatypes::kAudioChannelLabel_Left,
-                                            kvomediatypes::kAudioChannelLabel_Right});
+            oxc::SetChannelLayout(*filter, 2);
             return filter;
         },
         [this](boost::intrusive_ptr<oxc::StandInFilter> filter) {

@@ -1,15 +1,19 @@
 // oxcui-host render COMPONENT|all --out DIR: opens each editor view on a stand-in filter with
-// its defaults, runs one poll, draws it with the cairo back end into DIR/<ShortName>.png and
+// its defaults (or in the state and with the parameters and control settings given, for one
+// component), runs one poll, draws it with the cairo back end into DIR/<ShortName>.png and
 // prints a table: component, view class, size, controls, time to open.
 #include <cstdio>
 #include <filesystem>
 #include <iomanip>
+#include <memory>
 #include <ostream>
 #include <sstream>
 
+#include <CLI/CLI.hpp>
+
+#include "Command.hpp"
 #include "ComponentLookup.hpp"
 #include "Module/ComponentUIFactory.hpp"
-#include "ViewCommands.hpp"
 #include "ViewSession.hpp"
 #include "kvoui/pintel/CairoSupplier.hpp"
 #include "kvoui/pintel/Pintel.hpp"
@@ -27,12 +31,12 @@ struct RenderRow {
 };
 
 // Renders one view; returns false with `error` set when it cannot be opened or written.
-bool RenderOne(const ResolvedComponent& component, const std::filesystem::path& dir, RenderRow& row,
-               std::string& error) {
+bool RenderOne(const ResolvedComponent& component, const ViewOptions& options,
+               const std::filesystem::path& dir, RenderRow& row, std::string& error) {
     kvoui::pintel::CairoSupplier supplier;
     try {
-        ViewSession session(component, supplier);
-        session.Poll(1);
+        ViewSession session(component, supplier, options.State());
+        ApplySteps(session, options);
         int width = 0;
         int height = 0;
         session.GetPixelSize(width, height);
@@ -62,23 +66,11 @@ bool RenderOne(const ResolvedComponent& component, const std::filesystem::path& 
     }
 }
 
-} // namespace
-
-int RunRender(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
-    std::string which;
-    std::string outDir;
-    for (std::size_t i = 0; i < args.size(); ++i) {
-        if (args[i] == "--out" && i + 1 < args.size()) {
-            outDir = args[++i];
-        } else if (which.empty() && args[i].rfind("--", 0) != 0) {
-            which = args[i];
-        } else {
-            err << "oxcui-host render: unexpected argument '" << args[i] << "'\n";
-            return 2;
-        }
-    }
-    if (which.empty() || outDir.empty()) {
-        err << "oxcui-host render: usage: render COMPONENT|all --out DIR\n";
+int RunRender(const ViewOptions& options, const std::string& outDir, std::ostream& out,
+              std::ostream& err) {
+    const std::string& which = options.component;
+    if (which == "all" && (!options.params.empty() || !options.sets.empty())) {
+        err << "oxcui-host render: --param and --set apply to one component, not to all\n";
         return 2;
     }
     std::vector<ResolvedComponent> components;
@@ -118,7 +110,7 @@ int RunRender(const std::vector<std::string>& args, std::ostream& out, std::ostr
         }
         RenderRow row;
         std::string error;
-        if (RenderOne(component, outDir, row, error)) {
+        if (RenderOne(component, options, outDir, row, error)) {
             rows.push_back(row);
         } else {
             ++failures;
@@ -136,6 +128,23 @@ int RunRender(const std::vector<std::string>& args, std::ostream& out, std::ostr
             << ' ' << std::setw(10) << ms.str() << '\n';
     }
     return failures == 0 ? 0 : 1;
+}
+
+} // namespace
+
+void AddRenderCommand(CLI::App& app, CommandIO& io) {
+    auto* command = app.add_subcommand(
+        "render", "render editor views to PNG (DIR/<ShortName>.png), with a summary table");
+    auto options = std::make_shared<ViewOptions>();
+    auto outDir = std::make_shared<std::string>();
+    AddComponentArgument(*command, *options, "the component to render, or all");
+    command->add_option("--out", *outDir, "the folder for the pictures")
+        ->type_name("DIR")
+        ->required();
+    AddStateOptions(*command, *options);
+    AddStepOptions(*command, *options);
+    command->callback(
+        [options, outDir, &io] { io.status = RunRender(*options, *outDir, io.out, io.err); });
 }
 
 } // namespace oxcuihost

@@ -2,6 +2,7 @@
 
 #include <map>
 
+#include "engines/TypedProcedure.hpp"
 #include "engines/XUB/Binder.hpp"
 #include "engines/XUB/BinderState.hpp"
 
@@ -115,8 +116,8 @@ XUBError ClientCMYKCustomColor(XUBContainer c, XUBStringAtom n, float cy, float 
 XUBError ClientCMYKProcessColor(XUBContainer c, float cy, float m, float y, float k) {
     return Entry<ProcessEntry>(c, 8)(RecordOf(c).client, cy, m, y, k);
 }
-XUBError ClientProcessColorsUsed(XUBContainer c, std::uint8_t* a, std::uint8_t* b,
-                                 std::uint8_t* d, std::uint8_t* e) {
+XUBError ClientProcessColorsUsed(XUBContainer c, std::uint8_t* a, std::uint8_t* b, std::uint8_t* d,
+                                 std::uint8_t* e) {
     return Entry<FlagsEntry>(c, 9)(RecordOf(c).client, a, b, d, e);
 }
 void* ClientGetClient(XUBContainer c) {
@@ -175,9 +176,20 @@ void* EngineGetClient(XUBContainer) {
     return nullptr;
 }
 
-template <class F>
-XUBProc P(F f) {
-    return reinterpret_cast<XUBProc>(f);
+using engines::Checked;
+
+/// Registers a procedure under its name, which the call log and mismatch reports use.
+void Register(const char* iface, const char* method, const char* procedure, XUBProc address) {
+    engines::detail::NameProcedure(address, std::string(iface) + "." + method);
+    binder::RegisterProcedure(iface, method, procedure, address);
+}
+
+/// Defines a container implementation whose methods are named "signature.method".
+void Define(const char* signature, std::vector<binder::MethodEntry> methods) {
+    for (const auto& m : methods) {
+        engines::detail::NameProcedure(m.address, std::string(signature) + "." + m.method);
+    }
+    binder::DefineImplementation(signature, std::move(methods));
 }
 
 std::vector<binder::MethodEntry> PSResInfoMethods(bool client) {
@@ -192,16 +204,28 @@ std::vector<binder::MethodEntry> PSResInfoMethods(bool client) {
                                 {"CMYKProcessColor", "HOVPrintPSResInfoCMYKProcessColor"},
                                 {"ProcessColorsUsed", "HOVPrintPSResInfoProcessColorsUsed"},
                                 {"GetClient", "HOVPrintPSResInfoGetClient"}};
-    const XUBProc clientProcs[11] = {
-        P(&ClientFontNeeded),      P(&ClientFontSupplied),    P(&ClientProcNeeded),
-        P(&ClientProcSupplied),    P(&ClientInk),             P(&ClientNInk),
-        P(&ClientRGBColor),        P(&ClientCMYKCustomColor), P(&ClientCMYKProcessColor),
-        P(&ClientProcessColorsUsed), P(&ClientGetClient)};
-    const XUBProc engineProcs[11] = {
-        P(&EngineFontNeeded),      P(&EngineFontSupplied),    P(&EngineProcNeeded),
-        P(&EngineProcSupplied),    P(&EngineInk),             P(&EngineNInk),
-        P(&EngineRGBColor),        P(&EngineCMYKCustomColor), P(&EngineCMYKProcessColor),
-        P(&EngineProcessColorsUsed), P(&EngineGetClient)};
+    const XUBProc clientProcs[11] = {Checked<&ClientFontNeeded>(),
+                                     Checked<&ClientFontSupplied>(),
+                                     Checked<&ClientProcNeeded>(),
+                                     Checked<&ClientProcSupplied>(),
+                                     Checked<&ClientInk>(),
+                                     Checked<&ClientNInk>(),
+                                     Checked<&ClientRGBColor>(),
+                                     Checked<&ClientCMYKCustomColor>(),
+                                     Checked<&ClientCMYKProcessColor>(),
+                                     Checked<&ClientProcessColorsUsed>(),
+                                     Checked<&ClientGetClient>()};
+    const XUBProc engineProcs[11] = {Checked<&EngineFontNeeded>(),
+                                     Checked<&EngineFontSupplied>(),
+                                     Checked<&EngineProcNeeded>(),
+                                     Checked<&EngineProcSupplied>(),
+                                     Checked<&EngineInk>(),
+                                     Checked<&EngineNInk>(),
+                                     Checked<&EngineRGBColor>(),
+                                     Checked<&EngineCMYKCustomColor>(),
+                                     Checked<&EngineCMYKProcessColor>(),
+                                     Checked<&EngineProcessColorsUsed>(),
+                                     Checked<&EngineGetClient>()};
     std::vector<binder::MethodEntry> methods;
     for (int i = 0; i < 11; ++i) {
         methods.push_back({names[i][0], names[i][1], client ? clientProcs[i] : engineProcs[i]});
@@ -255,22 +279,22 @@ XUBError EPSExamineArtwork(XUBContainer c, std::int32_t* f) {
 }
 
 std::vector<binder::MethodEntry> EPSMethods() {
-    return {{"GetType", "HOVEPSContainerGetType", P(&EPSGetType)},
-            {"PlayArtwork", "HOVEPSContainerPlayArtworkV2", P(&EPSPlayArtwork)},
-            {"GetInjectionType", "HOVEPSContainerGetInjectionType", P(&EPSGetInjectionType)},
-            {"GetEPSResourceServer", "HOVEPSContainerGetEPSResourceServer",
-             P(&EPSGetEPSResourceServer)},
-            {"GetOPI", "HOVEPSContainerGetOPI", P(&EPSGetOPI)},
-            {"GetFontPSStream", "HOVEPSContainerGetFontPSStream", P(&EPSGetFontPSStream)},
-            {"InjectEPSContent", "HOVEPSContainerInjectEPSContent", P(&EPSInjectEPSContent)},
-            {"ExamineArtwork", "HOVEPSContainerExamineArtworkForProperties",
-             P(&EPSExamineArtwork)},
-            {"PlayEPS", "HOVEPSContainerPlayEPSV2", P(&EPSPlayEPS)}};
+    return {
+        {"GetType", "HOVEPSContainerGetType", Checked<&EPSGetType>()},
+        {"PlayArtwork", "HOVEPSContainerPlayArtworkV2", Checked<&EPSPlayArtwork>()},
+        {"GetInjectionType", "HOVEPSContainerGetInjectionType", Checked<&EPSGetInjectionType>()},
+        {"GetEPSResourceServer", "HOVEPSContainerGetEPSResourceServer",
+         Checked<&EPSGetEPSResourceServer>()},
+        {"GetOPI", "HOVEPSContainerGetOPI", Checked<&EPSGetOPI>()},
+        {"GetFontPSStream", "HOVEPSContainerGetFontPSStream", Checked<&EPSGetFontPSStream>()},
+        {"InjectEPSContent", "HOVEPSContainerInjectEPSContent", Checked<&EPSInjectEPSContent>()},
+        {"ExamineArtwork", "HOVEPSContainerExamineArtworkForProperties",
+         Checked<&EPSExamineArtwork>()},
+        {"PlayEPS", "HOVEPSContainerPlayEPSV2", Checked<&EPSPlayEPS>()}};
 }
 
-XUBContainer NewEPSClient(void* client, XUBProc e0, XUBProc e1, XUBProc e2, XUBProc e3,
-                          XUBProc e4, XUBProc e5, XUBProc e6, XUBProc e7, XUBProc e8,
-                          XUBProc destroy) {
+XUBContainer NewEPSClient(void* client, XUBProc e0, XUBProc e1, XUBProc e2, XUBProc e3, XUBProc e4,
+                          XUBProc e5, XUBProc e6, XUBProc e7, XUBProc e8, XUBProc destroy) {
     S().lastEPSEntries = {e0, e1, e2, e3, e4, e5, e6, e7, e8, destroy};
     auto* record = new Record{client, {e0, e1, e2, e3, e4, e5, e6, e7, e8}, destroy};
     return MakeClientContainer(kEPSClientSignature, record);
@@ -278,13 +302,14 @@ XUBContainer NewEPSClient(void* client, XUBProc e0, XUBProc e1, XUBProc e2, XUBP
 
 // --- OPI objects ------------------------------------------------------------------------------
 
-XUBError NewOPIV4(XUBContainer*) {
+XUBError NewOPIV4(XUBContainer* result, std::uintptr_t, std::uintptr_t) {
+    *result = nullptr;
     return nullptr;
 }
 
-XUBError NewOPIV3(XUBContainer* result, std::int32_t kind, const float* first,
-                  const float* second, std::uint64_t a, std::uint8_t flag, std::uint64_t b,
-                  std::int32_t c, std::int32_t d) {
+XUBError NewOPIV3(XUBContainer* result, std::int32_t kind, const float* first, const float* second,
+                  std::uint64_t a, std::uint8_t flag, std::uint64_t b, std::int32_t c,
+                  std::int32_t d) {
     std::string call = "NewOPI " + std::to_string(kind);
     for (int i = 0; i < 4; ++i) {
         call += " " + std::to_string(first[i]);
@@ -342,8 +367,8 @@ XUBContainer NewVirtualImageIterator(void* client, XUBProc getTile, XUBProc dest
     auto* record = new Record{client, {getTile}, destroy};
     return MakeClientContainer(kIteratorClientSignature, record);
 }
-XUBContainer NewVirtualImageTile() {
-    return nullptr;
+std::uintptr_t NewVirtualImageTile(XUBContainer, std::uintptr_t, std::uintptr_t) {
+    return 0;
 }
 XUBContainer NewVirtualImageProducer(void* client, XUBProc op1, XUBProc op2, XUBProc op4,
                                      XUBProc destroy, XUBProc op3) {
@@ -358,35 +383,34 @@ void Install(xub::XUBLookupProc lookup) {
         lookup("XUBContainerInterface", "NewContainer", "XUBNewContainerV2Proc"));
     S().decrement = reinterpret_cast<xub::XUBDecrementWithoutDeleteProc>(
         lookup("XUBContainerInterface", "DecrementWithoutDelete", "XUBDecrementWithoutDeleteProc"));
-    binder::DefineImplementation(kPSResInfoClientSignature, PSResInfoMethods(true));
-    binder::DefineImplementation(kPSResInfoEngineSignature, PSResInfoMethods(false));
-    binder::RegisterProcedure("HOVNewPrintPSResInfoInterface", "NewPrintPSResInfoClient",
-                              "HOVNewPrintPSResInfoClientProc", P(&NewPrintPSResInfoClient));
-    binder::DefineImplementation(kEPSClientSignature, EPSMethods());
-    binder::RegisterProcedure("HOVNewEPSClientInterface", "NewEPSClient", "HOVNewEPSClientProcV5",
-                              P(&NewEPSClient));
-    binder::RegisterProcedure("HOVNewOPIInterface", "NewOPIV4", "HOVNewOPIProcV4", P(&NewOPIV4));
-    binder::RegisterProcedure("HOVNewOPIInterface", "NewOPI", "HOVNewOPIProcV3", P(&NewOPIV3));
-    binder::DefineImplementation(
-        kIteratorClientSignature,
-        {{"GetTile", "HOVVirtualImageIteratorContainerGetTile", P(&IteratorGetTile)},
-         {"GetTileImage", "HOVVirtualImageIteratorContainerGetTileImage",
-          P(&IteratorGetTileImage)}});
-    binder::DefineImplementation(
-        kTileEngineSignature, {{"GetProducer", "HOVVirtualImageGetProducerProc", P(&TileNothing)},
-                               {"GetBuffer", "HOVVirtualImageTileGetBuffer", P(&TileNothing)},
-                               {"GetBounds", "HOVVirtualImageTileGetBounds", P(&TileNothing)},
-                               {"GetByteWidth", "HOVVirtualImageTileGetByteWidth", P(&TileNothing)}});
-    binder::RegisterProcedure("HOVNewVirtualImageInterface", "NewVirtualImageIterator",
-                              "HOVNewVirtualImageIteratorProc", P(&NewVirtualImageIterator));
-    binder::RegisterProcedure("HOVNewVirtualImageInterface", "NewVirtualImageTile",
-                              "HOVNewVirtualImageTileProcV2", P(&NewVirtualImageTile));
-    binder::RegisterProcedure("HOVNewVirtualImageInterface", "NewVirtualImageProducer",
-                              "HOVNewVirtualImageProducerProcV3", P(&NewVirtualImageProducer));
-    binder::RegisterProcedure("KQLineErrorHandlerInterface", "NewKQLineErrorHandler",
-                              "KQLineErrorHandlerNewProc", P(&NewKQLineErrorHandler));
-    binder::RegisterProcedure("KQLineErrorHandlerInterface", "Error", "KQLineErrorHandlerErrorProc",
-                              P(&HandlerError));
+    Define(kPSResInfoClientSignature, PSResInfoMethods(true));
+    Define(kPSResInfoEngineSignature, PSResInfoMethods(false));
+    Register("HOVNewPrintPSResInfoInterface", "NewPrintPSResInfoClient",
+             "HOVNewPrintPSResInfoClientProc", Checked<&NewPrintPSResInfoClient>());
+    Define(kEPSClientSignature, EPSMethods());
+    Register("HOVNewEPSClientInterface", "NewEPSClient", "HOVNewEPSClientProcV5",
+             Checked<&NewEPSClient>());
+    Register("HOVNewOPIInterface", "NewOPIV4", "HOVNewOPIProcV4", Checked<&NewOPIV4>());
+    Register("HOVNewOPIInterface", "NewOPI", "HOVNewOPIProcV3", Checked<&NewOPIV3>());
+    Define(kIteratorClientSignature,
+           {{"GetTile", "HOVVirtualImageIteratorContainerGetTile", Checked<&IteratorGetTile>()},
+            {"GetTileImage", "HOVVirtualImageIteratorContainerGetTileImage",
+             Checked<&IteratorGetTileImage>()}});
+    Define(kTileEngineSignature,
+           {{"GetProducer", "HOVVirtualImageGetProducerProc", Checked<&TileNothing>()},
+            {"GetBuffer", "HOVVirtualImageTileGetBuffer", Checked<&TileNothing>()},
+            {"GetBounds", "HOVVirtualImageTileGetBounds", Checked<&TileNothing>()},
+            {"GetByteWidth", "HOVVirtualImageTileGetByteWidth", Checked<&TileNothing>()}});
+    Register("HOVNewVirtualImageInterface", "NewVirtualImageIterator",
+             "HOVNewVirtualImageIteratorProc", Checked<&NewVirtualImageIterator>());
+    Register("HOVNewVirtualImageInterface", "NewVirtualImageTile", "HOVNewVirtualImageTileProcV2",
+             Checked<&NewVirtualImageTile>());
+    Register("HOVNewVirtualImageInterface", "NewVirtualImageProducer",
+             "HOVNewVirtualImageProducerProcV3", Checked<&NewVirtualImageProducer>());
+    Register("KQLineErrorHandlerInterface", "NewKQLineErrorHandler", "KQLineErrorHandlerNewProc",
+             Checked<&NewKQLineErrorHandler>());
+    Register("KQLineErrorHandlerInterface", "Error", "KQLineErrorHandlerErrorProc",
+             Checked<&HandlerError>());
 }
 
 XUBContainer NewEngineTile() {

@@ -829,4 +829,208 @@ const PublishedProcedure kHOVCatalogue[] = {
 
 const std::size_t kHOVCatalogueCount = sizeof(kHOVCatalogue) / sizeof(kHOVCatalogue[0]);
 
+// --- container classes ---------------------------------------------------------------------
+// The methods of the graphics manager's and colour pipeline's container classes, by (method,
+// procedure) name, in the order of their class tables.
+
+const ClassMethod kHOVPortClass[] = {
+    {"GetPortType", "HOVPortGetPortTypeProc"},
+    {"GetXUBError", "HOVPortGetXUBErrorProc"},
+    {"SetXUBError", "HOVPortSetXUBErrorProc"},
+    {"PortOptions", "HOVPortOptionsProcV3"},
+    {"SetLinearizationFunction", "HOVPortSetLinearizationFunctionProc"},
+    {"IsSpotColorPlate", "HOVPortIsSpotColorPlateProc"},
+    {"IsSpotColorCs", "HOVPortIsSpotColorCsProc"},
+    {"SetTextGridSize", "HOVPortSetTextGridSizeProc"},
+    {"SetTransfer", "HOVPortSetTransferProc"},
+    {"SetFlat", "HOVPortSetFlatProc"},
+    {"SetSmoothness", "HOVPortSetSmoothnessProc"},
+    {"SetHalftone", "HOVPortSetHalftoneProc"},
+    {"SetColorConvertOptions", "HOVPortSetColorConvertOptionsProc"},
+    {"GetColorConvertOptions", "HOVPortGetColorConvertOptionsProc"},
+    {"SetRenderIntent", "HOVPortSetRenderIntentProc"},
+    {"SetOverPrintMode", "HOVPortSetOverPrintModeProc"},
+    {"SetUnderColorRemoval", "HOVPortSetUnderColorRemovalProc"},
+    {"SetBlackGeneration", "HOVPortSetBlackGenerationProc"},
+    {"NewPath", "HOVPortNewPathProc"},
+    {"MoveTo", "HOVPortMoveToProc"},
+    {"RMoveTo", "HOVPortRMoveToProc"},
+    {"LineTo", "HOVPortLineToProc"},
+    {"CurveTo", "HOVPortCurveToProc"},
+    {"CurveToV", "HOVPortCurveToVProc"},
+    {"ClosePath", "HOVPortClosePathProc"},
+    {"Rect", "HOVPortRectProc"},
+    {"Clip", "HOVPortClipProcV2"},
+    {"EOClip", "HOVPortEOClipProcV2"},
+    {"ClipPath", "HOVPortClipPathProc"},
+    {"SetAlpha", "HOVPortSetAlphaProc"},
+    {"SetAlphaServer", "HOVPortSetAlphaServerProcV4"},
+    {"RemoveAlphaServer", "HOVPortRemoveAlphaServerProc"},
+    {"StartTransparencyGroup", "HOVPortStartTransparencyGroupProcV2"},
+    {"EndTransparencyGroup", "HOVPortEndTransparencyGroupProcV2"},
+    {"SetOverPrint", "HOVPortSetOverPrintProc"},
+    {"SetBlendingMode", "HOVPortSetBlendingModeProc"},
+    {"GSave", "HOVPortGSaveProc"},
+    {"GRestore", "HOVPortGRestoreProc"},
+    {"Translate", "HOVPortTranslateProc"},
+    {"Scale", "HOVPortScaleProc"},
+    {"Concat", "HOVPortConcatProc"},
+    {"Rotate", "HOVPortRotateProc"},
+    {"SetLineWidth", "HOVPortSetLineWidthProc"},
+    {"SetLineDash", "HOVPortSetLineDashProc"},
+    {"SetLineCap", "HOVPortSetLineCapProc"},
+    {"SetLineJoin", "HOVPortSetLineJoinProc"},
+    {"SetMiterLimit", "HOVPortSetMiterLimitProc"},
+    {"SetStrokeAdjust", "HOVPortSetStrokeAdjustProc"},
+    {"SetColorServer", "HOVPortSetColorServerProcV4"},
+    {"Fill", "HOVPortFillProcV2"},
+    {"EOFill", "HOVPortEOFillProcV2"},
+    {"FillPath", "HOVPortFillPathProc"},
+    {"Stroke", "HOVPortStrokeProcV2"},
+    {"StrokePath", "HOVPortStrokePathProc"},
+    {"Image", "HOVPortImageProcV2"},
+    {"Show", "HOVPortShowProcV5"},
+    {"ShowNoList", "HOVPortShowNoListProcV5"},
+    {"TextClip", "HOVPortTextListClipProc"},
+    {"TextClipNoList", "HOVPortTextNoListClipProc"},
+    {"ShadingFill", "HOVPortShadingFillProcV2"},
+    {"Clone", "ZELDictionaryCloneProc"},
+    {"CopyEntries", "ZELDictionaryCopyEntriesProc"},
+    {"Get", "ZELDictionaryGetProc"},
+    {"Set", "ZELDictionarySetProc"},
+    {"BeginGroup", "HOVPortBeginGroupProc"},
+    {"EndGroup", "HOVPortEndGroupProc"},
+};
+const std::size_t kHOVPortClassCount = sizeof(kHOVPortClass) / sizeof(kHOVPortClass[0]);
+
+const ClassMethod kHOVGStatePortClass[] = {
+    {"IsGStatePort", "HOVGStatePortIsGStatePortProc"},
+    {"GetMatrix", "HOVGStatePortGetMatrixProc"},
+    {"GetTMLMatrix", "HOVGStatePortGetTMLMatrixProc"},
+    {"GetStrokeParams", "HOVGStatePortGetStrokeParamsProc"},
+    {"GetRenderIntent", "HOVPortGetRenderIntentProc"},
+    {"GetOverPrintMode", "HOVPortGetOverPrintModeProc"},
+    {"GetUnderColorRemoval", "HOVPortGetUnderColorRemovalProc"},
+    {"GetBlackGeneration", "HOVPortGetBlackGenerationProc"},
+    {"GetGStateColorOptions", "HOVPortGetGStateColorOptionsProc"},
+    {"CurrentGStateLevel", "HOVGStatePortCurrentGStateLevelProc"},
+    {"GetTransparencyGroupInfo", "HOVGStatePortGetTransparencyGroupInfoProc"},
+    {"GetAlpha", "HOVGStatePortGetAlphaProc"},
+    {"GetBlendingMode", "HOVGStatePortGetBlendingModeProc"},
+    {"GetOverPrint", "HOVGStatePortGetOverPrintProc"},
+    {"StrokePath", "HOVGStatePortStrokePathProc"},
+    {"SimplifyPath", "HOVGStatePortSimplifyPathProc"},
+    {"IteratePathSegs", "HOVGStatePortIteratePathSegsProc"},
+    {"SetMatrix", "HOVGStatePortSetMatrixProc"},
+    {"GetColorServer", "HOVGStatePortGetColorServerProcV3"},
+    {"GetAlphaServer", "HOVGStatePortGetAlphaServerProcV3"},
+    {"PSPassThrough", "HOVGStatePortPSPassThroughProcV2"},
+    {"AddComment", "HOVGStatePortAddCommentProc"},
+};
+const std::size_t kHOVGStatePortClassCount =
+    sizeof(kHOVGStatePortClass) / sizeof(kHOVGStatePortClass[0]);
+
+const ClassMethod kHOVGraphixPortClass[] = {
+    {"GetPortType", "HOVGraphixPortGetPortTypeProc"},
+    {"StartGroup", "HOVGraphixPortStartGroupProc"},
+    {"EndGroup", "HOVGraphixPortEndGroupProc"},
+    {"EndGroupGetImage", "HOVGraphixPortEndGroupGetImageProc"},
+    {"DrawGraphic", "HOVGraphixPortDrawGraphicProc"},
+    {"DrawArtworkIterator", "HOVGraphixPortDrawArtworkIteratorProc"},
+    {"SetColorConvertOptions", "HOVGraphixPortSetColorConvertOptionsProc"},
+    {"GetColorConvertOptions", "HOVGraphixPortGetColorConvertOptionsProc"},
+    {"SetVisibility", "HOVGraphixPortSetVisibilityProc"},
+    {"GetVisibility", "HOVGraphixPortGetVisibilityProc"},
+    {"IsMarkingPort", "HOVGraphixPortIsMarkingPortProc"},
+    {"StartDrawing", "HOVGraphixPortStartDrawingProcV3"},
+    {"StartDrawingArea", "HOVGraphixPortStartDrawingAreaProcV4"},
+    {"EndDrawing", "HOVGraphixPortEndDrawingProc"},
+    {"SetDrawingMatrix", "HOVGraphixPortSetDrawingMatrixProc"},
+    {"PortOptions", "HOVGraphixPortPortOptionsProc"},
+    {"GetDeviceBounds", "HOVGraphixPortGetDeviceBoundsProc"},
+    {"GetGroupDeviceBounds", "HOVGraphixPortGetGroupDeviceBoundsProc"},
+    {"Erase", "HOVGraphixPortEraseProc"},
+    {"GetChangedArea", "HOVGraphixPortGetChangedAreaProc"},
+    {"CullWithDirtyRects", "HOVGraphixPortCullWithDirtyRectsProc"},
+    {"SetGreekInfo", "HOVGraphixPortSetGreekInfoProc"},
+    {"GetGreekSize", "HOVGraphixPortGetGreekSizeProc"},
+    {"SetWireFrameInfo", "HOVGraphixPortSetWireFrameInfoProc"},
+    {"GetWireFrameMode", "HOVGraphixPortGetWireFrameModeProc"},
+    {"SetLinearizationGamma", "HOVGraphixPortSetLinearizationGammaProc"},
+    {"GetLinearizationGamma", "HOVGraphixPortGetLinearizationGammaProc"},
+    {"GetLayer", "HOVGraphixPortGetLayerProcV2"},
+    {"GetPortColorSpace", "HOVGraphixPortGetPortColorSpace"},
+    {"GetXUBError", "HOVGraphixPortGetXUBErrorProc"},
+    {"SetXUBError", "HOVGraphixPortSetXUBErrorProc"},
+    {"XORBlendMode", "HOVGraphixPortXORBlendModeProc"},
+};
+const std::size_t kHOVGraphixPortClassCount =
+    sizeof(kHOVGraphixPortClass) / sizeof(kHOVGraphixPortClass[0]);
+
+const ClassMethod kKQLineSegmentClass[] = {
+    {"Clone", "KQLineSegmentClone"},
+    {"SetNextSegment", "KQLineSegmentSetNextSegment"},
+    {"OverridesMethod", "KQLineSegmentOverridesMethod"},
+    {"GetNextSegmentForMethod", "KQLineSegmentGetNextSegmentForMethod"},
+    {"Initialize", "KQLineSegmentInitialize"},
+    {"GetOverPrint", "KQLineSegmentGetOverPrint"},
+    {"GetColorServer", "KQLineSegmentGetColorServer"},
+    {"GetAlphaServer", "KQLineSegmentGetAlphaServer"},
+};
+const std::size_t kKQLineSegmentClassCount =
+    sizeof(kKQLineSegmentClass) / sizeof(kKQLineSegmentClass[0]);
+
+const ClassMethod kKQColorConvSegmentClass[] = {
+    {"ConvertPaint", "KQColorConvSegmentConvertPaint"},
+    {"WillConvert", "KQColorConvSegmentWillConvert"},
+    {"WillConvertColorSpace", "KQColorConvSegmentWillConvertColorSpace"},
+    {"UsesHOVColorConversion", "KQColorConvSegmentUsesHOVColorConversion"},
+    {"ConvertColors", "KQColorConvSegmentConvertColors"},
+    {"ConvertOneColor", "KQColorConvSegmentConvertOneColor"},
+    {"GetCurrentOverPrint", "KQColorConvSegmentGetCurrentOverPrint"},
+    {"GetCurrentOverPrintMode", "KQColorConvSegmentGetCurrentOverPrintMode"},
+    {"CloneToNewCSPossible", "KQColorConvSegmentCloneToNewCSPossible"},
+    {"WillHandleAlphaChannels", "KQColorConvSegmentWillHandleAlphaChannels"},
+    {"ConvertPattern", "KQColorConvSegmentConvertPattern"},
+    {"ConvertEPSPaint", "KQColorConvSegmentConvertEPSPaint"},
+    {"ConvertComposite", "KQColorConvSegmentConvertComposite"},
+};
+const std::size_t kKQColorConvSegmentClassCount =
+    sizeof(kKQColorConvSegmentClass) / sizeof(kKQColorConvSegmentClass[0]);
+
+const ClassMethod kHOVPrintDeviceControllerClass[] = {
+    {"MakePSVMAvail", "HOVPrintDeviceControllerMakePSVMAvail"},
+    {"MakePSVMAvailV2", "HOVPrintDeviceControllerMakePSVMAvailV2"},
+    {"FindPSResource", "HOVPrintDeviceControllerFindPSResource"},
+    {"RegisterPSResource", "HOVPrintDeviceControllerRegisterPSResource"},
+    {"GetASCIIStream", "HOVPrintDeviceControllerGetASCIIStream"},
+    {"GetBinaryStream", "HOVPrintDeviceControllerGetBinaryStream"},
+    {"GetCanDoBinary", "HOVPrintDeviceControllerGetCanDoBinary"},
+    {"SetCanDoBinary", "HOVPrintDeviceControllerSetCanDoBinary"},
+    {"GetTTFontDownload", "HOVPrintDeviceControllerGetTTFontDownload"},
+    {"GetTTCIDFontAsType2", "HOVPrintDeviceControllerGetTTCIDFontAsType2"},
+    {"GetDownloadAsianFonts", "HOVPrintDeviceControllerGetDownloadAsianFonts"},
+    {"GetPSFontDownload", "HOVPrintDeviceControllerGetPSFontDownload"},
+    {"GetPSSupportLevel", "HOVPrintDeviceControllerGetPSSupportLevel"},
+    {"SetPSSupportLevel", "HOVPrintDeviceControllerSetPSSupportLevel"},
+    {"GetPSVersion", "HOVPrintDeviceControllerGetPSVersion"},
+    {"QueryPrinterRes", "HOVPrintDeviceControllerQueryPrinterResV2"},
+    {"FontResStatusChngV2", "HOVPrintDeviceControllerFontResStatusChngV2"},
+    {"GetProgress", "HOVPrintDeviceControllerGetProgress"},
+    {"AbortJob", "HOVPrintDeviceControllerAbortJob"},
+    {"GetFontSubstitutionPolicy", "HOVPrintDeviceControllerGetFontSubstitutionPolicy"},
+    {"EmitType3GlyphDesc", "HOVPrintDeviceControllerEmitType3GlyphDesc"},
+};
+const std::size_t kHOVPrintDeviceControllerClassCount =
+    sizeof(kHOVPrintDeviceControllerClass) / sizeof(kHOVPrintDeviceControllerClass[0]);
+
+const ClassMethod kHOVVirtualImageClass[] = {
+    {"GetProducer", "HOVVirtualImageGetProducerProc"},
+    {"GetBuffer", "HOVVirtualImageTileGetBuffer"},
+    {"GetBounds", "HOVVirtualImageTileGetBounds"},
+    {"GetByteWidth", "HOVVirtualImageTileGetByteWidth"},
+};
+const std::size_t kHOVVirtualImageClassCount =
+    sizeof(kHOVVirtualImageClass) / sizeof(kHOVVirtualImageClass[0]);
+
 } // namespace engines::detail

@@ -77,12 +77,20 @@ xub::XUBBool RegisterProcAddressProc(const char* suite, const char* method, cons
         return 0;
     }
     Lock lock(S().mutex);
+    if (S().held == 0) {
+        ++S().callsAfterRelease;
+        return 0;
+    }
     RegisterLocked(suite, method, procedure, address);
     return 1;
 }
 
 void ReportErrorProc(const char* text) {
     Lock lock(S().mutex);
+    if (S().held == 0) {
+        ++S().callsAfterRelease;
+        return;
+    }
     S().reported.emplace_back(text != nullptr ? text : "");
 }
 
@@ -232,6 +240,11 @@ std::vector<std::string> ReportedErrors() {
 void ClearReportedErrors() {
     Lock lock(S().mutex);
     S().reported.clear();
+}
+
+int CallsAfterRelease() {
+    Lock lock(S().mutex);
+    return S().callsAfterRelease;
 }
 
 void RaiseFatalError(const char* text) {

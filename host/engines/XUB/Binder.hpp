@@ -55,6 +55,9 @@ int ReleaseCalls();
 /// Texts the binder was asked to report through "XUBReportError".
 std::vector<std::string> ReportedErrors();
 void ClearReportedErrors();
+/// Bootstrap calls ("XUBReportError", "XUBRegisterProcAddress") that reached the binder while no
+/// client held it: a released binder would no longer be there to take them.
+int CallsAfterRelease();
 /// Makes the binder call the error callback of the current acquisition with `text`.
 void RaiseFatalError(const char* text);
 
@@ -96,6 +99,10 @@ xub::XUBContainer NewUnsignedContainer();
 const char* SignatureOf(xub::XUBContainer container);
 /// References held on a live container; -1 once it was destroyed.
 int ContainerReferences(xub::XUBContainer container);
+/// Adds or gives back one reference of a live container, as the container interface does but
+/// without counting the call (the engine stand-ins' own bookkeeping).
+void AddRefContainer(xub::XUBContainer container);
+void ReleaseContainer(xub::XUBContainer container);
 /// Containers created and not yet destroyed.
 int LiveContainers();
 /// While set for a container, "AddRef" refuses it (returns 0).

@@ -195,6 +195,20 @@ int ContainerReferences(xub::XUBContainer container) {
     return detail::IsLiveContainerLocked(container) ? container->state->references : -1;
 }
 
+void AddRefContainer(xub::XUBContainer container) {
+    Lock lock(S().mutex);
+    if (detail::IsLiveContainerLocked(container)) {
+        ++container->state->references;
+    }
+}
+
+void ReleaseContainer(xub::XUBContainer container) {
+    Lock lock(S().mutex);
+    if (detail::IsLiveContainerLocked(container) && --container->state->references <= 0) {
+        detail::DestroyContainerLocked(container);
+    }
+}
+
 int LiveContainers() {
     Lock lock(S().mutex);
     return static_cast<int>(S().containers.size());

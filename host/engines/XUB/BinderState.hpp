@@ -83,6 +83,7 @@ struct State {
     xub::XUBBlockSizeProc blockSize = nullptr;
     xub::XUBErrorCallback errorCallback = nullptr;
     std::vector<std::string> reported;
+    int callsAfterRelease = 0;
     std::vector<std::string> events;
 
     std::set<xub::XUBError> errors;

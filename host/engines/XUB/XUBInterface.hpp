@@ -6,11 +6,20 @@
 // and its clients (the graphics binding layer) are written against this header.
 
 #include <cstdint>
+#include <typeinfo>
 
 namespace xub {
 
 /// A procedure handed out by the binder; callers cast it to the signature of its interface.
 using XUBProc = void (*)();
+
+/// The procedure type of the call about to be made through a procedure table, per thread. A
+/// caller announces it right before each call it makes through a table entry, so that the
+/// stand-in engines can refuse (and report) a call through a type that is not the procedure's.
+extern thread_local const std::type_info* tAnnouncedCallType;
+inline void AnnounceCallType(const std::type_info& type) noexcept {
+    tAnnouncedCallType = &type;
+}
 
 /// Booleans cross the binder boundary as 32-bit 0 or 1.
 using XUBBool = std::int32_t;

@@ -34,11 +34,21 @@ bool UI_Button::UI_UserInput(const std::string& text, std::string& error) {
     if (!CheckUserInputAllowed(error)) {
         return false;
     }
-    if (text != "click" && text != "1") {
-        error = "a button takes \"click\"";
+    if (text == "click") {
+        return UI_UserClick();
+    }
+    if (!IsToggle()) {
+        error = "a push button takes \"click\"";
         return false;
     }
-    return UI_UserClick();
+    if (!IsOn(text) && !IsOff(text)) {
+        error = "a toggle button takes 0, 1 or \"click\"";
+        return false;
+    }
+    if (IsOn(text) != (GetValue() != 0.0)) {
+        return UI_UserClick();
+    }
+    return true;
 }
 
 bool UI_Button::UI_DoMouseEvent(const ui::UI_MouseEvent& event) {

@@ -271,7 +271,7 @@ bool UI_EditNumber::UI_UserInput(const std::string& text, std::string& error) {
     std::string number = drag ? text.substr(5) : text;
     double value = 0.0;
     if (!kvoui::controls::ParseUserNumber(number, value)) {
-        error = "\"" + number + "\" is not a number";
+        error = "\"" + number + "\" is not a number a parameter can hold";
         return false;
     }
     if (!CheckRange(value, error)) {

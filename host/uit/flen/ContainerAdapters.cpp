@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "kvoui/controls/UI_Button.hpp"
+#include "kvoui/controls/UI_StaticText.hpp"
 #include "kvoui/ui/UI_SubView.hpp"
 #include "uit/controls/UI_OutlineBoxWithLabel.hpp"
 #include "uit/flen/FlenAdapter.hpp"
@@ -57,6 +58,17 @@ public:
         if (!child.GetLayoutVisit().empty())
             child.GetLayoutVisit().item().visible = false;
         box_->SetHeaderNode(child.GetNode().get());
+    }
+    /// The name, else the text the header widget shows.
+    UTF16String GetCaption() const override {
+        const kvoui::ui::UI_Node* header = box_->GetHeaderNode();
+        if (!box_->GetLabel().empty() || !header)
+            return box_->GetLabel();
+        if (auto* text = dynamic_cast<const kvoui::controls::UI_StaticText*>(header))
+            return text->GetText();
+        if (auto* box = dynamic_cast<const kvoui::controls::UI_Checkbox*>(header))
+            return box->GetText();
+        return {};
     }
     velmor::item_attributes_t GetLayoutAttributes() const override {
         velmor::item_attributes_t a = FlenAdapter::GetLayoutAttributes();
@@ -117,6 +129,13 @@ public:
             value_ = any_regular_t(true);
     }
     kvoui::ui::UI_Node* GetChildParentNode() const override { return GetNode().get(); }
+    bool GetShowCondition(velmor::name_t& cell, any_regular_t& value) const override {
+        if (!cell_)
+            return false;
+        cell = cell_;
+        value = value_;
+        return true;
+    }
     void measure(velmor::extents_t&) override {}
     void Connect() override {
         Watch(cell_, [this](const any_regular_t& v) {
@@ -158,6 +177,14 @@ public:
         }
     }
     kvoui::ui::UI_Node* GetChildParentNode() const override { return node_.get(); }
+    std::vector<kvobraskflen::WidgetChoice> GetChoices() const override {
+        std::vector<kvobraskflen::WidgetChoice> choices;
+        if (cell_) {
+            for (const Tab& tab : tabs_)
+                choices.push_back({tab.button, "1", cell_, tab.value});
+        }
+        return choices;
+    }
     void measure(velmor::extents_t& result) override {
         std::int32_t width = 0;
         for (const Tab& tab : tabs_)

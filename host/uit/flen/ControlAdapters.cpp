@@ -40,6 +40,15 @@ void Leaf(velmor::extents_t& result, std::int32_t width, std::int32_t height = k
     result.vertical().length = height;
 }
 
+/// The choices of a two-state control bound to `cell`: "1" writes `on`, "0" writes `off`.
+std::vector<kvobraskflen::WidgetChoice> TwoStates(boost::intrusive_ptr<kvoui::ui::UI_Node> control,
+                                                  velmor::name_t cell, const any_regular_t& on,
+                                                  const any_regular_t& off) {
+    if (!cell)
+        return {};
+    return {{control, "1", cell, on}, {std::move(control), "0", cell, off}};
+}
+
 /// Reads the pictures a layout names by file name through the view holder's resource
 /// provider, the dark variant with "_D" before the extension (the normal picture when a file
 /// has no dark variant), and answers picture-supply messages with them.
@@ -165,6 +174,9 @@ public:
         off_ = Param("value_off") ? *Param("value_off") : any_regular_t(false);
         box_->NotifyWhenChanged(Handler([this] { Write(cell_, box_->IsChecked() ? on_ : off_); }));
     }
+    std::vector<kvobraskflen::WidgetChoice> GetChoices() const override {
+        return TwoStates(box_, cell_, on_, off_);
+    }
     void measure(velmor::extents_t& result) override {
         Leaf(result, 22 + TextWidth(box_->GetText()));
         result.vertical().guides.push_back(TextBaseline(kControlHeight));
@@ -192,6 +204,11 @@ public:
         cell_ = Cell("bind");
         value_ = Param("value") ? *Param("value") : any_regular_t(true);
         radio_->NotifyWhenChanged(Handler([this] { Write(cell_, value_); }));
+    }
+    std::vector<kvobraskflen::WidgetChoice> GetChoices() const override {
+        if (!cell_)
+            return {};
+        return {{radio_, "1", cell_, value_}};
     }
     void measure(velmor::extents_t& result) override {
         // A circle, its gap and the label; or the text with room on both sides of a button.
@@ -223,8 +240,8 @@ protected:
         : FlenAdapter(p, t), pictures_(std::move(pictures)) {}
 
     /// Makes the button, a picture button showing `image` when `picture` holds, and makes it the
-    /// adapter's node.
-    void MakeButton(bool picture, const std::string& image) {
+    /// adapter's node; a `toggle` holds the state its cell gives it.
+    void MakeButton(bool picture, const std::string& image, bool toggle) {
         if (picture) {
             picture_ = new kvoui::controls::UI_PictureButton;
             picture_->SetImageSupplyFunction(pictures_->Handler());
@@ -233,9 +250,12 @@ protected:
         } else {
             auto* text = new kvoui::controls::UI_TextButton;
             text->SetText(Label("name"));
+            // It springs back after each click: a toggle's state is its cell's, not a latch.
+            text->GetAppearance().springLoaded = true;
             textWidth_ = TextWidth(text->GetText());
             button_ = text;
         }
+        button_->SetToggle(toggle);
         button_->UI_SetTooltip(Label("alt"));
         SetNode(button_);
     }
@@ -278,8 +298,11 @@ public:
         off_ = Param("value_off") ? *Param("value_off") : any_regular_t(false);
         onImage_ = Text("on_image", Text("image"));
         offImage_ = Text("off_image", onImage_);
-        MakeButton(pictures || !onImage_.empty(), offImage_);
+        MakeButton(pictures || !onImage_.empty(), offImage_, true);
         button_->NotifyWhenChanged(Handler([this] { Write(cell_, pressed_ ? off_ : on_); }));
+    }
+    std::vector<kvobraskflen::WidgetChoice> GetChoices() const override {
+        return TwoStates(button_, cell_, on_, off_);
     }
     void measure(velmor::extents_t& result) override {
         MeasureButton(result, onImage_, 24, 4, 16, kControlHeight);
@@ -287,7 +310,8 @@ public:
     void Connect() override {
         Watch(cell_, [this](const any_regular_t& v) {
             pressed_ = SameValue(v, on_);
-            button_->SetDownState(pressed_);
+            // The value follows the state too, so that what the button reports is what it shows.
+            button_->SetValue(pressed_ ? 1.0 : 0.0);
             if (picture_)
                 picture_->SetImageName(pressed_ ? onImage_ : offImage_);
         });
@@ -314,7 +338,7 @@ public:
             hasValue_ = true;
         }
         image_ = Text("image");
-        MakeButton(!image_.empty(), image_);
+        MakeButton(!image_.empty(), image_, false);
         button_->NotifyWhenChanged(Handler([this] {
             if (!output_)
                 return;
@@ -366,6 +390,17 @@ public:
         }));
     }
     boost::intrusive_ptr<kvoui::ui::UI_Node> GetIdentifiedNode() const override { return popup_; }
+    std::vector<kvobraskflen::WidgetChoice> GetChoices() const override {
+        std::vector<kvobraskflen::WidgetChoice> choices;
+        if (cell_) {
+            for (std::size_t i = 0; i < values_.size(); ++i)
+                choices.push_back(
+                    {popup_,
+                     kvocore::utility::UTF16to8(popup_->GetItemText(static_cast<long long>(i))),
+                     cell_, values_[i]});
+        }
+        return choices;
+    }
     void measure(velmor::extents_t& result) override {
         const std::int32_t label = LabelWidth();
         Leaf(result, label + widest_ + 34, 22);
@@ -422,6 +457,9 @@ public:
         off_ = Param("value_off") ? *Param("value_off") : any_regular_t(false);
         triangle_->NotifyWhenChanged(
             Handler([this] { Write(cell_, triangle_->GetValue() != 0.0 ? on_ : off_); }));
+    }
+    std::vector<kvobraskflen::WidgetChoice> GetChoices() const override {
+        return TwoStates(triangle_, cell_, on_, off_);
     }
     void measure(velmor::extents_t& result) override {
         Leaf(result, 24 + TextWidth(triangle_->GetText()));

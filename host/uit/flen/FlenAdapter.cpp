@@ -1,5 +1,6 @@
 #include "uit/flen/FlenAdapter.hpp"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <stdexcept>
@@ -29,6 +30,20 @@ FlenAdapter::FlenAdapter(const velmor::dictionary_t& parameters,
 }
 
 FlenAdapter::~FlenAdapter() = default;
+
+std::vector<kvobraskflen::WidgetCell> FlenAdapter::GetBoundCells() const {
+    std::vector<kvobraskflen::WidgetCell> cells;
+    for (const auto& parameter : parameters_) {
+        if (parameter.second.is_type<velmor::name_t>() &&
+            Holder().HasCell(parameter.second.cast<velmor::name_t>()))
+            cells.push_back({parameter.first.c_str(), parameter.second.cast<velmor::name_t>()});
+    }
+    std::sort(cells.begin(), cells.end(), [](const auto& a, const auto& b) {
+        const bool aBind = a.parameter == "bind", bBind = b.parameter == "bind";
+        return aBind != bBind ? aBind : a.parameter < b.parameter;
+    });
+    return cells;
+}
 
 const velmor::any_regular_t* FlenAdapter::Param(const char* name) const {
     auto found = parameters_.find(velmor::name_t(name));

@@ -29,6 +29,9 @@ public:
 
     /// True for a widget that follows another in a row: a text there marks a column of a grid.
     bool FollowsInRow() const { return followsInRow_; }
+    /// Every parameter whose value names a cell of either sheet, "bind" first, the others by
+    /// parameter name.
+    std::vector<kvobraskflen::WidgetCell> GetBoundCells() const override;
 
 protected:
     // ---- Parameters ------------------------------------------------------------------------

@@ -111,8 +111,9 @@ GYTextListHandle GYTextListHandle::FromContainer(XUBContainer container) {
 
 GYTextListHandle GYTextListHandle::FromNewTextList(GYObject object) {
     GYTextListHandle handle;
-    // The factory's reference is the handle's: taking one more would keep the list alive
-    // after the handle is gone.
+    // Adopted rather than taken with a reference of its own: the factory's reference is the
+    // handle's, as for every factory result, and one more would keep the list alive after the
+    // handle is gone.
     handle.container_ = TXUBContainerRef<GYTextListKind>(GYNewTextList::NewTextList(object), true);
     if (!handle.container_) {
         ThrowInvalidContainer();

@@ -1,5 +1,7 @@
 #include "graphics_binding/HOV/CHOVPort.hpp"
 
+#include "graphics_binding/HOV/HOVFactories.hpp"
+#include "graphics_binding/HOV/HOVFlattening.hpp"
 #include "graphics_binding/XUB/ClassProcTableCache.hpp"
 #include "graphics_binding/XUB/LazyTerminate.hpp"
 #include "graphics_binding/XUB/XUBErrors.hpp"
@@ -75,6 +77,36 @@ CHOVDisplayListPort::CHOVDisplayListPort(xub::XUBContainer container) : CHOVPort
     displayListProcs = HOVDisplayListPortInterface::GetProcTable();
 }
 
+void CHOVDisplayListPort::Bind() {
+    CHOVPort::Bind();
+    displayListProcs = HOVDisplayListPortInterface::GetProcTable();
+}
+
+CHOVDisplayList CHOVDisplayListPort::GetDisplayList() const {
+    const std::size_t slot = XUB_T_MT_SLOT(HOVDisplayListPortInterface, "GetDisplayList");
+    if (displayListProcs == nullptr || displayListProcs[slot] == nullptr) {
+        ThrowMissingInterface();
+    }
+    xub::XUBContainer list = nullptr;
+    CallChecked<xub::XUBError (*)(xub::XUBContainer, xub::XUBContainer*)>(displayListProcs, slot,
+                                                                          get(), &list);
+    // The engine lends the port's own list: the wrapper takes a reference of its own.
+    return CHOVDisplayList(list);
+}
+
+XUBProc* PrintDeviceControllerClassTable(xub::XUBContainer container) {
+    return ClassProcTableCacheFindOrThrow(CHOVPrintDeviceControllerTerminate::List(), container,
+                                          &LoadCHOVPrintDeviceControllerProcs);
+}
+
+CHOVPrintDeviceController::CHOVPrintDeviceController(xub::XUBContainer container) : ref(container) {
+    procs = PrintDeviceControllerClassTable(ref.get());
+}
+
+void CHOVPrintDeviceController::Bind() {
+    procs = PrintDeviceControllerClassTable(ref.get());
+}
+
 CHOVGraphixPort::CHOVGraphixPort(xub::XUBContainer container, bool alreadyOwned)
     : ref(container, alreadyOwned) {
     if (!alreadyOwned && container == nullptr) {
@@ -87,21 +119,26 @@ void CHOVGraphixPort::Bind() {
     graphixProcs = GraphixPortClassTable(ref.get());
 }
 
-CHOVGraphixPort CHOVGraphixPort::NewCapturePort(void* object) {
+CHOVGraphixPort CHOVGraphixPort::NewCapturePort(xub::XUBContainer object) {
     CHOVGraphixPort result;
-    XUBProc* procs = HOVNewGraphixCapturePortInterface::GetProcTable();
-    if (procs == nullptr) {
+    if (HOVNewGraphixCapturePortInterface::GetProcTable() == nullptr) {
         return result;
     }
-    xub::XUBContainer port = nullptr;
-    using NewPort = xub::XUBError (*)(void*, xub::XUBContainer*);
-    xub::XUBError error = ProcAs<NewPort>(procs, 0)(object, &port);
-    if (error != nullptr) {
-        ThrowXUBError(error);
-    }
-    result.ref = CHOVPortRef(port, true);
+    // The one call of the capture-port factory, shared with `CHOVNewGraphixCapturePort`. The
+    // handle adopts the factory's reference, as every factory result is adopted.
+    result.ref = CHOVPortRef(CHOVNewGraphixCapturePort::NewPort(object), true);
     result.Bind();
     return result;
+}
+
+xub::XUBContainer CHOVGStatePort::NewOverCapturePort(xub::XUBContainer object, std::int32_t value) {
+    if (HOVNewGStateToGraphixPortInterface::GetProcTable() == nullptr) {
+        return nullptr;
+    }
+    CHOVGraphixPort capture = CHOVGraphixPort::NewCapturePort(object);
+    xub::XUBContainer port = CHOVNewGStateToGraphixPort::NewPort(capture.get(), value);
+    capture.ref.release();
+    return port;
 }
 
 CHOVFlatteningGStatePort::CHOVFlatteningGStatePort(xub::XUBContainer container)
@@ -119,6 +156,25 @@ CHOVFlatteningGStatePort CHOVFlatteningGStatePort::FromGStatePort(const CHOVGSta
         result.flatteningProcs = nullptr;
     }
     return result;
+}
+
+CHOVFlatteningGStatePort CHOVFlatteningGStatePort::NewFlatPort(const CHOVHandle& target,
+                                                               const CHOVHandle& manager,
+                                                               std::uintptr_t value) {
+    CHOVFlatteningGStatePort result;
+    xub::XUBContainer port = CHOVFlatteningPort::NewFlatPort(target, manager, value);
+    if (port == nullptr) {
+        return result;
+    }
+    // A factory result: the handle adopts its reference, then binds the three tables.
+    result.ref = CHOVPortRef(port, true);
+    result.Bind();
+    return result;
+}
+
+void CHOVFlatteningGStatePort::Bind() {
+    CHOVGStatePort::Bind();
+    flatteningProcs = HOVFlatteningPortInterface::GetProcTable();
 }
 
 CHOVFlatteningGStatePort FlatteningPortForCurrentTile(xub::XUBContainer manager,

@@ -9,6 +9,7 @@
 
 #include "graphics_binding/HOV/HOVContainerMethods.hpp"
 #include "graphics_binding/HOV/HOVInterfaces.hpp"
+#include "graphics_binding/HOV/HOVObjects.hpp"
 #include "graphics_binding/XUB/TXUBContainerRef.hpp"
 
 namespace XUB_T_MT {
@@ -48,6 +49,12 @@ public:
     /// A graphics-state port over the port's container when its `IsGStatePort` says so;
     /// otherwise an empty handle (the copied reference given back).
     static CHOVGStatePort FromPort(const CHOVPort& port);
+    /// A new graphics-state port over a new graphix capture port of `object`: the capture port
+    /// (see `CHOVGraphixPort::NewCapturePort`) is handed to the `NewPort` procedure of
+    /// "HOVNewGStateToGraphixPortInterface" with `value`, then given back. Returns the new
+    /// port with one reference for the caller, or null when that interface is missing. Error
+    /// results are thrown.
+    static xub::XUBContainer NewOverCapturePort(xub::XUBContainer object, std::int32_t value);
     void Bind();
     void Release() noexcept;
 
@@ -59,6 +66,13 @@ class CHOVDisplayListPort : public CHOVPort {
 public:
     CHOVDisplayListPort() noexcept = default;
     explicit CHOVDisplayListPort(xub::XUBContainer container);
+    /// Looks up the port table again and fetches the display-list-port table.
+    void Bind();
+
+    /// The port's display list, lent by the engine: a reference of the wrapper's own (none for
+    /// a null list), with the display-list table. An error result is thrown; a missing
+    /// display-list-port interface throws "Missing Interface".
+    CHOVDisplayList GetDisplayList() const;
 
     XUBProc* displayListProcs = nullptr;
 };
@@ -69,9 +83,10 @@ public:
     CHOVGraphixPort() noexcept = default;
     /// With `alreadyOwned` the handle takes over the caller's reference instead of taking one.
     CHOVGraphixPort(xub::XUBContainer container, bool alreadyOwned);
-    /// A new graphix capture port of `object` (the capture-port interface's `NewPort`); an
-    /// empty handle when the interface is missing.
-    static CHOVGraphixPort NewCapturePort(void* object);
+    /// A new graphix capture port of `object`: the capture-port interface's `NewPort`, called
+    /// like every factory procedure with the out-parameter first, (new port, object). The
+    /// factory's reference is adopted. An empty handle when the interface is missing.
+    static CHOVGraphixPort NewCapturePort(xub::XUBContainer object);
 
     xub::XUBContainer get() const noexcept { return ref.get(); }
     void Bind();
@@ -89,6 +104,12 @@ public:
     /// A flattening port over the port's container when it is a graphics-state port and the
     /// flattening interface's `IsFlatteningPort` says so; otherwise an empty handle.
     static CHOVFlatteningGStatePort FromGStatePort(const CHOVGStatePort& port);
+    /// A new flattening port (`CHOVFlatteningPort::NewFlatPort`); the factory's reference is
+    /// adopted. An empty handle when the flattening interface is missing.
+    static CHOVFlatteningGStatePort NewFlatPort(const CHOVHandle& target, const CHOVHandle& manager,
+                                                std::uintptr_t value);
+    /// Looks up the port tables again and fetches the flattening interface's table.
+    void Bind();
 
     XUBProc* flatteningProcs = nullptr;
 };
@@ -101,6 +122,22 @@ CHOVFlatteningGStatePort FlatteningPortForCurrentTile(xub::XUBContainer manager,
 /// each tile's flattening port, then `NextTile` until it reports no further tile. Error results
 /// are thrown.
 void ShowAllTiles(xub::XUBContainer manager, const XUBProc* managerProcs, xub::XUBContainer page);
+
+/// A print device controller: its container and the table of its class (21 procedures).
+class CHOVPrintDeviceController {
+public:
+    CHOVPrintDeviceController() noexcept = default;
+    /// Takes a reference of `container` and looks up its class table ("invalid container" when
+    /// either is refused).
+    explicit CHOVPrintDeviceController(xub::XUBContainer container);
+    xub::XUBContainer get() const noexcept { return ref.get(); }
+    /// Looks up the class table of the held container again.
+    void Bind();
+
+    CHOVPortRef ref;
+    XUBProc* procs = nullptr;
+};
+XUBProc* PrintDeviceControllerClassTable(xub::XUBContainer container);
 
 /// Entry indices used here.
 namespace port_procs {

@@ -3,6 +3,7 @@
 #include <cstring>
 
 #include "graphics_binding/HOV/HOVInterfaces.hpp"
+#include "graphics_binding/HOV/HOVObjects.hpp"
 #include "graphics_binding/XUB/LazyTerminate.hpp"
 
 namespace XUB_T_MT {
@@ -113,6 +114,15 @@ StripeCallbackRecord MakeStripeCallbackRecord() noexcept {
         std::memcpy(record.bytes + 24 + 8 * k, &entries[k - 1], sizeof(XUBProc));
     }
     return record;
+}
+
+void CHOVStrokeParameter::EnumerateStripes(CHOVStripeEnumeratorImpl* client) const {
+    const std::size_t slot = XUB_T_MT_SLOT(HOVStrokeParameterInterface, "EnumerateStripes");
+    if (procs == nullptr || procs[slot] == nullptr) {
+        ThrowMissingInterface();
+    }
+    const StripeCallbackRecord record = MakeStripeCallbackRecord();
+    ThrowIfXUBError(ProcAs<EnumerateStripesProc>(procs, slot)(get(), &record, client));
 }
 
 void EnumerateStripes(XUBContainer strokeParameters, CHOVStripeEnumeratorImpl* client) {

@@ -118,6 +118,11 @@ const XUBProc* HOVVirtualImageIteratorContainer::FindTable(XUBContainer containe
     return ClassProcTableCacheFindOrThrow(CHOVVirtualImageIteratorTerminate::List(), container,
                                           &LoadCHOVVirtualImageIteratorProcs);
 }
+const XUBProc* HOVVirtualImageProducerContainer::FindTable(XUBContainer container) {
+    // The producer's list shares the tile class's loader.
+    return ClassProcTableCacheFindOrThrow(CHOVVirtualImageProducerTerminate::List(), container,
+                                          &LoadCHOVVirtualImageTileProcs);
+}
 const XUBProc* HOVVirtualImageImageContainer::FindTable(XUBContainer) {
     return HOVImageInterface::GetProcTable();
 }

@@ -22,9 +22,15 @@ struct HOVVirtualImageIteratorContainer {
 struct HOVVirtualImageImageContainer {
     static const XUBProc* FindTable(xub::XUBContainer container);
 };
+/// Virtual images made by a producer: the tile class's table, kept in the producer's list.
+struct HOVVirtualImageProducerContainer {
+    static const XUBProc* FindTable(xub::XUBContainer container);
+};
 
 using CHOVVirtualImageTile = TXUBContainerBase<HOVVirtualImageTileContainer>;
 using CHOVVirtualImageImage = TXUBContainerBase<HOVVirtualImageImageContainer>;
+/// A virtual image with its table from the producer list (`Bind` looks it up again).
+using CHOVVirtualImageProducer = TXUBContainerBase<HOVVirtualImageProducerContainer>;
 /// Any other container a producer hands out.
 struct HOVVirtualImageObjectKind;
 using CHOVVirtualImageObject = TXUBContainerRef<HOVVirtualImageObjectKind>;

@@ -57,6 +57,15 @@ public:
     CHOVColorSpaceList() noexcept = default;
     /// A reference of `raw` when it is not null, then the table.
     explicit CHOVColorSpaceList(xub::XUBContainer raw) : THOVWrapper(raw, false) {}
+    /// Holds `raw` instead: a reference of its own ("invalid container" when refused; null
+    /// empties the list), the table from the interface's getter, the previous list given back.
+    CHOVColorSpaceList& operator=(xub::XUBContainer raw) {
+        CHOVColorSpaceList replacement(raw);
+        THOVWrapper::operator=(replacement);
+        return *this;
+    }
+    CHOVColorSpaceList(const CHOVColorSpaceList&) = default;
+    CHOVColorSpaceList& operator=(const CHOVColorSpaceList&) = default;
 };
 
 class CHOVNewColorSpaceList : public CHOVHandle {

@@ -1,5 +1,7 @@
 #include "graphics_binding/HOV/HOVFactories.hpp"
 
+#include "graphics_binding/HOV/CHOVPort.hpp"
+
 namespace XUB_T_MT {
 
 namespace {
@@ -114,9 +116,13 @@ C CHOVNewGStatePort::NewPort(const CHOVHandle& a) {
         XUB_T_MT_SLOT(HOVNewGStatePortInterface, "NewPort"), a.get());
 }
 
-C CHOVNewGStateToGraphixPort::NewPort(const CHOVHandle& a) {
-    return CallFactory<HOVNewGStateToGraphixPortInterface, C>(
-        XUB_T_MT_SLOT(HOVNewGStateToGraphixPortInterface, "NewPort"), a.get());
+C CHOVNewGStateToGraphixPort::NewPort(const CHOVHandle& graphix, std::int32_t value) {
+    return NewPort(graphix.get(), value);
+}
+
+C CHOVNewGStateToGraphixPort::NewPort(C graphix, std::int32_t value) {
+    return CallFactory<HOVNewGStateToGraphixPortInterface, C, std::int32_t>(
+        XUB_T_MT_SLOT(HOVNewGStateToGraphixPortInterface, "NewPort"), graphix, value);
 }
 
 C CHOVNewCompositor::NewWindow(std::uintptr_t a) {
@@ -134,9 +140,13 @@ C CHOVNewRenderOptions::NewRenderOptions() {
         XUB_T_MT_SLOT(HOVNewRenderOptionsInterface, "NewRenderOptions"));
 }
 
-C CHOVNewGraphixCapturePort::NewPort(const CHOVHandle& a) {
+C CHOVNewGraphixCapturePort::NewPort(const CHOVHandle& object) {
+    return NewPort(object.get());
+}
+
+C CHOVNewGraphixCapturePort::NewPort(C object) {
     return CallFactory<HOVNewGraphixCapturePortInterface, C>(
-        XUB_T_MT_SLOT(HOVNewGraphixCapturePortInterface, "NewPort"), a.get());
+        XUB_T_MT_SLOT(HOVNewGraphixCapturePortInterface, "NewPort"), object);
 }
 
 C CHOVNewGraphixRasterPort::NewPort(std::uintptr_t a) {
@@ -219,9 +229,14 @@ C CHOVNewPaint::NewLatticeShadingServer(std::uintptr_t a, std::uintptr_t b) {
         XUB_T_MT_SLOT(HOVNewPaintInterface, "NewLatticeShadingServer"), a, b);
 }
 
-C CHOVNewPaint::NewPatternServer(std::uintptr_t a, std::uintptr_t b) {
-    return CallFactory<HOVNewPaintInterface, U, U>(
-        XUB_T_MT_SLOT(HOVNewPaintInterface, "NewPatternServer"), a, b);
+C CHOVNewPaint::NewPatternServer(const CHOVHandle& displayList, std::uintptr_t b) {
+    return CallFactory<HOVNewPaintInterface, C, U>(
+        XUB_T_MT_SLOT(HOVNewPaintInterface, "NewPatternServer"), displayList.get(), b);
+}
+
+C CHOVNewPaint::NewPatternServer(const CHOVDisplayListPort& port, std::uintptr_t b) {
+    const CHOVDisplayList displayList = port.GetDisplayList();
+    return NewPatternServer(displayList, b);
 }
 
 C CHOVNewPaint::NewPatternGroupServer(std::uintptr_t a, std::uintptr_t b) {
@@ -229,9 +244,14 @@ C CHOVNewPaint::NewPatternGroupServer(std::uintptr_t a, std::uintptr_t b) {
         XUB_T_MT_SLOT(HOVNewPaintInterface, "NewPatternGroupServer"), a, b);
 }
 
-C CHOVNewPaint::NewSoftMaskServer(std::uintptr_t a, std::uintptr_t b) {
-    return CallFactory<HOVNewPaintInterface, U, U>(
-        XUB_T_MT_SLOT(HOVNewPaintInterface, "NewSoftMaskServer"), a, b);
+C CHOVNewPaint::NewSoftMaskServer(const CHOVHandle& displayList, std::uintptr_t b) {
+    return CallFactory<HOVNewPaintInterface, C, U>(
+        XUB_T_MT_SLOT(HOVNewPaintInterface, "NewSoftMaskServer"), displayList.get(), b);
+}
+
+C CHOVNewPaint::NewSoftMaskServer(const CHOVDisplayListPort& port, std::uintptr_t b) {
+    const CHOVDisplayList displayList = port.GetDisplayList();
+    return NewSoftMaskServer(displayList, b);
 }
 
 C CHOVNewPaint::NewSoftMaskGroupServer(std::uintptr_t a, std::uintptr_t b) {

@@ -10,6 +10,8 @@
 
 namespace XUB_T_MT {
 
+class CHOVDisplayListPort;
+
 class CHOVNewColorProfile : public CHOVHandle {
 public:
     using CHOVHandle::CHOVHandle;
@@ -66,7 +68,9 @@ public:
 class CHOVNewGStateToGraphixPort : public CHOVHandle {
 public:
     using CHOVHandle::CHOVHandle;
-    static xub::XUBContainer NewPort(const CHOVHandle& a);
+    /// A graphics-state port over the graphix port `graphix`; `value` is passed on.
+    static xub::XUBContainer NewPort(const CHOVHandle& graphix, std::int32_t value);
+    static xub::XUBContainer NewPort(xub::XUBContainer graphix, std::int32_t value);
 };
 
 class CHOVNewCompositor : public CHOVHandle {
@@ -85,7 +89,10 @@ public:
 class CHOVNewGraphixCapturePort : public CHOVHandle {
 public:
     using CHOVHandle::CHOVHandle;
-    static xub::XUBContainer NewPort(const CHOVHandle& a);
+    /// A new capture port of `object`: the procedure takes (new port out, object), the
+    /// out-parameter first like every factory procedure.
+    static xub::XUBContainer NewPort(const CHOVHandle& object);
+    static xub::XUBContainer NewPort(xub::XUBContainer object);
 };
 
 class CHOVNewGraphixRasterPort : public CHOVHandle {
@@ -137,9 +144,14 @@ public:
     static xub::XUBContainer NewFunctionShadingServer(std::uintptr_t a, std::uintptr_t b);
     static xub::XUBContainer NewMeshShadingServer(std::uintptr_t a, std::uintptr_t b);
     static xub::XUBContainer NewLatticeShadingServer(std::uintptr_t a, std::uintptr_t b);
-    static xub::XUBContainer NewPatternServer(std::uintptr_t a, std::uintptr_t b);
+    /// A pattern server over the display list `displayList`.
+    static xub::XUBContainer NewPatternServer(const CHOVHandle& displayList, std::uintptr_t b);
+    /// The same over the display list of a display-list port (read, then given back).
+    static xub::XUBContainer NewPatternServer(const CHOVDisplayListPort& port, std::uintptr_t b);
     static xub::XUBContainer NewPatternGroupServer(std::uintptr_t a, std::uintptr_t b);
-    static xub::XUBContainer NewSoftMaskServer(std::uintptr_t a, std::uintptr_t b);
+    /// A soft-mask server over the display list `displayList`.
+    static xub::XUBContainer NewSoftMaskServer(const CHOVHandle& displayList, std::uintptr_t b);
+    static xub::XUBContainer NewSoftMaskServer(const CHOVDisplayListPort& port, std::uintptr_t b);
     static xub::XUBContainer NewSoftMaskGroupServer(std::uintptr_t a, std::uintptr_t b);
     static xub::XUBContainer NewImageServer(std::uintptr_t a, std::uintptr_t b);
     static xub::XUBContainer NewGradientServer(std::uintptr_t a, std::uintptr_t b);

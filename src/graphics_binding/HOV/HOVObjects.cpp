@@ -34,7 +34,8 @@ C CHOVNewHalftone::NewHalftoneType16(U threshold, U value) {
 
 XUBProc* CHOVNewHalftoneList::sTable = nullptr;
 bool CHOVNewHalftoneList::Init() {
-    return FetchOnce(sTable, &HOVNewHalftoneListInterface::GetProcTable, "couldn't construct CHOVNewHalftoneList");
+    return FetchOnce(sTable, &HOVNewHalftoneListInterface::GetProcTable,
+                     "couldn't construct CHOVNewHalftoneList");
 }
 
 C CHOVNewHalftoneList::NewHalftoneList() {

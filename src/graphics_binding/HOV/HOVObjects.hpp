@@ -10,6 +10,8 @@
 
 namespace XUB_T_MT {
 
+class CHOVStripeEnumeratorImpl;
+
 // --- halftones -------------------------------------------------------------------------------
 
 class CHOVNewHalftone : public CHOVHandle {
@@ -107,6 +109,11 @@ public:
         : THOVWrapper(CHOVNewStrokeParameter::NewStrokeStripesAndParameters(stripes, width, cap,
                                                                             join, miter),
                       true) {}
+
+    /// Enumerates the stripes into `client` through the wrapper's table (its `EnumerateStripes`
+    /// with the stripe callback record); an error result is thrown, a wrapper built without
+    /// the table throws "Missing Interface".
+    void EnumerateStripes(CHOVStripeEnumeratorImpl* client) const;
 };
 
 // --- virtual images ------------------------------------------------------------------------------
@@ -135,6 +142,11 @@ class CHOVPaint : public THOVWrapper<HOVPaintInterface> {
 public:
     CHOVPaint() noexcept = default;
     explicit CHOVPaint(xub::XUBContainer raw) : THOVWrapper(raw, false) {}
+};
+class CHOVFunction : public THOVWrapper<HOVFunctionInterface> {
+public:
+    CHOVFunction() noexcept = default;
+    explicit CHOVFunction(xub::XUBContainer raw) : THOVWrapper(raw, false) {}
 };
 class CHOVDisplayList : public THOVWrapper<HOVDisplayListInterface> {
 public:

@@ -48,7 +48,8 @@ CKQLineSegment CreateSegment(std::size_t slot, P... args) {
 
 XUBProc* CKQLineUtils::sTable = nullptr;
 bool CKQLineUtils::Init() {
-    return FetchOnce(sTable, &KQLineUtilsInterface::GetProcTable, "Couldn't initialize CKQLineUtils interface");
+    return FetchOnce(sTable, &KQLineUtilsInterface::GetProcTable,
+                     "Couldn't initialize CKQLineUtils interface");
 }
 
 CKQLineMgr::CKQLineMgr(xub::XUBContainer container, bool adopt)
@@ -62,10 +63,13 @@ CKQLineMgr CKQLineUtils::GetPipelineMgr(const CHOVPort& port) {
     XUBProc* table = UtilsTable();
     XUBContainer manager =
         ProcAs<XUBContainer (*)(XUBContainer)>(table, idx::GetPipelineMgr)(port.get());
+    // The port lends its manager: the handle takes a reference of its own.
     if (manager != nullptr) {
         return CKQLineMgr(manager, false);
     }
-    // No manager yet: a new one, whose creation reference the handle takes over.
+    // No manager yet: a new one. It is adopted rather than taken with a reference of its own,
+    // as every factory result is: it carries the caller's reference, and a second one would
+    // keep the manager alive after the handle is gone.
     XUBProc* mgrProcs = KQLineMgrInterface::GetProcTable();
     if (mgrProcs == nullptr || mgrProcs[idx::kNewMgr] == nullptr) {
         ThrowMissingInterface();
@@ -92,6 +96,9 @@ THOVWrapper<HOVImageInterface> CKQLineUtils::ResampleImage(const KQObject& image
         }
         ThrowXUBError(error);
     }
+    // The resampled image is a new object carrying the caller's reference: adopted rather than
+    // taken with a reference of its own (which would keep it alive after the wrapper is gone),
+    // as every factory result is. A null image gives an empty wrapper.
     return THOVWrapper<HOVImageInterface>(out, true);
 }
 

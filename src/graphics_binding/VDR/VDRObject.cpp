@@ -256,7 +256,19 @@ void Remove(const CVDRDict& dict, const char* key) {
     DictProc<DictRemoveProc>(VDRDictInterface::Slot::Remove)(dict.container(), atom.get());
 }
 
-std::uint32_t Count(const CVDRDict& dict) {
+namespace {
+
+/// The iterator procedure in `slot`; a missing one raises instead of calling address zero.
+template <class Sig>
+Sig IteratorProc(std::size_t slot) {
+    XUBProc* table = VDRDictIteratorClassTable();
+    if (table == nullptr || table[slot] == nullptr) {
+        ThrowMissingInterface();
+    }
+    return ProcAs<Sig>(table, slot);
+}
+
+XUBContainer NewIterator(const CVDRDict& dict) {
     XUBProc* table = VDRDictIteratorClassTable();
     XUBContainer raw = nullptr;
     if (table != nullptr && table[VDRDictIteratorInterface::Slot::NewVDRDictIterator] != nullptr) {
@@ -266,24 +278,36 @@ std::uint32_t Count(const CVDRDict& dict) {
     if (raw == nullptr) {
         ThrowInvalidContainer();
     }
-    // The factory's reference is the handle's: taking another one would keep every iterator
-    // alive after the count.
-    TXUBContainerRef<VDRObjectKind> iterator(raw, true);
-    auto step = [&](std::size_t slot) {
-        if (table[slot] == nullptr) {
-            ThrowMissingInterface();
-        }
-        return table[slot];
-    };
-    auto begin = reinterpret_cast<IteratorStepProc>(step(VDRDictIteratorInterface::Slot::Begin));
-    auto next = reinterpret_cast<IteratorStepProc>(step(VDRDictIteratorInterface::Slot::Next));
-    auto isDone =
-        reinterpret_cast<IteratorIsDoneProc>(step(VDRDictIteratorInterface::Slot::IsDone));
+    return raw;
+}
+
+} // namespace
+
+// The new iterator is adopted rather than taken with a reference of its own: the factory's
+// reference is the handle's, as for every factory result, and another one would keep every
+// iterator alive after it is done.
+CVDRDictIterator::CVDRDictIterator(const CVDRDict& dict) : container_(NewIterator(dict), true) {}
+
+void CVDRDictIterator::Begin() const {
+    IteratorProc<IteratorStepProc>(VDRDictIteratorInterface::Slot::Begin)(container_.get());
+}
+
+void CVDRDictIterator::Next() const {
+    IteratorProc<IteratorStepProc>(VDRDictIteratorInterface::Slot::Next)(container_.get());
+}
+
+bool CVDRDictIterator::IsDone() const {
+    return IteratorProc<IteratorIsDoneProc>(VDRDictIteratorInterface::Slot::IsDone)(
+               container_.get()) != 0;
+}
+
+std::uint32_t Count(const CVDRDict& dict) {
+    const CVDRDictIterator iterator(dict);
     std::uint32_t count = 0;
-    begin(iterator.get());
-    while (isDone(iterator.get()) == 0) {
+    iterator.Begin();
+    while (!iterator.IsDone()) {
         ++count;
-        next(iterator.get());
+        iterator.Next();
     }
     return count;
 }

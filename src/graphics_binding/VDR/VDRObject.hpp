@@ -7,6 +7,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <type_traits>
 
 #include "graphics_binding/XUB/TXUBContainerRef.hpp"
 #include "graphics_binding/VDR/VDRException.hpp"
@@ -117,18 +118,65 @@ void Get(const CVDRDict& dict, CVDRObject& result, xub::XUBStringAtom key, bool 
 void Get(const CVDRDict& dict, CVDRObject& result, const char* key, bool noThrow);
 void Get(const CVDRDict& dict, CVDRObject& result, xub::XUBStringAtom key);
 void Get(const CVDRDict& dict, CVDRObject& result, const char* key);
-/// Typed lookups: `Get` with the caller's flag, then the downcast with the same flag.
-template <class T>
-void GetTyped(const CVDRDict& dict, T& result, const char* key, bool noThrow) {
-    CVDRObject value;
-    Get(dict, value, key, noThrow);
-    Downcast(result, value, noThrow);
-}
-
 /// The value at a key path; a missing one raises `VDRException` (with the text of a failed
 /// subscript), or with `noThrow` gives an empty handle.
 void DeepGet(const CVDRDict& dict, CVDRObject& result, xub::XUBStringAtom keyPath, bool noThrow);
 void DeepGet(const CVDRDict& dict, CVDRObject& result, const char* keyPath, bool noThrow);
+
+/// The seven typed handles.
+template <class T>
+concept TypedVDRHandle = std::is_same_v<T, CVDRNumber> || std::is_same_v<T, CVDRString> ||
+    std::is_same_v<T, CVDRBinData> || std::is_same_v<T, CVDRRawPointer> ||
+    std::is_same_v<T, CVDRXUBObjRef> || std::is_same_v<T, CVDRArray> || std::is_same_v<T, CVDRDict>;
+
+/// Typed lookups, by key atom or key text: `Get` (or `DeepGet`) into a temporary with the
+/// caller's flag, then the downcast to `T` with the same flag; the temporary is released.
+template <TypedVDRHandle T>
+void Get(const CVDRDict& dict, T& result, xub::XUBStringAtom key, bool noThrow) {
+    CVDRObject value;
+    Get(dict, value, key, noThrow);
+    Downcast(result, value, noThrow);
+}
+template <TypedVDRHandle T>
+void Get(const CVDRDict& dict, T& result, const char* key, bool noThrow) {
+    CVDRObject value;
+    Get(dict, value, key, noThrow);
+    Downcast(result, value, noThrow);
+}
+template <TypedVDRHandle T>
+void DeepGet(const CVDRDict& dict, T& result, xub::XUBStringAtom keyPath, bool noThrow) {
+    CVDRObject value;
+    DeepGet(dict, value, keyPath, noThrow);
+    Downcast(result, value, noThrow);
+}
+template <TypedVDRHandle T>
+void DeepGet(const CVDRDict& dict, T& result, const char* keyPath, bool noThrow) {
+    CVDRObject value;
+    DeepGet(dict, value, keyPath, noThrow);
+    Downcast(result, value, noThrow);
+}
+/// The text-key typed `Get` under its earlier name.
+template <TypedVDRHandle T>
+void GetTyped(const CVDRDict& dict, T& result, const char* key, bool noThrow) {
+    Get(dict, result, key, noThrow);
+}
+
+/// An iterator over a dictionary's entries: the iterator's container only.
+class CVDRDictIterator {
+public:
+    /// A new iterator of `dict` through `VDRDictIteratorInterface`; "invalid container" when the
+    /// interface gives none. The factory's reference is the handle's.
+    explicit CVDRDictIterator(const CVDRDict& dict);
+    xub::XUBContainer container() const noexcept { return container_.get(); }
+
+    void Begin() const;
+    void Next() const;
+    /// Whether the iterator is past the last entry.
+    bool IsDone() const;
+
+private:
+    TXUBContainerRef<VDRObjectKind> container_;
+};
 
 bool HasKeyPath(const CVDRDict& dict, xub::XUBStringAtom keyPath);
 bool HasKeyPath(const CVDRDict& dict, const char* keyPath);

@@ -6,6 +6,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <typeinfo>
 
 #include "engines/XUB/XUBInterface.hpp"
 
@@ -92,10 +93,19 @@ void CheckProcTable(GlobalProcTable<N>& table, InterfaceLoader loader) {
     CheckProcTable(table.procs, table.validCount, loader);
 }
 
-/// The entry of a table as a procedure of signature `Sig` (null stays null).
+/// The entry of a table as a procedure of signature `Sig` (null stays null), for a call made
+/// right away: the type is announced to the binder's side (`xub::AnnounceCallType`).
 template <class Sig>
 Sig ProcAs(const XUBProc* table, std::size_t index) {
+    xub::AnnounceCallType(typeid(Sig));
     return reinterpret_cast<Sig>(table[index]);
+}
+
+/// A procedure address as signature `Sig`, announced the same way.
+template <class Sig>
+Sig ProcAs(XUBProc procedure) {
+    xub::AnnounceCallType(typeid(Sig));
+    return reinterpret_cast<Sig>(procedure);
 }
 
 } // namespace XUB_T_MT

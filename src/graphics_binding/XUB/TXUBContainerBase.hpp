@@ -6,6 +6,7 @@
 // its class, where an engine's New procedure makes the container around a client object of this
 // library.
 
+#include <cstdint>
 #include <utility>
 
 #include "engines/XUB/XUBInterface.hpp"
@@ -48,6 +49,20 @@ public:
         }
     }
 
+    /// The adopting form: takes over the caller's reference of `raw` without `AddRef`, then the
+    /// kind's table (a missing one gives the reference back and throws "invalid container").
+    struct AdoptReference {};
+    TXUBContainerBase(xub::XUBContainer raw, AdoptReference) {
+        container = raw;
+        try {
+            procedures = X::FindTable(raw);
+        } catch (...) {
+            binder::ContainerRelease(raw);
+            container = nullptr;
+            throw;
+        }
+    }
+
     TXUBContainerBase(const TXUBContainerBase& other) : XUBContainerBaseGeneric() {
         container = CopyReference(other.container);
         procedures = other.procedures;
@@ -70,6 +85,10 @@ public:
     xub::XUBContainer Container() const noexcept { return container; }
     const XUBProc* Procedures() const noexcept { return procedures; }
     explicit operator bool() const noexcept { return container != nullptr; }
+
+    /// Looks up the kind's table of the held container again ("invalid container" when there is
+    /// none).
+    void Bind() { procedures = X::FindTable(container); }
 
     /// Holds `raw` (a reference of its own) instead of the present container; the table stays.
     void AssignContainer(xub::XUBContainer raw) {
@@ -120,6 +139,15 @@ private:
         }
         return raw;
     }
+};
+
+/// A record of two 32-bit values followed by a proxy: made empty, copied with a reference of the
+/// proxy's own, destroyed with its release (the proxy's rules).
+template <class Proxy>
+struct TXUBProxyRecord {
+    std::uint32_t first = 0;
+    std::uint32_t second = 0;
+    Proxy proxy;
 };
 
 /// Throws a non-null error result of a procedure.

@@ -151,6 +151,12 @@ xub::XUBLookupProc XUBAcquire(std::uintptr_t word1, std::uintptr_t word2,
 void XUBRelease() {
     XUBClientTerminate();
     PointReleaseProcsAtNothing();
+    // The bootstrap procedures and the counter belong to the binder being released: forgotten,
+    // a late report or registration does nothing and the tables reload on their next use.
+    for (xub::XUBProc& p : gClient.bootstrap) {
+        p = nullptr;
+    }
+    gClient.unregisterCountAddr = nullptr;
     gClient.acquisitionNumber = engines::XUBOrdinal4();
 }
 

@@ -56,8 +56,9 @@ xub::XUBLookupProc XUBAcquire(std::uintptr_t word1, std::uintptr_t word2,
 xub::XUBLookupProc XUBAcquire(std::uintptr_t word1, std::uintptr_t word2,
                               xub::XUBErrorCallback error);
 
-/// Terminates the client, points the release-type procedures at do-nothing procedures and
-/// releases the binder.
+/// Terminates the client, points the release-type procedures at do-nothing procedures, forgets
+/// the bootstrap procedures and the counter address (a later `ReportXUBError` or
+/// `XUBRegisterProcs` does nothing) and releases the binder.
 void XUBRelease();
 
 /// Starts the client over a lookup procedure; true when started (or already started).

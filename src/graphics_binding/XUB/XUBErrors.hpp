@@ -75,7 +75,8 @@ public:
 [[noreturn]] void ThrowXUBError(xub::XUBError error);
 /// A binder error for `e` with one reference for the caller.
 xub::XUBError ToXUBError(const std::exception& e);
-/// Hands `text` to the binder's error reporting, when the client found it.
+/// Hands `text` to the binder's error reporting while the client holds it; nothing before the
+/// first start and after release.
 void ReportXUBError(const char* text) noexcept;
 
 /// Throws a `CXUBError` made with `NewError`(message, component, id, word1, word2).

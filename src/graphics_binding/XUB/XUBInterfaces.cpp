@@ -5,14 +5,23 @@
 namespace XUB_T_MT {
 namespace {
 
-// Release-type procedures that do nothing: in place before the first start and after release,
-// so that holders destroyed at unload never call into the binder.
-std::uintptr_t NothingOneArgument(void*) {
-    return 0;
+// Release-type procedures that do nothing, one of each entry's own type: in place before the
+// first start and after release, so that holders destroyed at unload never call into the binder.
+template <class R, class... A>
+R Nothing(A...) {
+    return R();
 }
 
+template <class Sig>
+struct NothingOf;
+template <class R, class... A>
+struct NothingOf<R (*)(A...)> {
+    static XUBProc Get() { return reinterpret_cast<XUBProc>(&Nothing<R, A...>); }
+};
+
+template <class Sig>
 XUBProc Nothing() {
-    return reinterpret_cast<XUBProc>(&NothingOneArgument);
+    return NothingOf<Sig>::Get();
 }
 
 constexpr NamePair kCachePairs[] = {
@@ -144,9 +153,11 @@ constexpr NamePair kProgressPairs[] = {
 // The tables. At load the error interface's "AddRef" and "Release" and the container's
 // "Release" point at do-nothing procedures; everything else is null.
 GlobalProcTable<24> gCacheProcs{};
-GlobalProcTable<8> gErrorProcs{{nullptr, nullptr, Nothing(), Nothing()}, 0};
+GlobalProcTable<8> gErrorProcs{
+    {nullptr, nullptr, Nothing<xub::XUBErrorAddRefProc>(), Nothing<xub::XUBErrorReleaseProc>()}, 0};
 GlobalProcTable<4> gMemoryProcs{};
-GlobalProcTable<16> gContainerProcs{{nullptr, nullptr, nullptr, nullptr, Nothing()}, 0};
+GlobalProcTable<16> gContainerProcs{
+    {nullptr, nullptr, nullptr, nullptr, Nothing<xub::XUBReleaseContainerProc>()}, 0};
 GlobalProcTable<6> gSharedBuffProcs{};
 GlobalProcTable<4> gStringProcs{};
 GlobalProcTable<6> gStreamFactoryProcs{};
@@ -198,12 +209,17 @@ XUB_T_MT_DEFINE_CHECK(XUBSharedBuffInterface, gSharedBuffProcs)
 #undef XUB_T_MT_DEFINE_CHECK
 
 void PointReleaseProcsAtNothing() {
-    gContainerProcs.procs[container_procs::Release] = Nothing();
-    gErrorProcs.procs[error_procs::AddRef] = Nothing();
-    gErrorProcs.procs[error_procs::Release] = Nothing();
-    gStringProcs.procs[string_procs::DeleteStringAtom] = Nothing();
-    gSharedBuffProcs.procs[sharedbuff_procs::Release] = Nothing();
-    gMemoryProcs.procs[memory_procs::Free] = Nothing();
+    gContainerProcs.procs[container_procs::Release] = Nothing<xub::XUBReleaseContainerProc>();
+    gErrorProcs.procs[error_procs::AddRef] = Nothing<xub::XUBErrorAddRefProc>();
+    gErrorProcs.procs[error_procs::Release] = Nothing<xub::XUBErrorReleaseProc>();
+    gStringProcs.procs[string_procs::DeleteStringAtom] = Nothing<xub::XUBDeleteStringAtomProc>();
+    gSharedBuffProcs.procs[sharedbuff_procs::Release] = Nothing<xub::XUBSharedBuffReleaseProc>();
+    gMemoryProcs.procs[memory_procs::Free] = Nothing<xub::XUBMemFreeProc>();
+    // The filter, progress and cache-ID holders give their references back through these
+    // entries whenever they hold one; once the binder is released its objects went with it.
+    gFilterProcs.procs[filter_procs::Release] = Nothing<xub::XUBFilterReleaseProc>();
+    gProgressProcs.procs[progress_procs::Release] = Nothing<xub::XUBProgressReleaseProc>();
+    gCacheProcs.procs[cache_procs::Release] = Nothing<xub::XUBCacheReleaseProc>();
 }
 
 XUBProc* XUBGetMemoryProcs() {

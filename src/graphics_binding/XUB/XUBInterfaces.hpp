@@ -134,7 +134,8 @@ enum : std::size_t { NewNullProgress = 0, NewClientProgress, AddRef, Release, Up
 }
 
 /// Points the release-type entries (container "Release", error "AddRef" and "Release", string
-/// "DeleteStringAtom", shared buffer "Release", memory "Free") at procedures that do nothing.
+/// "DeleteStringAtom", shared buffer "Release", memory "Free", and the "Release" of filters,
+/// progress objects and cache IDs) at procedures that do nothing.
 void PointReleaseProcsAtNothing();
 
 /// Accessors of the binder client's tables (addresses only, nothing revalidated).

@@ -107,8 +107,9 @@ xub::XUBStream AdoptedMemoryStream() {
 } // namespace
 
 CXUBPositionableStream::CXUBPositionableStream() : CXUBPositionableStream(AdoptedMemoryStream()) {
-    // The delegated constructor added a reference of its own; the factory's is given back so
-    // that the holder owns exactly one.
+    // The new stream is adopted, as every factory result is: the delegated constructor added a
+    // reference of its own, and the factory's is given back so that the holder owns exactly
+    // one (keeping both would keep the stream alive after the holder is gone).
     binder::ContainerRelease(ref.get());
 }
 
@@ -319,16 +320,25 @@ CXUBFilter::CXUBFilter(xub::XUBFilter handle) : filter(handle) {
     }
 }
 
+namespace {
+
+/// Gives a holder's reference back through the release entry of a binder table, whenever the
+/// holder has one: also after the client was terminated, since the binder that made the object
+/// takes calls until it is released. The entry is used as it stands, without revalidation (at
+/// unload the binder's count may be gone); after the binder was released it does nothing, as
+/// the object went with the binder.
+template <class Sig, class Handle>
+void ReleaseThrough(XUBProc* table, std::size_t slot, Handle handle) {
+    if (handle != nullptr && table[slot] != nullptr) {
+        ProcAs<Sig>(table, slot)(handle);
+    }
+}
+
+} // namespace
+
 CXUBFilter::~CXUBFilter() {
-    if (filter == nullptr) {
-        return;
-    }
-    // Straight through the table: at unload the binder may be gone and its table stale.
-    auto release =
-        ProcAs<xub::XUBFilterReleaseProc>(XUBFilterInterface::Table(), filter_procs::Release);
-    if (release != nullptr && XUBClient().lookup != nullptr) {
-        release(filter);
-    }
+    ReleaseThrough<xub::XUBFilterReleaseProc>(XUBFilterInterface::Table(), filter_procs::Release,
+                                              filter);
 }
 
 CXUBFilter CXUBFilter::Target() const {
@@ -370,11 +380,8 @@ CXUBProgress::CXUBProgress(xub::XUBProgress handle, bool adopt) : progress(handl
 }
 
 CXUBProgress::~CXUBProgress() {
-    auto release =
-        ProcAs<xub::XUBProgressReleaseProc>(XUBProgressInterface::Table(), progress_procs::Release);
-    if (release != nullptr && XUBClient().lookup != nullptr) {
-        release(progress);
-    }
+    ReleaseThrough<xub::XUBProgressReleaseProc>(XUBProgressInterface::Table(),
+                                                progress_procs::Release, progress);
 }
 
 bool CXUBProgress::Update() const {
@@ -428,13 +435,7 @@ CXUBCacheID::CXUBCacheID(xub::XUBCacheID i, std::uintptr_t w, bool noPurge) : id
 }
 
 CXUBCacheID::~CXUBCacheID() {
-    // Without a client the binder may be gone: the reference is then left to it.
-    if (id != nullptr && XUBClient().lookup != nullptr) {
-        if (auto release = ProcAs<xub::XUBCacheReleaseProc>(XUBCacheInterface::Table(),
-                                                            cache_procs::Release)) {
-            release(id);
-        }
-    }
+    ReleaseThrough<xub::XUBCacheReleaseProc>(XUBCacheInterface::Table(), cache_procs::Release, id);
 }
 
 } // namespace XUB_T_MT

@@ -6,9 +6,13 @@
 
 #include <gtest/gtest.h>
 
+#include "engines/HOV/HOVObjectKinds.hpp"
+#include "engines/TypedProcedure.hpp"
 #include "engines/XUB/Binder.hpp"
 #include "graphics_binding/HOV/HOVInterfaces.hpp"
+#include "graphics_binding/HOV/HOVObjects.hpp"
 #include "graphics_binding/HOV/client_containers_fixture.hpp"
+#include "graphics_binding/HOV/hov_fixture.hpp"
 
 namespace {
 
@@ -142,6 +146,45 @@ TEST_F(StripeEnumeration, EnumerateStripesHandsTheRecordAndClientToTheEngine) {
         EXPECT_STREQ(e.what(), "stroke refused");
     }
     binder::UnregisterInterface("HOVStrokeParameterInterface");
+}
+
+using StrokeOnTheEngine = gfx_test::HOVStarted;
+
+// The member form calls through the stroke parameters' own table, with their container.
+TEST_F(StrokeOnTheEngine, StrokeParametersEnumerateTheirStripesThroughTheirTable) {
+    const int live = binder::LiveContainers();
+    Stripes client;
+    {
+        XUB_T_MT::CHOVStrokeParameter stroke(1.0, 0, 0, 4.0);
+        ASSERT_TRUE(stroke);
+        stroke.EnumerateStripes(&client);
+        const auto call = engines::LastEngineCall("HOVStrokeParameterInterface.EnumerateStripes");
+        ASSERT_EQ(call.words.size(), 3u);
+        EXPECT_EQ(call.words[0], reinterpret_cast<std::uintptr_t>(stroke.get()));
+        EXPECT_EQ(call.words[2], reinterpret_cast<std::uintptr_t>(&client));
+
+        const XUB_T_MT::CHOVStrokeParameter noTable;
+        try {
+            noTable.EnumerateStripes(&client);
+            ADD_FAILURE() << "no exception";
+        } catch (const CXUBError& e) {
+            EXPECT_STREQ(e.what(), "Missing Interface");
+        }
+    }
+    EXPECT_EQ(binder::LiveContainers(), live);
+}
+
+// A port answers the constant-dictionary procedures: the adopting proxy takes over the caller's
+// reference.
+TEST_F(StrokeOnTheEngine, ConstantDictionaryProxyAdoptsTheCallersReference) {
+    xub::XUBContainer port = engines::NewObject(engines::detail::kHOVPortObject);
+    {
+        XUB_T_MT::CConstZELDictionary dictionary(port,
+                                                 XUB_T_MT::CConstZELDictionary::AdoptReference{});
+        EXPECT_NE(dictionary.Procedures(), nullptr);
+        EXPECT_EQ(binder::ContainerReferences(port), 1);
+    }
+    EXPECT_EQ(binder::ContainerReferences(port), -1);
 }
 
 } // namespace

@@ -5,8 +5,12 @@
 
 #include <gtest/gtest.h>
 
+#include "engines/HOV/HOVObjectKinds.hpp"
+#include "engines/TypedProcedure.hpp"
 #include "engines/XUB/Binder.hpp"
 #include "graphics_binding/HOV/client_containers_fixture.hpp"
+#include "graphics_binding/HOV/hov_fixture.hpp"
+#include "graphics_binding/XUB/LazyTerminate.hpp"
 
 namespace {
 
@@ -143,6 +147,26 @@ TEST_F(VirtualImage, NewIteratorGivesTheClientToTheEngineOrDestroysItOnce) {
     }
     EXPECT_EQ(none, nullptr);
     EXPECT_EQ(destroyed, 1);
+}
+
+using VirtualImageOnTheEngine = gfx_test::HOVStarted;
+
+// A producer's virtual image is bound through the producer list with the tile class's loader.
+TEST_F(VirtualImageOnTheEngine, ProducerImagesBindThroughTheProducerList) {
+    xub::XUBContainer image = engines::NewObject(engines::detail::kHOVVirtualImageObject);
+    {
+        XUB_T_MT::CHOVVirtualImageProducer proxy(image);
+        const XUB_T_MT::XUBProc* table = proxy.Procedures();
+        ASSERT_NE(table, nullptr);
+        EXPECT_NE(XUB_T_MT::CHOVVirtualImageProducerTerminate::List().head, nullptr);
+        proxy.Bind();
+        EXPECT_EQ(proxy.Procedures(), table);
+        EXPECT_EQ(binder::ContainerReferences(image), 2);
+    }
+    XUB_T_MT::binder::ContainerRelease(image);
+    xub::XUBContainer other = engines::NewObject(engines::detail::kHOVObject);
+    EXPECT_THROW(XUB_T_MT::CHOVVirtualImageProducer{other}, XUB_T_MT::CXUBError);
+    XUB_T_MT::binder::ContainerRelease(other);
 }
 
 } // namespace

@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+#include "engines/HOV/HOVObjectKinds.hpp"
+#include "engines/TypedProcedure.hpp"
 #include "engines/XUB/Binder.hpp"
 #include "graphics_binding/HOV/hov_fixture.hpp"
 
@@ -14,334 +16,318 @@ namespace {
 
 namespace gb = XUB_T_MT;
 namespace binder = engines::binder;
-using gfx_test::gCall;
-using gfx_test::gCallCount;
 using gfx_test::Word;
 using C = xub::XUBContainer;
 using E = xub::XUBError;
 using U = std::uintptr_t;
 using W = std::vector<std::uint64_t>;
 
-C gOut = nullptr;
-
-/// An engine factory procedure of any parameter list: records them, hands out `gOut`.
-template <class... P>
-E FakeFactory(C* out, P... p) {
-    gfx_test::Record("factory", p...);
-    *out = gOut;
-    return nullptr;
-}
-
 struct Case {
     const char* interfaceName;
     const char* method;
-    xub::XUBProc fake;
     std::function<C(const gb::CHOVHandle&)> call;
     std::function<W(const gb::CHOVHandle&)> words;
 };
 
-template <class... P>
-xub::XUBProc FakeOf() {
-    return reinterpret_cast<xub::XUBProc>(&FakeFactory<P...>);
-}
-
 const std::vector<Case>& Cases() {
     static const std::vector<Case> cases = {
-        {"HOVNewColorProfileInterface", "NewRGBProfile", FakeOf<U>(),
+        {"HOVNewColorProfileInterface", "NewRGBProfile",
          [](const gb::CHOVHandle& h) { return gb::CHOVNewColorProfile::NewRGBProfile(21); },
          [](const gb::CHOVHandle& h) { return W{21}; }},
-        {"HOVNewColorProfileInterface", "NewGrayProfile", FakeOf<U>(),
+        {"HOVNewColorProfileInterface", "NewGrayProfile",
          [](const gb::CHOVHandle& h) { return gb::CHOVNewColorProfile::NewGrayProfile(21); },
          [](const gb::CHOVHandle& h) { return W{21}; }},
-        {"HOVNewColorProfileInterface", "NewCMYKProfile", FakeOf<U>(),
+        {"HOVNewColorProfileInterface", "NewCMYKProfile",
          [](const gb::CHOVHandle& h) { return gb::CHOVNewColorProfile::NewCMYKProfile(21); },
          [](const gb::CHOVHandle& h) { return W{21}; }},
-        {"HOVNewColorProfileInterface", "NewLabProfile", FakeOf<U>(),
+        {"HOVNewColorProfileInterface", "NewLabProfile",
          [](const gb::CHOVHandle& h) { return gb::CHOVNewColorProfile::NewLabProfile(21); },
          [](const gb::CHOVHandle& h) { return W{21}; }},
-        {"HOVNewColorProfileInterface", "NewICCProfileFromData", FakeOf<U, U>(),
+        {"HOVNewColorProfileInterface", "NewICCProfileFromData",
          [](const gb::CHOVHandle& h) {
              return gb::CHOVNewColorProfile::NewICCProfileFromData(21, 22);
          },
          [](const gb::CHOVHandle& h) {
              return W{21, 22};
          }},
-        {"HOVNewColorProfileInterface", "NewICCProfileV2", FakeOf<C>(),
+        {"HOVNewColorProfileInterface", "NewICCProfileV2",
          [](const gb::CHOVHandle& h) { return gb::CHOVNewColorProfile::NewICCProfileV2(h); },
          [](const gb::CHOVHandle& h) { return W{Word(h.get())}; }},
-        {"HOVNewColorProfileInterface", "NewProfileSequence", FakeOf<U, U>(),
+        {"HOVNewColorProfileInterface", "NewProfileSequence",
          [](const gb::CHOVHandle& h) {
              return gb::CHOVNewColorProfile::NewProfileSequence(21, 22);
          },
          [](const gb::CHOVHandle& h) {
              return W{21, 22};
          }},
-        {"HOVNewColorProfileInterface", "NewProfileSequenceTransform", FakeOf<U, U, std::int32_t>(),
+        {"HOVNewColorProfileInterface", "NewProfileSequenceTransform",
          [](const gb::CHOVHandle& h) {
              return gb::CHOVNewColorProfile::NewProfileSequenceTransform(21, 22, -33);
          },
          [](const gb::CHOVHandle& h) {
              return W{21, 22, static_cast<std::uint64_t>(-33)};
          }},
-        {"HOVNewColorConvertInfoInterface", "NewColorConvertInfo", FakeOf<C, C, U>(),
+        {"HOVNewColorConvertInfoInterface", "NewColorConvertInfo",
          [](const gb::CHOVHandle& h) {
              return gb::CHOVNewColorConvertInfo::NewColorConvertInfo(h, h, 23);
          },
          [](const gb::CHOVHandle& h) {
              return W{Word(h.get()), Word(h.get()), 23};
          }},
-        {"HOVNewDataSourceInterface", "NewSampleFunctionDataSource", FakeOf<U, U>(),
+        {"HOVNewDataSourceInterface", "NewSampleFunctionDataSource",
          [](const gb::CHOVHandle& h) {
              return gb::CHOVNewDataSource::NewSampleFunctionDataSource(21, 22);
          },
          [](const gb::CHOVHandle& h) {
              return W{21, 22};
          }},
-        {"HOVNewDataSourceInterface", "NewStreamMeshDataSource", FakeOf<C, U>(),
+        {"HOVNewDataSourceInterface", "NewStreamMeshDataSource",
          [](const gb::CHOVHandle& h) {
              return gb::CHOVNewDataSource::NewStreamMeshDataSource(h, 22);
          },
          [](const gb::CHOVHandle& h) {
              return W{Word(h.get()), 22};
          }},
-        {"HOVNewDataSourceInterface", "NewFloatStreamMeshDataSource", FakeOf<C, U>(),
+        {"HOVNewDataSourceInterface", "NewFloatStreamMeshDataSource",
          [](const gb::CHOVHandle& h) {
              return gb::CHOVNewDataSource::NewFloatStreamMeshDataSource(h, 22);
          },
          [](const gb::CHOVHandle& h) {
              return W{Word(h.get()), 22};
          }},
-        {"HOVNewDataSourceInterface", "NewFloatArrayMeshDataSource", FakeOf<U, U>(),
+        {"HOVNewDataSourceInterface", "NewFloatArrayMeshDataSource",
          [](const gb::CHOVHandle& h) {
              return gb::CHOVNewDataSource::NewFloatArrayMeshDataSource(21, 22);
          },
          [](const gb::CHOVHandle& h) {
              return W{21, 22};
          }},
-        {"HOVNewDataSourceInterface", "NewBitArrayMeshDataSource", FakeOf<U, U>(),
+        {"HOVNewDataSourceInterface", "NewBitArrayMeshDataSource",
          [](const gb::CHOVHandle& h) {
              return gb::CHOVNewDataSource::NewBitArrayMeshDataSource(21, 22);
          },
          [](const gb::CHOVHandle& h) {
              return W{21, 22};
          }},
-        {"HOVNewFunctionInterface", "NewSampledFunction", FakeOf<U, U>(),
+        {"HOVNewFunctionInterface", "NewSampledFunction",
          [](const gb::CHOVHandle& h) { return gb::CHOVNewFunction::NewSampledFunction(21, 22); },
          [](const gb::CHOVHandle& h) {
              return W{21, 22};
          }},
-        {"HOVNewFunctionInterface", "NewInterpFunction", FakeOf<U, U>(),
+        {"HOVNewFunctionInterface", "NewInterpFunction",
          [](const gb::CHOVHandle& h) { return gb::CHOVNewFunction::NewInterpFunction(21, 22); },
          [](const gb::CHOVHandle& h) {
              return W{21, 22};
          }},
-        {"HOVNewFunctionInterface", "NewStitchFunction", FakeOf<U, U>(),
+        {"HOVNewFunctionInterface", "NewStitchFunction",
          [](const gb::CHOVHandle& h) { return gb::CHOVNewFunction::NewStitchFunction(21, 22); },
          [](const gb::CHOVHandle& h) {
              return W{21, 22};
          }},
-        {"HOVNewFunctionInterface", "NewPCFunction", FakeOf<U, U>(),
+        {"HOVNewFunctionInterface", "NewPCFunction",
          [](const gb::CHOVHandle& h) { return gb::CHOVNewFunction::NewPCFunction(21, 22); },
          [](const gb::CHOVHandle& h) {
              return W{21, 22};
          }},
-        {"HOVNewFunctionInterface", "NewPolynomialFunction", FakeOf<U, U>(),
+        {"HOVNewFunctionInterface", "NewPolynomialFunction",
          [](const gb::CHOVHandle& h) { return gb::CHOVNewFunction::NewPolynomialFunction(21, 22); },
          [](const gb::CHOVHandle& h) {
              return W{21, 22};
          }},
-        {"HOVNewFunctionListInterface", "NewFunctionList", FakeOf<>(),
+        {"HOVNewFunctionListInterface", "NewFunctionList",
          [](const gb::CHOVHandle& h) { return gb::CHOVNewFunctionList::NewFunctionList(); },
          [](const gb::CHOVHandle& h) { return W{}; }},
-        {"HOVNewGStatePortInterface", "NewPort", FakeOf<C>(),
+        {"HOVNewGStatePortInterface", "NewPort",
          [](const gb::CHOVHandle& h) { return gb::CHOVNewGStatePort::NewPort(h); },
          [](const gb::CHOVHandle& h) { return W{Word(h.get())}; }},
-        {"HOVNewGStateToGraphixPortInterface", "NewPort", FakeOf<C>(),
-         [](const gb::CHOVHandle& h) { return gb::CHOVNewGStateToGraphixPort::NewPort(h); },
-         [](const gb::CHOVHandle& h) { return W{Word(h.get())}; }},
-        {"HOVNewCompositorInterface", "NewWindow", FakeOf<U>(),
+        {"HOVNewGStateToGraphixPortInterface", "NewPort",
+         [](const gb::CHOVHandle& h) { return gb::CHOVNewGStateToGraphixPort::NewPort(h, -5); },
+         [](const gb::CHOVHandle& h) {
+             return W{Word(h.get()), static_cast<std::uint64_t>(-5)};
+         }},
+        {"HOVNewCompositorInterface", "NewWindow",
          [](const gb::CHOVHandle& h) { return gb::CHOVNewCompositor::NewWindow(21); },
          [](const gb::CHOVHandle& h) { return W{21}; }},
-        {"HOVNewCompositorInterface", "NewBounds", FakeOf<U>(),
+        {"HOVNewCompositorInterface", "NewBounds",
          [](const gb::CHOVHandle& h) { return gb::CHOVNewCompositor::NewBounds(21); },
          [](const gb::CHOVHandle& h) { return W{21}; }},
-        {"HOVNewRenderOptionsInterface", "NewRenderOptions", FakeOf<>(),
+        {"HOVNewRenderOptionsInterface", "NewRenderOptions",
          [](const gb::CHOVHandle& h) { return gb::CHOVNewRenderOptions::NewRenderOptions(); },
          [](const gb::CHOVHandle& h) { return W{}; }},
-        {"HOVNewGraphixCapturePortInterface", "NewPort", FakeOf<C>(),
+        {"HOVNewGraphixCapturePortInterface", "NewPort",
          [](const gb::CHOVHandle& h) { return gb::CHOVNewGraphixCapturePort::NewPort(h); },
          [](const gb::CHOVHandle& h) { return W{Word(h.get())}; }},
-        {"HOVNewGraphixRasterPortInterface", "NewPort", FakeOf<U>(),
+        {"HOVNewGraphixRasterPortInterface", "NewPort",
          [](const gb::CHOVHandle& h) { return gb::CHOVNewGraphixRasterPort::NewPort(21); },
          [](const gb::CHOVHandle& h) { return W{21}; }},
-        {"HOVNewGraphixRasterPortInterface", "NewWndPort", FakeOf<U>(),
+        {"HOVNewGraphixRasterPortInterface", "NewWndPort",
          [](const gb::CHOVHandle& h) { return gb::CHOVNewGraphixRasterPort::NewWndPort(21); },
          [](const gb::CHOVHandle& h) { return W{21}; }},
-        {"HOVNewGraphixToGStatePortInterface", "NewPort", FakeOf<C>(),
+        {"HOVNewGraphixToGStatePortInterface", "NewPort",
          [](const gb::CHOVHandle& h) { return gb::CHOVNewGraphixToGStatePort::NewPort(h); },
          [](const gb::CHOVHandle& h) { return W{Word(h.get())}; }},
-        {"HOVNewGraphixResourcePortInterface", "NewPort", FakeOf<C>(),
+        {"HOVNewGraphixResourcePortInterface", "NewPort",
          [](const gb::CHOVHandle& h) { return gb::CHOVNewGraphixResourcePort::NewPort(h); },
          [](const gb::CHOVHandle& h) { return W{Word(h.get())}; }},
-        {"HOVNewImageInterface", "NewAlloc", FakeOf<U, U>(),
+        {"HOVNewImageInterface", "NewAlloc",
          [](const gb::CHOVHandle& h) { return gb::CHOVNewImage::NewAlloc(21, 22); },
          [](const gb::CHOVHandle& h) {
              return W{21, 22};
          }},
-        {"HOVNewImageInterface", "NewImage", FakeOf<U, U>(),
+        {"HOVNewImageInterface", "NewImage",
          [](const gb::CHOVHandle& h) { return gb::CHOVNewImage::NewImage(21, 22); },
          [](const gb::CHOVHandle& h) {
              return W{21, 22};
          }},
-        {"HOVNewImageInterface", "NewImageProducer", FakeOf<C>(),
+        {"HOVNewImageInterface", "NewImageProducer",
          [](const gb::CHOVHandle& h) { return gb::CHOVNewImage::NewImageProducer(h); },
          [](const gb::CHOVHandle& h) { return W{Word(h.get())}; }},
-        {"HOVNewImageInterface", "NewDDB", FakeOf<U, U>(),
+        {"HOVNewImageInterface", "NewDDB",
          [](const gb::CHOVHandle& h) { return gb::CHOVNewImage::NewDDB(21, 22); },
          [](const gb::CHOVHandle& h) {
              return W{21, 22};
          }},
-        {"HOVNewImageListInterface", "NewImageList", FakeOf<>(),
+        {"HOVNewImageListInterface", "NewImageList",
          [](const gb::CHOVHandle& h) { return gb::CHOVNewImageList::NewImageList(); },
          [](const gb::CHOVHandle& h) { return W{}; }},
-        {"HOVNewChangedAreaInterface", "NewChangedArea", FakeOf<>(),
+        {"HOVNewChangedAreaInterface", "NewChangedArea",
          [](const gb::CHOVHandle& h) { return gb::CHOVNewChangedArea::NewChangedArea(); },
          [](const gb::CHOVHandle& h) { return W{}; }},
-        {"HOVNewPaintInterface", "NewConstantServer", FakeOf<U, U>(),
+        {"HOVNewPaintInterface", "NewConstantServer",
          [](const gb::CHOVHandle& h) { return gb::CHOVNewPaint::NewConstantServer(21, 22); },
          [](const gb::CHOVHandle& h) {
              return W{21, 22};
          }},
-        {"HOVNewPaintInterface", "NewAxialShadingServer", FakeOf<U, U>(),
+        {"HOVNewPaintInterface", "NewAxialShadingServer",
          [](const gb::CHOVHandle& h) { return gb::CHOVNewPaint::NewAxialShadingServer(21, 22); },
          [](const gb::CHOVHandle& h) {
              return W{21, 22};
          }},
-        {"HOVNewPaintInterface", "NewRadialShadingServer", FakeOf<U, U>(),
+        {"HOVNewPaintInterface", "NewRadialShadingServer",
          [](const gb::CHOVHandle& h) { return gb::CHOVNewPaint::NewRadialShadingServer(21, 22); },
          [](const gb::CHOVHandle& h) {
              return W{21, 22};
          }},
-        {"HOVNewPaintInterface", "NewFunctionShadingServer", FakeOf<U, U>(),
+        {"HOVNewPaintInterface", "NewFunctionShadingServer",
          [](const gb::CHOVHandle& h) { return gb::CHOVNewPaint::NewFunctionShadingServer(21, 22); },
          [](const gb::CHOVHandle& h) {
              return W{21, 22};
          }},
-        {"HOVNewPaintInterface", "NewMeshShadingServer", FakeOf<U, U>(),
+        {"HOVNewPaintInterface", "NewMeshShadingServer",
          [](const gb::CHOVHandle& h) { return gb::CHOVNewPaint::NewMeshShadingServer(21, 22); },
          [](const gb::CHOVHandle& h) {
              return W{21, 22};
          }},
-        {"HOVNewPaintInterface", "NewLatticeShadingServer", FakeOf<U, U>(),
+        {"HOVNewPaintInterface", "NewLatticeShadingServer",
          [](const gb::CHOVHandle& h) { return gb::CHOVNewPaint::NewLatticeShadingServer(21, 22); },
          [](const gb::CHOVHandle& h) {
              return W{21, 22};
          }},
-        {"HOVNewPaintInterface", "NewPatternServer", FakeOf<U, U>(),
-         [](const gb::CHOVHandle& h) { return gb::CHOVNewPaint::NewPatternServer(21, 22); },
+        {"HOVNewPaintInterface", "NewPatternServer",
+         [](const gb::CHOVHandle& h) { return gb::CHOVNewPaint::NewPatternServer(h, 22); },
          [](const gb::CHOVHandle& h) {
-             return W{21, 22};
+             return W{Word(h.get()), 22};
          }},
-        {"HOVNewPaintInterface", "NewPatternGroupServer", FakeOf<U, U>(),
+        {"HOVNewPaintInterface", "NewPatternGroupServer",
          [](const gb::CHOVHandle& h) { return gb::CHOVNewPaint::NewPatternGroupServer(21, 22); },
          [](const gb::CHOVHandle& h) {
              return W{21, 22};
          }},
-        {"HOVNewPaintInterface", "NewSoftMaskServer", FakeOf<U, U>(),
-         [](const gb::CHOVHandle& h) { return gb::CHOVNewPaint::NewSoftMaskServer(21, 22); },
+        {"HOVNewPaintInterface", "NewSoftMaskServer",
+         [](const gb::CHOVHandle& h) { return gb::CHOVNewPaint::NewSoftMaskServer(h, 22); },
          [](const gb::CHOVHandle& h) {
-             return W{21, 22};
+             return W{Word(h.get()), 22};
          }},
-        {"HOVNewPaintInterface", "NewSoftMaskGroupServer", FakeOf<U, U>(),
+        {"HOVNewPaintInterface", "NewSoftMaskGroupServer",
          [](const gb::CHOVHandle& h) { return gb::CHOVNewPaint::NewSoftMaskGroupServer(21, 22); },
          [](const gb::CHOVHandle& h) {
              return W{21, 22};
          }},
-        {"HOVNewPaintInterface", "NewImageServer", FakeOf<U, U>(),
+        {"HOVNewPaintInterface", "NewImageServer",
          [](const gb::CHOVHandle& h) { return gb::CHOVNewPaint::NewImageServer(21, 22); },
          [](const gb::CHOVHandle& h) {
              return W{21, 22};
          }},
-        {"HOVNewPaintInterface", "NewGradientServer", FakeOf<U, U>(),
+        {"HOVNewPaintInterface", "NewGradientServer",
          [](const gb::CHOVHandle& h) { return gb::CHOVNewPaint::NewGradientServer(21, 22); },
          [](const gb::CHOVHandle& h) {
              return W{21, 22};
          }},
-        {"HOVNewPaintInterface", "NewCompositeServer", FakeOf<U, U>(),
+        {"HOVNewPaintInterface", "NewCompositeServer",
          [](const gb::CHOVHandle& h) { return gb::CHOVNewPaint::NewCompositeServer(21, 22); },
          [](const gb::CHOVHandle& h) {
              return W{21, 22};
          }},
-        {"HOVNewPaintInterface", "NewCompositeServer2", FakeOf<U, U>(),
+        {"HOVNewPaintInterface", "NewCompositeServer2",
          [](const gb::CHOVHandle& h) { return gb::CHOVNewPaint::NewCompositeServer2(21, 22); },
          [](const gb::CHOVHandle& h) {
              return W{21, 22};
          }},
-        {"HOVNewPaintInterface", "NewEPSServer", FakeOf<U, U>(),
+        {"HOVNewPaintInterface", "NewEPSServer",
          [](const gb::CHOVHandle& h) { return gb::CHOVNewPaint::NewEPSServer(21, 22); },
          [](const gb::CHOVHandle& h) {
              return W{21, 22};
          }},
-        {"HOVNewPaintInterface", "NewEPSServer2", FakeOf<U, U>(),
+        {"HOVNewPaintInterface", "NewEPSServer2",
          [](const gb::CHOVHandle& h) { return gb::CHOVNewPaint::NewEPSServer2(21, 22); },
          [](const gb::CHOVHandle& h) {
              return W{21, 22};
          }},
-        {"HOVNewPaintInterface", "NewEPSServer3", FakeOf<U, U>(),
+        {"HOVNewPaintInterface", "NewEPSServer3",
          [](const gb::CHOVHandle& h) { return gb::CHOVNewPaint::NewEPSServer3(21, 22); },
          [](const gb::CHOVHandle& h) {
              return W{21, 22};
          }},
-        {"HOVNewPaintListInterface", "NewPaintList", FakeOf<>(),
+        {"HOVNewPaintListInterface", "NewPaintList",
          [](const gb::CHOVHandle& h) { return gb::CHOVNewPaintList::NewPaintList(); },
          [](const gb::CHOVHandle& h) { return W{}; }},
-        {"HOVNewDictionaryInterface", "NewDictionary", FakeOf<>(),
+        {"HOVNewDictionaryInterface", "NewDictionary",
          [](const gb::CHOVHandle& h) { return gb::CHOVNewDictionary::NewDictionary(); },
          [](const gb::CHOVHandle& h) { return W{}; }},
-        {"HOVNewRasterPortInterface", "NewImagePort", FakeOf<U, U>(),
+        {"HOVNewRasterPortInterface", "NewImagePort",
          [](const gb::CHOVHandle& h) { return gb::CHOVNewRasterPort::NewImagePort(21, 22); },
          [](const gb::CHOVHandle& h) {
              return W{21, 22};
          }},
-        {"HOVNewRasterPortInterface", "NewWindowPort", FakeOf<U, U>(),
+        {"HOVNewRasterPortInterface", "NewWindowPort",
          [](const gb::CHOVHandle& h) { return gb::CHOVNewRasterPort::NewWindowPort(21, 22); },
          [](const gb::CHOVHandle& h) {
              return W{21, 22};
          }},
-        {"HOVNewRasterPortInterface", "NewBitmapPort", FakeOf<U, U>(),
+        {"HOVNewRasterPortInterface", "NewBitmapPort",
          [](const gb::CHOVHandle& h) { return gb::CHOVNewRasterPort::NewBitmapPort(21, 22); },
          [](const gb::CHOVHandle& h) {
              return W{21, 22};
          }},
-        {"HOVNewRasterPortInterface", "NewCompositePort", FakeOf<U, U>(),
+        {"HOVNewRasterPortInterface", "NewCompositePort",
          [](const gb::CHOVHandle& h) { return gb::CHOVNewRasterPort::NewCompositePort(21, 22); },
          [](const gb::CHOVHandle& h) {
              return W{21, 22};
          }},
-        {"HOVNewResourcePortInterface", "NewPort", FakeOf<C>(),
+        {"HOVNewResourcePortInterface", "NewPort",
          [](const gb::CHOVHandle& h) { return gb::CHOVNewResourcePort::NewPort(h); },
          [](const gb::CHOVHandle& h) { return W{Word(h.get())}; }},
-        {"HOVNewOPIInterface", "NewOPIV4", FakeOf<U, U>(),
+        {"HOVNewOPIInterface", "NewOPIV4",
          [](const gb::CHOVHandle& h) { return gb::CHOVNewOPI::NewOPIV4(21, 22); },
          [](const gb::CHOVHandle& h) {
              return W{21, 22};
          }},
-        {"HOVNewGraphicInterface", "NewHOVGraphicLeaf", FakeOf<U, U>(),
+        {"HOVNewGraphicInterface", "NewHOVGraphicLeaf",
          [](const gb::CHOVHandle& h) { return gb::CHOVNewGraphic::NewHOVGraphicLeaf(21, 22); },
          [](const gb::CHOVHandle& h) {
              return W{21, 22};
          }},
-        {"HOVNewGraphicInterface", "NewHOVFullGraphicLeaf", FakeOf<U, U>(),
+        {"HOVNewGraphicInterface", "NewHOVFullGraphicLeaf",
          [](const gb::CHOVHandle& h) { return gb::CHOVNewGraphic::NewHOVFullGraphicLeaf(21, 22); },
          [](const gb::CHOVHandle& h) {
              return W{21, 22};
          }},
-        {"HOVNewGraphicInterface", "NewHOVGraphicMetadata", FakeOf<U, U>(),
+        {"HOVNewGraphicInterface", "NewHOVGraphicMetadata",
          [](const gb::CHOVHandle& h) { return gb::CHOVNewGraphic::NewHOVGraphicMetadata(21, 22); },
          [](const gb::CHOVHandle& h) {
              return W{21, 22};
          }},
-        {"HOVNewGraphicInterface", "NewHOVGraphicMetadataDict", FakeOf<U, U>(),
+        {"HOVNewGraphicInterface", "NewHOVGraphicMetadataDict",
          [](const gb::CHOVHandle& h) {
              return gb::CHOVNewGraphic::NewHOVGraphicMetadataDict(21, 22);
          },
@@ -352,28 +338,25 @@ const std::vector<Case>& Cases() {
     return cases;
 }
 
-class HOVFactoriesTest : public gfx_test::HOVStarted {
-protected:
-    void SetUp() override {
-        HOVStarted::SetUp();
-        gOut = binder::NewContainer("HOVTestObject");
-    }
-    void TearDown() override {
-        gb::binder::ContainerRelease(gOut);
-        HOVStarted::TearDown();
-    }
-};
+using HOVFactoriesTest = gfx_test::HOVStarted;
 
-TEST_F(HOVFactoriesTest, EveryFactoryReachesItsProcedureWithItsArguments) {
-    gb::CHOVHandle h(binder::NewContainer("HOVTestArgument"), true);
+// Every factory runs against the engine, which hands out a live object with one reference for
+// the caller; giving it back leaves the binder with the objects it had.
+TEST_F(HOVFactoriesTest, EveryFactoryReachesItsProcedureAndHandsOutALiveObject) {
+    gb::CHOVHandle h(engines::NewObject(engines::detail::kHOVObject), true);
+    const int live = binder::LiveContainers();
     for (const Case& c : Cases()) {
         SCOPED_TRACE(std::string(c.interfaceName) + "." + c.method);
-        Replace(c.interfaceName, c.method, c.fake);
-        gCallCount = 0;
-        EXPECT_EQ(c.call(h), gOut);
-        EXPECT_EQ(gCallCount, 1);
-        EXPECT_EQ(gCall.words, c.words(h));
-        EXPECT_EQ(binder::ContainerReferences(gOut), 1); // the caller holds the engine's reference
+        engines::ClearEngineCallLog();
+        C made = c.call(h);
+        ASSERT_NE(made, nullptr);
+        EXPECT_EQ(binder::ContainerReferences(made), 1);
+        const auto calls = engines::EngineCallLog();
+        ASSERT_EQ(calls.size(), 1u);
+        EXPECT_EQ(calls[0].name, std::string(c.interfaceName) + "." + c.method);
+        EXPECT_EQ(calls[0].words, c.words(h));
+        gb::binder::ContainerRelease(made);
+        EXPECT_EQ(binder::LiveContainers(), live);
     }
 }
 
@@ -382,9 +365,9 @@ TEST_F(HOVFactoriesTest, FactoriesOfAMissingInterfaceReturnNullAndCallNothing) {
     for (const Case& c : Cases()) {
         SCOPED_TRACE(std::string(c.interfaceName) + "." + c.method);
         MakeUnavailable(c.interfaceName);
-        gCallCount = 0;
+        engines::ClearEngineCallLog();
         EXPECT_EQ(c.call(h), nullptr);
-        EXPECT_EQ(gCallCount, 0);
+        EXPECT_TRUE(engines::EngineCallLog().empty());
     }
 }
 

@@ -7,6 +7,7 @@
 
 #include "engines/XUB/Binder.hpp"
 #include "engines/Engines.hpp"
+#include "engines/TypedProcedure.hpp"
 #include "graphics_binding/HOV/HOVContainerMethods.hpp"
 #include "graphics_binding/HOV/HOVObjects.hpp"
 #include "graphics_binding/KQ/CKQLineUtils.hpp"
@@ -58,7 +59,7 @@ TEST_F(CachedTableTest, FetchedOnFirstUseAndAgainOnlyWhenTheCountMoves) {
     EXPECT_EQ(gb::HOVColorSpaceInterface::Cache().validCount, binder::UnregisterCount());
 
     // The entries reach the engine's procedures.
-    reinterpret_cast<std::uintptr_t (*)()>(table[0])();
+    gb::ProcAs<engines::ConventionSignature>(table, 0)(nullptr);
     EXPECT_EQ(engines::EngineCalls(),
               (std::vector<std::string>{"HOVColorSpaceInterface.GetFamily"}));
 }
@@ -103,7 +104,11 @@ TEST_F(CachedTableTest, SingleProcedureInterfacesResolveTheirPairInPlace) {
     ASSERT_NE(table, nullptr);
     EXPECT_EQ(binder::LookedUp("HOVNewColorSpaceListInterface"),
               (std::vector<std::string>{"HOVNewColorSpaceListProcV2"}));
-    reinterpret_cast<std::uintptr_t (*)()>(table[0])();
+    // The engine hands out a live list with one reference for the caller.
+    xub::XUBContainer list = nullptr;
+    gb::ProcAs<xub::XUBError (*)(xub::XUBContainer*)>(table, 0)(&list);
+    EXPECT_EQ(binder::ContainerReferences(list), 1);
+    gb::binder::ContainerRelease(list);
     EXPECT_EQ(engines::EngineCalls(),
               (std::vector<std::string>{"HOVNewColorSpaceListInterface.NewColorSpaceList"}));
     // Its loader exists as well and fills the one entry with the same procedure.

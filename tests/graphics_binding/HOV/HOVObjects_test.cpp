@@ -2,10 +2,13 @@
 
 #include <cstdint>
 #include <functional>
+#include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
 
+#include "engines/HOV/HOVObjectKinds.hpp"
+#include "engines/TypedProcedure.hpp"
 #include "engines/XUB/Binder.hpp"
 #include "graphics_binding/XUB/XUBErrors.hpp"
 #include "graphics_binding/HOV/hov_fixture.hpp"
@@ -25,52 +28,24 @@ using U = std::uintptr_t;
 using W = std::vector<std::uint64_t>;
 using R = std::vector<double>;
 
-C gOut = nullptr;
-
+// The factories run against the engine's live objects; every test ends with the binder holding
+// the objects it started with.
 class HOVObjectsTest : public gfx_test::HOVStarted {
 protected:
     void SetUp() override {
         HOVStarted::SetUp();
-        gOut = binder::NewContainer("HOVTestObject");
+        live_ = binder::LiveContainers();
+        engines::ClearEngineCallLog();
     }
     void TearDown() override {
-        if (binder::ContainerReferences(gOut) > 0) {
-            gb::binder::ContainerRelease(gOut);
-        }
+        EXPECT_EQ(binder::LiveContainers(), live_);
         HOVStarted::TearDown();
     }
+    int live_ = 0;
 };
 
 TEST_F(HOVObjectsTest, FactoriesFillTheirProceduresArguments) {
-    Replace(
-        "HOVNewGraphicGroupInterface", "NewGroup",
-        +[](C* out, U a, U b, std::int32_t c, U d, U e, U f, U g, C h) -> E {
-            Record("NewGroup", a, b, c, d, e, f, g, h);
-            *out = gOut;
-            return nullptr;
-        });
-    Replace(
-        "HOVNewHalftoneInterface", "NewHalftoneType1",
-        +[](C* out, double f, double a, C spot, B accurate, C transfer, U v) -> E {
-            Record("Type1", f, a, spot, accurate, transfer, v);
-            *out = gOut;
-            return nullptr;
-        });
-    Replace(
-        "HOVNewStripeListInterface", "NewSingleStripeList",
-        +[](C* out, double s, double e, C paint) -> E {
-            Record("SingleStripe", s, e, paint);
-            *out = gOut;
-            return nullptr;
-        });
-    Replace(
-        "HOVNewStrokeParameterInterface", "NewStrokeStripesAndParameters",
-        +[](C* out, C stripes, double w, std::int32_t cap, std::int32_t join, double miter) -> E {
-            Record("Stroke", stripes, w, cap, join, miter);
-            *out = gOut;
-            return nullptr;
-        });
-    gb::CHOVHandle h(binder::NewContainer("HOVTestHandle"), true);
+    gb::CHOVHandle h(engines::NewObject(engines::detail::kHOVObject), true);
     gb::CHOVHandle none;
     const std::uint64_t hw = Word(h.get());
     struct Case {
@@ -80,18 +55,20 @@ TEST_F(HOVObjectsTest, FactoriesFillTheirProceduresArguments) {
         R reals;
     };
     const Case cases[] = {
-        {"NewGroup", [] { return gb::CHOVNewGraphicGroup::NewGroup(1, -2, 3, 4, 5, 6); },
+        {"HOVNewGraphicGroupInterface.NewGroup",
+         [] { return gb::CHOVNewGraphicGroup::NewGroup(1, -2, 3, 4, 5, 6); },
          W{0, 1, static_cast<std::uint64_t>(-2), 3, 4, 5, 6, 0}, R{}},
-        {"NewGroup", [] { return gb::CHOVNewGraphicGroup::NewGroup(7, 8, 9); },
-         W{7, 8, 9, 0, 0, 0, 0, 0}, R{}},
-        {"NewGroup", [&] { return gb::CHOVNewGraphicGroup::NewGroup(7, h); },
-         W{7, 0, 0, 0, 0, 0, 0, hw}, R{}},
-        {"Type1",
+        {"HOVNewGraphicGroupInterface.NewGroup",
+         [] { return gb::CHOVNewGraphicGroup::NewGroup(7, 8, 9); }, W{7, 8, 9, 0, 0, 0, 0, 0}, R{}},
+        {"HOVNewGraphicGroupInterface.NewGroup",
+         [&] { return gb::CHOVNewGraphicGroup::NewGroup(7, h); }, W{7, 0, 0, 0, 0, 0, 0, hw}, R{}},
+        {"HOVNewHalftoneInterface.NewHalftoneType1",
          [&] { return gb::CHOVNewHalftone::NewHalftoneType1(60.0, 45.0, h, true, none, 3); },
          W{hw, 1, 0, 3}, R{60.0, 45.0}},
-        {"SingleStripe", [&] { return gb::CHOVNewStripeList::NewSingleStripeList(0.5, 1.5, h); },
-         W{hw}, R{0.5, 1.5}},
-        {"Stroke",
+        {"HOVNewStripeListInterface.NewSingleStripeList",
+         [&] { return gb::CHOVNewStripeList::NewSingleStripeList(0.5, 1.5, h); }, W{hw},
+         R{0.5, 1.5}},
+        {"HOVNewStrokeParameterInterface.NewStrokeStripesAndParameters",
          [&] {
              return gb::CHOVNewStrokeParameter::NewStrokeStripesAndParameters(h, 2.0, 1, 2, 10.0);
          },
@@ -99,28 +76,27 @@ TEST_F(HOVObjectsTest, FactoriesFillTheirProceduresArguments) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        EXPECT_EQ(c.call(), gOut);
-        EXPECT_EQ(gCall.name, c.name);
-        EXPECT_EQ(gCall.words, c.words);
-        EXPECT_EQ(gCall.reals, c.reals);
+        const C made = c.call();
+        EXPECT_EQ(binder::ContainerReferences(made), 1);
+        gb::binder::ContainerRelease(made);
+        const auto call = engines::LastEngineCall(c.name);
+        EXPECT_EQ(call.words, c.words);
+        EXPECT_EQ(call.reals, c.reals);
     }
 }
 
 TEST_F(HOVObjectsTest, ConstructorsFromFactoryArgumentsAdoptTheNewObject) {
-    Replace(
-        "HOVNewStripeListInterface", "NewEmptyStripeList", +[](C* out, std::int32_t k) -> E {
-            Record("EmptyStripe", k);
-            *out = gOut;
-            return nullptr;
-        });
+    C made = nullptr;
     {
         gb::CHOVStripeList list(4);
-        EXPECT_EQ(gCall.words, (W{4}));
-        EXPECT_EQ(list.get(), gOut);
-        EXPECT_EQ(binder::ContainerReferences(gOut), 1);
+        EXPECT_EQ(engines::LastEngineCall("HOVNewStripeListInterface.NewEmptyStripeList").words,
+                  (W{4}));
+        made = list.get();
+        ASSERT_NE(made, nullptr);
+        EXPECT_EQ(binder::ContainerReferences(made), 1);
         EXPECT_EQ(list.procs, gb::HOVStripeListInterface::Cache().procs);
     }
-    EXPECT_EQ(binder::ContainerReferences(gOut), -1);
+    EXPECT_EQ(binder::ContainerReferences(made), -1);
 
     // A missing factory gives an empty object; the instance table is still taken.
     MakeUnavailable("HOVNewStrokeParameterInterface");
@@ -131,20 +107,15 @@ TEST_F(HOVObjectsTest, ConstructorsFromFactoryArgumentsAdoptTheNewObject) {
 }
 
 TEST_F(HOVObjectsTest, HalftoneListFactoryFetchesItsTableOnce) {
-    static C gList = nullptr;
-    gList = gOut;
-    Replace(
-        "HOVNewHalftoneListInterface", "NewHalftoneList", +[](C* out) -> E {
-            Record("NewHalftoneList");
-            *out = gList;
-            return nullptr;
-        });
     gb::CHOVNewHalftoneList::sTable = nullptr; // as before the first use in this process
-    EXPECT_EQ(gb::CHOVNewHalftoneList::NewHalftoneList(), gOut);
-    EXPECT_EQ(gCall.name, "NewHalftoneList");
+    C list = gb::CHOVNewHalftoneList::NewHalftoneList();
+    EXPECT_EQ(binder::ContainerReferences(list), 1);
+    gb::binder::ContainerRelease(list);
+    EXPECT_EQ(engines::EngineCalls(),
+              std::vector<std::string>{"HOVNewHalftoneListInterface.NewHalftoneList"});
     const int lookups = binder::LookupCount("HOVNewHalftoneListInterface");
     MoveUnregisterCount();
-    EXPECT_EQ(gb::CHOVNewHalftoneList::NewHalftoneList(), gOut);
+    gb::binder::ContainerRelease(gb::CHOVNewHalftoneList::NewHalftoneList());
     EXPECT_EQ(binder::LookupCount("HOVNewHalftoneListInterface"), lookups);
 
     gb::CHOVNewHalftoneList::sTable = nullptr;
@@ -158,14 +129,16 @@ TEST_F(HOVObjectsTest, HalftoneListFactoryFetchesItsTableOnce) {
 }
 
 TEST_F(HOVObjectsTest, VirtualImageTileReturnsTheProceduresOwnResult) {
+    // The engine's neutral answer is 0, which the unavailable interface gives as well: this
+    // replacement answers something else, to tell the two apart.
     Replace(
         "HOVNewVirtualImageInterface", "NewVirtualImageTile", +[](C image, U a, U b) -> U {
             Record("Tile", image, a, b);
             return 0xFEED;
         });
-    gb::CHOVHandle image(gOut, false);
+    gb::CHOVHandle image(engines::NewObject(engines::detail::kHOVObject), true);
     EXPECT_EQ(gb::CHOVNewVirtualImage::NewVirtualImageTile(image, 1, 2), 0xFEEDu);
-    EXPECT_EQ(gCall.words, (W{Word(gOut), 1, 2}));
+    EXPECT_EQ(gCall.words, (W{Word(image.get()), 1, 2}));
     EXPECT_EQ(gb::HOVNewVirtualImageInterface::sProcs,
               gb::HOVNewVirtualImageInterface::Cache().procs);
     MakeUnavailable("HOVNewVirtualImageInterface");
@@ -176,6 +149,7 @@ TEST_F(HOVObjectsTest, VirtualImageTileReturnsTheProceduresOwnResult) {
 }
 
 TEST_F(HOVObjectsTest, HoldersReferenceTheirObjectAndTakeTheirTable) {
+    const C gOut = engines::NewObject(engines::detail::kHOVObject);
     {
         gb::CHOVImage image(gOut);
         gb::CHOVPaint paint(gOut);
@@ -190,6 +164,7 @@ TEST_F(HOVObjectsTest, HoldersReferenceTheirObjectAndTakeTheirTable) {
         EXPECT_EQ(binder::ContainerReferences(gOut), 6);
     }
     EXPECT_EQ(binder::ContainerReferences(gOut), 1);
+    gb::binder::ContainerRelease(gOut);
     gb::CHOVOPI none(static_cast<C>(nullptr));
     EXPECT_FALSE(none);
 }

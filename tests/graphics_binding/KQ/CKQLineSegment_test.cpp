@@ -49,11 +49,6 @@ xub::XUBError ShowPageB(xub::XUBContainer a, xub::XUBContainer b, xub::XUBContai
     return nullptr;
 }
 
-xub::XUBError NewCapturePort(void* object, xub::XUBContainer* result) {
-    *result = static_cast<xub::XUBContainer>(object);
-    return nullptr;
-}
-
 void Append(std::vector<binder::MethodEntry>& out, const MethodNames& names) {
     for (const auto& [method, procedure] : names) {
         xub::XUBProc address = Fake<100>();
@@ -95,9 +90,6 @@ protected:
              {"ShowPageB", gfx_test::P(&ShowPageB)}},
             Fake<110>());
         gfx_test::Publish<XUB_T_MT::HOVDisplayListPortInterface>({}, Fake<111>());
-        binder::RegisterProcedure("HOVNewGraphixCapturePortInterface", "NewPort",
-                                  "HOVNewGraphixCapturePortProc",
-                                  reinterpret_cast<xub::XUBProc>(&NewCapturePort));
         gGStatePorts.clear();
         gFlatteningPorts.clear();
     }
@@ -248,7 +240,7 @@ TEST_F(KQSegmentTest, PortHandlesFromContainers) {
     }
 }
 
-TEST_F(KQSegmentTest, GraphixPortOwnershipAndCapturePort) {
+TEST_F(KQSegmentTest, GraphixPortOwnership) {
     xub::XUBContainer c = Make("KQGraphixPort");
     {
         XUB_T_MT::CHOVGraphixPort held(c, false);
@@ -257,16 +249,6 @@ TEST_F(KQSegmentTest, GraphixPortOwnershipAndCapturePort) {
         XUB_T_MT::CHOVGraphixPort adopted(c, true);
         EXPECT_EQ(binder::ContainerReferences(c), 3);
         EXPECT_NE(adopted.graphixProcs, nullptr);
-    }
-    EXPECT_EQ(binder::ContainerReferences(c), 1);
-
-    // The capture port's new container (here the object itself, with a reference the
-    // procedure hands over) is adopted.
-    XUB_T_MT::binder::ContainerAddRef(c);
-    {
-        XUB_T_MT::CHOVGraphixPort capture = XUB_T_MT::CHOVGraphixPort::NewCapturePort(c);
-        EXPECT_EQ(capture.get(), c);
-        EXPECT_EQ(binder::ContainerReferences(c), 2);
     }
     EXPECT_EQ(binder::ContainerReferences(c), 1);
 }

@@ -5,7 +5,10 @@
 #include <string>
 #include <vector>
 
+#include "engines/HOV/HOVObjectKinds.hpp"
+#include "engines/TypedProcedure.hpp"
 #include "engines/XUB/Binder.hpp"
+#include "graphics_binding/HOV/hov_fixture.hpp"
 #include "graphics_binding/XUB/binder_fixture.hpp"
 #include "graphics_binding/KQ/kq_port_methods.hpp"
 
@@ -200,6 +203,67 @@ TEST_F(KQLineUtilsTest, MissingInterfaceFailsEveryWrapper) {
         }
     }
     EXPECT_EQ(XUB_T_MT::CKQLineUtils::sTable, nullptr);
+}
+
+} // namespace
+
+// --- against the engine's live objects --------------------------------------------------------
+
+namespace {
+
+class KQLineUtilsEngineTest : public gfx_test::HOVStarted {
+protected:
+    void SetUp() override {
+        HOVStarted::SetUp();
+        XUB_T_MT::CKQLineUtils::sTable = nullptr;
+        image_ = engines::NewObject(engines::detail::kHOVObject);
+        live_ = binder::LiveContainers();
+    }
+    void TearDown() override {
+        EXPECT_EQ(binder::LiveContainers(), live_);
+        XUB_T_MT::binder::ContainerRelease(image_);
+        HOVStarted::TearDown();
+    }
+    XUBContainer image_ = nullptr;
+    int live_ = 0;
+};
+
+// The resampled image is the engine's new object: the wrapper adopts its reference, so the
+// image is gone with the wrapper.
+TEST_F(KQLineUtilsEngineTest, ResampleImageAdoptsTheNewImage) {
+    XUB_T_MT::CHOVHandle source(image_);
+    {
+        const auto resampled =
+            XUB_T_MT::CKQLineUtils::ResampleImage(XUB_T_MT::KQObject(source), 1, -2, 3, 255, 4);
+        ASSERT_NE(resampled.get(), nullptr);
+        EXPECT_NE(resampled.get(), image_);
+        EXPECT_EQ(binder::ContainerReferences(resampled.get()), 1);
+        EXPECT_NE(resampled.procs, nullptr);
+        EXPECT_EQ(binder::ContainerReferences(image_), 2); // the caller's handle only
+    }
+    EXPECT_EQ(engines::LastEngineCall("KQLineUtilsInterface.ResampleImage").words,
+              (std::vector<std::uint64_t>{reinterpret_cast<std::uintptr_t>(image_), 1,
+                                          static_cast<std::uint64_t>(-2), 3, 255, 4}));
+}
+
+// A port without a manager gets the line manager's new one, adopted; segments are the engine's
+// new objects, held twice by their handle (port part and segment part).
+TEST_F(KQLineUtilsEngineTest, NewManagerAndSegmentsComeBackWithTheirOwnReferences) {
+    XUBContainer port = engines::NewObject(engines::detail::kHOVGStatePortObject);
+    {
+        const XUB_T_MT::CHOVPort handle(port);
+        const XUB_T_MT::CKQLineMgr manager = XUB_T_MT::CKQLineUtils::GetPipelineMgr(handle);
+        ASSERT_NE(manager.get(), nullptr);
+        EXPECT_EQ(binder::ContainerReferences(manager.get()), 1);
+        EXPECT_NE(manager.procs, nullptr);
+
+        const XUB_T_MT::CKQLineSegment segment = XUB_T_MT::CKQLineUtils::CreateMTSegment();
+        ASSERT_NE(segment.Segment(), nullptr);
+        EXPECT_EQ(binder::ContainerReferences(segment.Segment()), 2);
+        EXPECT_NE(segment.segmentProcs, nullptr);
+        EXPECT_NE(segment.portProcs, nullptr);
+    }
+    XUB_T_MT::binder::ContainerRelease(port);
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 #include "graphics_binding/VDR/VDRObject.hpp"
 
 #include <cstring>
+#include <functional>
 #include <map>
 #include <string>
 #include <vector>
@@ -265,6 +266,93 @@ TEST_F(VDRTest, CountWalksTheIteratorAndDropsIt) {
         EXPECT_EQ(gCalls, c.calls);
         EXPECT_EQ(binder::LiveContainers(), live);
     }
+}
+
+// Typed lookups by key atom and by key path: the value comes back as the asked type, a value of
+// another type raises the type's text (or leaves the target empty), a missing key raises the
+// lookup's own text; the key atoms made for key texts are released either way.
+TEST_F(VDRTest, TypedLookupsByAtomAndByPath) {
+    gEntries["gain"] = number_;
+    XUBStringAtom key = gb::binder::NewStringAtom("gain");
+    XUBStringAtom path = gb::binder::NewStringAtom("outer/gain");
+    XUBStringAtom missing = gb::binder::NewStringAtom("outer/none");
+    {
+        gb::CVDRNumber number;
+        gb::Get(dict_, number, key, false);
+        EXPECT_EQ(number.container(), number_);
+        gb::CVDRNumber deep;
+        gb::DeepGet(dict_, deep, path, false);
+        EXPECT_EQ(deep.container(), number_);
+        gb::DeepGet(dict_, deep, "outer/gain", false);
+        EXPECT_EQ(deep.container(), number_);
+        EXPECT_EQ(binder::ContainerReferences(number_), 3);
+    }
+    EXPECT_EQ(binder::ContainerReferences(number_), 1);
+
+    struct Case {
+        const char* name;
+        std::function<void(bool)> lookup;
+        const char* text;
+    };
+    const Case cases[] = {
+        {"atom, wrong type",
+         [&](bool noThrow) {
+             gb::CVDRDict t;
+             gb::Get(dict_, t, key, noThrow);
+             EXPECT_FALSE(t);
+         },
+         "downcast from CVDRObject to CVDRDict failed"},
+        {"path atom, wrong type",
+         [&](bool noThrow) {
+             gb::CVDRXUBObjRef t;
+             gb::DeepGet(dict_, t, path, noThrow);
+             EXPECT_FALSE(t);
+         },
+         "downcast from CVDRObject to CVDRRawPointer failed"},
+        {"path text, missing",
+         [&](bool noThrow) {
+             gb::CVDRArray t;
+             gb::DeepGet(dict_, t, "outer/none", noThrow);
+             EXPECT_FALSE(t);
+         },
+         "CVDRArray::GetAt subscript failed"},
+        {"path atom, missing",
+         [&](bool noThrow) {
+             gb::CVDRString t;
+             gb::DeepGet(dict_, t, missing, noThrow);
+             EXPECT_FALSE(t);
+         },
+         "CVDRArray::GetAt subscript failed"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        c.lookup(true);
+        try {
+            c.lookup(false);
+            ADD_FAILURE() << "no exception";
+        } catch (const gb::VDRException& e) {
+            EXPECT_STREQ(e.what(), c.text);
+        }
+        EXPECT_EQ(binder::ContainerReferences(number_), 1);
+    }
+    for (XUBStringAtom a : {key, path, missing}) {
+        gb::binder::DeleteStringAtom(a);
+    }
+}
+
+TEST_F(VDRTest, IteratorHandleAnswersIsDoneAndGoesWithItsReference) {
+    gEntries = {{"a", number_}};
+    const int live = binder::LiveContainers();
+    {
+        gb::CVDRDictIterator iterator(dict_);
+        EXPECT_EQ(binder::ContainerReferences(iterator.container()), 1);
+        iterator.Begin();
+        EXPECT_FALSE(iterator.IsDone());
+        iterator.Next();
+        EXPECT_TRUE(iterator.IsDone());
+    }
+    EXPECT_EQ(binder::LiveContainers(), live);
+    EXPECT_EQ(gCalls, (std::vector<std::string>{"New", "Begin", "IsDone", "Next", "IsDone"}));
 }
 
 TEST(VDRPlain, UnicodeLengthAndExceptionText) {

@@ -114,3 +114,46 @@ TEST_F(ContainerBase, OperationOfAnEmptyProxyThrowsInsteadOfCallingNothing) {
 }
 
 } // namespace
+
+namespace {
+
+using PSResInfoProxy = XUB_T_MT::TXUBContainerBase<XUB_T_MT::HOVPrintPSResInfo>;
+
+// The adopting form takes over the caller's reference; when the table cannot be had it gives
+// that reference back. Bind looks the table up again.
+TEST_F(ContainerBase, AdoptingFormTakesOverTheCallersReferenceAndBindLooksUpAgain) {
+    xub::XUBContainer c = cc::NewEnginePSResInfo();
+    {
+        PSResInfoProxy proxy(c, PSResInfoProxy::AdoptReference{});
+        EXPECT_EQ(binder::ContainerReferences(c), 1);
+        const XUB_T_MT::XUBProc* table = proxy.Procedures();
+        ASSERT_NE(table, nullptr);
+        proxy.Bind();
+        EXPECT_EQ(proxy.Procedures(), table);
+    }
+    EXPECT_EQ(binder::ContainerReferences(c), -1);
+
+    xub::XUBContainer unknown = binder::NewContainer("HOVNothingKnown");
+    EXPECT_THROW(PSResInfoProxy(unknown, PSResInfoProxy::AdoptReference{}), XUB_T_MT::CXUBError);
+    EXPECT_EQ(binder::ContainerReferences(unknown), -1);
+}
+
+// A record holding a proxy copies it with a reference of its own and gives it back.
+TEST_F(ContainerBase, RecordsHoldingProxiesCountTheirReferences) {
+    xub::XUBContainer c = cc::NewEnginePSResInfo();
+    {
+        XUB_T_MT::TXUBProxyRecord<PSResInfoProxy> record;
+        EXPECT_EQ(record.proxy.Container(), nullptr);
+        record.first = 3;
+        record.proxy = PSResInfoProxy(c);
+        EXPECT_EQ(binder::ContainerReferences(c), 2);
+        XUB_T_MT::TXUBProxyRecord<PSResInfoProxy> copy(record);
+        EXPECT_EQ(copy.first, 3u);
+        EXPECT_EQ(copy.proxy.Procedures(), record.proxy.Procedures());
+        EXPECT_EQ(binder::ContainerReferences(c), 3);
+    }
+    EXPECT_EQ(binder::ContainerReferences(c), 1);
+    XUB_T_MT::binder::ContainerRelease(c);
+}
+
+} // namespace

@@ -61,15 +61,37 @@ TEST(XUBClientStart, TerminateAndReleaseWithoutAStart) {
     const int releases = binder::ReleaseCalls();
     XUB_T_MT::XUBRelease();
     EXPECT_EQ(binder::ReleaseCalls(), releases + 1);
-    // The six release-type entries do nothing now.
-    const xub::XUBProc nothing = XUB_T_MT::XUBGetErrorProcs()[XUB_T_MT::error_procs::AddRef];
-    EXPECT_NE(nothing, nullptr);
-    EXPECT_EQ(XUB_T_MT::XUBGetErrorProcs()[XUB_T_MT::error_procs::Release], nothing);
-    EXPECT_EQ(XUB_T_MT::XUBGetContainerProcs()[XUB_T_MT::container_procs::Release], nothing);
-    EXPECT_EQ(XUB_T_MT::XUBGetStringProcs()[XUB_T_MT::string_procs::DeleteStringAtom], nothing);
-    EXPECT_EQ(XUB_T_MT::XUBGetSharedBuffProcs()[XUB_T_MT::sharedbuff_procs::Release], nothing);
-    EXPECT_EQ(XUB_T_MT::XUBGetMemoryProcs()[XUB_T_MT::memory_procs::Free], nothing);
+    // The release-type entries do nothing now: objects given back later stay with the binder.
+    xub::XUBContainer c = binder::NewContainer("AfterRelease");
+    XUB_T_MT::binder::ContainerRelease(c);
+    EXPECT_EQ(binder::ContainerReferences(c), 1);
+    binder::ReleaseContainer(c);
+    XUB_T_MT::binder::ErrorRelease(reinterpret_cast<xub::XUBError>(8));
+    XUB_T_MT::binder::DeleteStringAtom(reinterpret_cast<xub::XUBStringAtom>(8));
+    XUB_T_MT::binder::MemFree(reinterpret_cast<void*>(8));
     EXPECT_EQ(XUB_T_MT::binder::ErrorAddRef(reinterpret_cast<xub::XUBError>(8)), nullptr);
+}
+
+// A report or registration after the release finds no bootstrap procedure and does nothing,
+// instead of calling into a binder that is gone.
+TEST(XUBClientStart, LateReportsAfterReleaseAreNoOps) {
+    ASSERT_NE(XUB_T_MT::XUBAcquire(0, 0, nullptr), nullptr);
+    binder::ClearReportedErrors();
+    XUB_T_MT::ReportXUBError("while held");
+    EXPECT_EQ(binder::ReportedErrors(), std::vector<std::string>{"while held"});
+    XUB_T_MT::XUBRelease();
+
+    const int late = binder::CallsAfterRelease();
+    for (auto p : XUB_T_MT::XUBClient().bootstrap) {
+        EXPECT_EQ(p, nullptr);
+    }
+    EXPECT_EQ(XUB_T_MT::XUBClient().unregisterCountAddr, nullptr);
+    XUB_T_MT::ReportXUBError("too late");
+    const XUB_T_MT::XUBProcEntry entry{"M", "P", Fake<3>()};
+    EXPECT_FALSE(XUB_T_MT::XUBRegisterProcs(&entry, 1, "LateSuite"));
+    EXPECT_EQ(binder::CallsAfterRelease(), late);
+    EXPECT_EQ(binder::ReportedErrors(), std::vector<std::string>{"while held"});
+    EXPECT_FALSE(binder::IsRegistered("LateSuite"));
 }
 
 /// Starts a client on a binder from which one procedure was taken away.

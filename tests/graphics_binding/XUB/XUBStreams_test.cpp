@@ -275,3 +275,49 @@ TEST_F(StreamsTest, CacheIDs) {
 }
 
 } // namespace
+
+namespace {
+
+// Between a terminate and the next start the binder still takes calls: holders destroyed then
+// give their references back. Once the binder is released, they leave them to it.
+TEST_F(StreamsTest, HoldersGiveTheirReferencesBackAfterATerminate) {
+    for (const bool released : {false, true}) {
+        SCOPED_TRACE(released ? "after release" : "after terminate");
+        xub::XUBFilter sink = gb::NewClientDataSink(new RecordingFilter());
+        xub::XUBProgress progress = gb::NewClientProgress(new CountingProgress());
+        xub::XUBCacheID id = gb::NewCacheID();
+        {
+            const gb::CXUBFilter filter(sink);
+            const gb::CXUBProgress held(progress, false);
+            const gb::CXUBCacheID cache(id, 0);
+            EXPECT_EQ(binder::ContainerReferences(sink), 2);
+            EXPECT_EQ(binder::ProgressReferences(progress), 2);
+            EXPECT_EQ(binder::CacheIDReferences(id), 2);
+            if (released) {
+                gb::XUBRelease();
+            } else {
+                gb::XUBClientTerminate();
+            }
+        }
+        EXPECT_EQ(binder::ContainerReferences(sink), released ? 2 : 1);
+        EXPECT_EQ(binder::ProgressReferences(progress), released ? 2 : 1);
+        EXPECT_EQ(binder::CacheIDReferences(id), released ? 2 : 1);
+        // Started again, the test gives back the references it holds.
+        if (released) {
+            ASSERT_NE(gb::XUBAcquire(0, 0, nullptr), nullptr);
+        } else {
+            ASSERT_TRUE(gb::XUBClientStart(lookup_));
+        }
+        gb::XUBCacheInterface::Check();
+        for (int i = released ? 2 : 1; i > 0; --i) {
+            gb::binder::ContainerRelease(sink);
+            gb::ProcAs<xub::XUBProgressReleaseProc>(gb::XUBProgressInterface::Get(),
+                                                    gb::progress_procs::Release)(progress);
+            gb::ProcAs<xub::XUBCacheReleaseProc>(gb::XUBCacheInterface::Table(),
+                                                 gb::cache_procs::Release)(id);
+        }
+        EXPECT_EQ(binder::LiveProgress(), 0);
+    }
+}
+
+} // namespace

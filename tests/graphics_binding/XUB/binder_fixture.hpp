@@ -10,6 +10,10 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
+#include "engines/TypedProcedure.hpp"
 #include "engines/XUB/Binder.hpp"
 #include "graphics_binding/XUB/ProcTable.hpp"
 #include "graphics_binding/XUB/XUBClient.hpp"
@@ -27,7 +31,12 @@ protected:
         engines::binder::ClearContainerCalls();
         engines::binder::ClearReportedErrors();
     }
-    void TearDown() override { XUB_T_MT::XUBRelease(); }
+    void TearDown() override {
+        XUB_T_MT::XUBRelease();
+        // Every engine procedure this test reached was called through its own type.
+        EXPECT_EQ(engines::SignatureMismatches(), std::vector<std::string>{});
+        engines::ClearSignatureMismatches();
+    }
 
     xub::XUBLookupProc lookup_ = nullptr;
 };

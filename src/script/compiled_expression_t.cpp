@@ -1,0 +1,668 @@
+// Translation of token streams into instruction streams, and their evaluation on a machine.
+//
+// The translation follows the stream as the interpreter reads it, keeping count of the values
+// the evaluation has on the stack, and gives up (leaving the stream to the interpreter) on
+// anything whose outcome it cannot reproduce instruction by instruction: an unknown operator,
+// an operator short of operands, a count or a variable or function name that is not a literal
+// standing right before its operator, a lazy operand that is not a literal array, or a lazy
+// sub-expression that does not leave exactly one value. Everything it does translate runs on
+// the machine's own stack with the interpreter's checks, in the interpreter's order.
+
+#include "script/compiled_expression_t.hpp"
+
+#include <cmath>
+#include <cstdint>
+#include <cstring>
+#include <limits>
+#include <stdexcept>
+#include <string>
+#include <utility>
+
+#include "script/stream_error_t.hpp"
+#include "script/virtual_machine_implementation.hpp"
+
+namespace velmor {
+inline namespace version_1 {
+
+namespace {
+
+enum class opcode_t : std::uint8_t {
+    end,
+    push,        ///< a copy of constant `a`
+    push_number, ///< the number `number`
+    variable,    ///< the value of variable `a`
+    not_,
+    negate,
+    add,
+    subtract,
+    multiply,
+    divide,
+    modulus,
+    less,
+    greater,
+    less_equal,
+    greater_equal,
+    equal,
+    not_equal,
+    and_,         ///< top boolean false: keep it and jump to `a`; else pop it
+    or_,          ///< top boolean true: keep it and jump to `a`; else pop it
+    branch_false, ///< pop the top boolean; false: jump to `a`
+    jump,         ///< to `a`
+    enter,        ///< a lazy sub-expression begins (one nesting level deeper)
+    leave,        ///< it ends, having left exactly one value
+    lazy_boolean, ///< the right-hand side of `.and` / `.or` must be a boolean
+    array,        ///< gather `a` values
+    dictionary,   ///< gather `a` pairs
+    index,
+    function ///< call function `a`
+};
+
+struct instruction_t {
+    opcode_t op = opcode_t::end;
+    bool constant_operand = false; ///< binary numeric operators: b is `number`
+    std::uint32_t a = 0;
+    double number = 0;
+};
+
+struct operator_name_t {
+    const char* text;
+    opcode_t op;
+};
+
+const operator_name_t operator_names[] = {
+    {".not", opcode_t::not_},
+    {".unary_negate", opcode_t::negate},
+    {".add", opcode_t::add},
+    {".subtract", opcode_t::subtract},
+    {".multiply", opcode_t::multiply},
+    {".modulus", opcode_t::modulus},
+    {".divide", opcode_t::divide},
+    {".less", opcode_t::less},
+    {".greater", opcode_t::greater},
+    {".less_equal", opcode_t::less_equal},
+    {".greater_equal", opcode_t::greater_equal},
+    {".equal", opcode_t::equal},
+    {".not_equal", opcode_t::not_equal},
+    {".ifelse", opcode_t::branch_false},
+    {".index", opcode_t::index},
+    {".function", opcode_t::function},
+    {".array", opcode_t::array},
+    {".dictionary", opcode_t::dictionary},
+    {".variable", opcode_t::variable},
+    {".and", opcode_t::and_},
+    {".or", opcode_t::or_},
+};
+
+bool is_binary_numeric(opcode_t op) {
+    return op >= opcode_t::add && op <= opcode_t::greater_equal;
+}
+
+/// The operator a token names, `end` when it is no operator token, or false for a name that
+/// begins with "." but is no operator.
+bool operator_of(const any_regular_t& token, opcode_t& op) {
+    op = opcode_t::end;
+    if (!token.is_type<name_t>())
+        return true;
+    const char* text = token.checked_value<name_t>().c_str();
+    if (text[0] != '.')
+        return true;
+    for (const operator_name_t& o : operator_names) {
+        if (std::strcmp(o.text, text) == 0) {
+            op = o.op;
+            return true;
+        }
+    }
+    return false;
+}
+
+bool is_operator(const array_t& tokens, std::size_t at, opcode_t wanted) {
+    opcode_t op = opcode_t::end;
+    return at < tokens.size() && operator_of(tokens[at], op) && op == wanted;
+}
+
+} // namespace
+
+struct compiled_expression_t::program_t {
+    array_t tokens;
+    bool translated = false;
+    std::vector<instruction_t> code;
+    array_t constants;
+    std::vector<name_t> variables;
+    std::vector<name_t> functions;
+    /// The deepest nesting of lazy sub-expressions.
+    std::size_t levels = 0;
+};
+
+namespace {
+
+class translator_t {
+public:
+    explicit translator_t(compiled_expression_t::program_t& p) : p_(p) {}
+
+    /// Translates one evaluation level; false when the stream is left to the interpreter.
+    bool sequence(const array_t& tokens, std::size_t level) {
+        if (level > p_.levels)
+            p_.levels = level;
+        std::size_t height = 0; // values of this level on the stack
+        // Where the instruction of the previous token starts, when it pushed a literal.
+        std::size_t literal_at = npos;
+        for (std::size_t i = 0; i < tokens.size(); ++i) {
+            const any_regular_t& token = tokens[i];
+            opcode_t op = opcode_t::end;
+            if (!operator_of(token, op))
+                return false; // unknown operator: the interpreter names it
+            const std::size_t previous_literal = literal_at;
+            literal_at = npos;
+            if (op == opcode_t::end) {
+                if (token.is_type<array_t>()) {
+                    if (is_operator(tokens, i + 1, opcode_t::and_) ||
+                        is_operator(tokens, i + 1, opcode_t::or_)) {
+                        if (height < 1 ||
+                            !lazy_and_or(token.checked_value<array_t>(),
+                                         is_operator(tokens, i + 1, opcode_t::or_), level))
+                            return false;
+                        ++i;
+                        continue;
+                    }
+                    if (i + 1 < tokens.size() && tokens[i + 1].is_type<array_t>() &&
+                        is_operator(tokens, i + 2, opcode_t::branch_false)) {
+                        if (height < 1 ||
+                            !lazy_ifelse(token.checked_value<array_t>(),
+                                         tokens[i + 1].checked_value<array_t>(), level))
+                            return false;
+                        i += 2;
+                        continue;
+                    }
+                }
+                literal_at = p_.code.size();
+                if (token.is_type<double>()) {
+                    instruction_t in;
+                    in.op = opcode_t::push_number;
+                    in.number = token.checked_value<double>();
+                    p_.code.push_back(in);
+                } else {
+                    emit(opcode_t::push, static_cast<std::uint32_t>(p_.constants.size()));
+                    p_.constants.push_back(token);
+                }
+                ++height;
+                continue;
+            }
+
+            switch (op) {
+            case opcode_t::not_:
+            case opcode_t::negate:
+                if (height < 1)
+                    return false;
+                emit(op);
+                break;
+            case opcode_t::equal:
+            case opcode_t::not_equal:
+            case opcode_t::index:
+                if (height < 2)
+                    return false;
+                emit(op);
+                --height;
+                break;
+            case opcode_t::array:
+            case opcode_t::dictionary: {
+                if (!last_is(previous_literal) || p_.code.back().op != opcode_t::push_number)
+                    return false;
+                const double n = p_.code.back().number;
+                if (!(n > -1.0) || n >= 9.2e18)
+                    return false;
+                const auto count = static_cast<std::size_t>(static_cast<std::int64_t>(n));
+                p_.code.pop_back();
+                --height;
+                const std::size_t taken = op == opcode_t::array ? count : 2 * count;
+                if (count > height || taken > height)
+                    return false;
+                emit(op, static_cast<std::uint32_t>(count));
+                height = height - taken + 1;
+                break;
+            }
+            case opcode_t::variable:
+            case opcode_t::function: {
+                // The name must be the literal pushed just before.
+                if (!last_is(previous_literal) || p_.code.back().op != opcode_t::push ||
+                    !p_.constants[p_.code.back().a].is_type<name_t>())
+                    return false;
+                const name_t name = p_.constants[p_.code.back().a].checked_value<name_t>();
+                if (op == opcode_t::function && height < 2)
+                    return false;
+                p_.code.pop_back();
+                std::vector<name_t>& names = op == opcode_t::variable ? p_.variables : p_.functions;
+                emit(op, static_cast<std::uint32_t>(names.size()));
+                names.push_back(name);
+                if (op == opcode_t::function)
+                    --height;
+                break;
+            }
+            default:
+                if (!is_binary_numeric(op))
+                    return false; // .and, .or, .ifelse without literal operands
+                if (height < 2)
+                    return false;
+                if (last_is(previous_literal) && p_.code.back().op == opcode_t::push_number) {
+                    instruction_t& in = p_.code.back();
+                    in.op = op;
+                    in.constant_operand = true;
+                } else {
+                    emit(op);
+                }
+                --height;
+                break;
+            }
+        }
+        // A sub-expression that leaves other than one value fails where the interpreter's
+        // does, at its end (`leave`).
+        return true;
+    }
+
+private:
+    static constexpr std::size_t npos = static_cast<std::size_t>(-1);
+
+    void emit(opcode_t op, std::uint32_t a = 0) {
+        instruction_t in;
+        in.op = op;
+        in.a = a;
+        p_.code.push_back(in);
+    }
+
+    /// True when the instruction at `at` (a literal push) is the last one emitted.
+    bool last_is(std::size_t at) const { return at != npos && at + 1 == p_.code.size(); }
+
+    std::uint32_t here() const { return static_cast<std::uint32_t>(p_.code.size()); }
+
+    bool sub_expression(const array_t& tokens, std::size_t level) {
+        emit(opcode_t::enter);
+        if (!sequence(tokens, level + 1))
+            return false;
+        emit(opcode_t::leave);
+        return true;
+    }
+
+    bool lazy_and_or(const array_t& right, bool is_or, std::size_t level) {
+        const std::size_t test = p_.code.size();
+        emit(is_or ? opcode_t::or_ : opcode_t::and_);
+        if (!sub_expression(right, level))
+            return false;
+        emit(opcode_t::lazy_boolean);
+        p_.code[test].a = here();
+        return true;
+    }
+
+    bool lazy_ifelse(const array_t& then, const array_t& otherwise, std::size_t level) {
+        const std::size_t branch = p_.code.size();
+        emit(opcode_t::branch_false);
+        if (!sub_expression(then, level))
+            return false;
+        const std::size_t skip = p_.code.size();
+        emit(opcode_t::jump);
+        p_.code[branch].a = here();
+        if (!sub_expression(otherwise, level))
+            return false;
+        p_.code[skip].a = here();
+        return true;
+    }
+
+    compiled_expression_t::program_t& p_;
+};
+
+std::shared_ptr<const compiled_expression_t::program_t> empty_program() {
+    static const std::shared_ptr<const compiled_expression_t::program_t> empty =
+        std::make_shared<const compiled_expression_t::program_t>();
+    return empty;
+}
+
+} // namespace
+
+compiled_expression_t::compiled_expression_t() noexcept : program_(empty_program()) {}
+
+compiled_expression_t::compiled_expression_t(const array_t& tokens) {
+    auto program = std::make_shared<program_t>();
+    program->tokens = tokens;
+    translator_t translator(*program);
+    if (!tokens.empty() && translator.sequence(tokens, 0)) {
+        program->translated = true;
+        instruction_t end;
+        program->code.push_back(end);
+    } else {
+        program->code.clear();
+        program->constants.clear();
+        program->variables.clear();
+        program->functions.clear();
+        program->levels = 0;
+    }
+    program_ = std::move(program);
+}
+
+compiled_expression_t::compiled_expression_t(const compiled_expression_t& x)
+    : program_(x.program_) {}
+
+compiled_expression_t& compiled_expression_t::operator=(const compiled_expression_t& x) {
+    if (this != &x) {
+        program_ = x.program_;
+        variables_.clear();
+        functions_.clear();
+        epoch_ = 0;
+    }
+    return *this;
+}
+
+compiled_expression_t::compiled_expression_t(compiled_expression_t&&) noexcept = default;
+compiled_expression_t& compiled_expression_t::operator=(compiled_expression_t&&) noexcept = default;
+compiled_expression_t::~compiled_expression_t() = default;
+
+const array_t& compiled_expression_t::tokens() const noexcept {
+    return program_->tokens;
+}
+
+bool compiled_expression_t::translated() const noexcept {
+    return program_->translated;
+}
+
+// ---------------------------------------------------------------------------------------------
+// Evaluation.
+
+struct compiled_expression_t::access {
+    static void bind(const virtual_machine_t::implementation_t& m,
+                     const compiled_expression_t& expression) {
+        const program_t& p = *expression.program_;
+        expression.variables_.assign(p.variables.size(), variable_binding_t());
+        expression.functions_.assign(p.functions.size(), unnamed_function_binding_t());
+        if (m.variable_binder && !m.variable_lookup.empty())
+            for (std::size_t i = 0; i < p.variables.size(); ++i)
+                expression.variables_[i] = m.variable_binder(p.variables[i]);
+        if (m.unnamed_function_binder && !m.unnamed_function_lookup.empty())
+            for (std::size_t i = 0; i < p.functions.size(); ++i)
+                expression.functions_[i] = m.unnamed_function_binder(p.functions[i]);
+        expression.epoch_ = m.epoch;
+    }
+};
+
+namespace {
+
+using impl_t = virtual_machine_t::implementation_t;
+using machine_detail::invalid_stream;
+
+double apply(opcode_t op, double a, double b) {
+    switch (op) {
+    case opcode_t::add:
+        return a + b;
+    case opcode_t::subtract:
+        return a - b;
+    case opcode_t::multiply:
+        return a * b;
+    case opcode_t::divide:
+        return a / b;
+    default: {
+        // .modulus, as the operator table defines it.
+        if (!(a > -2147483649.0 && a < 2147483648.0) || !(b > -2147483649.0 && b < 2147483648.0))
+            return std::numeric_limits<double>::quiet_NaN();
+        const auto x = static_cast<std::int32_t>(a);
+        const auto y = static_cast<std::int32_t>(b);
+        if (y == 0)
+            return std::numeric_limits<double>::quiet_NaN();
+        if (y == -1)
+            return 0.0;
+        return static_cast<double>(x % y);
+    }
+    }
+}
+
+bool compare(opcode_t op, double a, double b) {
+    switch (op) {
+    case opcode_t::less:
+        return a < b;
+    case opcode_t::greater:
+        return a > b;
+    case opcode_t::less_equal:
+        return a <= b;
+    default:
+        return a >= b;
+    }
+}
+
+/// Resolves the names of `expression` for the machine's present epoch.
+void bind(const impl_t& m, const compiled_expression_t& expression) {
+    compiled_expression_t::access::bind(m, expression);
+}
+
+/// Restores the machine's nesting and the stack on every exit of a compiled evaluation.
+struct compiled_frame_t {
+    impl_t& m;
+    std::size_t depth;
+    std::size_t base;
+    std::size_t height;
+    bool done = false;
+
+    ~compiled_frame_t() {
+        m.depth = depth;
+        m.base = base;
+        if (!done)
+            m.value_stack.resize(std::min(m.value_stack.size(), height));
+    }
+};
+
+} // namespace
+
+any_regular_t virtual_machine_t::evaluate_compiled(const compiled_expression_t& expression) {
+    implementation_t& m = *object_m;
+    const compiled_expression_t::program_t& p = *expression.program_;
+    const std::size_t height = m.value_stack.size();
+
+    if (!p.translated) {
+        try {
+            m.evaluate(p.tokens);
+            if (m.value_stack.size() != height + 1)
+                invalid_stream();
+        } catch (...) {
+            m.value_stack.resize(std::min(m.value_stack.size(), height));
+            throw;
+        }
+        any_regular_t result(std::move(m.value_stack.back()));
+        m.value_stack.pop_back();
+        return result;
+    }
+
+    if (expression.epoch_ != m.epoch)
+        bind(m, expression);
+
+    if (m.depth >= max_nesting_depth)
+        throw std::runtime_error("Expression nesting too deep.");
+    compiled_frame_t frame{m, m.depth, m.base, height};
+    ++m.depth;
+    m.base = height;
+
+    // The bases of the lazy sub-expressions now running, innermost last.
+    std::size_t saved_small[8];
+    std::vector<std::size_t> saved_large;
+    std::size_t* saved = saved_small;
+    if (p.levels > 8) {
+        saved_large.resize(p.levels);
+        saved = saved_large.data();
+    }
+    std::size_t level = 0;
+
+    array_t& stack = m.value_stack;
+    const instruction_t* code = p.code.data();
+    for (std::size_t pc = 0;;) {
+        const instruction_t& in = code[pc++];
+        switch (in.op) {
+        case opcode_t::end: {
+            if (stack.size() != height + 1)
+                invalid_stream();
+            any_regular_t result(std::move(stack.back()));
+            stack.pop_back();
+            frame.done = true;
+            return result;
+        }
+        case opcode_t::push:
+            stack.push_back(p.constants[in.a]);
+            break;
+        case opcode_t::push_number:
+            stack.push_back(any_regular_t(in.number));
+            break;
+        case opcode_t::variable: {
+            if (m.variable_lookup.empty())
+                throw std::logic_error("No variable lookup installed.");
+            const variable_binding_t& b = expression.variables_[in.a];
+            switch (b.kind) {
+            case variable_binding_t::kind_t::constant:
+                stack.push_back(b.value);
+                break;
+            case variable_binding_t::kind_t::slot: {
+                any_regular_t value = b.source->read_slot(b.slot);
+                stack.push_back(std::move(value));
+                break;
+            }
+            case variable_binding_t::kind_t::lookup: {
+                any_regular_t value = m.variable_lookup(p.variables[in.a]);
+                stack.push_back(std::move(value));
+                break;
+            }
+            }
+            break;
+        }
+        case opcode_t::not_:
+            machine_detail::op_not(m);
+            break;
+        case opcode_t::negate:
+            machine_detail::op_unary_negate(m);
+            break;
+        case opcode_t::add:
+        case opcode_t::subtract:
+        case opcode_t::multiply:
+        case opcode_t::divide:
+        case opcode_t::modulus:
+        case opcode_t::less:
+        case opcode_t::greater:
+        case opcode_t::less_equal:
+        case opcode_t::greater_equal: {
+            double b = in.number;
+            if (!in.constant_operand) {
+                m.require(2);
+                b = stack.back().checked_value<double>();
+                stack.pop_back();
+            } else {
+                m.require(1);
+            }
+            any_regular_t& slot = stack.back();
+            if (!in.constant_operand) {
+                // b was checked before a, as the operator does; a stays until it is checked.
+                const double a = slot.checked_value<double>();
+                if (in.op >= opcode_t::less)
+                    slot = any_regular_t(compare(in.op, a, b));
+                else
+                    slot.checked_value<double>() = apply(in.op, a, b);
+                break;
+            }
+            double& a = slot.checked_value<double>();
+            if (in.op >= opcode_t::less)
+                slot = any_regular_t(compare(in.op, a, b));
+            else
+                a = apply(in.op, a, b);
+            break;
+        }
+        case opcode_t::equal:
+            machine_detail::op_equal(m);
+            break;
+        case opcode_t::not_equal:
+            machine_detail::op_not_equal(m);
+            break;
+        case opcode_t::and_:
+        case opcode_t::or_: {
+            m.require(1);
+            const bool decides = in.op == opcode_t::or_;
+            if (stack.back().checked_value<bool>() == decides) {
+                pc = in.a;
+                break;
+            }
+            stack.pop_back();
+            break;
+        }
+        case opcode_t::branch_false: {
+            m.require(1);
+            const bool condition = stack.back().checked_value<bool>();
+            stack.pop_back();
+            if (!condition)
+                pc = in.a;
+            break;
+        }
+        case opcode_t::jump:
+            pc = in.a;
+            break;
+        case opcode_t::enter:
+            if (m.depth >= max_nesting_depth)
+                throw std::runtime_error("Expression nesting too deep.");
+            ++m.depth;
+            saved[level++] = m.base;
+            m.base = stack.size();
+            break;
+        case opcode_t::leave:
+            if (stack.size() != m.base + 1)
+                invalid_stream();
+            m.base = saved[--level];
+            --m.depth;
+            break;
+        case opcode_t::lazy_boolean:
+            if (!stack.back().is_type<bool>())
+                throw machine_detail::lazy_operand_bad_cast();
+            break;
+        case opcode_t::array:
+            machine_detail::build_array(m, in.a);
+            break;
+        case opcode_t::dictionary:
+            machine_detail::build_dictionary(m, in.a);
+            break;
+        case opcode_t::index:
+            machine_detail::op_index(m);
+            break;
+        case opcode_t::function: {
+            const unnamed_function_binding_t& bound = expression.functions_[in.a];
+            machine_detail::call_function(m, p.functions[in.a], &bound);
+            break;
+        }
+        }
+    }
+}
+
+std::uint64_t virtual_machine_t::binding_epoch() const noexcept {
+    return object_m->epoch;
+}
+
+bool virtual_machine_t::reads_only(const compiled_expression_t& expression,
+                                   const variable_slots_t* source,
+                                   std::vector<std::size_t>& slots) {
+    const implementation_t& m = *object_m;
+    const compiled_expression_t::program_t& p = *expression.program_;
+    if (p.translated && expression.epoch_ != m.epoch)
+        bind(m, expression);
+    if (!p.translated || !m.name_index_lookup.empty() || !m.number_index_lookup.empty())
+        return false;
+    for (const variable_binding_t& b : expression.variables_) {
+        if (b.kind == variable_binding_t::kind_t::lookup ||
+            (b.kind == variable_binding_t::kind_t::slot && b.source != source))
+            return false;
+        if (b.kind == variable_binding_t::kind_t::slot)
+            slots.push_back(b.slot);
+    }
+    for (const name_t& f : p.functions) {
+        if (std::strcmp(f.c_str(), "localize") == 0 ||
+            (!m.tables_m->unnamed.find(f.c_str()) && !m.tables_m->named.find(f.c_str())))
+            return false;
+    }
+    return true;
+}
+
+any_regular_t evaluate_at(virtual_machine_t& machine, const line_position_t& position,
+                          const compiled_expression_t& expression) {
+    try {
+        return machine.evaluate_compiled(expression);
+    } catch (const std::exception& error) {
+        throw stream_error_t(error, position);
+    }
+}
+
+} // namespace version_1
+} // namespace velmor
