@@ -59,6 +59,16 @@ CASES = [
     case("render_after_setting_a_control",
          ["render", "FFTFilter", "--out", "{dir}", "--set", "Advanced=1"], 0,
          grep=[r"FFTFilter +oxcui::ui::FFTFilterEditorView +530x378 "]),
+    # --texts: every text drawn, one JSON object a line, instead of the table.
+    case("render_lists_the_texts_drawn", ["render", "StereoExpander", "--texts"], 0,
+         grep=[r'\A\{"component":"StereoExpander","text":"Center","font":"Liberation Sans",'
+               r'"size":11,"box":\[[-0-9.,]+\],"frame":\[10,15,70,30\],'
+               r'"control":"/UI_SubView/UI_SubView/UI_SubView/SE_Label_Pan",'
+               r'"class":"kvoui::controls::UI_StaticText"\}\n',
+               r'\n\{"component":"StereoExpander","text":"Wide",[^\n]*\}\n\Z'],
+         absent=[r"view class"]),
+    case("render_needs_pictures_or_texts", ["render", "StereoExpander"], 2, out="",
+         err=r"^oxcui-host render: give --out DIR for pictures, --texts for the texts, or both\n$"),
     case("render_refuses_a_step_that_does_not_fit",
          ["render", "FFTFilter", "--out", "{dir}", "--param", "0=inf"], 1,
          err=r"FFTFilter: parameter 0: inf is not a finite number within a float's range"),
