@@ -106,7 +106,8 @@ const char* RuleName(Rule rule) {
 }
 
 /// A text that may break `rule` in `component` (any component when null), named by its string
-/// (any when null).
+/// (any when null), for the reason given. Every text keeps to the rules today; a case with a
+/// real reason to break one goes here, with its reason.
 struct Allowed {
     const char* component;
     Rule rule;
@@ -121,8 +122,10 @@ const std::vector<Allowed> kAllowed = {};
 // coded curve graphs are placed by that work, not by this check's.
 bool IsRulerOrGraphText(const UI_DrawnText& t) {
     if (const auto* edit = dynamic_cast<const uit::controls::UI_EditNumber*>(t.node)) {
-        return t.text != edit->GetLabel() && t.text != edit->GetValueText() &&
-               t.text != edit->GetUnitLabel();
+        // Its label, value and unit are set at the control's size; the rest is its ruler's.
+        const bool own = t.text == edit->GetLabel() || t.text == edit->GetUnitLabel() ||
+                         (t.text == edit->GetValueText() && t.fontSize == 11.0f);
+        return !own;
     }
     if (dynamic_cast<const uit::controls::UI_RulerGridBase*>(t.node) != nullptr ||
         dynamic_cast<const uit::controls::UI_CurveEditor*>(t.node) != nullptr)
