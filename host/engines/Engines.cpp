@@ -218,28 +218,33 @@ const PublishedProcedure kGlyphorProcedures[] = {
     {"GYBaseInterface", "Release", "GYBaseReleaseProc"},
 };
 
-/// The typed entries of an engine, by (interface, method).
-const TypedProcedure* TypedEntry(Engine engine, const char* interfaceName, const char* method) {
-    const TypedProcedure* list = nullptr;
-    std::size_t count = 0;
-    switch (engine) {
-    case Engine::DUN:
-        break;
-    case Engine::HOV:
-        list = detail::kHOVTyped;
-        count = detail::kHOVTypedCount;
-        break;
-    case Engine::Glyphor:
-        list = detail::kGlyphorTyped;
-        count = detail::kGlyphorTypedCount;
-        break;
-    }
+/// The entry of (interface, method) in a typed list; null when it has none.
+const TypedProcedure* Find(const TypedProcedure* list, std::size_t count, const char* interfaceName,
+                           const char* method) {
     for (std::size_t i = 0; i < count; ++i) {
         const TypedProcedure& t = list[i];
         if (std::strcmp(t.interfaceName, interfaceName) == 0 &&
             std::strcmp(t.method, method) == 0) {
             return &t;
         }
+    }
+    return nullptr;
+}
+
+/// The typed entries of an engine, by (interface, method). The graphics manager publishes the
+/// colour pipeline's segment procedures as well.
+const TypedProcedure* TypedEntry(Engine engine, const char* interfaceName, const char* method) {
+    switch (engine) {
+    case Engine::DUN:
+        return nullptr;
+    case Engine::HOV:
+        if (const TypedProcedure* t =
+                Find(detail::kHOVTyped, detail::kHOVTypedCount, interfaceName, method)) {
+            return t;
+        }
+        return Find(detail::kKQTyped, detail::kKQTypedCount, interfaceName, method);
+    case Engine::Glyphor:
+        return Find(detail::kGlyphorTyped, detail::kGlyphorTypedCount, interfaceName, method);
     }
     return nullptr;
 }
@@ -309,6 +314,7 @@ std::int32_t Start(Engine engine, xub::XUBLookupProc context) {
     }
     if (engine == Engine::HOV) {
         detail::DefineHOVObjectKinds();
+        detail::DefineKQObjectKinds();
     }
     for (const PublishedProcedure& p : Of(engine)) {
         // Colour-engine calls are recorded as "DUN.Method", the others as "Interface.Method".
