@@ -382,7 +382,14 @@ private:
 boost::intrusive_ptr<FontInterface> CairoSupplier::CreateFont(const UTF16String& name,
                                                               const UTF16String& style,
                                                               float size) const {
-    return new CairoFont(name, style, size);
+    if (!std::isfinite(size)) {
+        return new CairoFont(name, style, size); // not a key that orders
+    }
+    boost::intrusive_ptr<FontInterface>& font = fonts_[std::make_tuple(name, style, size)];
+    if (!font) {
+        font = new CairoFont(name, style, size);
+    }
+    return font;
 }
 
 boost::intrusive_ptr<PenInterface> CairoSupplier::CreatePen(const ColorRGBA& color,
