@@ -12,8 +12,12 @@ namespace drawing = kvoui::controls::drawing;
 using kvoui::controls::UI_InteractiveControlChangedMessage;
 
 namespace {
-constexpr float kFieldDigitWidth = 7.0f;
-constexpr float kUnitCharWidth = 8.0f;
+constexpr float kLabelGap = 8.0f;
+constexpr float kInlineLabelHeight = 14.0f;
+constexpr float kTextPadding = 4.0f;
+constexpr float kTextSize = 11.0f;
+// Values beyond this are not measured for the field; it then holds its digits.
+constexpr double kLargestMeasuredValue = 1e12;
 constexpr float kTrackHeight = 14.0f;
 // A frame too low for the track and its ruler squeezes the track, never below this.
 constexpr float kLowestTrack = 8.0f;
@@ -38,6 +42,55 @@ void UI_EditNumber::SetValue(double value) {
 void UI_EditNumber::SetMinMaxValue(double min, double max, double) {
     SetMinValue(min);
     SetMaxValue(max);
+    // The field holds the range's widest value.
+    RecalcLayout();
+}
+
+float UI_EditNumber::MeasureText(const UTF16String& text) const {
+    if (text.empty()) {
+        return 0.0f;
+    }
+    if (const kvoui::pintel::SupplierInterface* supplier = UI_GetDrawSupplier()) {
+        return drawing::TextWidth(supplier, text, kTextSize);
+    }
+    return 6.5f * static_cast<float>(text.size()); // no fonts to measure with
+}
+
+bool UI_EditNumber::ShowsLabel() const {
+    // An inline control shows its label on its own line even without a label column.
+    return (useLabel_ || useInline_) && !label_.empty();
+}
+
+float UI_EditNumber::FieldWidth() const {
+    if (!hotText_) {
+        return 0.0f;
+    }
+    // As wide as its digits (a sign before them when the range goes below zero), or as the
+    // widest end of the range where that is wider.
+    const unsigned places = std::min(decimalPlaces_, std::max(digits_, 1u));
+    std::string digits(std::max(digits_, 1u) - places, '0');
+    if (places > 0) {
+        digits += "." + std::string(places, '0');
+    }
+    if (GetMinValue() < 0.0) {
+        digits.insert(0, "-");
+    }
+    float width = MeasureText(kvocore::utility::UTF8to16(digits));
+    for (double end : {GetMinValue(), GetMaxValue()}) {
+        if (std::isfinite(end) && std::fabs(end) < kLargestMeasuredValue) {
+            width = std::max(
+                width, MeasureText(drawing::FormatNumber(end, static_cast<int>(decimalPlaces_))));
+        }
+    }
+    return width + kTextPadding;
+}
+
+float UI_EditNumber::UnitWidth() const {
+    if (unit_.empty()) {
+        return 0.0f;
+    }
+    const float reserved = static_cast<float>(unitLength_) * MeasureText(u"0");
+    return kTextPadding + std::max(MeasureText(unit_), reserved);
 }
 
 void UI_EditNumber::SetRuler(boost::intrusive_ptr<kvoui::utility::RulerBase> ruler, int placement,
@@ -74,46 +127,51 @@ UI_EditNumber::RectF UI_EditNumber::GetDesiredLayout(RectF& label, RectF& slider
     const RulerRows rows = GetRulerRows();
     const float top = rows.Above();
     float x = 0.0f;
-    float labelWidth = useLabel_ && !label_.empty() ? 8.0f + 6.5f * label_.size() : 0.0f;
-    label = RectF(x, top, labelWidth, kTrackHeight);
-    x += labelWidth;
+    // An inline label (one without a label column) has a line of its own above the slider
+    // and its ruler.
+    const bool labelAbove = ShowsLabel() && !useLabel_;
+    const float line = labelAbove ? kInlineLabelHeight : 0.0f;
+    const float trackTop = line + top;
+    // Whole units, so that the slider starts on the label guide that lines edits up.
+    float labelWidth = ShowsLabel() ? std::ceil(kLabelGap + MeasureText(label_)) : 0.0f;
+    label = labelAbove ? RectF(x, 0, labelWidth, kInlineLabelHeight)
+                       : RectF(x, trackTop, labelWidth, kTrackHeight);
+    x += labelAbove ? 0.0f : labelWidth;
     float sliderWidth = slider_ ? (sliderLength_ > 0 ? sliderLength_ : 120.0f) : 0.0f;
-    slider = RectF(x, top, sliderWidth, kTrackHeight);
+    slider = RectF(x, trackTop, sliderWidth, kTrackHeight);
     // The ruler's side of texts (or of ticks, when it shows none).
     if (HasRulerText(true) || (!HasRulerText(false) && rows.Below() == 0.0f)) {
-        ruler = RectF(x, 0, sliderWidth, rows.Above());
+        ruler = RectF(x, line, sliderWidth, rows.Above());
     } else {
-        ruler = RectF(x, top + kTrackHeight, sliderWidth, rows.Below());
+        ruler = RectF(x, trackTop + kTrackHeight, sliderWidth, rows.Below());
     }
     if (!ruler_ || !slider_) {
         ruler = RectF();
     }
     x += sliderWidth + (slider_ ? 6.0f : 0.0f);
-    float fieldWidth = hotText_ ? kFieldDigitWidth * std::max(digits_, 1u) : 0.0f;
-    hotText = RectF(x, top, fieldWidth, kTrackHeight);
+    float fieldWidth = FieldWidth();
+    hotText = RectF(x, trackTop, fieldWidth, kTrackHeight);
     x += fieldWidth;
-    float unitWidth =
-        unit_.empty() ? 0.0f
-                      : 4.0f + kUnitCharWidth * std::max<std::size_t>(unit_.size(), unitLength_);
-    unit = RectF(x, top, unitWidth, kTrackHeight);
+    float unitWidth = UnitWidth();
+    unit = RectF(x, trackTop, unitWidth, kTrackHeight);
     x += unitWidth;
-    whole = RectF(0, 0, x, top + kTrackHeight + rows.Below());
+    whole = RectF(0, 0, labelAbove ? std::max(x, labelWidth) : x,
+                  trackTop + kTrackHeight + rows.Below());
     return whole;
 }
 
 UI_EditNumber::RectF UI_EditNumber::GetDesiredVerticalLayout(RectF& label, RectF& slider,
                                                              RectF& ruler, RectF& hotText,
                                                              RectF& unit, RectF& whole) const {
-    float labelWidth = useLabel_ && !label_.empty() ? 8.0f + 6.5f * label_.size() : 0.0f;
+    // Whole units, so that the slider starts on the label guide that lines edits up.
+    float labelWidth = ShowsLabel() ? std::ceil(kLabelGap + MeasureText(label_)) : 0.0f;
     float sliderLength = slider_ ? (sliderLength_ > 0 ? sliderLength_ : 120.0f) : 0.0f;
     float sliderWidth = slider_ ? kTrackHeight : 0.0f;
     float rulerLeft = 0.0f, rulerRight = 0.0f;
     GetRulerColumns(sliderLength, rulerLeft, rulerRight);
     float rulerWidth = rulerLeft + rulerRight;
-    float fieldWidth = hotText_ ? kFieldDigitWidth * std::max(digits_, 1u) : 0.0f;
-    float unitWidth =
-        unit_.empty() ? 0.0f
-                      : 4.0f + kUnitCharWidth * std::max<std::size_t>(unit_.size(), unitLength_);
+    float fieldWidth = FieldWidth();
+    float unitWidth = UnitWidth();
     float width = std::max({labelWidth, sliderWidth + rulerWidth, fieldWidth, unitWidth, 1.0f});
     float y = 0.0f;
     label = RectF(0, y, labelWidth > 0 ? width : 0.0f, labelWidth > 0 ? kTrackHeight : 0.0f);
@@ -303,8 +361,8 @@ bool UI_EditNumber::UI_DoMouseEvent(const kvoui::ui::UI_MouseEvent& event) {
 
 void UI_EditNumber::DrawVertical(kvoui::pintel::Pintel* context) const {
     bool enabled = UI_IsEnabled();
-    if (useLabel_ && !label_.empty()) {
-        drawing::Text(context, label_, labelRect_, 1, 11.0f, drawing::TextColor(enabled));
+    if (ShowsLabel()) {
+        drawing::Text(context, label_, labelRect_, 1, kTextSize, drawing::TextColor(enabled));
     }
     if (slider_) {
         const RectF& track = sliderRect_;
@@ -333,8 +391,8 @@ void UI_EditNumber::UI_Draw(kvoui::pintel::Pintel* context) const {
         return;
     }
     bool enabled = UI_IsEnabled();
-    if (useLabel_ && !label_.empty()) {
-        drawing::Text(context, label_, labelRect_, 0, 11.0f, drawing::TextColor(enabled));
+    if (ShowsLabel()) {
+        drawing::Text(context, label_, labelRect_, 0, kTextSize, drawing::TextColor(enabled));
     }
     if (slider_) {
         const RectF& track = sliderRect_;

@@ -30,8 +30,8 @@ public:
     };
 
     UI_EditNumber();
-    /// The flags choose the parts shown: a slider, a hot-text field, an inline field, a label;
-    /// `sliderKnob` the knob's look.
+    /// The flags choose the parts shown: a slider, a hot-text field, an inline control (which
+    /// shows its label on its own line), a label column; `sliderKnob` the knob's look.
     UI_EditNumber(bool slider, bool hotText, bool useInline, bool useLabel, int sliderKnob);
 
     void SetValue(double value) override;
@@ -148,6 +148,12 @@ private:
     float PositionOfValue(double value) const;
     RectF GetDesiredVerticalLayout(RectF& label, RectF& slider, RectF& ruler, RectF& hotText,
                                    RectF& unit, RectF& whole) const;
+    /// The width of `text` in the control's font, with the node's drawing supplier.
+    float MeasureText(const UTF16String& text) const;
+    bool ShowsLabel() const;
+    /// The widths the field and the unit need.
+    float FieldWidth() const;
+    float UnitWidth() const;
     void DrawVertical(kvoui::pintel::Pintel* context) const;
 
     // The ruler (UI_EditNumberRuler.cpp).

@@ -93,8 +93,14 @@ public:
         edit_->GetDesiredLayout(label, slider, ruler, field, unit, whole);
         result.horizontal().length = static_cast<std::int32_t>(std::ceil(whole.width));
         result.vertical().length = static_cast<std::int32_t>(std::ceil(whole.height));
-        if (label.width > 0 && !edit_->GetVertical())
+        if (!edit_->GetVertical()) {
+            // Lined up by the start of its slider: after its label, or its own start without
+            // one; and by the baseline of its label and value.
             result.horizontal().guides.push_back(static_cast<std::int32_t>(std::ceil(label.width)));
+            result.vertical().guides.push_back(
+                static_cast<std::int32_t>(slider.top) +
+                TextBaseline(static_cast<std::int32_t>(std::ceil(slider.height))));
+        }
     }
     void Connect() override {
         Watch(rulerCell_, [this](const any_regular_t& v) {
