@@ -292,6 +292,24 @@ TEST_F(CurveEditorDrawingTest, PointsAtTheCornersOfTheRangeKeepWholeHandles) {
     EXPECT_EQ(handles, 2u);
 }
 
+// A label stays inside the plot (below its point where there is no room above), points at one
+// place show one label, and a point beyond the shown range is drawn with neither.
+TEST_F(CurveEditorDrawingTest, PointLabelsStayInThePlotOneAPlace) {
+    editor_->SetCurvePoints({CurvePoint(0, {20000.0, 96.0}), CurvePoint(1, {20000.0, 96.0}),
+                             CurvePoint(2, {1000.0, 500.0})});
+    editor_->SetPointLabels({u"A", u"B", u"C"});
+    const auto texts = Draw();
+    const RectF c = editor_->GetContentRect();
+    const auto* a = testsupport::FindText(texts, "A");
+    ASSERT_TRUE(a) << testsupport::Describe(texts);
+    EXPECT_TRUE(testsupport::Inside(a->box, c));
+    EXPECT_GT(a->box.top, c.top + 3.0f); // under the handle at the top edge
+    EXPECT_FALSE(testsupport::FindText(texts, "B"));
+    EXPECT_FALSE(testsupport::FindText(texts, "C"));
+    EXPECT_EQ(surface_->GetOperations(kvoui::pintel::DrawOp::Kind::kStrokeRect).size(), 2u);
+    EXPECT_TRUE(testsupport::NoTwoOverlap(texts));
+}
+
 TEST_F(CurveEditorDrawingTest, CurveThroughThePointsIsStraightOrASplineThatKeepsItsLevels) {
     EXPECT_TRUE(editor_->GetPointCurve().size() == 3u); // straight: the points themselves
     editor_->SetConnectPoints(true);

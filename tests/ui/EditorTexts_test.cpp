@@ -25,9 +25,6 @@
 #include "oxc/ComponentTable.hpp"
 #include "oxc/StandInComponentSetup.hpp"
 #include "support/coded_view_harness.hpp"
-#include "uit/controls/UI_CurveEditor.hpp"
-#include "uit/controls/UI_EditNumber.hpp"
-#include "uit/controls/UI_RulerGridBase.hpp"
 
 namespace {
 
@@ -117,26 +114,7 @@ struct Allowed {
 
 const std::vector<Allowed> kAllowed = {};
 
-// TEMPORARY, for the coordinator to remove once the rulers and graphs work has landed: the
-// tick labels of rulers (edit-number rulers, curve editors, ruler grids) and the texts of the
-// coded curve graphs are placed by that work, not by this check's.
-bool IsRulerOrGraphText(const UI_DrawnText& t) {
-    if (const auto* edit = dynamic_cast<const uit::controls::UI_EditNumber*>(t.node)) {
-        // Its label, value and unit are set at the control's size; the rest is its ruler's.
-        const bool own = t.text == edit->GetLabel() || t.text == edit->GetUnitLabel() ||
-                         (t.text == edit->GetValueText() && t.fontSize == 11.0f);
-        return !own;
-    }
-    if (dynamic_cast<const uit::controls::UI_RulerGridBase*>(t.node) != nullptr ||
-        dynamic_cast<const uit::controls::UI_CurveEditor*>(t.node) != nullptr)
-        return true;
-    const std::string name = t.node ? t.node->UI_GetNodeName() : std::string();
-    return name.find("Graph") != std::string::npos;
-}
-
 bool IsAllowed(const std::string& component, Rule rule, const UI_DrawnText& t) {
-    if (IsRulerOrGraphText(t))
-        return true;
     const std::string text = Utf8(t.text);
     return std::any_of(std::begin(kAllowed), std::end(kAllowed), [&](const Allowed& a) {
         return a.rule == rule && (a.component == nullptr || component == a.component) &&

@@ -26,6 +26,18 @@ void EraseAt(std::vector<unsigned char>& flags, std::size_t index) {
     }
 }
 
+// Whether `box` overlaps none of `others`.
+bool IsClearOf(const kvocore::geom::RectT<float>& box,
+               const std::vector<kvocore::geom::RectT<float>>& others) {
+    for (const auto& o : others) {
+        if (box.left < o.Right() && o.left < box.Right() && box.top < o.Bottom() &&
+            o.top < box.Bottom()) {
+            return false;
+        }
+    }
+    return true;
+}
+
 void InsertAt(std::vector<unsigned char>& flags, std::size_t index) {
     if (index <= flags.size() && !flags.empty()) {
         flags.insert(flags.begin() + static_cast<std::ptrdiff_t>(index), 1);
@@ -448,11 +460,19 @@ void UI_CurveEditor::DrawCurvePoints(kvoui::pintel::Pintel* context) const {
     kvoui::pintel::PenP pen(supplier, kvoui::pintel::ColorRGBA(1.0f, 1.0f), 1.0f);
     kvoui::pintel::FontP font(supplier, kvoui::ui::GetFontName(0), u"", 9.0f);
     const RectF content = GetContentRect();
+    const RectF area = GetDrawingArea();
+    // The boxes of the texts drawn so far: a label that would overlap one is left out (points
+    // at one place show one label).
+    std::vector<RectF> texts;
     for (std::size_t i = 0; i < points_.size(); ++i) {
         if (!IsPointVisible(i)) {
             continue;
         }
         const auto c = GetPixelForCoordinatePair(points_[i].coordinates);
+        // A point beyond the shown part of the range is not drawn, nor its label.
+        if (!area.Contains(PointF(static_cast<float>(c.x), static_cast<float>(c.y)))) {
+            continue;
+        }
         const RectF handle(std::floor(static_cast<float>(c.x) - kHandleHalf) + 0.5f,
                            std::floor(static_cast<float>(c.y) - kHandleHalf) + 0.5f,
                            2 * kHandleHalf - 1.0f, 2 * kHandleHalf - 1.0f);
@@ -463,20 +483,32 @@ void UI_CurveEditor::DrawCurvePoints(kvoui::pintel::Pintel* context) const {
             surface->StrokeRect(handle, *pen);
         }
         if (font && i < pointLabels_.size() && !pointLabels_[i].empty()) {
+            // Centred over the point (at the plot's bottom when asked), within the plot: below
+            // the handle where there is no room above it.
             const float w = font->MeasureTextWidth(pointLabels_[i]);
-            const float x = static_cast<float>(c.x) - w * 0.5f;
-            const float y = labelsAtBottom_ ? content.Bottom() - 2.0f : handle.top - 2.0f;
-            surface->DrawText(pointLabels_[i], *font, kvoui::pintel::ColorRGBA(1.0f, 1.0f),
-                              PointF(x, y));
+            const float x = std::clamp(static_cast<float>(c.x) - w * 0.5f, content.left,
+                                       std::max(content.left, content.Right() - w));
+            float y =
+                labelsAtBottom_ ? content.Bottom() - font->GetDescent() - 1.0f : handle.top - 2.0f;
+            if (!labelsAtBottom_ && y - font->GetAscent() < content.top) {
+                y = handle.Bottom() + 2.0f + font->GetAscent();
+            }
+            const RectF box(x, y - font->GetAscent(), w, font->GetAscent() + font->GetDescent());
+            if (IsClearOf(box, texts)) {
+                surface->DrawText(pointLabels_[i], *font, kvoui::pintel::ColorRGBA(1.0f, 1.0f),
+                                  PointF(x, y));
+                texts.push_back(box);
+            }
         }
     }
     if (segmentNumbers_ && font) {
-        DrawSegmentNumbers(*surface, *font);
+        DrawSegmentNumbers(*surface, *font, texts);
     }
 }
 
 void UI_CurveEditor::DrawSegmentNumbers(kvoui::pintel::SurfaceInterface& surface,
-                                        const kvoui::pintel::FontInterface& font) const {
+                                        const kvoui::pintel::FontInterface& font,
+                                        std::vector<RectF>& texts) const {
     std::vector<PointF> knots;
     for (std::size_t i = 0; i < points_.size(); ++i) {
         if (IsPointVisible(i)) {
@@ -489,8 +521,10 @@ void UI_CurveEditor::DrawSegmentNumbers(kvoui::pintel::SurfaceInterface& surface
     const float height = font.GetAscent() + font.GetDescent();
     for (std::size_t i = 0; i + 1 < knots.size(); ++i) {
         const PointF a = knots[i], b = knots[i + 1];
+        // Segments that cannot be seen (no length, or beyond the plot) go unnumbered.
         if (!std::isfinite(a.x) || !std::isfinite(a.y) || !std::isfinite(b.x) ||
-            !std::isfinite(b.y)) {
+            !std::isfinite(b.y) || std::hypot(b.x - a.x, b.y - a.y) < 1.0f ||
+            !content.Contains(PointF((a.x + b.x) * 0.5f, (a.y + b.y) * 0.5f))) {
             continue;
         }
         // The middle of the segment, on the curve as drawn (where the curve crosses it).
@@ -530,8 +564,11 @@ void UI_CurveEditor::DrawSegmentNumbers(kvoui::pintel::SurfaceInterface& surface
                 break;
             }
         }
-        surface.DrawText(text, font, kvoui::pintel::ColorRGBA(1.0f, 1.0f),
-                         PointF(box.left, box.top + font.GetAscent()));
+        if (IsClearOf(box, texts)) {
+            surface.DrawText(text, font, kvoui::pintel::ColorRGBA(1.0f, 1.0f),
+                             PointF(box.left, box.top + font.GetAscent()));
+            texts.push_back(box);
+        }
     }
 }
 

@@ -149,8 +149,9 @@ public:
     kvoui::controls::ShownValue GetShownValue() const override;
     const char* GetControlClassName() const override { return "UI_CurveEditor"; }
 
-    /// Draws the point handles (and labels, and segment numbers). Graphs draw their own curve
-    /// first and then call this.
+    /// Draws the point handles (and labels, and segment numbers) of the points within the
+    /// shown range, each label inside the plot and none over another. Graphs draw their own
+    /// curve first and then call this.
     virtual void DrawCurvePoints(kvoui::pintel::Pintel* context) const;
 
 protected:
@@ -170,8 +171,10 @@ private:
     /// Moves point `index` towards `target` (ruler values) within its limits; true when it moved.
     bool MovePoint(std::size_t index, std::pair<double, double> target);
     void Renumber();
+    /// Draws the segment numbers that overlap none of `texts`, adding their boxes.
     void DrawSegmentNumbers(kvoui::pintel::SurfaceInterface& surface,
-                            const kvoui::pintel::FontInterface& font) const;
+                            const kvoui::pintel::FontInterface& font,
+                            std::vector<RectF>& texts) const;
 
     std::vector<CurvePoint> points_;
     std::vector<unsigned char> visible_, deletable_, movableH_, movableV_;
