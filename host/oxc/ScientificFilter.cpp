@@ -49,8 +49,12 @@ void ScientificFilter::GetFrequencyCurveData(int pointCount, float low, float hi
     // Recorded as a request of curve 0 (no stored curve is read), so that tests can count the
     // computations.
     StandInFilter::GetResponseCurve(0, pointCount, nullptr);
-    sfdesign::ComputeResponse(CurrentDesign(), sampleRate_, pointCount, low, high, magnitude, phase,
-                              groupDelay);
+    // The design is built again only when the parameters describe another one.
+    const sfdesign::Design design = CurrentDesign();
+    if (!designed_ || !(designed_->GetDesign() == design)) {
+        designed_.emplace(design);
+    }
+    designed_->Response(sampleRate_, pointCount, low, high, magnitude, phase, groupDelay);
     if (curveHook_) {
         curveHook_(magnitude, phase, groupDelay);
     }
