@@ -1,6 +1,8 @@
 #include "kvoui/UI_NodeBuilder.hpp"
 
 #include <cstring>
+#include <memory>
+#include <mutex>
 #include <vector>
 
 #include "kvoui/UI_NodeProperties.hpp"
@@ -386,6 +388,66 @@ private:
     std::vector<std::pair<std::string, UI_Node*>> named_;
 };
 
+// The archives read from resources, kept for the life of the process: a view opened again
+// builds its tree from the document read the first time. A document is kept with the bytes it
+// was read from and serves only the same bytes under the same name; documents are never
+// changed once read, so builds on several threads may share one.
+class ReadArchives {
+public:
+    static ReadArchives& Get() {
+        static ReadArchives archives;
+        return archives;
+    }
+
+    std::shared_ptr<const ArchiveDocument> Read(const std::string& name,
+                                                const kvocore::utility::BinaryData& bytes) {
+        {
+            std::lock_guard<std::mutex> lock(mutex_);
+            for (const Entry& entry : entries_) {
+                if (entry.name == name && entry.bytes == bytes) {
+                    return entry.document;
+                }
+            }
+        }
+        auto document = std::make_shared<const ArchiveDocument>(
+            ParseNodeArchive(name, bytes.data(), bytes.size()));
+        std::lock_guard<std::mutex> lock(mutex_);
+        // A bound on what is kept: the library's archives come to a few hundred kilobytes.
+        if (kept_ + bytes.size() <= kMaxKeptBytes) {
+            kept_ += bytes.size();
+            entries_.push_back({name, bytes, document});
+        }
+        return document;
+    }
+
+private:
+    static constexpr std::size_t kMaxKeptBytes = 16u << 20;
+
+    struct Entry {
+        std::string name;
+        kvocore::utility::BinaryData bytes;
+        std::shared_ptr<const ArchiveDocument> document;
+    };
+
+    std::mutex mutex_;
+    std::vector<Entry> entries_;
+    std::size_t kept_ = 0;
+};
+
+// Builds the tree of a read document into `namedNodes`: only a complete tree reaches the map.
+boost::intrusive_ptr<UI_Node> BuildTree(const std::string& archiveName,
+                                        const ArchiveDocument& document,
+                                        const pintel::SupplierInterface* supplier,
+                                        NamedNodeMap& namedNodes,
+                                        const CustomNodeCallback& customNodes) {
+    Build build(archiveName, supplier, customNodes);
+    boost::intrusive_ptr<UI_Node> root = build.Run(document.Top());
+    for (const auto& [name, node] : build.Named()) {
+        namedNodes.emplace(name, node);
+    }
+    return root;
+}
+
 } // namespace
 
 boost::intrusive_ptr<UI_Node>
@@ -393,13 +455,7 @@ UI_NodeBuilder::BuildFromArchive(const std::string& archiveName, const void* dat
                                  const pintel::SupplierInterface* supplier,
                                  NamedNodeMap& namedNodes, const CustomNodeCallback& customNodes) {
     const ArchiveDocument document = ParseNodeArchive(archiveName, data, size);
-    Build build(archiveName, supplier, customNodes);
-    boost::intrusive_ptr<UI_Node> root = build.Run(document.Top());
-    // Only a complete tree reaches the map: on an error above, nothing was entered.
-    for (const auto& [name, node] : build.Named()) {
-        namedNodes.emplace(name, node);
-    }
-    return root;
+    return BuildTree(archiveName, document, supplier, namedNodes, customNodes);
 }
 
 boost::intrusive_ptr<UI_Node>
@@ -411,8 +467,9 @@ UI_NodeBuilder::LoadViewFromXML(utility::ResourceManager& resources,
     if (!resources.GetResource(name, u"XML", data)) {
         throw ArchiveError(archiveName, "no resource of type XML has this name");
     }
-    return BuildFromArchive(archiveName, data.data(), data.size(), supplier, namedNodes,
-                            customNodes);
+    const std::shared_ptr<const ArchiveDocument> document =
+        ReadArchives::Get().Read(archiveName, data);
+    return BuildTree(archiveName, *document, supplier, namedNodes, customNodes);
 }
 
 bool UI_NodeBuilder::IsKnownAdapter(const std::string& adapter) {
