@@ -277,25 +277,16 @@ inline Complex Times(Complex a, Complex b) {
     return {a.real() * b.real() - a.imag() * b.imag(), a.real() * b.imag() + a.imag() * b.real()};
 }
 
-/// The running product at s = j x, on the imaginary axis where every frequency lies.
-RunningProduct ProductOver(const std::vector<Complex>& roots, double x) {
+/// The running product over a set of factors at s = j x, on the imaginary axis where every
+/// frequency lies.
+RunningProduct ProductOver(const DesignedFilter::Factors& factors, double x) {
     constexpr double kLarge = 0x1p+256;
     constexpr double kSmall = 0x1p-256;
     // Kept in locals: the chain of products is the point's critical path.
     Complex value = 1.0;
     Complex slope = 0.0;
     int scale = 0;
-    const Complex* root = roots.data();
-    const Complex* const end = root + roots.size();
-    while (root != end) {
-        // A factor is far below 2^64 in size, so four of them cannot leave the range of a
-        // double from inside the bounds; the size is looked at after every fourth factor.
-        const Complex* const stop = end - root > 4 ? root + 4 : end;
-        for (; root != stop; ++root) {
-            const Complex factor(-root->real(), x - root->imag());
-            slope = Times(slope, factor) + value;
-            value = Times(value, factor);
-        }
+    auto rescale = [&] {
         const double size = std::fabs(value.real()) + std::fabs(value.imag());
         if ((size > kLarge || size < kSmall) && size > 0.0 && std::isfinite(size)) {
             int exponent = 0;
@@ -304,7 +295,30 @@ RunningProduct ProductOver(const std::vector<Complex>& roots, double x) {
             slope = {std::ldexp(slope.real(), -exponent), std::ldexp(slope.imag(), -exponent)};
             scale += exponent;
         }
+    };
+    // A root's factor is far below 2^64 in size, so four of them cannot leave the range of a
+    // double from inside the bounds: the size is looked at after every fourth root.
+    const double x2 = x * x;
+    std::size_t roots = 0;
+    for (const DesignedFilter::Factors::Quadratic& q : factors.quadratics) {
+        // s^2 + l s + c and its derivative 2 s + l at s = j x.
+        const Complex factor(q.constant - x2, q.linear * x);
+        const Complex derivative(q.linear, 2.0 * x);
+        slope = Times(slope, factor) + Times(value, derivative);
+        value = Times(value, factor);
+        if (((roots += 2) & 3) == 0) {
+            rescale();
+        }
     }
+    for (const Complex& root : factors.singles) {
+        const Complex factor(-root.real(), x - root.imag());
+        slope = Times(slope, factor) + value;
+        value = Times(value, factor);
+        if ((++roots & 3) == 0) {
+            rescale();
+        }
+    }
+    rescale();
     return {value, slope, scale};
 }
 
@@ -373,6 +387,37 @@ double ActualRipple(const Design& d) {
     }
 }
 
+DesignedFilter::Factors::Factors(std::vector<Complex> roots) {
+    // A root above the real axis is paired with the root nearest its mirror image, when that
+    // one is its conjugate to rounding; what is left (real roots) stays single.
+    std::vector<bool> used(roots.size(), false);
+    for (std::size_t i = 0; i < roots.size(); ++i) {
+        if (used[i] || !(roots[i].imag() > 0.0)) {
+            continue;
+        }
+        const Complex mirror = std::conj(roots[i]);
+        std::size_t best = roots.size();
+        for (std::size_t j = 0; j < roots.size(); ++j) {
+            if (j != i && !used[j] &&
+                (best == roots.size() ||
+                 std::abs(roots[j] - mirror) < std::abs(roots[best] - mirror))) {
+                best = j;
+            }
+        }
+        if (best == roots.size() ||
+            !(std::abs(roots[best] - mirror) <= 1e-12 * std::max(1.0, std::abs(roots[i])))) {
+            continue;
+        }
+        used[i] = used[best] = true;
+        quadratics.push_back({-(roots[i] + roots[best]).real(), (roots[i] * roots[best]).real()});
+    }
+    for (std::size_t i = 0; i < roots.size(); ++i) {
+        if (!used[i]) {
+            singles.push_back(roots[i]);
+        }
+    }
+}
+
 DesignedFilter::DesignedFilter(const Design& design) : design_(design) {
     const Bands bands = MakeBands(design);
     mode_ = bands.mode;
@@ -380,8 +425,8 @@ DesignedFilter::DesignedFilter(const Design& design) : design_(design) {
     centreSquared_ = bands.centreSquared;
     bandwidth_ = bands.bandwidth;
     Prototype prototype = MakePrototype(design, bands);
-    poles_ = std::move(prototype.poles);
-    zeros_ = std::move(prototype.zeros);
+    poles_ = Factors(std::move(prototype.poles));
+    zeros_ = Factors(std::move(prototype.zeros));
     gain_ = prototype.gain;
 }
 
@@ -437,13 +482,20 @@ void DesignedFilter::Response(double sampleRate, int count, double low, double h
     const double logRatio = std::log(high / low);
     const double radiansPerHertz = kPi / sampleRate; // half the digital frequency, per Hz
 
-    for (std::size_t i = 0; i < size; ++i) {
-        const double t = size > 1 ? static_cast<double>(i) / static_cast<double>(size - 1) : 0.0;
-        const double f = low * std::exp(logRatio * t);
+    // The frequencies step by one ratio: each is the last times the step, and every 64th is
+    // computed afresh so that rounding cannot gather.
+    const double step = size > 1 ? std::exp(logRatio / static_cast<double>(size - 1)) : 1.0;
+    double f = low;
+    for (std::size_t i = 0; i < size; ++i, f *= step) {
+        if (i % 64 == 0) {
+            const double t =
+                size > 1 ? static_cast<double>(i) / static_cast<double>(size - 1) : 0.0;
+            f = low * std::exp(logRatio * t);
+        }
         double x = 0.0;
         double dx = 0.0;
         ToPrototype(std::tan(f * radiansPerHertz), x, dx);
-        const RunningProduct num = ProductOver(zeros_, x);
+        const RunningProduct num = zeros_.Empty() ? RunningProduct() : ProductOver(zeros_, x);
         const RunningProduct den = ProductOver(poles_, x);
 
         // H = gain * num / den: its logarithm, its angle, and the angle's derivative by omega
@@ -455,7 +507,7 @@ void DesignedFilter::Response(double sampleRate, int count, double low, double h
         const double angle = gainAngle + std::arg(Times(num.value, std::conj(den.value)));
         // Im(j dx * z) = dx * Re(z).
         const double numSlope =
-            zeros_.empty() ? 0.0 : Times(num.slope, std::conj(num.value)).real() / numNorm;
+            zeros_.Empty() ? 0.0 : Times(num.slope, std::conj(num.value)).real() / numNorm;
         const double denSlope = Times(den.slope, std::conj(den.value)).real() / denNorm;
         const double angleSlope = (numSlope - denSlope) * dx;
 

@@ -70,13 +70,30 @@ private:
     /// `w`, and the derivative of x by the digital frequency (rad per sample).
     void ToPrototype(double w, double& x, double& slope) const;
 
+public:
+    /// The roots of a polynomial as factors: conjugate pairs as real quadratics
+    /// s^2 + linear s + constant, the other roots one by one.
+    struct Factors {
+        struct Quadratic {
+            double linear;
+            double constant;
+        };
+        std::vector<Quadratic> quadratics;
+        std::vector<Complex> singles;
+
+        Factors() = default;
+        explicit Factors(std::vector<Complex> roots);
+        bool Empty() const noexcept { return quadratics.empty() && singles.empty(); }
+    };
+
+private:
     Design design_;
     int mode_;
     double passEdge_;
     double centreSquared_;
     double bandwidth_;
-    std::vector<Complex> poles_;
-    std::vector<Complex> zeros_;
+    Factors poles_;
+    Factors zeros_;
     Complex gain_;
 };
 

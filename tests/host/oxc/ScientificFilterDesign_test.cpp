@@ -240,6 +240,20 @@ TEST(ScientificFilterTest, AnswersFromItsParametersAndAppliesPresets) {
     ComputeResponse(sf->CurrentDesign(), filter->sampleRate_, 100, 20.0f, 22050.0f, em, ep, eg);
     EXPECT_EQ(m, em);
     EXPECT_EQ(g, eg);
+    // Another filter of that design answers the same curves, whatever the first one's hook
+    // made of its own.
+    sf->SetCurveHook([](auto& magnitude, auto&, auto&) { magnitude.clear(); });
+    sf->GetFrequencyCurveData(100, 20.0f, 22050.0f, m, p, g);
+    EXPECT_TRUE(m.empty());
+    const auto other = oxc::CreateStandInFilter(*component);
+    for (const auto& [index, value] : {std::pair{0, 2.0f}, {1, 2.0f}, {3, 0.0f}}) {
+        other->SetValue(index, value);
+    }
+    auto* sf2 = dynamic_cast<oxc::components::ScientificFilter*>(other.get());
+    sf2->GetFrequencyCurveData(100, 20.0f, 22050.0f, m, p, g);
+    EXPECT_EQ(m, em);
+    EXPECT_EQ(p, ep);
+    sf->SetCurveHook({});
 
     bool seenUpdating = false;
     filter->GetPresetChangedSignal().connect([&] { seenUpdating = sf->PresetIsUpdating(); });
