@@ -45,21 +45,41 @@ bool IsBlank(const char* text) {
     return true;
 }
 
-// The line ends in [begin, end), eight bytes at a time: values lie a line or two apart, too
+// The line ends in [begin, end) of `buffer`, sixteen bytes at a time: values lie a line or two apart, too
 // close for a library search to pay for its start.
-std::size_t CountLineEnds(const char* begin, const char* end) {
+std::size_t CountLineEnds(const char* buffer, const char* begin, const char* end) {
+    using Bytes = signed char __attribute__((vector_size(16)));
+    using Words = std::uint64_t __attribute__((vector_size(16)));
     constexpr std::uint64_t kOnes = 0x0101010101010101ull;
-    constexpr std::uint64_t kLows = 0x7f7f7f7f7f7f7f7full;
     std::size_t count = 0;
-    for (; end - begin >= 8; begin += 8) {
-        std::uint64_t word;
-        std::memcpy(&word, begin, 8);
-        // A byte of `x` is 0 exactly where the byte of `word` is a line end; the high bit of
-        // each byte of `zero` is set exactly for those bytes, and the product sums them into
-        // its top byte.
-        const std::uint64_t x = word ^ (kOnes * '\n');
-        const std::uint64_t zero = ~(((x & kLows) + kLows) | x | kLows);
-        count += static_cast<std::size_t>(((zero >> 7) * kOnes) >> 56);
+    while (end - begin >= 16) {
+        // Each lane counts the line ends it saw (up to 31, so that eight lanes add up to less
+        // than 256); a product then adds the eight lanes of each half into its top byte.
+        Bytes lanes = {};
+        for (int steps = 0; steps < 31 && end - begin >= 16; ++steps, begin += 16) {
+            Bytes bytes;
+            std::memcpy(&bytes, begin, 16);
+            lanes -= (bytes == '\n');
+        }
+        Words words;
+        std::memcpy(&words, &lanes, 16);
+        count += static_cast<std::size_t>((words[0] * kOnes) >> 56) +
+                 static_cast<std::size_t>((words[1] * kOnes) >> 56);
+    }
+    const auto tail = static_cast<int>(end - begin);
+    if (tail != 0 && end - buffer >= 16) {
+        // The last sixteen bytes of the range, of which only the tail's lanes count.
+        Bytes bytes;
+        std::memcpy(&bytes, end - 16, 16);
+        Bytes skip;
+        for (int i = 0; i < 16; ++i) {
+            skip[i] = static_cast<signed char>(i < 16 - tail ? 0 : -1);
+        }
+        Bytes lanes = -((bytes == '\n') & skip);
+        Words words;
+        std::memcpy(&words, &lanes, 16);
+        return count + static_cast<std::size_t>((words[0] * kOnes) >> 56) +
+               static_cast<std::size_t>((words[1] * kOnes) >> 56);
     }
     for (; begin != end; ++begin) {
         count += *begin == '\n';
@@ -148,7 +168,7 @@ private:
             counted_ = 0;
             line_ = 1;
         }
-        line_ += static_cast<int>(CountLineEnds(data_ + counted_, data_ + at));
+        line_ += static_cast<int>(CountLineEnds(data_, data_ + counted_, data_ + at));
         counted_ = at;
         return line_;
     }
