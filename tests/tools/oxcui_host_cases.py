@@ -59,6 +59,16 @@ CASES = [
     case("render_after_setting_a_control",
          ["render", "FFTFilter", "--out", "{dir}", "--set", "Advanced=1"], 0,
          grep=[r"FFTFilter +oxcui::ui::FFTFilterEditorView +530x378 "]),
+    # --texts: every text drawn, one JSON object a line, instead of the table.
+    case("render_lists_the_texts_drawn", ["render", "StereoExpander", "--texts"], 0,
+         grep=[r'\A\{"component":"StereoExpander","text":"Center","font":"Liberation Sans",'
+               r'"size":11,"box":\[[-0-9.,]+\],"frame":\[10,15,70,30\],'
+               r'"control":"/UI_SubView/UI_SubView/UI_SubView/SE_Label_Pan",'
+               r'"class":"kvoui::controls::UI_StaticText"\}\n',
+               r'\n\{"component":"StereoExpander","text":"Wide",[^\n]*\}\n\Z'],
+         absent=[r"view class"]),
+    case("render_needs_pictures_or_texts", ["render", "StereoExpander"], 2, out="",
+         err=r"^oxcui-host render: give --out DIR for pictures, --texts for the texts, or both\n$"),
     case("render_refuses_a_step_that_does_not_fit",
          ["render", "FFTFilter", "--out", "{dir}", "--param", "0=inf"], 1,
          err=r"FFTFilter: parameter 0: inf is not a finite number within a float's range"),
@@ -236,7 +246,7 @@ CASES = [
                r'UI_Popup "FFTSize" \[[^]]*\] popup label="FFT Size:" '
                r'items=\["32", [^]]*"32768"\] value="4096" item=#7 disabled\n']),
     case("tree_shows_cells_and_qualified_targets", ["tree", "Delay"], 0,
-         grep=[r'UI_EditNumber \[21, 0, 241 x 28\] number label="Delay Time:" target="Left Channel > '
+         grep=[r'UI_EditNumber \[[^]]*\] number label="Delay Time:" target="Left Channel > '
                r'Delay Time:" cells=bind:delay_ms_left value=-500 range=\[-500, 500\]\n',
                r'UI_EditNumber \[0, 0, 0 x 0\] number label="Delay Time:" target="Right Channel > '
                r'Delay Time:\[3\]" cells=bind:delay_samples_right,min_max_filter:samples_filter,'

@@ -92,6 +92,13 @@ public:
     const UTF16String& GetText() const { return text_; }
     void SetFontSize(float size) { fontSize_ = size; }
     float GetFontSize() const { return fontSize_; }
+    /// Draws the radio button as a push button showing its text, pressed while selected, in
+    /// place of a circle and a label; buttons of one group set side by side form one strip.
+    void SetButtonStyle(bool on) {
+        buttonStyle_ = on;
+        UI_Invalidate();
+    }
+    bool GetButtonStyle() const { return buttonStyle_; }
 
     /// "1" or "click" selects; a radio button cannot be cleared by the user.
     bool UI_UserInput(const std::string& text, std::string& error) override;
@@ -104,6 +111,7 @@ protected:
 private:
     UTF16String text_;
     float fontSize_ = 11.0f;
+    bool buttonStyle_ = false;
 };
 
 /// A button with a text label.

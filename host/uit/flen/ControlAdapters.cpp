@@ -29,6 +29,7 @@ using velmor::any_regular_t;
 using RectF = kvoui::ui::UI_Node::RectF;
 
 constexpr std::int32_t kControlHeight = 20;
+constexpr std::int32_t kTextHeight = 16;
 
 bool Is(velmor::name_t kind, const char* text) {
     return std::strcmp(kind.c_str(), text) == 0;
@@ -124,9 +125,14 @@ public:
         Show(any_regular_t());
     }
     void measure(velmor::extents_t& result) override {
-        std::int32_t width = characters_ > 0 ? static_cast<std::int32_t>(characters_ * 6.5)
-                                             : TextWidth(text_->GetText());
-        Leaf(result, width + 4, 16);
+        std::int32_t width =
+            characters_ > 0 ? characters_ * TextWidth(u"0") : TextWidth(text_->GetText());
+        Leaf(result, width + 4, kTextHeight);
+        // Its baseline lines it up with the texts and controls beside it; in a row, after
+        // another widget, its start marks a column for the rows stacked with it.
+        result.vertical().guides.push_back(TextBaseline(kTextHeight));
+        if (FollowsInRow())
+            result.horizontal().guides.push_back(0);
     }
     void Connect() override {
         Watch(cell_, [this](const any_regular_t& v) { Show(v); });
@@ -173,6 +179,7 @@ public:
     }
     void measure(velmor::extents_t& result) override {
         Leaf(result, 22 + TextWidth(box_->GetText()));
+        result.vertical().guides.push_back(TextBaseline(kControlHeight));
     }
     void Connect() override {
         Watch(cell_, [this](const any_regular_t& v) { box_->SetChecked(SameValue(v, on_)); });
@@ -185,12 +192,14 @@ private:
 };
 
 /// radio_button: selected while the cell equals its value; a click writes the value.
+/// "button_style: @button" draws it as a push button (any other style as a plain radio button).
 class RadioAdapter : public FlenAdapter {
 public:
     RadioAdapter(const velmor::dictionary_t& p, const kvobraskflen::FactoryToken& t)
         : FlenAdapter(p, t) {
         radio_ = new kvoui::controls::UI_RadioButton;
         radio_->SetText(Label("name"));
+        radio_->SetButtonStyle(Text("button_style") == "button");
         SetNode(radio_);
         cell_ = Cell("bind");
         value_ = Param("value") ? *Param("value") : any_regular_t(true);
@@ -202,7 +211,12 @@ public:
         return {{radio_, "1", cell_, value_}};
     }
     void measure(velmor::extents_t& result) override {
-        Leaf(result, 22 + TextWidth(radio_->GetText()));
+        // A circle, its gap and the label; or the text with room on both sides of a button.
+        if (radio_->GetButtonStyle())
+            Leaf(result, 20 + TextWidth(radio_->GetText()), 22);
+        else
+            Leaf(result, 22 + TextWidth(radio_->GetText()));
+        result.vertical().guides.push_back(TextBaseline(result.vertical().length));
     }
     void Connect() override {
         Watch(cell_, [this](const any_regular_t& v) {
@@ -392,6 +406,7 @@ public:
         Leaf(result, label + widest_ + 34, 22);
         if (label > 0)
             result.horizontal().guides.push_back(label);
+        result.vertical().guides.push_back(TextBaseline(22));
     }
     void place(const velmor::place_data_t& place) override {
         FlenAdapter::place(place);
