@@ -400,7 +400,7 @@ public:
     }
 
     std::shared_ptr<const ArchiveDocument> Read(const std::string& name,
-                                                const kvocore::utility::BinaryData& bytes) {
+                                                kvocore::utility::BinaryData&& bytes) {
         {
             std::lock_guard<std::mutex> lock(mutex_);
             for (const Entry& entry : entries_) {
@@ -415,7 +415,7 @@ public:
         // A bound on what is kept: the library's archives come to a few hundred kilobytes.
         if (kept_ + bytes.size() <= kMaxKeptBytes) {
             kept_ += bytes.size();
-            entries_.push_back({name, bytes, document});
+            entries_.push_back({name, std::move(bytes), document});
         }
         return document;
     }
@@ -468,7 +468,7 @@ UI_NodeBuilder::LoadViewFromXML(utility::ResourceManager& resources,
         throw ArchiveError(archiveName, "no resource of type XML has this name");
     }
     const std::shared_ptr<const ArchiveDocument> document =
-        ReadArchives::Get().Read(archiveName, data);
+        ReadArchives::Get().Read(archiveName, std::move(data));
     return BuildTree(archiveName, *document, supplier, namedNodes, customNodes);
 }
 

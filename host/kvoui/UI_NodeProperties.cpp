@@ -1,5 +1,6 @@
 #include "kvoui/UI_NodeProperties.hpp"
 
+#include <cassert>
 #include <functional>
 #include <type_traits>
 #include <vector>
@@ -29,9 +30,18 @@ std::function<bool(UI_Node&)> IsA() {
     };
 }
 
+// The builder applies a section's properties only to a node of the section's class: one its
+// adapter made (every class of an adapter's chain is a base of the adapter's class), or a custom
+// node the section's `accepts` took. So the node is a T, and the cast needs no check.
+template <class T>
+T& AsSection(UI_Node& n) {
+    assert(dynamic_cast<T*>(&n) != nullptr);
+    return static_cast<T&>(n);
+}
+
 template <class T>
 PropertySpec Prop(const char* name, PropKind kind, std::function<void(T&, const Value&)> set) {
-    return {name, kind, [set](UI_Node& n, const Value& v) { set(dynamic_cast<T&>(n), v); }};
+    return {name, kind, [set](UI_Node& n, const Value& v) { set(AsSection<T>(n), v); }};
 }
 
 template <class T>
@@ -464,7 +474,7 @@ const std::map<std::string, SectionSpec, std::less<>>& Sections() {
                                   })},
              // The ruler spans the archive's range, whatever order the keys came in.
              [](UI_Node& node) {
-                 auto& n = dynamic_cast<UI_EditNumber&>(node);
+                 auto& n = AsSection<UI_EditNumber>(node);
                  if (n.GetRuler()) {
                      n.GetRuler()->SetValueRange(n.GetMinValue(), n.GetMaxValue());
                  }
