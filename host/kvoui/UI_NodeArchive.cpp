@@ -45,8 +45,8 @@ bool IsBlank(const char* text) {
     return true;
 }
 
-// The line ends in [begin, end) of `buffer`, sixteen bytes at a time: values lie a line or two apart, too
-// close for a library search to pay for its start.
+// The line ends in [begin, end) of `buffer`, sixteen bytes at a time: values lie a line or two
+// apart, too close for a library search to pay for its start.
 std::size_t CountLineEnds(const char* buffer, const char* begin, const char* end) {
     using Bytes = signed char __attribute__((vector_size(16)));
     using Words = std::uint64_t __attribute__((vector_size(16)));
@@ -451,7 +451,9 @@ UTF16String ArchiveValue::ToUTF16(std::string_view text) {
 
 const ArchiveValue* ArchiveValue::Find(std::string_view key) const noexcept {
     for (const ArchiveEntry& entry : Entries()) {
-        if (entry.key == key) {
+        // Keys are never empty; keys of one length mostly differ in their first letter.
+        if (entry.key.size() == key.size() && !key.empty() && entry.key[0] == key[0] &&
+            entry.key == key) {
             return &entry.value;
         }
     }

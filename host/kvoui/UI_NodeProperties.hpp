@@ -68,7 +68,9 @@ struct SectionSpec {
     const PropertySpec* Find(std::string_view key) const {
         const PropertySpec* found = nullptr;
         for (std::size_t i = 0; i < keys.size(); ++i) {
-            if (keys[i] == key) {
+            // Names of one length mostly differ in their first letter: that is looked at first.
+            if (keys[i].size() == key.size() && !key.empty() && keys[i][0] == key[0] &&
+                keys[i] == key) {
                 found = &properties[i];
             }
         }
