@@ -6,6 +6,7 @@
 #include <cstring>
 #include <new>
 #include <type_traits>
+#include <utility>
 #include <vector>
 
 #include <pugixml.hpp>
@@ -87,15 +88,16 @@ std::size_t CountLineEnds(const char* buffer, const char* begin, const char* end
     return count;
 }
 
-// Names are compared against literals inline: the comparison stops at the first difference,
-// so it never reads past the end of `name`.
-bool Is(const char* name, const char* expected) {
-    for (; *expected != '\0'; ++name, ++expected) {
-        if (*name != *expected) {
-            return false;
-        }
-    }
-    return *name == '\0';
+// Names are compared against literals, unrolled: the comparison stops at the first byte that
+// differs (the name's end differs from any letter), so it never reads past the end of `name`.
+template <std::size_t... I>
+bool IsAt(const char* name, const char* expected, std::index_sequence<I...>) {
+    return ((name[I] == expected[I]) && ...);
+}
+
+template <std::size_t N>
+bool Is(const char* name, const char (&expected)[N]) {
+    return IsAt(name, expected, std::make_index_sequence<N>());
 }
 
 std::string_view View(const char* text) {
