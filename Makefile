@@ -1,5 +1,5 @@
 # Thin front end over CMake presets. `make demo` and `make test` each do all set-up first.
-.PHONY: all deps build demo test asan-test bench fuzz format clean
+.PHONY: all deps build demo test asan-test bench soak fuzz fuzz-run format clean
 
 all: build
 
@@ -25,9 +25,20 @@ asan-test: deps
 bench: build
 	@build/bench/oxcui_bench
 
+# Memory over 1,000 open/close cycles of every editor, then all editors open for 10,000 ticks.
+soak: build
+	@build/tools/oxcui-soak/oxcui-soak cycles 1000
+	@build/tools/oxcui-soak/oxcui-soak together 10000
+
 fuzz: deps
 	@cmake --preset fuzz >/dev/null
 	@cmake --build --preset fuzz
+
+# Every fuzzer for FUZZ_SECONDS each (FUZZ_JOBS side by side); fails on any finding.
+FUZZ_SECONDS ?= 20
+FUZZ_JOBS ?= 1
+fuzz-run: fuzz
+	@FUZZ_SECONDS=$(FUZZ_SECONDS) FUZZ_JOBS=$(FUZZ_JOBS) fuzz/run-fuzzers build-fuzz
 
 format:
 	@git ls-files '*.cpp' '*.hpp' | xargs clang-format -i

@@ -38,9 +38,9 @@ void BM_Archive(benchmark::State& state, const char* name) {
     for (auto _ : state) {
         const auto t0 = clock_type::now();
         for (int i = 0; i < batch; ++i) {
-            kvoui::ui::ArchiveValue top =
+            kvoui::ui::ArchiveDocument document =
                 kvoui::ui::ParseNodeArchive(archive, resource->data, resource->size);
-            benchmark::DoNotOptimize(top);
+            benchmark::DoNotOptimize(document);
         }
         const auto t1 = clock_type::now();
         for (int i = 0; i < batch; ++i) {

@@ -34,7 +34,9 @@
 #include "controls/AudioComponentEditorViewBase.hpp"
 #include "kvoui/controls/UI_ControlView.hpp"
 #include "kvoui/pintel/CairoSupplier.hpp"
+#include "kvoui/pintel/Handles.hpp"
 #include "kvoui/ui/UI_Node.hpp"
+#include "kvoui/ui/Theme.hpp"
 #include "kvoui/ui/UI_NodeManager.hpp"
 #include "oxc/ComponentTable.hpp"
 #include "oxc/MultiChannelComponentBase.hpp"
@@ -60,6 +62,11 @@ struct host_t {
     host_t() {
         oxcui::module::Initialize(&supplier);
         window->UI_SetEventRecipient(true);
+        // The host has drawn its own text before it opens an editor: the font system's
+        // one-time set-up (reading the font configuration) is not an editor's to pay.
+        const kvoui::pintel::FontP font(&supplier, kvoui::ui::GetFontName(0), UTF16String(), 10.0f);
+        if (font.Get() != nullptr)
+            font.Get()->MeasureTextWidth(u"0");
     }
 
     static host_t& get() {

@@ -2,6 +2,10 @@
 # find_package(OxAudioComponentsUI) and link OxAudioComponentsUI::OxAudioComponentsUI.
 include(CMakePackageConfigHelpers)
 
+# The installed libraries find each other where they lie: each carries a runpath to its own
+# folder, so that a program linked against the package runs without a library path.
+set_target_properties(velmor kvohost OxAudioComponentsUI PROPERTIES INSTALL_RPATH "$ORIGIN")
+
 install(TARGETS velmor kvohost oxcui_objects OxAudioComponentsUI EXPORT OxAudioComponentsUITargets
         LIBRARY DESTINATION ${CMAKE_INSTALL_LIBDIR}
         ARCHIVE DESTINATION ${CMAKE_INSTALL_LIBDIR}

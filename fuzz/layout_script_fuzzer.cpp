@@ -1,21 +1,24 @@
-// libFuzzer harness for the layout-language parser and the toolkit's widget adapters: every
-// input either builds a layout bound to a small sheet or raises an exception derived from
-// std::exception; anything else is a finding. A layout that builds is solved, drawn through the
-// recording back end, and every control is given user input, which writes the bound cells and
-// re-lays the layout out through the deferred calls.
+// libFuzzer harness for the layout-language parser, the toolkit's widget adapters and the
+// script-driven editor that binds them. An input is a panel: a sheet script, a NUL byte, and a
+// layout script (an input without a NUL is a layout over a small built-in sheet). The panel is
+// served as a module resource and opened as the library opens its own panels, on a stand-in
+// filter: either the editor builds or construction raises an exception derived from
+// std::exception; anything else is a finding. An editor that builds is polled, drawn, and every
+// control is given user input, which writes the bound cells and re-lays the layout out.
 #include <cstddef>
 #include <cstdint>
 #include <exception>
-#include <memory>
-#include <sstream>
+#include <functional>
 #include <string>
 
-#include "kvobraskflen/UI_Flen.hpp"
+#include "controls/BraskFlenAudioComponentEditorView.hpp"
 #include "kvoui/controls/UI_ControlView.hpp"
 #include "kvoui/pintel/Pintel.hpp"
 #include "kvoui/pintel/RecordingSupplier.hpp"
-#include "script/sheet_t.hpp"
-#include "uit/flen/AdapterFactory.hpp"
+#include "kvoui/ui/UI_NodeManager.hpp"
+#include "oxc/StandInFilter.hpp"
+#include "platform/EmbeddedResource.hpp"
+#include "platform/ModuleResources.hpp"
 
 namespace {
 
@@ -27,49 +30,60 @@ const char* const kSheet =
     "output: out0 <== gain / 10; filter <== {min_value: 0, max_value: 10}; "
     "response <== [0, 1, 2]; text <== \"$$$/F/T=Text\"; }";
 
+// The panel of the current input, served under the harness's own module handle.
+int moduleTag = 0;
+std::string sheetText;
+std::string layoutText;
+platform::EmbeddedResource resources[3] = {};
+
+void Serve(const std::string& input) {
+    const std::size_t nul = input.find('\0');
+    sheetText = nul == std::string::npos ? kSheet : input.substr(0, nul);
+    layoutText = nul == std::string::npos ? input : input.substr(nul + 1);
+    resources[0] = {"FUZZ", "BRK", reinterpret_cast<const unsigned char*>(sheetText.data()),
+                    sheetText.size()};
+    resources[1] = {"FUZZ", "FLEN", reinterpret_cast<const unsigned char*>(layoutText.data()),
+                    layoutText.size()};
+    platform::UnregisterModuleResources(&moduleTag);
+    platform::RegisterModuleResources(&moduleTag, resources, 2);
+}
+
 void Exercise(kvoui::ui::UI_Node& node) {
     if (auto* control = dynamic_cast<kvoui::controls::UI_ControlView*>(&node)) {
         std::string error;
-        for (const char* input :
-             {"1", "0", "click", "0.5", "1e300", "select 0", "add", "move 0 -50 -50"})
+        for (const char* input : {"1", "0", "click", "0.5", "drag:0.25", "1e300", "select 0", "add",
+                                  "move 0 -50 -50", "delete"}) {
             control->UI_UserInput(input, error);
+        }
         control->GetShownValue();
     }
-    for (std::size_t i = 0; i < node.ChildCount(); ++i)
+    for (std::size_t i = 0; i < node.ChildCount(); ++i) {
         Exercise(*node.ChildAt(i));
+    }
 }
 
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     static kvoui::pintel::RecordingSupplier supplier;
-    auto sheet = std::make_shared<velmor::sheet_t>();
-    velmor::sheet_t* raw = sheet.get();
-    sheet->machine.install_variable_lookup([raw](velmor::name_t name) { return raw->get(name); });
-    kvobraskflen::UI_Flen flen(&supplier, nullptr);
-    std::istringstream sheetText(kSheet);
-    flen.ParseBraskScript(sheetText, sheet, "fuzz sheet");
-    sheet->update();
-    flen.SetClientWidgetAdpaterFactory(uit::flen::GetAdapterFactoryProc());
-    std::istringstream in(std::string(reinterpret_cast<const char*>(data), size));
+    Serve(std::string(reinterpret_cast<const char*>(data), size));
+    boost::intrusive_ptr<oxc::StandInFilter> filter(new oxc::StandInFilter(u"fuzz", 64));
+    boost::intrusive_ptr<kvoui::ui::UI_Node> window(new kvoui::ui::UI_Node);
+    window->UI_SetEventRecipient(true);
     try {
-        auto root = flen.ParseFlenScript(in, sheet, nullptr, "fuzz");
-        if (!root)
-            return 0;
-        auto& holder = root->GetViewHolder();
-        holder.GetRecalcLayoutSlot() = [&holder] {
-            holder.GetLayoutSolver().solve_layout(0, 0, 0);
-        };
-        holder.GetLayoutSolver().solve_layout(0, 0, 0);
+        auto view = oxcui::controls::BraskFlenAudioComponentEditorView::Create(filter, &supplier,
+                                                                               u"FUZZ", &moduleTag);
+        window->ChildPushBack(view);
+        kvoui::ui::UI_NodeManager::Get()->AdvanceTime(0.02);
         auto surface = supplier.CreateSurface(64, 64);
         kvoui::pintel::Pintel context(&supplier, surface.get());
-        root->GetRootNode()->UI_DrawTree(&context);
-        Exercise(*root->GetRootNode());
-        kvobraskflen::FlushDeferredCalls(holder.GetUpdateQueue());
-        root->GetRootNode()->UI_DrawTree(&context);
-        kvobraskflen::UI_Flen::Release(root.get());
+        window->UI_DrawTree(&context);
+        Exercise(*view);
+        kvoui::ui::UI_NodeManager::Get()->AdvanceTime(0.01);
+        window->UI_DrawTree(&context);
     } catch (const std::exception&) {
-        // A refused layout, or a binding that the layout's values cannot serve.
+        // A refused panel, or a binding that the panel's values cannot serve.
     }
+    window->ChildRemoveAll();
     return 0;
 }

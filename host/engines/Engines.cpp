@@ -7,6 +7,8 @@
 
 #include "engines/XUB/Binder.hpp"
 #include "engines/EnginesCatalogue.hpp"
+#include "engines/GY/GlyphorCatalogue.hpp"
+#include "engines/GY/GlyphorObjectKinds.hpp"
 #include "engines/HOV/HOVObjectKinds.hpp"
 #include "engines/TypedProcedure.hpp"
 
@@ -18,7 +20,7 @@ namespace {
 // signature of an instance procedure, from a pool of distinct functions; a caller that starts
 // using one through another type gets a signature mismatch naming the type to declare.
 
-constexpr std::size_t kSlots = 1024;
+constexpr std::size_t kSlots = 2048;
 
 template <std::size_t I>
 xub::XUBError ConventionProc(xub::XUBContainer object) {
@@ -63,7 +65,8 @@ xub::XUBProc SlotFor(const std::string& name) {
 }
 
 // --- published interfaces ---------------------------------------------------------------------
-// The colour engine's; the graphics manager's are in HOVCatalogue.cpp.
+// The colour engine's; the graphics manager's are in HOVCatalogue.cpp, the font engine's in
+// GY/GlyphorCatalogue.cpp.
 
 const PublishedProcedure kDUNProcedures[] = {
     {"DUNInterface2", "DefaultCallbacks", "DUN_DefaultCallbacksProc2"},
@@ -213,33 +216,33 @@ const PublishedProcedure kDUNProcedures[] = {
     {"DUNInterface2", "MakeDeviceLinkFromLUTBuffer", "DUN_MakeDeviceLinkFromLUTBufferProc"},
 };
 
-const PublishedProcedure kGlyphorProcedures[] = {
-    {"GYBaseInterface", "AddRef", "GYBaseAddRefProc"},
-    {"GYBaseInterface", "Release", "GYBaseReleaseProc"},
-};
-
-/// The typed entries of an engine, by (interface, method).
-const TypedProcedure* TypedEntry(Engine engine, const char* interfaceName, const char* method) {
-    const TypedProcedure* list = nullptr;
-    std::size_t count = 0;
-    switch (engine) {
-    case Engine::DUN:
-        break;
-    case Engine::HOV:
-        list = detail::kHOVTyped;
-        count = detail::kHOVTypedCount;
-        break;
-    case Engine::Glyphor:
-        list = detail::kGlyphorTyped;
-        count = detail::kGlyphorTypedCount;
-        break;
-    }
+/// The entry of (interface, method) in a typed list; null when it has none.
+const TypedProcedure* Find(const TypedProcedure* list, std::size_t count, const char* interfaceName,
+                           const char* method) {
     for (std::size_t i = 0; i < count; ++i) {
         const TypedProcedure& t = list[i];
         if (std::strcmp(t.interfaceName, interfaceName) == 0 &&
             std::strcmp(t.method, method) == 0) {
             return &t;
         }
+    }
+    return nullptr;
+}
+
+/// The typed entries of an engine, by (interface, method). The graphics manager publishes the
+/// colour pipeline's segment procedures as well.
+const TypedProcedure* TypedEntry(Engine engine, const char* interfaceName, const char* method) {
+    switch (engine) {
+    case Engine::DUN:
+        return nullptr;
+    case Engine::HOV:
+        if (const TypedProcedure* t =
+                Find(detail::kHOVTyped, detail::kHOVTypedCount, interfaceName, method)) {
+            return t;
+        }
+        return Find(detail::kKQTyped, detail::kKQTypedCount, interfaceName, method);
+    case Engine::Glyphor:
+        return Find(detail::kGlyphorTyped, detail::kGlyphorTypedCount, interfaceName, method);
     }
     return nullptr;
 }
@@ -251,7 +254,8 @@ std::vector<PublishedProcedure> Of(Engine engine) {
     case Engine::HOV:
         return {detail::kHOVCatalogue, detail::kHOVCatalogue + detail::kHOVCatalogueCount};
     case Engine::Glyphor:
-        return {std::begin(kGlyphorProcedures), std::end(kGlyphorProcedures)};
+        return {detail::kGlyphorCatalogue,
+                detail::kGlyphorCatalogue + detail::kGlyphorCatalogueCount};
     }
     return {};
 }
@@ -309,6 +313,10 @@ std::int32_t Start(Engine engine, xub::XUBLookupProc context) {
     }
     if (engine == Engine::HOV) {
         detail::DefineHOVObjectKinds();
+        detail::DefineKQObjectKinds();
+    }
+    if (engine == Engine::Glyphor) {
+        detail::StartGlyphorObjects();
     }
     for (const PublishedProcedure& p : Of(engine)) {
         // Colour-engine calls are recorded as "DUN.Method", the others as "Interface.Method".
@@ -350,6 +358,9 @@ void Stop(Engine engine) {
     }
     for (const auto& name : names) {
         unregister(name.c_str());
+    }
+    if (engine == Engine::Glyphor) {
+        detail::StopGlyphorObjects();
     }
 }
 

@@ -41,5 +41,10 @@ extern const std::size_t kHOVTypedCount;
 /// The same for the font engine (GY/GlyphorProcedures.cpp). The colour engine has none yet.
 extern const TypedProcedure kGlyphorTyped[];
 extern const std::size_t kGlyphorTypedCount;
+/// The colour pipeline's segment procedures, which the graphics manager publishes as well
+/// (KQ/KQPipeline.cpp), and the definition of its live segment kinds (at the same start).
+extern const TypedProcedure kKQTyped[];
+extern const std::size_t kKQTypedCount;
+void DefineKQObjectKinds();
 
 } // namespace engines::detail

@@ -11,7 +11,9 @@
 // Adding a typed procedure: one `ENGINE_TYPED(interface, method, Signature, Behaviour)` line in
 // the engine's typed list (engines/HOV/HOVProcedures.cpp for the graphics manager). A behaviour is
 // `Neutral`, `Creates<Kind>` (the first container out-parameter gets a new object, one reference
-// for the caller) or `Lends<Kind>` (the object's own child, no reference for the caller).
+// for the caller) or `Lends<Kind>` (the object's own child, no reference for the caller), and may
+// add a `Run` of its own (below). An engine whose objects have a handle type of their own marks
+// it with `IsObjectHandle`.
 // Adding a live object type: one `ObjectKind` with a signature text, and, when the binding looks
 // its class tables up per container, the methods it implements (`DefineObjectKind`).
 
@@ -96,6 +98,17 @@ struct Answers : Neutral {
     static constexpr const ObjectKind* answersFor = &Kind;
 };
 
+/// Opaque object handles that are binder containers underneath: container out-parameters of
+/// these types receive the objects of `Creates` and `Lends`, and a first argument of one is the
+/// object that `Lends` and `Answers` look at. An engine whose objects have a handle type of their
+/// own specialises this for it.
+template <class T>
+struct IsObjectHandle : std::is_same<T, xub::XUBContainer> {};
+
+/// A behaviour may also define `Run(owner, args...)`: it runs last, after the outputs were
+/// cleared and filled, with the first argument's container (or null) and the call's arguments;
+/// a result it returns is the procedure's.
+
 /// A published procedure: names, address and the signature it is defined with.
 struct TypedProcedure {
     const char* interfaceName;
@@ -151,7 +164,11 @@ void Clear(T value) {
 }
 
 template <class T>
-constexpr bool kIsContainerOut = std::is_same_v<T, xub::XUBContainer*>;
+struct IsObjectOut : std::false_type {};
+template <class T>
+struct IsObjectOut<T*> : IsObjectHandle<T> {};
+template <class T>
+constexpr bool kIsContainerOut = IsObjectOut<T>::value;
 
 template <class Tag, std::size_t I, class Sig, class Behaviour>
 struct Typed;
@@ -170,9 +187,10 @@ struct Typed<Tag, I, R (*)(A...), Behaviour> {
         (Clear(args), ...);
         xub::XUBContainer owner = nullptr;
         if constexpr (sizeof...(A) > 0) {
-            if constexpr (std::is_same_v<std::tuple_element_t<0, std::tuple<A...>>,
-                                         xub::XUBContainer>) {
-                owner = std::get<0>(std::tuple<A...>(args...));
+            using First = std::tuple_element_t<0, std::tuple<A...>>;
+            if constexpr (IsObjectHandle<First>::value) {
+                const First first = std::get<0>(std::tuple<A...>(args...));
+                owner = reinterpret_cast<xub::XUBContainer>(first);
             }
         }
         if constexpr (Behaviour::answersFor != nullptr) {
@@ -198,16 +216,24 @@ struct Typed<Tag, I, R (*)(A...), Behaviour> {
                 if constexpr (kIsContainerOut<decltype(value)>) {
                     if (!stored && value != nullptr) {
                         object = ObjectFor(*Behaviour::kind, Behaviour::lends, owner, self);
-                        *value = object;
+                        *value = reinterpret_cast<std::remove_pointer_t<decltype(value)>>(object);
                         stored = true;
                     }
                 }
             };
             (store(args), ...);
-            if constexpr (std::is_same_v<R, xub::XUBContainer>) {
+            if constexpr (IsObjectHandle<R>::value) {
                 if (!stored) {
-                    return ObjectFor(*Behaviour::kind, Behaviour::lends, owner, self);
+                    return reinterpret_cast<R>(
+                        ObjectFor(*Behaviour::kind, Behaviour::lends, owner, self));
                 }
+            }
+        }
+        if constexpr (requires { Behaviour::Run(owner, args...); }) {
+            if constexpr (std::is_void_v<decltype(Behaviour::Run(owner, args...))>) {
+                Behaviour::Run(owner, args...);
+            } else {
+                return Behaviour::Run(owner, args...);
             }
         }
         if constexpr (!std::is_void_v<R>) {

@@ -98,6 +98,7 @@ public:
             } catch (const std::exception& e) {
                 throw velmor::stream_error_t(e, cell.name.position);
             }
+            holder_->AddLayoutCell(name_t(cell.name.text.c_str()));
         }
         if (recipe_.failInCells)
             throw velmor::stream_error_t(*recipe_.failInCells);
@@ -223,6 +224,7 @@ private:
         for (const Parameter& p : parameters)
             ApplyLayoutParameter(p, attributes, made->IsContainer());
 
+        made->SetKind(kind.text);
         UI_KVOClientWidgetFlenAdapter& adapter = *made;
         boost::intrusive_ptr<kvoui::ui::UI_Node> node = adapter.GetNode();
         velmor::poly_copyable_interface* placeable = root_->AddAdapter(std::move(made));

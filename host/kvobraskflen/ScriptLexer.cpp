@@ -307,6 +307,8 @@ ScriptToken ScriptLexer::Scan() {
                 if (at + 1 >= text_.size())
                     FailAt("unterminated string", token.position);
                 char e = text_[at + 1];
+                if (e == '\0')
+                    FailAt("a NUL character inside a string", token.position);
                 switch (e) {
                 case 'n':
                     value += '\n';

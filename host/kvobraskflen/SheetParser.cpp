@@ -278,4 +278,37 @@ void ParseSheetText(const std::string& text, velmor::sheet_t& sheet,
     SheetRecipe::Parse(text, sourceName)->Apply(sheet);
 }
 
+std::vector<SheetCellDeclaration> ListSheetCells(const std::string& text) {
+    std::vector<SheetCellDeclaration> declared;
+    std::vector<SheetRecipe::Declaration> declarations;
+    SheetParser(text, declarations, nullptr).Parse();
+    for (const SheetRecipe::Declaration& d : declarations) {
+        const char* kind = nullptr;
+        switch (d.kind) {
+        case Kind::kInput:
+            kind = "input";
+            break;
+        case Kind::kConstant:
+            kind = "constant";
+            break;
+        case Kind::kInterface:
+            kind = "interface";
+            break;
+        case Kind::kLogic:
+            kind = "logic";
+            break;
+        case Kind::kOutput:
+            kind = "output";
+            break;
+        case Kind::kInvariant:
+            kind = "invariant";
+            break;
+        case Kind::kRelation:
+            continue;
+        }
+        declared.push_back({d.name.c_str(), kind});
+    }
+    return declared;
+}
+
 } // namespace kvobraskflen

@@ -36,7 +36,8 @@ velmor::any_regular_t ReflectedLayoutName(velmor::name_t name) {
 
 /// The scripts parsed so far in this process, by source name and text: parsing depends on
 /// nothing else, so a text read again (the same panel opened again) is built from the parsed
-/// form. Holds the most recent `kKept` texts of each language.
+/// form. Holds the most recent `kKept` texts of each language, `kKeptBytes` of text at most
+/// (a longer text is parsed each time).
 template <class Recipe>
 class RecipeCache {
 public:
@@ -50,11 +51,15 @@ public:
         std::string whole(text);
         std::shared_ptr<const Recipe> recipe =
             Recipe::Parse(whole, std::make_shared<const std::string>(sourceName));
+        if (whole.size() > kKeptBytes)
+            return recipe;
         std::lock_guard<std::mutex> lock(mutex_);
         const auto placed = recipes_.emplace(Key(sourceName, std::move(whole)), recipe);
         if (placed.second) {
             order_.push_back(placed.first);
-            if (order_.size() > kKept) {
+            bytes_ += placed.first->first.second.size();
+            while (order_.size() > kKept || bytes_ > kKeptBytes) {
+                bytes_ -= order_.front()->first.second.size();
                 recipes_.erase(order_.front());
                 order_.pop_front();
             }
@@ -64,6 +69,7 @@ public:
 
 private:
     static constexpr std::size_t kKept = 64;
+    static constexpr std::size_t kKeptBytes = 4u << 20;
     using Key = std::pair<std::string, std::string>;
     using View = std::pair<std::string_view, std::string_view>;
     struct Less {
@@ -79,6 +85,7 @@ private:
     std::mutex mutex_;
     Map recipes_;
     std::deque<typename Map::iterator> order_;
+    std::size_t bytes_ = 0;
 };
 
 /// Scripts are small and the parsers keep the text whole (as `ReadWholeStream` does).

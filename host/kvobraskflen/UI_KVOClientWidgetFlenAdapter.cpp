@@ -6,6 +6,11 @@ UI_KVOClientWidgetFlenAdapter::~UI_KVOClientWidgetFlenAdapter() = default;
 
 velmor::item_attributes_t UI_KVOClientWidgetFlenAdapter::GetLayoutAttributes() const {
     velmor::item_attributes_t attributes;
+    // A widget sits in its container as the container's child_horizontal and child_vertical
+    // say (left and top unless the script gives them), until its own horizontal or vertical
+    // says otherwise.
+    attributes.slice[velmor::layout_horizontal].alignment = velmor::align_default;
+    attributes.slice[velmor::layout_vertical].alignment = velmor::align_default;
     if (IsContainer()) {
         // Every container has a node of its own that holds its children's nodes, so its
         // children are placed relative to it.

@@ -2,10 +2,12 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include <boost/function.hpp>
 #include <boost/intrusive_ptr.hpp>
 
+#include "kvocore/UTF16String.hpp"
 #include "kvoui/pintel/SupplierInterface.hpp"
 #include "kvoui/ui/UI_Node.hpp"
 #include "script/any_regular_t.hpp"
@@ -56,6 +58,23 @@ using ClientWidgetAdapterFactory = boost::function<std::unique_ptr<UI_KVOClientW
     velmor::name_t kind, const velmor::dictionary_t& parameters, const WidgetNode& where,
     const FactoryToken& token)>;
 
+/// A cell a widget is bound to, with the widget parameter that names it ("bind",
+/// "bind_output", "min_max_filter", ...).
+struct WidgetCell {
+    std::string parameter;
+    velmor::name_t cell;
+};
+
+/// One value the user can write into a cell through a widget: the control to act on, the
+/// input that does it as the control's user input takes it ("1" for a check box ticked, an
+/// item's text for a popup or a tab group), and the value it writes.
+struct WidgetChoice {
+    boost::intrusive_ptr<kvoui::ui::UI_Node> control;
+    std::string input; // UTF-8
+    velmor::name_t cell;
+    velmor::any_regular_t value;
+};
+
 /// The binding of one layout-script widget to the host: it owns a reference to the widget's
 /// UI node, measures and places it for the layout solver, and keeps the control and its sheet
 /// cells in step. The layout root owns every adapter; adapters are destroyed before the
@@ -102,8 +121,29 @@ public:
     /// layout recalculation takes it into account.
     void SetLayoutVisible(bool visible);
 
+    // ---- What the widget is, for the host program and tests ---------------------------------
+
+    /// The widget kind of the layout script ("checkbox"), set by the parser.
+    const std::string& GetKind() const { return kind_; }
+    void SetKind(std::string kind) { kind_ = std::move(kind); }
+    /// The cells the widget's parameters name, "bind" first. The default has none.
+    virtual std::vector<WidgetCell> GetBoundCells() const { return {}; }
+    /// The values the user can write through the widget (the items of a popup, the tabs of a
+    /// tab group, the two states of a check box...). The default offers none.
+    virtual std::vector<WidgetChoice> GetChoices() const { return {}; }
+    /// For a widget shown only while a cell holds a value (optional, panel): true, with that
+    /// cell and value. The default is always shown.
+    virtual bool GetShowCondition(velmor::name_t& /*cell*/,
+                                  velmor::any_regular_t& /*value*/) const {
+        return false;
+    }
+    /// The title a container shows over its children (a group's name or header text); empty
+    /// by default.
+    virtual UTF16String GetCaption() const { return {}; }
+
 private:
     velmor::layout_forest_t::visit_t visit_; // into the holder's forest, which outlives us
+    std::string kind_;
 };
 
 } // namespace kvobraskflen

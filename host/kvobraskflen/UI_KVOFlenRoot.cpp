@@ -136,6 +136,7 @@ UI_KVOFlenRoot::~UI_KVOFlenRoot() {
 velmor::poly_copyable_interface*
 UI_KVOFlenRoot::AddAdapter(std::unique_ptr<UI_KVOClientWidgetFlenAdapter> adapter) {
     adapters_.push_back(std::move(adapter));
+    holder_->AddWidget(adapters_.back().get());
     placeables_.push_back(
         std::make_unique<velmor::poly_placeable_instance<UI_KVOClientWidgetFlenAdapter*>>(
             adapters_.back().get()));

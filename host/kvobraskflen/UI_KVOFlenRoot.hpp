@@ -109,6 +109,20 @@ public:
     /// on `SetCell` writes nothing.
     void DisconnectAll();
 
+    // ---- What the layout holds, for the host program and tests -------------------------------
+
+    /// Every widget of the layout in declaration order (the top view first). The layout root
+    /// owns them and adds each as it takes it; they live as long as the root.
+    const std::vector<UI_KVOClientWidgetFlenAdapter*>& GetWidgets() const { return widgets_; }
+    void AddWidget(UI_KVOClientWidgetFlenAdapter* widget) { widgets_.push_back(widget); }
+    /// The identifiers of the controls (`RegisterControl`), with their nodes.
+    const std::map<std::string, boost::intrusive_ptr<kvoui::ui::UI_Node>>& GetControls() const {
+        return controls_;
+    }
+    /// The cells the layout script declares for its own sheet ("interface:"), in script order.
+    const std::vector<velmor::name_t>& GetLayoutCells() const { return layoutCells_; }
+    void AddLayoutCell(velmor::name_t cell) { layoutCells_.push_back(cell); }
+
 private:
     struct Watch {
         velmor::name_t cell;
@@ -128,6 +142,8 @@ private:
     std::vector<boost::signals2::connection> connections_;
     std::vector<Watch> settableWatches_;
     ResourceProvider provider_;
+    std::vector<UI_KVOClientWidgetFlenAdapter*> widgets_; // owned by the layout root
+    std::vector<velmor::name_t> layoutCells_;
 };
 
 /// Runs the holder's root queue when the holder is dirty or a pending queue holds work, and

@@ -1,12 +1,14 @@
 #include "kvobraskflen/ValueHelpers.hpp"
 
+#include <charconv>
+#include <cmath>
 #include <limits>
 #include <memory>
 #include <stdexcept>
 #include <string>
 
 #include "kvobraskflen/ScriptLexer.hpp"
-#include "script/expression_formatter.hpp"
+#include "script/dictionary_t.hpp"
 #include "script/stream_error_t.hpp"
 #include "script/virtual_machine_t.hpp"
 
@@ -50,6 +52,112 @@ void Tokenize(const velmor::any_regular_t& value, velmor::array_t& out, int dept
     }
 }
 
+bool IsIdentifier(const char* text) {
+    const auto start = [](char c) {
+        return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || c == '_';
+    };
+    if (!start(*text))
+        return false;
+    for (++text; *text != '\0'; ++text) {
+        if (!start(*text) && !(*text >= '0' && *text <= '9'))
+            return false;
+    }
+    return true;
+}
+
+void WriteString(const std::string& text, std::string& out) {
+    out += '"';
+    for (char c : text) {
+        switch (c) {
+        case '"':
+            out += "\\\"";
+            break;
+        case '\\':
+            out += "\\\\";
+            break;
+        case '\n':
+            out += "\\n";
+            break;
+        case '\r':
+            out += "\\r";
+            break;
+        case '\t':
+            out += "\\t";
+            break;
+        case '\0':
+            throw std::runtime_error("cannot serialize a string that holds a NUL character");
+        default:
+            out += c;
+        }
+    }
+    out += '"';
+}
+
+void WriteName(velmor::name_t name, std::string& out) {
+    if (!IsIdentifier(name.c_str()))
+        throw std::runtime_error(std::string("cannot serialize the name \"") + name.c_str() +
+                                 "\": it is not an identifier");
+    out += name.c_str();
+}
+
+// Numbers are written with as many digits as it takes to read back the same double; the
+// infinities and NaN, which have no literal, as the divisions that give them.
+void WriteNumber(double value, std::string& out) {
+    if (std::isnan(value)) {
+        out += "(0 / 0)";
+    } else if (std::isinf(value)) {
+        out += value > 0 ? "(1 / 0)" : "(-1 / 0)";
+    } else {
+        char buffer[64];
+        const auto result = std::to_chars(buffer, buffer + sizeof buffer, value);
+        out.append(buffer, result.ptr);
+    }
+}
+
+void Serialize(const velmor::any_regular_t& value, std::string& out, int depth) {
+    if (depth > ExpressionCompiler::kMaxDepth)
+        throw std::runtime_error("value nested too deeply to serialize");
+    if (value.is_type<double>()) {
+        WriteNumber(value.cast<double>(), out);
+    } else if (value.is_type<bool>()) {
+        out += value.cast<bool>() ? "true" : "false";
+    } else if (value.is_type<velmor::empty_t>()) {
+        out += "empty";
+    } else if (value.is_type<velmor::name_t>()) {
+        out += '@';
+        WriteName(value.cast<velmor::name_t>(), out);
+    } else if (value.is_type<velmor::string_t>()) {
+        WriteString(value.cast<velmor::string_t>().str(), out);
+    } else if (value.is_type<velmor::array_t>()) {
+        out += '[';
+        const char* separator = "";
+        for (const velmor::any_regular_t& element : value.cast<velmor::array_t>()) {
+            out += separator;
+            Serialize(element, out, depth + 1);
+            separator = ", ";
+        }
+        out += ']';
+    } else if (value.is_type<velmor::dictionary_t>()) {
+        out += '{';
+        const char* separator = "";
+        for (const auto& entry : value.cast<velmor::dictionary_t>()) {
+            out += separator;
+            // A key that is no identifier ("5k", "two words") is written as a string, which the
+            // reader also takes for a key.
+            if (IsIdentifier(entry.first.c_str()))
+                out += entry.first.c_str();
+            else
+                WriteString(entry.first.c_str(), out);
+            out += ": ";
+            Serialize(entry.second, out, depth + 1);
+            separator = ", ";
+        }
+        out += '}';
+    } else {
+        throw std::logic_error("Type not serializable.");
+    }
+}
+
 velmor::any_regular_t Evaluate(const velmor::array_t& tokens) {
     velmor::virtual_machine_t machine;
     machine.evaluate(tokens);
@@ -88,7 +196,9 @@ velmor::name_t string_to_name(const velmor::string_t& text) {
 }
 
 velmor::string_t serialize_regular(const velmor::any_regular_t& value) {
-    return velmor::format_expression(tokenize_regular(value));
+    std::string out;
+    Serialize(value, out, 0);
+    return velmor::string_t(std::move(out));
 }
 
 velmor::array_t tokenize_regular(const velmor::any_regular_t& value) {

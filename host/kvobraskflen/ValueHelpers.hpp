@@ -25,7 +25,12 @@ velmor::any_regular_t evaluate_token_stream(const velmor::array_t& tokens);
 bool has_key(const velmor::dictionary_t& dictionary, velmor::name_t key);
 velmor::string_t name_to_string(velmor::name_t name);
 velmor::name_t string_to_name(const velmor::string_t& text);
-/// The value as expression text (dictionaries in key order).
+/// The value as expression text, on one line (dictionaries in key order): numbers with the digits
+/// that read back to the same double (the infinities and NaN as "(1 / 0)", "(-1 / 0)" and
+/// "(0 / 0)"), strings in double quotes with '"', '\\', line ends and tabs escaped, dictionary
+/// keys that are no identifiers as strings. A name value that is not an identifier (no text
+/// reads as one), a string holding a NUL character or a value nested deeper than an expression
+/// may be raises `std::runtime_error`.
 velmor::string_t serialize_regular(const velmor::any_regular_t& value);
 /// A compiled expression that yields `value`. A name whose text starts with "." (which the
 /// machine would take for an operator) raises `std::runtime_error`.

@@ -24,12 +24,22 @@ public:
             return;
         }
         bytesInUse_.fetch_sub(size);
+#if defined(__cpp_sized_deallocation)
         ::operator delete(block, size);
+#else
+        // Compilers that leave sized deallocation off (clang before 19 without
+        // -fsized-deallocation) have only the unsized form; the block is given back all the same.
+        ::operator delete(block);
+#endif
     }
 
     /// Bytes taken and not yet given back, and the size of the last block taken.
-    static std::size_t BytesInUse() noexcept { return bytesInUse_.load(); }
-    static std::size_t LastAllocationSize() noexcept { return lastAllocationSize_.load(); }
+    static std::size_t BytesInUse() noexcept {
+        return bytesInUse_.load();
+    }
+    static std::size_t LastAllocationSize() noexcept {
+        return lastAllocationSize_.load();
+    }
 
 private:
     static inline std::atomic<std::size_t> bytesInUse_{0};

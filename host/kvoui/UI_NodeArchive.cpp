@@ -4,6 +4,9 @@
 #include <charconv>
 #include <cmath>
 #include <cstring>
+#include <new>
+#include <type_traits>
+#include <utility>
 #include <vector>
 
 #include <pugixml.hpp>
@@ -24,14 +27,112 @@ std::string Describe(const std::string& archive, const std::string& what, int li
 // below this. The limit keeps a hostile document from exhausting the stack.
 constexpr int kMaxDepth = 200;
 
-class Reader {
-public:
-    Reader(const std::string& archive, const char* data, std::size_t size)
-        : archive_(archive), data_(data), size_(size) {}
+constexpr std::string_view kBlank = " \t\r\n";
 
-    ArchiveValue ReadDocument(const pugi::xml_document& document) {
+std::string_view Trimmed(std::string_view text) {
+    const std::size_t b = text.find_first_not_of(kBlank);
+    if (b == std::string_view::npos) {
+        return {};
+    }
+    return text.substr(b, text.find_last_not_of(kBlank) - b + 1);
+}
+
+bool IsBlank(const char* text) {
+    for (; *text; ++text) {
+        if (*text != ' ' && *text != '\t' && *text != '\r' && *text != '\n') {
+            return false;
+        }
+    }
+    return true;
+}
+
+// The line ends in [begin, end) of `buffer`, sixteen bytes at a time: values lie a line or two
+// apart, too close for a library search to pay for its start.
+std::size_t CountLineEnds(const char* buffer, const char* begin, const char* end) {
+    using Bytes = signed char __attribute__((vector_size(16)));
+    using Words = std::uint64_t __attribute__((vector_size(16)));
+    constexpr std::uint64_t kOnes = 0x0101010101010101ull;
+    std::size_t count = 0;
+    while (end - begin >= 16) {
+        // Each lane counts the line ends it saw (up to 31, so that eight lanes add up to less
+        // than 256); a product then adds the eight lanes of each half into its top byte.
+        Bytes lanes = {};
+        for (int steps = 0; steps < 31 && end - begin >= 16; ++steps, begin += 16) {
+            Bytes bytes;
+            std::memcpy(&bytes, begin, 16);
+            lanes -= (bytes == '\n');
+        }
+        Words words;
+        std::memcpy(&words, &lanes, 16);
+        count += static_cast<std::size_t>((words[0] * kOnes) >> 56) +
+                 static_cast<std::size_t>((words[1] * kOnes) >> 56);
+    }
+    const auto tail = static_cast<int>(end - begin);
+    if (tail != 0 && end - buffer >= 16) {
+        // The last sixteen bytes of the range, of which only the tail's lanes count.
+        Bytes bytes;
+        std::memcpy(&bytes, end - 16, 16);
+        Bytes skip;
+        for (int i = 0; i < 16; ++i) {
+            skip[i] = static_cast<signed char>(i < 16 - tail ? 0 : -1);
+        }
+        Bytes lanes = -((bytes == '\n') & skip);
+        Words words;
+        std::memcpy(&words, &lanes, 16);
+        return count + static_cast<std::size_t>((words[0] * kOnes) >> 56) +
+               static_cast<std::size_t>((words[1] * kOnes) >> 56);
+    }
+    for (; begin != end; ++begin) {
+        count += *begin == '\n';
+    }
+    return count;
+}
+
+// Names are compared against literals, unrolled: the comparison stops at the first byte that
+// differs (the name's end differs from any letter), so it never reads past the end of `name`.
+template <std::size_t... I>
+bool IsAt(const char* name, const char* expected, std::index_sequence<I...>) {
+    return ((name[I] == expected[I]) && ...);
+}
+
+template <std::size_t N>
+bool Is(const char* name, const char (&expected)[N]) {
+    return IsAt(name, expected, std::make_index_sequence<N>());
+}
+
+std::string_view View(const char* text) {
+    std::size_t size = 0;
+    while (text[size] != '\0') {
+        ++size;
+    }
+    return {text, size};
+}
+
+bool IsText(pugi::xml_node_type type) {
+    return type == pugi::node_pcdata || type == pugi::node_cdata;
+}
+
+} // namespace
+
+// Reads a pugixml tree into an `ArchiveDocument` in one pass over it. A list's entries are
+// gathered on a stack shared by all lists (a nested list's entries above its parent's, gone
+// before the parent's next entry) and copied into the document's blocks when the list ends;
+// texts are copied once into the blocks. The accessors of the tree are calls into the
+// library, so each node is asked for each thing once.
+class ArchiveReader {
+public:
+    ArchiveReader(const std::string& archive, const char* data, std::size_t size,
+                  ArchiveDocument& out)
+        : archive_(archive), data_(data), size_(size), out_(out) {
+        // The values and texts of a document take about as many bytes as its markup.
+        out_.blockSize_ = std::max<std::size_t>(size, 4096);
+        out_.AllocateBytes(0, 1);
+        stack_.clear();
+    }
+
+    void ReadDocument(const pugi::xml_document& document) {
         pugi::xml_node map = FirstElement(document);
-        if (!map || std::strcmp(map.name(), "prop.map") != 0) {
+        if (!map || !Is(map.name(), "prop.map")) {
             Fail("the document element is not prop.map", map);
         }
         for (pugi::xml_node other = map.next_sibling(); other; other = other.next_sibling()) {
@@ -40,31 +141,27 @@ public:
             }
         }
         pugi::xml_attribute version = map.attribute("version");
-        if (!version || std::strcmp(version.value(), "4") != 0) {
+        if (!version || !Is(version.value(), "4")) {
             Fail("prop.map has no version '4'", map);
         }
         pugi::xml_node children[2];
         const std::size_t count = Elements(map, children, 2);
-        if (count != 1 || std::strcmp(children[0].name(), "prop.list") != 0) {
+        if (count != 1 || !Is(children[0].name(), "prop.list")) {
             Fail("prop.map must hold exactly one prop.list", map);
         }
-        ArchiveValue top;
-        ReadValue(children[0], 0, top);
-        return top;
+        ReadValue(children[0], 0, out_.top_);
     }
 
     [[noreturn]] void Fail(const std::string& what, pugi::xml_node at) const {
-        throw ArchiveError(archive_, what, LineOf(at));
+        throw ArchiveError(archive_, what, at ? LineOf(at) : 0);
     }
 
+private:
     // The line of a node: values are read in document order, so the line ends are counted
     // once, from the last node asked for to this one (and from the start when a fault names an
     // earlier node).
     int LineOf(pugi::xml_node node) const {
-        if (!node) {
-            return 0;
-        }
-        std::ptrdiff_t offset = node.offset_debug();
+        const std::ptrdiff_t offset = node.offset_debug();
         if (offset < 0 || static_cast<std::size_t>(offset) > size_) {
             return 0;
         }
@@ -73,15 +170,11 @@ public:
             counted_ = 0;
             line_ = 1;
         }
-        for (const char* p = data_ + counted_;
-             (p = static_cast<const char*>(std::memchr(p, '\n', at - (p - data_)))); ++p) {
-            ++line_;
-        }
+        line_ += static_cast<int>(CountLineEnds(data_, data_ + counted_, data_ + at));
         counted_ = at;
         return line_;
     }
 
-private:
     static pugi::xml_node FirstElement(pugi::xml_node parent) {
         for (pugi::xml_node n = parent.first_child(); n; n = n.next_sibling()) {
             if (n.type() == pugi::node_element) {
@@ -91,90 +184,60 @@ private:
         return {};
     }
 
+    void CheckText(pugi::xml_node text, pugi::xml_node parent) const {
+        if (!IsBlank(text.value())) {
+            Fail(std::string("unexpected text in ") + parent.name(), text);
+        }
+    }
+
     // The element children of a node: the first `room` of them go to `out`, and their number
     // is returned; text between elements must be blank.
     std::size_t Elements(pugi::xml_node parent, pugi::xml_node* out, std::size_t room) const {
         std::size_t count = 0;
-        for (pugi::xml_node n = parent.first_child(); n; n = n.next_sibling()) {
-            switch (n.type()) {
-            case pugi::node_element:
+        for (pugi::xml_node n = parent.first_child();; n = n.next_sibling()) {
+            const pugi::xml_node_type type = n.type();
+            if (type == pugi::node_null) {
+                break;
+            }
+            if (type == pugi::node_element) {
                 if (count < room) {
                     out[count] = n;
                 }
                 ++count;
-                break;
-            case pugi::node_pcdata:
-            case pugi::node_cdata:
-                if (!IsBlank(n.value())) {
-                    Fail(std::string("unexpected text in ") + parent.name(), n);
-                }
-                break;
-            default:
-                break; // comments, processing instructions
-            }
+            } else if (IsText(type)) {
+                CheckText(n, parent);
+            } // comments, processing instructions
         }
         return count;
     }
 
-    // Checks the text between the element children of `parent` (as `Elements` does) and
-    // calls `visit` for each element child in order.
-    template <class Visit>
-    void ForEachElement(pugi::xml_node parent, Visit visit) const {
-        for (pugi::xml_node n = parent.first_child(); n; n = n.next_sibling()) {
-            switch (n.type()) {
-            case pugi::node_element:
-                visit(n);
-                break;
-            case pugi::node_pcdata:
-            case pugi::node_cdata:
-                if (!IsBlank(n.value())) {
-                    Fail(std::string("unexpected text in ") + parent.name(), n);
-                }
-                break;
-            default:
-                break;
-            }
-        }
-    }
-
-    static bool IsBlank(const char* text) {
-        for (; *text; ++text) {
-            if (*text != ' ' && *text != '\t' && *text != '\r' && *text != '\n') {
-                return false;
-            }
-        }
-        return true;
-    }
-
-    // The text content of a leaf element; a leaf holds no elements.
-    std::string LeafText(pugi::xml_node node) const {
-        pugi::xml_node only = node.first_child();
-        if (!only) {
+    // The text of a leaf element (a leaf holds no elements), as a view that lives as long as
+    // the parser's tree, or joined into `joined` when it comes in several pieces.
+    std::string_view Leaf(pugi::xml_node node, std::string& joined) const {
+        const pugi::xml_node only = node.first_child();
+        const pugi::xml_node_type type = only.type();
+        if (type == pugi::node_null) {
             return {};
         }
-        if (!only.next_sibling() &&
-            (only.type() == pugi::node_pcdata || only.type() == pugi::node_cdata)) {
-            return only.value();
+        const pugi::xml_node next = only.next_sibling();
+        if (next.type() == pugi::node_null && IsText(type)) {
+            return View(only.value());
         }
-        std::string text;
-        for (pugi::xml_node n = node.first_child(); n; n = n.next_sibling()) {
+        for (pugi::xml_node n = only; n; n = n.next_sibling()) {
             if (n.type() == pugi::node_element) {
                 Fail(std::string(node.name()) + " must not hold elements", n);
             }
-            if (n.type() == pugi::node_pcdata || n.type() == pugi::node_cdata) {
-                text += n.value();
+            if (IsText(n.type())) {
+                joined += n.value();
             }
         }
-        return text;
+        return joined;
     }
 
-    static std::string Trimmed(const std::string& text) {
-        std::size_t b = text.find_first_not_of(" \t\r\n");
-        if (b == std::string::npos) {
-            return {};
-        }
-        std::size_t e = text.find_last_not_of(" \t\r\n");
-        return text.substr(b, e - b + 1);
+    // A leaf's text copied into the document.
+    std::string_view LeafText(pugi::xml_node node) {
+        std::string joined;
+        return out_.Keep(Leaf(node, joined));
     }
 
     void ReadValue(pugi::xml_node node, int depth, ArchiveValue& value) {
@@ -183,83 +246,155 @@ private:
         }
         value.line = LineOf(node);
         const char* name = node.name();
-        if (std::strcmp(name, "prop.list") == 0) {
-            value.kind = ArchiveValue::Kind::List;
-            value.list = std::make_shared<ArchiveList>();
-            ArchiveList& list = *value.list;
-            list.reserve(Elements(node, nullptr, 0));
-            ForEachElement(node, [&](pugi::xml_node pair) {
-                if (std::strcmp(pair.name(), "prop.pair") != 0) {
-                    Fail(std::string("prop.list holds ") + pair.name() + ", not prop.pair", pair);
-                }
-                pugi::xml_node parts[2];
-                if (Elements(pair, parts, 2) != 2 || std::strcmp(parts[0].name(), "key") != 0) {
-                    Fail("prop.pair must hold a key and one value", pair);
-                }
-                std::string key = LeafText(parts[0]);
-                if (key.empty()) {
-                    Fail("empty key", parts[0]);
-                }
-                // Lists are short: the keys read so far are compared in place.
-                for (const auto& entry : list) {
-                    if (entry.first == key) {
-                        Fail("key \"" + key + "\" appears twice in one list", parts[0]);
-                    }
-                }
-                list.emplace_back(std::move(key), ArchiveValue());
-                ReadValue(parts[1], depth + 1, list.back().second);
-            });
-        } else if (std::strcmp(name, "true") == 0 || std::strcmp(name, "false") == 0) {
-            if (!Trimmed(LeafText(node)).empty()) {
-                Fail(std::string(name) + " must be empty", node);
+        switch (name[0]) {
+        case 'p':
+            if (Is(name, "prop.list")) {
+                ReadList(node, depth, value);
+                return;
             }
-            value.kind = ArchiveValue::Kind::Bool;
-            value.boolean = name[0] == 't';
-        } else if (std::strcmp(name, "int") == 0) {
-            ReadInt(node, value);
-        } else if (std::strcmp(name, "float") == 0 || std::strcmp(name, "double") == 0) {
-            bool isFloat = name[0] == 'f';
-            value.kind = isFloat ? ArchiveValue::Kind::Float : ArchiveValue::Kind::Double;
-            std::string text = Trimmed(LeafText(node));
-            double d = 0.0;
-            auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), d);
-            // Archives hold finite decimals; NaN, infinities and floats beyond 32 bits are faults.
-            double stored = isFloat ? static_cast<double>(static_cast<float>(d)) : d;
-            if (text.empty() || ec != std::errc() || end != text.data() + text.size() ||
-                !std::isfinite(stored)) {
-                Fail(std::string("bad ") + name + " \"" + text + "\"", node);
+            break;
+        case 't':
+        case 'f':
+            if (Is(name, "true") || Is(name, "false")) {
+                std::string joined;
+                if (!Trimmed(Leaf(node, joined)).empty()) {
+                    Fail(std::string(name) + " must be empty", node);
+                }
+                value.kind = ArchiveValue::Kind::Bool;
+                value.boolean = name[0] == 't';
+                return;
             }
-            value.number = stored;
-        } else if (std::strcmp(name, "string") == 0) {
-            value.kind = ArchiveValue::Kind::String;
-            value.string = LeafText(node);
-        } else if (std::strcmp(name, "ustring") == 0) {
-            value.kind = ArchiveValue::Kind::UString;
-            value.ustring = kvocore::utility::UTF8to16(LeafText(node));
-        } else if (std::strcmp(name, "array") == 0) {
-            ReadArray(node, value);
-        } else {
-            Fail(std::string("unknown value element ") + name, node);
+            if (Is(name, "float")) {
+                ReadReal(node, true, value);
+                return;
+            }
+            break;
+        case 'd':
+            if (Is(name, "double")) {
+                ReadReal(node, false, value);
+                return;
+            }
+            break;
+        case 'i':
+            if (Is(name, "int")) {
+                ReadInt(node, value);
+                return;
+            }
+            break;
+        case 's':
+            if (Is(name, "string")) {
+                value.kind = ArchiveValue::Kind::String;
+                ArchiveDocument::SetText(value, LeafText(node));
+                return;
+            }
+            break;
+        case 'u':
+            if (Is(name, "ustring")) {
+                value.kind = ArchiveValue::Kind::UString;
+                ArchiveDocument::SetText(value, LeafText(node));
+                return;
+            }
+            break;
+        case 'a':
+            if (Is(name, "array")) {
+                ReadArray(node, value);
+                return;
+            }
+            break;
+        default:
+            break;
         }
+        Fail(std::string("unknown value element ") + name, node);
+    }
+
+    void ReadList(pugi::xml_node node, int depth, ArchiveValue& value) {
+        value.kind = ArchiveValue::Kind::List;
+        const std::size_t base = stack_.size();
+        try {
+            for (pugi::xml_node child = node.first_child();; child = child.next_sibling()) {
+                const pugi::xml_node_type type = child.type();
+                if (type == pugi::node_null) {
+                    break;
+                }
+                if (type == pugi::node_element) {
+                    ReadPair(child, depth, base);
+                } else if (IsText(type)) {
+                    CheckText(child, node);
+                }
+            }
+        } catch (const ArchiveError&) {
+            // A list's text is looked at before its pairs: text further on is the fault shown.
+            stack_.resize(base);
+            Elements(node, nullptr, 0);
+            throw;
+        }
+        const std::size_t count = stack_.size() - base;
+        ArchiveEntry* entries = out_.Allocate<ArchiveEntry>(count);
+        std::uninitialized_copy(stack_.begin() + static_cast<std::ptrdiff_t>(base), stack_.end(),
+                                entries);
+        stack_.resize(base);
+        ArchiveDocument::SetEntries(value, entries, count);
+    }
+
+    void ReadPair(pugi::xml_node pair, int depth, std::size_t base) {
+        if (!Is(pair.name(), "prop.pair")) {
+            Fail(std::string("prop.list holds ") + pair.name() + ", not prop.pair", pair);
+        }
+        pugi::xml_node parts[2];
+        if (Elements(pair, parts, 2) != 2 || !Is(parts[0].name(), "key")) {
+            Fail("prop.pair must hold a key and one value", pair);
+        }
+        std::string joined;
+        const std::string_view key = Leaf(parts[0], joined);
+        if (key.empty()) {
+            Fail("empty key", parts[0]);
+        }
+        // Lists are short: the keys read so far are compared in place.
+        for (std::size_t i = base; i < stack_.size(); ++i) {
+            if (stack_[i].key == key) {
+                Fail("key \"" + std::string(key) + "\" appears twice in one list", parts[0]);
+            }
+        }
+        ArchiveEntry entry{out_.Keep(key), ArchiveValue()};
+        ReadValue(parts[1], depth + 1, entry.value);
+        stack_.push_back(entry);
+    }
+
+    void ReadReal(pugi::xml_node node, bool isFloat, ArchiveValue& value) {
+        value.kind = isFloat ? ArchiveValue::Kind::Float : ArchiveValue::Kind::Double;
+        std::string joined;
+        const std::string_view text = Trimmed(Leaf(node, joined));
+        double d = 0.0;
+        auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), d);
+        // Archives hold finite decimals; NaN, infinities and floats beyond 32 bits are faults.
+        double stored = isFloat ? static_cast<double>(static_cast<float>(d)) : d;
+        if (text.empty() || ec != std::errc() || end != text.data() + text.size() ||
+            !std::isfinite(stored)) {
+            Fail(std::string("bad ") + (isFloat ? "float" : "double") + " \"" + std::string(text) +
+                     "\"",
+                 node);
+        }
+        value.number = stored;
     }
 
     void ReadInt(pugi::xml_node node, ArchiveValue& value) {
-        std::string type = node.attribute("type").value();
-        std::string size = node.attribute("size").value();
-        if (type != "signed" && type != "unsigned") {
+        const char* type = node.attribute("type").value();
+        const char* size = node.attribute("size").value();
+        const bool isSigned = Is(type, "signed");
+        if (!isSigned && !Is(type, "unsigned")) {
             Fail("int has no type 'signed' or 'unsigned'", node);
         }
-        if (size != "32") {
+        if (!Is(size, "32")) {
             Fail("int has no size '32'", node);
         }
-        bool isSigned = type == "signed";
         value.kind = isSigned ? ArchiveValue::Kind::Int32 : ArchiveValue::Kind::UInt32;
-        std::string text = Trimmed(LeafText(node));
+        std::string joined;
+        const std::string_view text = Trimmed(Leaf(node, joined));
         std::int64_t v = 0;
         auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), v);
         bool inRange = isSigned ? (v >= INT32_MIN && v <= INT32_MAX) : (v >= 0 && v <= UINT32_MAX);
         if (text.empty() || ec != std::errc() || end != text.data() + text.size() || !inRange) {
-            Fail("bad " + type + " 32-bit int \"" + text + "\"", node);
+            Fail("bad " + std::string(type) + " 32-bit int \"" + std::string(text) + "\"", node);
         }
         value.integer = v;
     }
@@ -267,49 +402,138 @@ private:
     void ReadArray(pugi::xml_node node, ArchiveValue& value) {
         value.kind = ArchiveValue::Kind::Array;
         pugi::xml_node first;
-        if (Elements(node, &first, 1) == 0 || std::strcmp(first.name(), "array.type") != 0) {
+        const std::size_t count = Elements(node, &first, 1);
+        if (count == 0 || !Is(first.name(), "array.type")) {
             Fail("array must start with array.type", node);
         }
         pugi::xml_node type;
-        if (Elements(first, &type, 1) != 1 || std::strcmp(type.name(), "ustring") != 0) {
+        if (Elements(first, &type, 1) != 1 || !Is(type.name(), "ustring")) {
             Fail("array item type must be ustring", first);
         }
-        bool head = true;
-        ForEachElement(node, [&](pugi::xml_node item) {
-            if (head) {
-                head = false;
-                return;
+        std::string_view* items = out_.Allocate<std::string_view>(count - 1);
+        std::size_t read = 0;
+        for (pugi::xml_node item = first.next_sibling(); item; item = item.next_sibling()) {
+            if (item.type() != pugi::node_element) {
+                continue;
             }
-            if (std::strcmp(item.name(), "ustring") != 0) {
+            if (!Is(item.name(), "ustring")) {
                 Fail(std::string("array item is ") + item.name() + ", not ustring", item);
             }
-            value.items.push_back(kvocore::utility::UTF8to16(LeafText(item)));
-        });
+            new (items + read++) std::string_view(LeafText(item));
+        }
+        ArchiveDocument::SetItems(value, items, read);
     }
 
     const std::string& archive_;
     const char* data_;
     std::size_t size_;
+    ArchiveDocument& out_;
+    // The entries of the lists being read, innermost last: one stack per thread, kept from
+    // one document to the next.
+    static thread_local std::vector<ArchiveEntry> threadStack_;
+    std::vector<ArchiveEntry>& stack_ = threadStack_;
     // Line ends counted so far: up to `counted_`, which lies on line `line_`.
     mutable std::size_t counted_ = 0;
     mutable int line_ = 1;
 };
 
-} // namespace
+thread_local std::vector<ArchiveEntry> ArchiveReader::threadStack_;
 
 ArchiveError::ArchiveError(const std::string& archive, const std::string& what, int line)
     : std::runtime_error(Describe(archive, what, line)), archive_(archive), line_(line) {}
 
-const ArchiveValue* ArchiveValue::Find(std::string_view key) const {
-    if (kind != Kind::List || !list) {
-        return nullptr;
+UTF16String ArchiveValue::ToUTF16(std::string_view text) {
+    // Archive texts are nearly always ASCII, which widens as it is.
+    if (std::all_of(text.begin(), text.end(),
+                    [](char c) { return static_cast<unsigned char>(c) < 0x80; })) {
+        return UTF16String(text.begin(), text.end());
     }
-    for (const auto& [k, v] : *list) {
-        if (k == key) {
-            return &v;
+    return kvocore::utility::UTF8to16(std::string(text));
+}
+
+const ArchiveValue* ArchiveValue::Find(std::string_view key) const noexcept {
+    for (const ArchiveEntry& entry : Entries()) {
+        // Keys are never empty; keys of one length mostly differ in their first letter.
+        if (entry.key.size() == key.size() && !key.empty() && entry.key[0] == key[0] &&
+            entry.key == key) {
+            return &entry.value;
         }
     }
     return nullptr;
+}
+
+void ArchiveDocument::Release(Block* block) noexcept {
+    // Iteratively, so that a long chain does not recurse.
+    while (block != nullptr) {
+        Block* next = block->next.release();
+        block->~Block();
+        ::operator delete(block);
+        block = next;
+    }
+}
+
+void* ArchiveDocument::AllocateBytes(std::size_t size, std::size_t align) {
+    auto padding = [&](const std::byte* at) {
+        const auto misalignment =
+            static_cast<std::size_t>(reinterpret_cast<std::uintptr_t>(at) % align);
+        return misalignment != 0 ? align - misalignment : 0;
+    };
+    std::size_t pad = cursor_ != nullptr ? padding(cursor_) : 0;
+    if (cursor_ == nullptr || pad + size > left_) {
+        const std::size_t bytes = std::max(blockSize_, size + align);
+        void* memory = ::operator new(sizeof(Block) + bytes);
+        auto* block = new (memory) Block;
+        block->size = bytes;
+        block->next = std::move(blocks_);
+        blocks_.reset(block);
+        cursor_ = reinterpret_cast<std::byte*>(block + 1);
+        left_ = bytes;
+        pad = padding(cursor_);
+    }
+    std::byte* at = cursor_ + pad;
+    cursor_ = at + size;
+    left_ -= pad + size;
+    return at;
+}
+
+template <class T>
+T* ArchiveDocument::Allocate(std::size_t count) {
+    static_assert(std::is_trivially_destructible_v<T>, "the blocks run no destructors");
+    return static_cast<T*>(AllocateBytes(count * sizeof(T), alignof(T)));
+}
+
+std::string_view ArchiveDocument::Keep(std::string_view text) {
+    if (text.empty()) {
+        return {};
+    }
+    char* copy = static_cast<char*>(AllocateBytes(text.size(), 1));
+    std::memcpy(copy, text.data(), text.size());
+    return {copy, text.size()};
+}
+
+void ArchiveDocument::SetText(ArchiveValue& value, std::string_view text) {
+    value.text_ = text.data();
+    value.size_ = static_cast<std::uint32_t>(text.size());
+}
+
+void ArchiveDocument::SetEntries(ArchiveValue& value, const ArchiveEntry* entries,
+                                 std::size_t count) {
+    value.entries_ = entries;
+    value.size_ = static_cast<std::uint32_t>(count);
+}
+
+void ArchiveDocument::SetItems(ArchiveValue& value, const std::string_view* items,
+                               std::size_t count) {
+    value.items_ = items;
+    value.size_ = static_cast<std::uint32_t>(count);
+}
+
+std::size_t ArchiveDocument::StorageSize() const noexcept {
+    std::size_t total = 0;
+    for (const Block* block = blocks_.get(); block != nullptr; block = block->next.get()) {
+        total += block->size;
+    }
+    return total;
 }
 
 const char* ArchiveKindName(ArchiveValue::Kind kind) {
@@ -336,11 +560,14 @@ const char* ArchiveKindName(ArchiveValue::Kind kind) {
     return "?";
 }
 
-ArchiveValue ParseNodeArchive(const std::string& archive, const void* data, std::size_t size) {
+ArchiveDocument ParseNodeArchive(const std::string& archive, const void* data, std::size_t size) {
     if (data == nullptr || size == 0) {
         throw ArchiveError(archive, "the archive is empty");
     }
     const char* bytes = static_cast<const char*>(data);
+    // The document's first block is taken before the parser's tree, which is given back first.
+    ArchiveDocument out;
+    ArchiveReader reader(archive, bytes, size, out);
     pugi::xml_document document;
     pugi::xml_parse_result result = document.load_buffer(
         bytes, size, pugi::parse_default | pugi::parse_declaration, pugi::encoding_utf8);
@@ -349,8 +576,8 @@ ArchiveValue ParseNodeArchive(const std::string& archive, const void* data, std:
                            bytes, bytes + std::min<std::size_t>(size, result.offset), '\n'));
         throw ArchiveError(archive, std::string("malformed XML: ") + result.description(), line);
     }
-    Reader reader(archive, bytes, size);
-    return reader.ReadDocument(document);
+    reader.ReadDocument(document);
+    return out;
 }
 
 } // namespace kvoui::ui

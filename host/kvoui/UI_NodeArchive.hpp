@@ -3,10 +3,10 @@
 #include <cstddef>
 #include <cstdint>
 #include <memory>
+#include <span>
 #include <stdexcept>
 #include <string>
 #include <string_view>
-#include <utility>
 #include <vector>
 
 #include "kvocore/UTF16String.hpp"
@@ -30,34 +30,121 @@ private:
     int line_;
 };
 
-struct ArchiveValue;
+struct ArchiveEntry;
 
-/// A property list: (key, value) pairs in document order.
-using ArchiveList = std::vector<std::pair<std::string, ArchiveValue>>;
-
-/// One value of a property-map document.
+/// One value of a property-map document: 32 bytes whatever its kind. Texts, list entries and
+/// array items live in the `ArchiveDocument` the value belongs to, and stay valid as long as
+/// the document does.
 struct ArchiveValue {
-    enum class Kind { Bool, Int32, UInt32, Float, Double, String, UString, Array, List };
+    enum class Kind : std::uint8_t {
+        Bool,
+        Int32,
+        UInt32,
+        Float,
+        Double,
+        String,
+        UString,
+        Array,
+        List
+    };
 
     Kind kind = Kind::Bool;
     bool boolean = false;
-    std::int64_t integer = 0;          ///< Int32 and UInt32
-    double number = 0.0;               ///< Float (already rounded to 32 bits) and Double
-    std::string string;                ///< String: 8-bit text as stored
-    UTF16String ustring;               ///< UString
-    std::vector<UTF16String> items;    ///< Array (of ustring, the only item type used)
-    std::shared_ptr<ArchiveList> list; ///< List
-    int line = 0;                      ///< line of the value element in the document
+    int line = 0; ///< line of the value element in the document
+    union {
+        std::int64_t integer = 0; ///< Int32 and UInt32
+        double number;            ///< Float (already rounded to 32 bits) and Double
+    };
+
+    /// String: the 8-bit text as stored; UString: its UTF-8 text. Empty for other kinds.
+    std::string_view Text() const noexcept {
+        return kind == Kind::String || kind == Kind::UString ? std::string_view(text_, size_)
+                                                             : std::string_view();
+    }
+    /// A UString's text in UTF-16 (a String's read as UTF-8).
+    UTF16String UText() const { return ToUTF16(Text()); }
+    /// UTF-8 archive text in UTF-16, as `kvocore::utility::UTF8to16` reads it.
+    static UTF16String ToUTF16(std::string_view text);
+    /// A List's (key, value) pairs in document order; empty for other kinds.
+    std::span<const ArchiveEntry> Entries() const noexcept;
+    /// An Array's items (ustrings, the only item type used) in UTF-8; empty for other kinds.
+    std::span<const std::string_view> Items() const noexcept {
+        return kind == Kind::Array ? std::span<const std::string_view>(items_, size_)
+                                   : std::span<const std::string_view>();
+    }
 
     /// The value of `key` in a List, or null when the list has no such key.
-    const ArchiveValue* Find(std::string_view key) const;
+    const ArchiveValue* Find(std::string_view key) const noexcept;
+
+private:
+    friend class ArchiveDocument;
+
+    union {
+        const char* text_ = nullptr;
+        const ArchiveEntry* entries_;
+        const std::string_view* items_;
+    };
+    std::uint32_t size_ = 0;
+};
+
+/// A key of a property list with its value.
+struct ArchiveEntry {
+    std::string_view key;
+    ArchiveValue value;
+};
+
+inline std::span<const ArchiveEntry> ArchiveValue::Entries() const noexcept {
+    return kind == Kind::List ? std::span<const ArchiveEntry>(entries_, size_)
+                              : std::span<const ArchiveEntry>();
+}
+
+/// A read property-map document: its top list and the storage of every text, list and array
+/// in it, in a few large blocks. Move-only; values taken from it live as long as it does.
+class ArchiveDocument {
+public:
+    ArchiveDocument() = default;
+    ArchiveDocument(ArchiveDocument&&) noexcept = default;
+    ArchiveDocument& operator=(ArchiveDocument&&) noexcept = default;
+    ArchiveDocument(const ArchiveDocument&) = delete;
+    ArchiveDocument& operator=(const ArchiveDocument&) = delete;
+
+    /// The document's top list.
+    const ArchiveValue& Top() const noexcept { return top_; }
+    /// The bytes of storage the document holds.
+    std::size_t StorageSize() const noexcept;
+
+private:
+    friend class ArchiveReader;
+
+    /// Room for `count` objects of `T` (trivially destructible) in the blocks.
+    template <class T>
+    T* Allocate(std::size_t count);
+    void* AllocateBytes(std::size_t size, std::size_t align);
+    /// A copy of `text` in the blocks.
+    std::string_view Keep(std::string_view text);
+    static void SetText(ArchiveValue& value, std::string_view text);
+    static void SetEntries(ArchiveValue& value, const ArchiveEntry* entries, std::size_t count);
+    static void SetItems(ArchiveValue& value, const std::string_view* items, std::size_t count);
+
+    /// A block of storage: this header, then its bytes.
+    struct Block {
+        std::unique_ptr<Block, void (*)(Block*)> next{nullptr, &Release};
+        std::size_t size = 0;
+    };
+    static void Release(Block* block) noexcept;
+
+    ArchiveValue top_;
+    std::unique_ptr<Block, void (*)(Block*)> blocks_{nullptr, &Release}; // the newest first
+    std::byte* cursor_ = nullptr;
+    std::size_t left_ = 0;
+    std::size_t blockSize_ = 0;
 };
 
 /// The name of a value kind as the document spells it ("int", "float", "prop.list", ...).
 const char* ArchiveKindName(ArchiveValue::Kind kind);
 
 /// Reads a property-map document (`<prop.map version='4'>` holding one `prop.list`) and
-/// returns its top list. Every structural fault raises an `ArchiveError` naming `archive`.
-ArchiveValue ParseNodeArchive(const std::string& archive, const void* data, std::size_t size);
+/// returns it. Every structural fault raises an `ArchiveError` naming `archive`.
+ArchiveDocument ParseNodeArchive(const std::string& archive, const void* data, std::size_t size);
 
 } // namespace kvoui::ui

@@ -1,6 +1,8 @@
 #include "kvoui/UI_NodeBuilder.hpp"
 
 #include <cstring>
+#include <memory>
+#include <mutex>
 #include <vector>
 
 #include "kvoui/UI_NodeProperties.hpp"
@@ -60,15 +62,17 @@ public:
     std::vector<const ArchiveValue*> Counted(const ArchiveValue& list, const char* prefix,
                                              const std::string& what) const {
         std::uint32_t count = NeedCount(list, what);
-        if (count > list.list->size()) {
+        if (count > list.Entries().size()) {
             Fail(what + " counts " + std::to_string(count) + " entries but holds fewer", list);
         }
         std::vector<const ArchiveValue*> entries(count, nullptr);
-        for (const auto& [key, value] : *list.list) {
+        const std::size_t n = std::strlen(prefix);
+        for (const ArchiveEntry& entry : list.Entries()) {
+            const std::string_view key = entry.key;
+            const ArchiveValue& value = entry.value;
             if (key == "count") {
                 continue;
             }
-            std::size_t n = std::strlen(prefix);
             std::uint64_t index = 0;
             bool numeric = key.size() > n && key.compare(0, n, prefix) == 0 && key.size() - n <= 10;
             for (std::size_t i = n; numeric && i < key.size(); ++i) {
@@ -77,10 +81,11 @@ public:
                 index = index * 10 + static_cast<unsigned>(key[i] - '0');
             }
             if (!numeric) {
-                Fail(what + " holds an unexpected key \"" + key + "\"", value);
+                Fail(what + " holds an unexpected key \"" + std::string(key) + "\"", value);
             }
             if (index >= count) {
-                Fail(what + " holds \"" + key + "\" beyond its count " + std::to_string(count),
+                Fail(what + " holds \"" + std::string(key) + "\" beyond its count " +
+                         std::to_string(count),
                      value);
             }
             entries[index] = &value;
@@ -93,8 +98,7 @@ public:
         return entries;
     }
 
-    Value Convert(const PropertySpec& spec, const ArchiveValue& v,
-                  const std::string& section) const {
+    Value Convert(const PropertySpec& spec, const ArchiveValue& v, const char* section) const {
         Value out;
         auto wrong = [&](const char* found) {
             Fail("property \"" + std::string(spec.name) + "\" of " + section + " must be " +
@@ -129,15 +133,18 @@ public:
             break;
         case PropKind::String:
             expect(Kind::String);
-            out.string = v.string;
+            out.string = v.Text();
             break;
         case PropKind::UString:
             expect(Kind::UString);
-            out.ustring = v.ustring;
+            out.ustring = v.UText();
             break;
         case PropKind::UStrings:
             expect(Kind::Array);
-            out.items = v.items;
+            out.items.reserve(v.Items().size());
+            for (std::string_view item : v.Items()) {
+                out.items.push_back(ArchiveValue::ToUTF16(item));
+            }
             break;
         case PropKind::Rect: {
             expect(Kind::List);
@@ -169,11 +176,11 @@ public:
                 if (items->kind != Kind::Array) {
                     Fail(std::string("\"items\" of ") + spec.name + " must be an array", *items);
                 }
-                if (known != EnumItems().end() && items->items != known->second) {
+                if (known != EnumItems().end() && !SameItems(*items, known->second)) {
                     Fail(std::string("\"items\" of ") + spec.name + " are not its choices", *items);
                 }
             }
-            std::size_t choices = items != nullptr             ? items->items.size()
+            std::size_t choices = items != nullptr             ? items->Items().size()
                                   : known != EnumItems().end() ? known->second.size()
                                                                : 0;
             if (choices > 0 &&
@@ -211,17 +218,37 @@ public:
         }
     }
 
-    void OnlyKeys(const ArchiveValue& v, std::initializer_list<const char*> keys,
-                  const char* what) const {
-        for (const auto& [key, value] : *v.list) {
-            bool ok = false;
-            for (const char* k : keys) {
-                ok = ok || key == k;
-            }
-            if (!ok) {
-                Fail(std::string(what) + " holds an unexpected key \"" + key + "\"", value);
+    static bool SameItems(const ArchiveValue& items, const std::vector<std::u16string>& known) {
+        const auto have = items.Items();
+        if (have.size() != known.size()) {
+            return false;
+        }
+        for (std::size_t i = 0; i < have.size(); ++i) {
+            if (ArchiveValue::ToUTF16(have[i]) != known[i]) {
+                return false;
             }
         }
+        return true;
+    }
+
+    void OnlyKeys(const ArchiveValue& v, std::initializer_list<std::string_view> keys,
+                  const char* what) const {
+        for (const ArchiveEntry& entry : v.Entries()) {
+            bool ok = false;
+            for (std::string_view k : keys) {
+                ok = ok || entry.key == k;
+            }
+            if (!ok) {
+                Fail(std::string(what) + " holds an unexpected key \"" + std::string(entry.key) +
+                         "\"",
+                     entry.value);
+            }
+        }
+    }
+
+    // An archive text as the messages show it: through UTF-16, as the host reads it.
+    static std::string Shown(const ArchiveValue& text) {
+        return kvocore::utility::UTF16to8(text.UText());
     }
 
     boost::intrusive_ptr<UI_Node> MakeNode(const ArchiveValue& nodeValue, int depth) {
@@ -233,10 +260,11 @@ public:
         if (adapterValue.kind != Kind::UString) {
             Fail("\"adapter\" must be a ustring", adapterValue);
         }
-        std::string adapter = kvocore::utility::UTF16to8(adapterValue.ustring);
+        // Adapter and section names are ASCII: their UTF-8 text compares as the host's would.
+        const std::string_view adapter = adapterValue.Text();
         auto found = Adapters().find(adapter);
         if (found == Adapters().end()) {
-            Fail("unknown adapter \"" + adapter + "\"", adapterValue);
+            Fail("unknown adapter \"" + Shown(adapterValue) + "\"", adapterValue);
         }
         const AdapterSpec& spec = found->second;
 
@@ -252,16 +280,17 @@ public:
                      *classNameValue);
             }
             if (custom_) {
-                node = custom_(classNameValue->ustring);
+                node = custom_(classNameValue->UText());
             }
             custom = static_cast<bool>(node);
         }
         if (!node) {
             node = spec.make();
         }
-        for (const auto& [key, value] : *nodeValue.list) {
-            if (key != "adapter" && key != "className" && key != "sections") {
-                Fail("a node holds an unexpected key \"" + key + "\"", value);
+        for (const ArchiveEntry& entry : nodeValue.Entries()) {
+            if (entry.key != "adapter" && entry.key != "className" && entry.key != "sections") {
+                Fail("a node holds an unexpected key \"" + std::string(entry.key) + "\"",
+                     entry.value);
             }
         }
 
@@ -269,8 +298,8 @@ public:
             NeedList(Need(nodeValue, "sections", "a node"), "\"sections\"");
         std::vector<const ArchiveValue*> entries = Counted(sections, "section-", "\"sections\"");
         if (entries.size() != spec.chain.size()) {
-            Fail(adapter + " needs " + std::to_string(spec.chain.size()) + " sections, not " +
-                     std::to_string(entries.size()),
+            Fail(std::string(adapter) + " needs " + std::to_string(spec.chain.size()) +
+                     " sections, not " + std::to_string(entries.size()),
                  sections);
         }
         const ArchiveValue* children = nullptr;
@@ -280,27 +309,25 @@ public:
             if (nameValue.kind != Kind::UString) {
                 Fail("\"sectionName\" must be a ustring", nameValue);
             }
-            std::string sectionName = kvocore::utility::UTF16to8(nameValue.ustring);
-            if (sectionName != spec.chain[i]) {
-                Fail("section-" + std::to_string(i) + " of " + adapter + " must be " +
-                         spec.chain[i] + ", not \"" + sectionName + "\"",
+            if (nameValue.Text() != spec.chain[i]) {
+                Fail("section-" + std::to_string(i) + " of " + std::string(adapter) + " must be " +
+                         spec.chain[i] + ", not \"" + Shown(nameValue) + "\"",
                      nameValue);
             }
-            const SectionSpec& sectionSpec = Sections().at(sectionName);
+            const SectionSpec& sectionSpec = *spec.sections[i];
+            const char* sectionName = sectionSpec.name;
             // A custom node need not be of every class of the chain; it gets what it is.
             bool applies = !custom || sectionSpec.accepts(*node);
-            for (const auto& [key, value] : *section.list) {
+            for (const ArchiveEntry& entry : section.Entries()) {
+                const std::string_view key = entry.key;
+                const ArchiveValue& value = entry.value;
                 if (key == "sectionName") {
                     continue;
                 }
-                const PropertySpec* prop = nullptr;
-                for (const PropertySpec& p : sectionSpec.properties) {
-                    if (key == p.name) {
-                        prop = &p;
-                    }
-                }
+                const PropertySpec* prop = sectionSpec.Find(key);
                 if (prop == nullptr) {
-                    Fail("unknown property \"" + key + "\" in section " + sectionName, value);
+                    Fail("unknown property \"" + std::string(key) + "\" in section " + sectionName,
+                         value);
                 }
                 if (prop->kind == PropKind::Children) {
                     if (i != 0) {
@@ -339,9 +366,10 @@ public:
         if (version.kind != Kind::UInt32 || version.integer != 1) {
             Fail("\"UINodeArchive\" must be the unsigned int 1", version);
         }
-        for (const auto& [key, value] : *top.list) {
-            if (key != "UINodeArchive" && key != "root") {
-                Fail("the archive holds an unexpected key \"" + key + "\"", value);
+        for (const ArchiveEntry& entry : top.Entries()) {
+            if (entry.key != "UINodeArchive" && entry.key != "root") {
+                Fail("the archive holds an unexpected key \"" + std::string(entry.key) + "\"",
+                     entry.value);
             }
         }
         boost::intrusive_ptr<UI_Node> root = MakeNode(Need(top, "root", "the archive"), 0);
@@ -360,20 +388,74 @@ private:
     std::vector<std::pair<std::string, UI_Node*>> named_;
 };
 
+// The archives read from resources, kept for the life of the process: a view opened again
+// builds its tree from the document read the first time. A document is kept with the bytes it
+// was read from and serves only the same bytes under the same name; documents are never
+// changed once read, so builds on several threads may share one.
+class ReadArchives {
+public:
+    static ReadArchives& Get() {
+        static ReadArchives archives;
+        return archives;
+    }
+
+    std::shared_ptr<const ArchiveDocument> Read(const std::string& name,
+                                                kvocore::utility::BinaryData&& bytes) {
+        {
+            std::lock_guard<std::mutex> lock(mutex_);
+            for (const Entry& entry : entries_) {
+                if (entry.name == name && entry.bytes == bytes) {
+                    return entry.document;
+                }
+            }
+        }
+        auto document = std::make_shared<const ArchiveDocument>(
+            ParseNodeArchive(name, bytes.data(), bytes.size()));
+        std::lock_guard<std::mutex> lock(mutex_);
+        // A bound on what is kept: the library's archives come to a few hundred kilobytes.
+        if (kept_ + bytes.size() <= kMaxKeptBytes) {
+            kept_ += bytes.size();
+            entries_.push_back({name, std::move(bytes), document});
+        }
+        return document;
+    }
+
+private:
+    static constexpr std::size_t kMaxKeptBytes = 16u << 20;
+
+    struct Entry {
+        std::string name;
+        kvocore::utility::BinaryData bytes;
+        std::shared_ptr<const ArchiveDocument> document;
+    };
+
+    std::mutex mutex_;
+    std::vector<Entry> entries_;
+    std::size_t kept_ = 0;
+};
+
+// Builds the tree of a read document into `namedNodes`: only a complete tree reaches the map.
+boost::intrusive_ptr<UI_Node> BuildTree(const std::string& archiveName,
+                                        const ArchiveDocument& document,
+                                        const pintel::SupplierInterface* supplier,
+                                        NamedNodeMap& namedNodes,
+                                        const CustomNodeCallback& customNodes) {
+    Build build(archiveName, supplier, customNodes);
+    boost::intrusive_ptr<UI_Node> root = build.Run(document.Top());
+    for (const auto& [name, node] : build.Named()) {
+        namedNodes.emplace(name, node);
+    }
+    return root;
+}
+
 } // namespace
 
 boost::intrusive_ptr<UI_Node>
 UI_NodeBuilder::BuildFromArchive(const std::string& archiveName, const void* data, std::size_t size,
                                  const pintel::SupplierInterface* supplier,
                                  NamedNodeMap& namedNodes, const CustomNodeCallback& customNodes) {
-    ArchiveValue top = ParseNodeArchive(archiveName, data, size);
-    Build build(archiveName, supplier, customNodes);
-    boost::intrusive_ptr<UI_Node> root = build.Run(top);
-    // Only a complete tree reaches the map: on an error above, nothing was entered.
-    for (const auto& [name, node] : build.Named()) {
-        namedNodes.emplace(name, node);
-    }
-    return root;
+    const ArchiveDocument document = ParseNodeArchive(archiveName, data, size);
+    return BuildTree(archiveName, document, supplier, namedNodes, customNodes);
 }
 
 boost::intrusive_ptr<UI_Node>
@@ -385,8 +467,9 @@ UI_NodeBuilder::LoadViewFromXML(utility::ResourceManager& resources,
     if (!resources.GetResource(name, u"XML", data)) {
         throw ArchiveError(archiveName, "no resource of type XML has this name");
     }
-    return BuildFromArchive(archiveName, data.data(), data.size(), supplier, namedNodes,
-                            customNodes);
+    const std::shared_ptr<const ArchiveDocument> document =
+        ReadArchives::Get().Read(archiveName, std::move(data));
+    return BuildTree(archiveName, *document, supplier, namedNodes, customNodes);
 }
 
 bool UI_NodeBuilder::IsKnownAdapter(const std::string& adapter) {

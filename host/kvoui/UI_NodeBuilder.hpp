@@ -37,7 +37,8 @@ class UI_NodeBuilder {
 public:
     /// Reads the archive `name` (type "XML") through `resources` and builds its tree. The
     /// supplier, when given, becomes the root's drawing supplier. `customNodes` is called for
-    /// every node with a class name. Returns the root.
+    /// every node with a class name. Returns the root. The document read is kept for the
+    /// process: loading the same bytes under the same name again builds from it.
     static boost::intrusive_ptr<UI_Node> LoadViewFromXML(utility::ResourceManager& resources,
                                                          const pintel::SupplierInterface* supplier,
                                                          const UTF16String& name,

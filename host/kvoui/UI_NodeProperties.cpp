@@ -1,5 +1,6 @@
 #include "kvoui/UI_NodeProperties.hpp"
 
+#include <cassert>
 #include <functional>
 #include <type_traits>
 #include <vector>
@@ -29,9 +30,18 @@ std::function<bool(UI_Node&)> IsA() {
     };
 }
 
+// The builder applies a section's properties only to a node of the section's class: one its
+// adapter made (every class of an adapter's chain is a base of the adapter's class), or a custom
+// node the section's `accepts` took. So the node is a T, and the cast needs no check.
+template <class T>
+T& AsSection(UI_Node& n) {
+    assert(dynamic_cast<T*>(&n) != nullptr);
+    return static_cast<T&>(n);
+}
+
 template <class T>
 PropertySpec Prop(const char* name, PropKind kind, std::function<void(T&, const Value&)> set) {
-    return {name, kind, [set](UI_Node& n, const Value& v) { set(dynamic_cast<T&>(n), v); }};
+    return {name, kind, [set](UI_Node& n, const Value& v) { set(AsSection<T>(n), v); }};
 }
 
 template <class T>
@@ -106,10 +116,15 @@ const char* PropKindName(PropKind kind) {
     return "?";
 }
 
-const std::map<std::string, SectionSpec>& Sections() {
-    static const std::map<std::string, SectionSpec> sections = [] {
-        std::map<std::string, SectionSpec> s;
-        auto add = [&s](SectionSpec spec) { s.emplace(spec.name, std::move(spec)); };
+const std::map<std::string, SectionSpec, std::less<>>& Sections() {
+    static const std::map<std::string, SectionSpec, std::less<>> sections = [] {
+        std::map<std::string, SectionSpec, std::less<>> s;
+        auto add = [&s](SectionSpec spec) {
+            for (const PropertySpec& p : spec.properties) {
+                spec.keys.emplace_back(p.name);
+            }
+            s.emplace(spec.name, std::move(spec));
+        };
         using K = PropKind;
         add({"kvoui::ui::UI_Node",
              IsA<UI_Node>(),
@@ -459,7 +474,7 @@ const std::map<std::string, SectionSpec>& Sections() {
                                   })},
              // The ruler spans the archive's range, whatever order the keys came in.
              [](UI_Node& node) {
-                 auto& n = dynamic_cast<UI_EditNumber&>(node);
+                 auto& n = AsSection<UI_EditNumber>(node);
                  if (n.GetRuler()) {
                      n.GetRuler()->SetValueRange(n.GetMinValue(), n.GetMaxValue());
                  }
@@ -471,8 +486,8 @@ const std::map<std::string, SectionSpec>& Sections() {
     return sections;
 }
 
-const std::map<std::string, std::vector<std::u16string>>& EnumItems() {
-    static const std::map<std::string, std::vector<std::u16string>> items = {
+const std::map<std::string, std::vector<std::u16string>, std::less<>>& EnumItems() {
+    static const std::map<std::string, std::vector<std::u16string>, std::less<>> items = {
         {"rulerPlacement", {u"Left/Top", u"Right/Bottom", u"Both"}},
         {"rulerTextPlacement", {u"None", u"Left/Top", u"Right/Bottom"}},
         {"rulerType", {u"None", u"Linear", u"Logarithmic", u"DB", u"FaderDB"}},
@@ -480,14 +495,14 @@ const std::map<std::string, std::vector<std::u16string>>& EnumItems() {
     return items;
 }
 
-const std::map<std::string, AdapterSpec>& Adapters() {
-    static const std::map<std::string, AdapterSpec> adapters = [] {
+const std::map<std::string, AdapterSpec, std::less<>>& Adapters() {
+    static const std::map<std::string, AdapterSpec, std::less<>> adapters = [] {
         const char* node = "kvoui::ui::UI_Node";
         const char* sub = "kvoui::ui::UI_SubView";
         const char* control = "kvoui::controls::UI_ControlView";
         const char* inter = "kvoui::controls::UI_InteractiveControlView";
         const char* button = "kvoui::controls::UI_Button";
-        std::map<std::string, AdapterSpec> a;
+        std::map<std::string, AdapterSpec, std::less<>> a;
         auto make = [](auto* tag) {
             using T = std::remove_pointer_t<decltype(tag)>;
             return [] { return boost::intrusive_ptr<UI_Node>(new T()); };
@@ -536,6 +551,11 @@ const std::map<std::string, AdapterSpec>& Adapters() {
                                                   {"kvoui::controls::UI_HotTextNumber",
                                                    "kvoui::controls::UI_HotText", inter, control,
                                                    sub, node}};
+        for (auto& [name, spec] : a) {
+            for (const char* section : spec.chain) {
+                spec.sections.push_back(&Sections().at(section));
+            }
+        }
         return a;
     }();
     return adapters;

@@ -4,6 +4,7 @@
 #include <functional>
 #include <map>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include <boost/intrusive_ptr.hpp>
@@ -60,22 +61,37 @@ struct SectionSpec {
     const char* name;
     std::function<bool(UI_Node&)> accepts; // the node is of the section's class
     std::vector<PropertySpec> properties;
-    std::function<void(UI_Node&)> finish; // runs after the section's properties
+    std::function<void(UI_Node&)> finish;    // runs after the section's properties
+    std::vector<std::string_view> keys = {}; // the properties' names, filled with the table
+
+    /// The property of key `key`, or null when the section has none.
+    const PropertySpec* Find(std::string_view key) const {
+        const PropertySpec* found = nullptr;
+        for (std::size_t i = 0; i < keys.size(); ++i) {
+            // Names of one length mostly differ in their first letter: that is looked at first.
+            if (keys[i].size() == key.size() && !key.empty() && keys[i][0] == key[0] &&
+                keys[i] == key) {
+                found = &properties[i];
+            }
+        }
+        return found;
+    }
 };
 
 /// An adapter class: how its node is made and the section classes its archive node holds.
 struct AdapterSpec {
     std::function<boost::intrusive_ptr<UI_Node>()> make;
-    std::vector<const char*> chain; // section classes, most derived first
+    std::vector<const char*> chain;                // section classes, most derived first
+    std::vector<const SectionSpec*> sections = {}; // their entries in `Sections()`, filled with it
 };
 
 /// The sections by class name ("kvoui::ui::UI_Node", "kvoui::controls::UI_Popup", ...).
-const std::map<std::string, SectionSpec>& Sections();
+const std::map<std::string, SectionSpec, std::less<>>& Sections();
 
 /// The enumeration choices that the archives spell out ("items"), by property name.
-const std::map<std::string, std::vector<std::u16string>>& EnumItems();
+const std::map<std::string, std::vector<std::u16string>, std::less<>>& EnumItems();
 
 /// The adapters by fully qualified class name.
-const std::map<std::string, AdapterSpec>& Adapters();
+const std::map<std::string, AdapterSpec, std::less<>>& Adapters();
 
 } // namespace kvoui::ui::node_properties

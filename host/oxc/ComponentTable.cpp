@@ -122,15 +122,26 @@ const ComponentDescription* FindComponent(std::string_view shortNameOrID) {
     return nullptr;
 }
 
-boost::intrusive_ptr<StandInFilter> CreateStandInFilter(const ComponentDescription& component) {
+boost::intrusive_ptr<StandInFilter> CreateStandInFilter(const ComponentDescription& component,
+                                                        const StandInFilterState& state) {
+    CheckFilterState(state);
     // The scientific filter answers its editor's design queries, so it has a class of its own.
     boost::intrusive_ptr<StandInFilter> filter(
         component.id == components::kScientificFilterComponentID
             ? new components::ScientificFilter(component.id, component.parameterCount)
             : new StandInFilter(component.id, component.parameterCount));
+    if (state.sampleRate != 0.0f) {
+        filter->sampleRate_ = state.sampleRate;
+    }
     ApplyComponentSetup(*filter);
     for (std::size_t i = 0; i < component.defaults.size(); ++i) {
         filter->SetValue(static_cast<int>(i), component.defaults[i]);
+    }
+    if (state.channels != 0) {
+        SetChannelLayout(*filter, state.channels);
+    }
+    if (state.suspended) {
+        filter->SetSuspended(true);
     }
     return filter;
 }

@@ -7,6 +7,7 @@
 #include <boost/intrusive_ptr.hpp>
 
 #include "kvocore/UTF16String.hpp"
+#include "oxc/StandInComponentSetup.hpp"
 #include "oxc/StandInFilter.hpp"
 
 namespace oxc {
@@ -31,7 +32,10 @@ const std::vector<ComponentDescription>& GetComponentTable();
 /// compared exactly.
 const ComponentDescription* FindComponent(std::string_view shortNameOrID);
 
-/// A new stand-in filter of the component with its defaults.
-boost::intrusive_ptr<StandInFilter> CreateStandInFilter(const ComponentDescription& component);
+/// A new stand-in filter of the component with its defaults, in `state`: its sample rate before
+/// the component's setup (which derives frequencies from it), then its defaults, its channel
+/// layout and its suspended flag. Raises `std::invalid_argument` for a state outside bounds.
+boost::intrusive_ptr<StandInFilter> CreateStandInFilter(const ComponentDescription& component,
+                                                        const StandInFilterState& state = {});
 
 } // namespace oxc

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <vector>
 
 #include "oxc/ScientificFilterDesign.hpp"
@@ -64,6 +65,8 @@ public:
 private:
     bool presetUpdating_ = false;
     CurveHook curveHook_;
+    /// The design of the last curves computed.
+    std::optional<sfdesign::DesignedFilter> designed_;
 };
 
 } // namespace oxc::components

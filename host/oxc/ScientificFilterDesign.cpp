@@ -262,19 +262,64 @@ Prototype MakePrototype(const Design& d, const Bands& bands) {
     return p;
 }
 
-/// The prototype's variable for the analog frequency `w` (rad/s, already warped).
-Complex ToPrototype(const Bands& b, double w) {
-    const Complex s(0.0, w);
-    switch (b.mode) {
-    case kLowPass:
-        return s / b.passEdge;
-    case kHighPass:
-        return b.passEdge / s;
-    case kBandPass:
-        return (s * s + b.centreSquared) / (b.bandwidth * s);
-    default:
-        return b.bandwidth * s / (s * s + b.centreSquared);
+/// A running product of (s - root) over a set of roots, with its derivative by s. The value is
+/// kept near 1 by powers of two (`exponent`), so that high orders far from the pass band neither
+/// overflow nor vanish.
+struct RunningProduct {
+    Complex value = 1.0;
+    Complex slope = 0.0;
+    int exponent = 0;
+};
+
+/// a * b without the checks for infinities of the library's complex product: the factors here
+/// are finite or the point's value is discarded as not finite anyway.
+inline Complex Times(Complex a, Complex b) {
+    return {a.real() * b.real() - a.imag() * b.imag(), a.real() * b.imag() + a.imag() * b.real()};
+}
+
+/// The running product over a set of factors at s = j x, on the imaginary axis where every
+/// frequency lies.
+RunningProduct ProductOver(const DesignedFilter::Factors& factors, double x) {
+    constexpr double kLarge = 0x1p+256;
+    constexpr double kSmall = 0x1p-256;
+    // Kept in locals: the chain of products is the point's critical path.
+    Complex value = 1.0;
+    Complex slope = 0.0;
+    int scale = 0;
+    auto rescale = [&] {
+        const double size = std::fabs(value.real()) + std::fabs(value.imag());
+        if ((size > kLarge || size < kSmall) && size > 0.0 && std::isfinite(size)) {
+            int exponent = 0;
+            std::frexp(size, &exponent);
+            value = {std::ldexp(value.real(), -exponent), std::ldexp(value.imag(), -exponent)};
+            slope = {std::ldexp(slope.real(), -exponent), std::ldexp(slope.imag(), -exponent)};
+            scale += exponent;
+        }
+    };
+    // A root's factor is far below 2^64 in size, so four of them cannot leave the range of a
+    // double from inside the bounds: the size is looked at after every fourth root.
+    const double x2 = x * x;
+    std::size_t roots = 0;
+    for (const DesignedFilter::Factors::Quadratic& q : factors.quadratics) {
+        // s^2 + l s + c and its derivative 2 s + l at s = j x.
+        const Complex factor(q.constant - x2, q.linear * x);
+        const Complex derivative(q.linear, 2.0 * x);
+        slope = Times(slope, factor) + Times(value, derivative);
+        value = Times(value, factor);
+        if (((roots += 2) & 3) == 0) {
+            rescale();
+        }
     }
+    for (const Complex& root : factors.singles) {
+        const Complex factor(-root.real(), x - root.imag());
+        slope = Times(slope, factor) + value;
+        value = Times(value, factor);
+        if ((++roots & 3) == 0) {
+            rescale();
+        }
+    }
+    rescale();
+    return {value, slope, scale};
 }
 
 } // namespace
@@ -342,9 +387,78 @@ double ActualRipple(const Design& d) {
     }
 }
 
-void ComputeResponse(const Design& design, double sampleRate, int count, double low, double high,
-                     std::vector<float>& magnitude, std::vector<float>& phase,
-                     std::vector<float>& groupDelay) {
+DesignedFilter::Factors::Factors(std::vector<Complex> roots) {
+    // A root above the real axis is paired with the root nearest its mirror image, when that
+    // one is its conjugate to rounding; what is left (real roots) stays single.
+    std::vector<bool> used(roots.size(), false);
+    for (std::size_t i = 0; i < roots.size(); ++i) {
+        if (used[i] || !(roots[i].imag() > 0.0)) {
+            continue;
+        }
+        const Complex mirror = std::conj(roots[i]);
+        std::size_t best = roots.size();
+        for (std::size_t j = 0; j < roots.size(); ++j) {
+            if (j != i && !used[j] &&
+                (best == roots.size() ||
+                 std::abs(roots[j] - mirror) < std::abs(roots[best] - mirror))) {
+                best = j;
+            }
+        }
+        if (best == roots.size() ||
+            !(std::abs(roots[best] - mirror) <= 1e-12 * std::max(1.0, std::abs(roots[i])))) {
+            continue;
+        }
+        used[i] = used[best] = true;
+        quadratics.push_back({-(roots[i] + roots[best]).real(), (roots[i] * roots[best]).real()});
+    }
+    for (std::size_t i = 0; i < roots.size(); ++i) {
+        if (!used[i]) {
+            singles.push_back(roots[i]);
+        }
+    }
+}
+
+DesignedFilter::DesignedFilter(const Design& design) : design_(design) {
+    const Bands bands = MakeBands(design);
+    mode_ = bands.mode;
+    passEdge_ = bands.passEdge;
+    centreSquared_ = bands.centreSquared;
+    bandwidth_ = bands.bandwidth;
+    Prototype prototype = MakePrototype(design, bands);
+    poles_ = Factors(std::move(prototype.poles));
+    zeros_ = Factors(std::move(prototype.zeros));
+    gain_ = prototype.gain;
+}
+
+void DesignedFilter::ToPrototype(double w, double& x, double& slope) const {
+    // Every band transformation takes the imaginary axis to itself: s = j x. The derivative
+    // by omega carries d w / d omega = (1 + w^2) / 2 for w = tan(omega / 2).
+    const double dw = 0.5 * (1.0 + w * w);
+    switch (mode_) {
+    case kLowPass: // s = S / passEdge, S = j w
+        x = w / passEdge_;
+        slope = dw / passEdge_;
+        return;
+    case kHighPass: // s = passEdge / S
+        x = -passEdge_ / w;
+        slope = passEdge_ / (w * w) * dw;
+        return;
+    case kBandPass: // s = (S^2 + centre^2) / (bandwidth S)
+        x = (w * w - centreSquared_) / (bandwidth_ * w);
+        slope = (1.0 + centreSquared_ / (w * w)) / bandwidth_ * dw;
+        return;
+    default: { // s = bandwidth S / (S^2 + centre^2)
+        const double d = centreSquared_ - w * w;
+        x = bandwidth_ * w / d;
+        slope = bandwidth_ * (centreSquared_ + w * w) / (d * d) * dw;
+        return;
+    }
+    }
+}
+
+void DesignedFilter::Response(double sampleRate, int count, double low, double high,
+                              std::vector<float>& magnitude, std::vector<float>& phase,
+                              std::vector<float>& groupDelay) const {
     const std::size_t size = count > 0 ? static_cast<std::size_t>(count) : 0;
     magnitude.assign(size, 0.0f);
     phase.assign(size, 0.0f);
@@ -352,8 +466,6 @@ void ComputeResponse(const Design& design, double sampleRate, int count, double 
     if (size == 0 || !(sampleRate > 0.0) || !std::isfinite(sampleRate)) {
         return;
     }
-    const Bands bands = MakeBands(design);
-    const Prototype prototype = MakePrototype(design, bands);
     const double nyquist = sampleRate * 0.5;
     auto hold = [&](double f) {
         const double lowest = nyquist * 1e-7;
@@ -362,37 +474,57 @@ void ComputeResponse(const Design& design, double sampleRate, int count, double 
     };
     low = hold(low);
     high = hold(high);
-    const double gain = std::isfinite(design.gain) ? design.gain : 0.0;
+    const double gain = std::isfinite(design_.gain) ? design_.gain : 0.0;
+    const double gainLog = std::log10(std::abs(gain_));
+    const double gainAngle = std::arg(gain_);
+    const double log10Of2 = std::log10(2.0);
+    const double log10OfE = std::log10(std::exp(1.0));
+    const double logRatio = std::log(high / low);
+    const double radiansPerHertz = kPi / sampleRate; // half the digital frequency, per Hz
 
-    for (std::size_t i = 0; i < size; ++i) {
-        const double t = size > 1 ? static_cast<double>(i) / static_cast<double>(size - 1) : 0.0;
-        const double f = low * std::pow(high / low, t);
-        const double omega = 2.0 * kPi * f / sampleRate; // rad per sample
-        const double delta = std::min(omega * 1e-5, (kPi - omega) * 0.5);
-        const Complex s = ToPrototype(bands, std::tan(omega * 0.5));
-        const Complex before = ToPrototype(bands, std::tan((omega - delta) * 0.5));
-        const Complex after = ToPrototype(bands, std::tan((omega + delta) * 0.5));
+    // The frequencies step by one ratio: each is the last times the step, and every 64th is
+    // computed afresh so that rounding cannot gather.
+    const double step = size > 1 ? std::exp(logRatio / static_cast<double>(size - 1)) : 1.0;
+    double f = low;
+    for (std::size_t i = 0; i < size; ++i, f *= step) {
+        if (i % 64 == 0) {
+            const double t =
+                size > 1 ? static_cast<double>(i) / static_cast<double>(size - 1) : 0.0;
+            f = low * std::exp(logRatio * t);
+        }
+        double x = 0.0;
+        double dx = 0.0;
+        ToPrototype(std::tan(f * radiansPerHertz), x, dx);
+        const RunningProduct num = zeros_.Empty() ? RunningProduct() : ProductOver(zeros_, x);
+        const RunningProduct den = ProductOver(poles_, x);
 
-        double logMagnitude = std::log10(std::abs(prototype.gain));
-        double angle = std::arg(prototype.gain);
-        double angleChange = 0.0;
-        for (const Complex& z : prototype.zeros) {
-            logMagnitude += std::log10(std::abs(s - z));
-            angle += std::arg(s - z);
-            angleChange += std::arg((after - z) / (before - z));
-        }
-        for (const Complex& p : prototype.poles) {
-            logMagnitude -= std::log10(std::abs(s - p));
-            angle -= std::arg(s - p);
-            angleChange -= std::arg((after - p) / (before - p));
-        }
+        // H = gain * num / den: its logarithm, its angle, and the angle's derivative by omega
+        // from d log H / ds = num' / num - den' / den, with d s / d omega = j dx.
+        const double numNorm = std::norm(num.value);
+        const double denNorm = std::norm(den.value);
+        const double logMagnitude = gainLog + 0.5 * log10OfE * std::log(numNorm / denNorm) +
+                                    (num.exponent - den.exponent) * log10Of2;
+        const double angle = gainAngle + std::arg(Times(num.value, std::conj(den.value)));
+        // Im(j dx * z) = dx * Re(z).
+        const double numSlope =
+            zeros_.Empty() ? 0.0 : Times(num.slope, std::conj(num.value)).real() / numNorm;
+        const double denSlope = Times(den.slope, std::conj(den.value)).real() / denNorm;
+        const double angleSlope = (numSlope - denSlope) * dx;
+
         double db = 20.0 * logMagnitude + gain;
         db = std::isnan(db) ? kFloorDb : std::clamp(db, kFloorDb, -kFloorDb);
-        double degrees = std::remainder(angle, 2.0 * kPi) * 180.0 / kPi;
+        // Both angles lie in [-pi, pi]: one turn at most brings their sum back.
+        double wrapped = angle;
+        if (wrapped > kPi) {
+            wrapped -= 2.0 * kPi;
+        } else if (wrapped < -kPi) {
+            wrapped += 2.0 * kPi;
+        }
+        double degrees = wrapped * 180.0 / kPi;
         if (!std::isfinite(degrees)) {
             degrees = 0.0;
         }
-        double delayMs = delta > 0.0 ? -angleChange / (2.0 * delta) / sampleRate * 1000.0 : 0.0;
+        double delayMs = -angleSlope / sampleRate * 1000.0;
         if (!std::isfinite(delayMs)) {
             delayMs = 0.0;
         }
@@ -400,6 +532,12 @@ void ComputeResponse(const Design& design, double sampleRate, int count, double 
         phase[i] = static_cast<float>(degrees);
         groupDelay[i] = static_cast<float>(delayMs);
     }
+}
+
+void ComputeResponse(const Design& design, double sampleRate, int count, double low, double high,
+                     std::vector<float>& magnitude, std::vector<float>& phase,
+                     std::vector<float>& groupDelay) {
+    DesignedFilter(design).Response(sampleRate, count, low, high, magnitude, phase, groupDelay);
 }
 
 } // namespace oxc::components::sfdesign

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <stdexcept>
+#include <string>
 #include <vector>
 
 #include "oxc/ComponentIDs.hpp"
@@ -60,8 +62,8 @@ void SetUpDoppler(StandInFilter& filter) {
     Normalised(filter, 4, -10000.0f, 10000.0f); // passes in front by, m
     Normalised(filter, 5, -10000.0f, 10000.0f); // passes on the right by, m
     StereoBuses(filter);
-    filter.sampleRate_ = 44100.0f;
-    filter.SetCurrentDuration(44100.0 * 10.0); // ten seconds of audio to draw the path over
+    // Ten seconds of audio to draw the path over.
+    filter.SetCurrentDuration(static_cast<double>(filter.sampleRate_) * 10.0);
 }
 
 // StereoExpander: 0 the centre-channel pan, -100 (left) to 100 (right); 1 the stereo width in
@@ -89,19 +91,18 @@ void SetUpFFTFilter(StandInFilter& filter) {
 // gain and enable; the fixed gain; width, fixed-gain and ultra-quiet switches; the visible
 // range. The response shows a dip of the section gain at each default frequency.
 void SetUpNotch(StandInFilter& filter) {
-    constexpr float kNyquist = 22050.0f;
+    const float nyquist = filter.sampleRate_ / 2.0f;
     for (int s = 0; s < 6; ++s) {
-        Normalised(filter, s, 0.0f, kNyquist);
+        Normalised(filter, s, 0.0f, nyquist);
         Normalised(filter, 6 + s, -96.0f, 96.0f);
     }
     Normalised(filter, 18, -96.0f, 96.0f);
     StereoBuses(filter);
-    filter.sampleRate_ = 2.0f * kNyquist;
     // Points spread evenly over a logarithmic axis from 20 Hz to half the sample rate, in dB.
     std::vector<float> curve(512);
     for (std::size_t i = 0; i < curve.size(); ++i) {
         const double f =
-            20.0 * std::pow(kNyquist / 20.0, static_cast<double>(i) / (curve.size() - 1));
+            20.0 * std::pow(nyquist / 20.0, static_cast<double>(i) / (curve.size() - 1));
         double db = 0.0;
         for (int s = 1; s <= 6; ++s) {
             const double distance = std::log2(f / (60.0 * s)) * 24.0; // quarter-semitones
@@ -138,7 +139,6 @@ void SetUpScientificFilter(StandInFilter& filter) {
     Plain(filter, 9, 0.01f, 20.0f);      // pass ripple, dB
     Plain(filter, 11, -50.0f, 50.0f);    // master gain, dB
     StereoBuses(filter);
-    filter.sampleRate_ = 44100.0f;
     filter.suspended_ = 1;
 }
 
@@ -173,6 +173,82 @@ void SetUpScriptDrivenPanel(StandInFilter& filter, const UTF16String& id) {
 }
 
 } // namespace
+
+std::vector<AudioChannelDescription> StandardChannelLayout(int channels) {
+    using namespace kvomediatypes;
+    if (channels < 1 || channels > kMaxStandInChannels) {
+        throw std::invalid_argument("a stand-in filter has 1 to " +
+                                    std::to_string(kMaxStandInChannels) + " channels, not " +
+                                    std::to_string(channels));
+    }
+    static const std::vector<std::vector<AudioChannelLabel>> kLayouts = {
+        {kAudioChannelLabel_Mono},
+        {kAudioChannelLabel_Left, kAudioChannelLabel_Right},
+        {kAudioChannelLabel_Left, kAudioChannelLabel_Right, kAudioChannelLabel_Center},
+        {kAudioChannelLabel_Left, kAudioChannelLabel_Right, kAudioChannelLabel_LeftSurround,
+         kAudioChannelLabel_RightSurround},
+        {kAudioChannelLabel_Left, kAudioChannelLabel_Right, kAudioChannelLabel_Center,
+         kAudioChannelLabel_LeftSurround, kAudioChannelLabel_RightSurround},
+        {kAudioChannelLabel_Left, kAudioChannelLabel_Right, kAudioChannelLabel_Center,
+         kAudioChannelLabel_LFE, kAudioChannelLabel_LeftSurround, kAudioChannelLabel_RightSurround},
+        {kAudioChannelLabel_Left, kAudioChannelLabel_Right, kAudioChannelLabel_Center,
+         kAudioChannelLabel_LFE, kAudioChannelLabel_LeftSurround, kAudioChannelLabel_RightSurround,
+         kAudioChannelLabel_CenterSurround},
+        {kAudioChannelLabel_Left, kAudioChannelLabel_Right, kAudioChannelLabel_Center,
+         kAudioChannelLabel_LFE, kAudioChannelLabel_LeftSurround, kAudioChannelLabel_RightSurround,
+         kAudioChannelLabel_SideLeft, kAudioChannelLabel_SideRight},
+    };
+    const auto& labels = kLayouts[static_cast<std::size_t>(std::min(channels, 8) - 1)];
+    std::vector<AudioChannelDescription> layout;
+    for (AudioChannelLabel label : labels) {
+        layout.emplace_back(label);
+    }
+    layout.resize(static_cast<std::size_t>(channels)); // discrete channels past eight
+    return layout;
+}
+
+void SetChannelLayout(StandInFilter& filter, int channels) {
+    // The components that keep their channel count in a parameter, as count / scale.
+    struct CountParameter {
+        const UTF16String* component;
+        int index;
+        int scale; // also the most channels the component takes
+    };
+    const CountParameter counts[] = {
+        {&components::kAmplifyComponentID, 0, 32},
+        {&components::kChannelMixerComponentID, 0, 8},
+        {&components::kDelayComponentID, 7, 32},
+        {&components::kEchoComponentID, 17, 32},
+        {&components::kFullReverbComponentID, 24, 32},
+        {&components::kStudioReverbComponentID, 12, 32},
+    };
+    const CountParameter* count = nullptr;
+    for (const CountParameter& c : counts) {
+        if (*c.component == filter.GetComponentID())
+            count = &c;
+    }
+    if (count && channels > count->scale) {
+        throw std::invalid_argument("this component takes at most " + std::to_string(count->scale) +
+                                    " channels, not " + std::to_string(channels));
+    }
+    const AudioFilterBusDescription bus(StandardChannelLayout(channels));
+    filter.SetInputBuses({bus});
+    filter.SetOutputBuses({bus});
+    filter.SetNumberOfInputChannels(channels);
+    if (count) {
+        filter.SetValue(count->index,
+                        static_cast<float>(channels) / static_cast<float>(count->scale));
+    }
+}
+
+void CheckFilterState(const StandInFilterState& state) {
+    if (state.sampleRate != 0.0f && !(std::isfinite(state.sampleRate) && state.sampleRate > 0.0f)) {
+        throw std::invalid_argument("a sample rate is a finite number of hertz above 0");
+    }
+    if (state.channels != 0) {
+        StandardChannelLayout(state.channels);
+    }
+}
 
 void ApplyComponentSetup(StandInFilter& filter) {
     const UTF16String id = filter.GetComponentID();

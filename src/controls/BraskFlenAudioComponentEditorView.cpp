@@ -169,6 +169,8 @@ BraskFlenAudioComponentEditorView::BraskFlenAudioComponentEditorView(
         lastSuspended = filter->suspended_ == 0;
     }
     BraskFlenAudioComponentEditorView::SyncParameters();
+    // Built and filled: the view carries the host's state flag of a finished script-driven view.
+    UI_SetStateFlags(kBuiltStateFlag);
 }
 
 BraskFlenAudioComponentEditorView::~BraskFlenAudioComponentEditorView() {

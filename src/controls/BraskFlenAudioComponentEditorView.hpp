@@ -48,6 +48,10 @@ namespace oxcui::controls {
 /// content changed. UI thread only.
 class OXCUI_EXPORT BraskFlenAudioComponentEditorView : public AudioComponentEditorViewBase {
 public:
+    /// The host node state flag that construction sets on the view once it has built the view
+    /// and made its first synchronisation.
+    static constexpr unsigned long kBuiltStateFlag = 16;
+
     /// Constructs the view over `filter` with the scripts named `resourceBaseName` in the module
     /// `moduleInstance` (`supplier`, which may be null, draws the controls), takes one reference
     /// and shows the layout. Script errors (`velmor::stream_error_t`) and sheet errors pass to

@@ -11,7 +11,7 @@ namespace velmor::layout_slice {
 
 namespace {
 
-using child_range = layout_forest_t::child_range;
+using child_range = children_t;
 
 // Room a container keeps before its first and after its last child: border plus margin.
 struct frame_t {

@@ -4,13 +4,15 @@
 #include "script/poly_placeable_interface.hpp"
 
 #include <algorithm>
+#include <cstdint>
 #include <typeinfo>
+#include <vector>
 
 namespace velmor {
 
 namespace {
 
-using child_range = layout_forest_t::child_range;
+using child_range = layout_slice::children_t;
 
 // The item's placeable as the interfaces the solver calls (null where it offers none). An item
 // is two-pass when its placeable casts to the two-pass interface.
@@ -24,10 +26,6 @@ const layout_item_t::placeable_cache_t& interfaces_of(layout_item_t& item) {
         cache.twopass = dynamic_cast<poly_placeable_twopass_interface*>(item.placeable);
     }
     return cache;
-}
-
-poly_placeable_interface* placeable_of(layout_item_t& item) {
-    return interfaces_of(item).placeable;
 }
 
 // The item's placement and natural length along a slice start from its measured extents.
@@ -92,7 +90,93 @@ void adjust(layout_item_t& item, const child_range& children, int s, std::int32_
 
 } // namespace
 
-layout_solver_t::layout_solver_t() : forest_(std::make_unique<layout_forest_t>()) {}
+struct layout_solver_t::order_t {
+    /// The visible items, each before its children.
+    std::vector<layout_item_t*> pre;
+    /// Positions in `pre`, each item after its children.
+    std::vector<std::uint32_t> post;
+    /// For the item at each position of `pre`: where its children start in `children`, and how
+    /// many there are.
+    std::vector<std::uint32_t> first;
+    std::vector<std::uint32_t> count;
+    /// The children of every item, each item's together and first to last.
+    std::vector<layout_item_t*> children;
+    /// The interfaces of each item's placeable, by position in `pre`: looked up once a solve.
+    std::vector<poly_placeable_interface*> placeable;
+    std::vector<poly_placeable_twopass_interface*> twopass;
+
+    // Scratch of the listing: the position of each item's parent (or `none`), and the items
+    // open on the walk.
+    static constexpr std::uint32_t none = ~std::uint32_t(0);
+    std::vector<std::uint32_t> parent;
+    std::vector<std::uint32_t> open;
+
+    /// Lists the visible items of `forest`, hidden subtrees left out as the forest's own
+    /// passes leave them out.
+    void list(layout_forest_t& forest) {
+        pre.clear();
+        post.clear();
+        parent.clear();
+        open.clear();
+        placeable.clear();
+        twopass.clear();
+        for (layout_forest_t::visit_t v = layout_forest_t::next_visible(forest.root());
+             v != forest.end_visit(); v = layout_forest_t::next_visible(v)) {
+            if (v.leading()) {
+                const auto at = static_cast<std::uint32_t>(pre.size());
+                pre.push_back(&v.item());
+                const layout_item_t::placeable_cache_t& interfaces = interfaces_of(v.item());
+                placeable.push_back(interfaces.placeable);
+                twopass.push_back(interfaces.twopass);
+                parent.push_back(open.empty() ? none : open.back());
+                open.push_back(at);
+            } else {
+                post.push_back(open.back());
+                open.pop_back();
+            }
+        }
+        const std::size_t n = pre.size();
+        count.assign(n, 0);
+        for (std::uint32_t p : parent) {
+            if (p != none)
+                ++count[p];
+        }
+        first.resize(n);
+        std::uint32_t start = 0;
+        for (std::size_t i = 0; i < n; ++i) {
+            first[i] = start;
+            start += count[i];
+        }
+        // Children in preorder are in sibling order; `open` counts each item's filled places.
+        children.resize(start);
+        open.assign(n, 0);
+        for (std::size_t i = 0; i < n; ++i) {
+            const std::uint32_t p = parent[i];
+            if (p != none)
+                children[first[p] + open[p]++] = pre[i];
+        }
+    }
+
+    child_range children_of(std::uint32_t at) const {
+        return child_range(children.data() + first[at], count[at]);
+    }
+
+    /// Calls f(layout_item_t&, child_range) for every listed item, an item before its children.
+    template <class F>
+    void preorder(F&& f) const {
+        for (std::uint32_t i = 0; i < pre.size(); ++i)
+            f(*pre[i], children_of(i));
+    }
+    /// Calls f(layout_item_t&, child_range) for every listed item, an item after its children.
+    template <class F>
+    void postorder(F&& f) const {
+        for (std::uint32_t i : post)
+            f(*pre[i], children_of(i));
+    }
+};
+
+layout_solver_t::layout_solver_t()
+    : forest_(std::make_unique<layout_forest_t>()), order_(std::make_unique<order_t>()) {}
 
 layout_solver_t::~layout_solver_t() = default;
 
@@ -129,39 +213,39 @@ layout_solver_t::result_type layout_solver_t::solve_layout_without_measure(std::
 layout_solver_t::result_type layout_solver_t::solve(bool measure, std::int32_t options,
                                                     std::int32_t width, std::int32_t height) {
     layout_forest_t& forest = *forest_;
+    order_t& order = *order_;
+    order.list(forest);
 
-    if (measure) {
-        forest.for_each_postorder([](layout_item_t& item, const child_range&) {
+    for (std::uint32_t i : order.post) {
+        layout_item_t& item = *order.pre[i];
+        if (measure) {
             extents_t& extents = item.attributes.extents;
             extents.slice[0].reset();
             extents.slice[1].reset();
-            if (poly_placeable_interface* placeable = placeable_of(item))
+            if (poly_placeable_interface* placeable = order.placeable[i])
                 placeable->measure(extents);
-            copy_slice_to_place(item, layout_horizontal);
-        });
-    } else {
-        forest.for_each_postorder([](layout_item_t& item, const child_range&) {
-            copy_slice_to_place(item, layout_horizontal);
-        });
+        }
+        copy_slice_to_place(item, layout_horizontal);
     }
 
     solve_slice(layout_horizontal, options, width);
 
-    forest.for_each_postorder([](layout_item_t& item, const child_range&) {
-        if (poly_placeable_twopass_interface* twopass = interfaces_of(item).twopass) {
+    for (std::uint32_t i : order.post) {
+        layout_item_t& item = *order.pre[i];
+        if (poly_placeable_twopass_interface* twopass = order.twopass[i]) {
             extents_t copy = item.attributes.extents;
             twopass->measure_vertical(copy, item.place);
             item.attributes.extents.slice[layout_vertical] = std::move(copy.slice[layout_vertical]);
         }
         copy_slice_to_place(item, layout_vertical);
-    });
+    }
 
     solve_slice(layout_vertical, options, height);
 
-    forest.for_each_preorder([](layout_item_t& item, const child_range&) {
-        if (poly_placeable_interface* placeable = placeable_of(item))
-            placeable->place(item.place);
-    });
+    for (std::size_t i = 0; i < order.pre.size(); ++i) {
+        if (poly_placeable_interface* placeable = order.placeable[i])
+            placeable->place(order.pre[i]->place);
+    }
 
     if (forest.empty())
         return {0, 0};
@@ -171,24 +255,27 @@ layout_solver_t::result_type layout_solver_t::solve(bool measure, std::int32_t o
 
 void layout_solver_t::solve_slice(int s, std::int32_t options, std::int32_t requested) {
     layout_forest_t& forest = *forest_;
+    const order_t& order = *order_;
 
-    forest.for_each_postorder([s](layout_item_t& item, const child_range& children) {
+    // An item's own step comes after its children's merges, and a container's step changes
+    // only its children and its own guide lists: each item is set up and merged in one visit.
+    order.postorder([s](layout_item_t& item, const child_range& children) {
         layout_slice::calculate(item, children, s);
+        layout_slice::merge_content(item, children, s);
     });
 
     auto merge = [s](layout_item_t& item, const child_range& children) {
         layout_slice::merge_content(item, children, s);
     };
-    forest.for_each_postorder(merge);
     // Guides pushed down move children, which moves the guides merged up: repeat until nothing
     // changes, bounded so that a tree whose guides never settle still ends.
     std::size_t limit = forest.count() + 1;
     for (std::size_t iteration = 0; iteration < limit; ++iteration) {
         bool changed = false;
-        forest.for_each_preorder([s, &changed](layout_item_t& item, const child_range& children) {
+        order.preorder([s, &changed](layout_item_t& item, const child_range& children) {
             changed = layout_slice::push_guides(item, children, s) || changed;
         });
-        forest.for_each_postorder(merge);
+        order.postorder(merge);
         if (!changed)
             break;
     }
@@ -200,14 +287,14 @@ void layout_solver_t::solve_slice(int s, std::int32_t options, std::int32_t requ
             item.place.slice[s].length = requested != 0 ? requested : item.natural_length[s];
         }
     }
-    forest.for_each_preorder([s](layout_item_t& item, const child_range& children) {
+    order.preorder([s](layout_item_t& item, const child_range& children) {
         layout_slice::distribute(item, children, s);
     });
 
-    forest.for_each_postorder([s](layout_item_t& item, const child_range& children) {
+    order.postorder([s](layout_item_t& item, const child_range& children) {
         apply_overhang(item, children, s);
     });
-    forest.for_each_preorder([s, options](layout_item_t& item, const child_range& children) {
+    order.preorder([s, options](layout_item_t& item, const child_range& children) {
         adjust(item, children, s, options);
     });
 }

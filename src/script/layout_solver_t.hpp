@@ -55,10 +55,15 @@ public:
                                              std::int32_t height);
 
 private:
+    /// The visible items of the forest listed for one solve: preorder, postorder and each
+    /// item's children, so that every pass runs over arrays instead of walking the forest.
+    struct order_t;
+
     result_type solve(bool measure, std::int32_t options, std::int32_t width, std::int32_t height);
     void solve_slice(int slice, std::int32_t options, std::int32_t requested);
 
     std::unique_ptr<layout_forest_t> forest_;
+    std::unique_ptr<order_t> order_;
 };
 
 } // namespace velmor

@@ -197,8 +197,10 @@ void AutoPitchCorrectView::ConnectControls() {
         &AutoPitchCorrectView::OnCalibrationChangedInteractively, this));
 
     InitEditNumber(attack_, kAttackParameter, false);
-    attack_->SetRulerLabel1(Localized(kSlowLabel));
-    attack_->SetRulerLabel2(Localized(kFastLabel));
+    if (const auto ruler = attack_->GetRuler()) {
+        ruler->SetLabel1(Localized(kSlowLabel));
+        ruler->SetLabel2(Localized(kFastLabel));
+    }
     InitEditNumber(sensitivity_, kSensitivityParameter, false);
 }
 

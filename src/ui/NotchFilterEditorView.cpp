@@ -67,6 +67,11 @@ NotchFilterEditorView::CreateCustomNode(const UTF16String& name) const {
 void NotchFilterEditorView::ConnectControls() {
     AudioComponentEditorXMLView::ConnectControls();
 
+    struct Connecting {
+        bool& flag;
+        explicit Connecting(bool& f) : flag(f) { flag = true; }
+        ~Connecting() { flag = false; }
+    } connecting(connecting_);
     GetControl("Graph", graph_);
     // The frequency range is fixed by the sample rate at connection time.
     const float maxFrequency = GetAudioComponent()->sampleRate_ * 0.5f;
@@ -144,6 +149,8 @@ void NotchFilterEditorView::ConnectControls() {
         &NotchFilterEditorView::OnHotTextChanged, this, kFixedGainValueParameter));
 
     UpdateSectionControlsEnablement();
+    connecting_ = false;
+    RefreshGraph();
 }
 
 bool NotchFilterEditorView::IsOn(int index) const {
@@ -151,7 +158,7 @@ bool NotchFilterEditorView::IsOn(int index) const {
 }
 
 void NotchFilterEditorView::RefreshGraph() {
-    if (graph_) {
+    if (graph_ && !connecting_) {
         graph_->UpdateGraph();
     }
 }

@@ -60,6 +60,9 @@ private:
     boost::intrusive_ptr<kvoui::controls::UI_Checkbox> fixGain_;
     boost::intrusive_ptr<kvoui::controls::UI_HotTextNumber> fixGainHotText_;
     bool hotTextEditing_ = false;
+    /// True while `ConnectControls` sets the controls' first values: the graph follows once,
+    /// at its end, instead of after every control.
+    bool connecting_ = false;
 };
 
 /// The factory function of the notch filter: constructs the view, calls `Init`, returns it.

@@ -159,7 +159,17 @@ void NotchFilterGraph::UpdateCurvePointsFromComponent() {
     UpdateResponseData();
 }
 
+void NotchFilterGraph::DrawContent(kvoui::pintel::Pintel* context) const {
+    if (responseStale_) {
+        // Drawing is const, the curve a cache of the filter's answer: the graph is never a
+        // const object.
+        const_cast<NotchFilterGraph*>(this)->UpdateResponseData();
+    }
+    UI_CurveEditor::DrawContent(context);
+}
+
 void NotchFilterGraph::UpdateResponseData() {
+    responseStale_ = false;
     const float width = std::ceil(UI_GetLocalRectF().width);
     if (!(width > 0.0f)) {
         return;
@@ -269,7 +279,7 @@ void NotchFilterGraph::SetCurrentRange(double horizontalStart, double horizontal
             kVisibleEndParameter,
             static_cast<float>((horizontalEnd - 0.5) / static_cast<double>(h)));
     }
-    UpdateResponseData();
+    responseStale_ = true; // the range change has invalidated the graph
 }
 
 void NotchFilterGraph::EnsureSectionVisible(int parameterIndex) {

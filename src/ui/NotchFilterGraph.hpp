@@ -37,7 +37,9 @@ public:
 
     void UI_SizeChanged(const RectF& rect) override;
     /// The visible range changed (zoom, scroll, `EnsureSectionVisible`): keeps it in
-    /// parameters 27 and 28 and fetches the response curve for it.
+    /// parameters 27 and 28; the response curve for it is fetched before the graph is next
+    /// drawn (or sooner, when the graph follows the parameters), so that the steps of a drag
+    /// do not each fetch it.
     void SetCurrentRange(double horizontalStart, double horizontalEnd, double verticalStart,
                          double verticalEnd) override;
     const char* GetControlClassName() const override { return "NotchFilterGraph"; }
@@ -49,6 +51,10 @@ public:
     static float DecibelsToGain(double decibels) {
         return static_cast<float>(decibels) / 96.0f * 0.5f + 0.5f;
     }
+
+protected:
+    /// Fetches the response curve first when a range change left it to be fetched.
+    void DrawContent(kvoui::pintel::Pintel* context) const override;
 
 private:
     void UpdateRulers();
@@ -73,6 +79,8 @@ private:
     int gestureFrequency_ = -1;
     int gestureGain_ = -1;
     std::vector<CurvePoint> pointsAtStart_;
+    /// The visible range changed since the response curve was last fetched.
+    bool responseStale_ = false;
 };
 
 } // namespace oxcui::ui

@@ -24,8 +24,8 @@ constexpr float kNaN = std::numeric_limits<float>::quiet_NaN();
 // Opens the protected members to the tests and counts polls.
 class TestView : public AudioComponentEditorViewBase {
 public:
-    using AudioComponentEditorViewBase::AudioComponentEditorViewBase;
     using AudioComponentEditorViewBase::AddParameterObserver;
+    using AudioComponentEditorViewBase::AudioComponentEditorViewBase;
     using AudioComponentEditorViewBase::CheckTimer;
     using AudioComponentEditorViewBase::GetAudioComponent;
     using AudioComponentEditorViewBase::GetTimerID;
@@ -84,7 +84,8 @@ TEST_F(ViewBaseTest, AttachedViewPollsEveryHundredthOfASecondUntilDetached) {
     window_->ChildRemove(view.get());
     EXPECT_EQ(view->GetTimerID(), 0);
     EXPECT_FALSE(UI_NodeManager::Get()->HasTimer(view.get(), id));
-    EXPECT_TRUE(UI_NodeManager::Get()->GetRemovals().back().orderly);
+    ASSERT_TRUE(UI_NodeManager::Get()->GetLastRemoval());
+    EXPECT_TRUE(UI_NodeManager::Get()->GetLastRemoval()->orderly);
     UI_NodeManager::Get()->AdvanceTime(0.05);
     EXPECT_EQ(view->polls, 5);
 }
@@ -119,7 +120,8 @@ TEST_F(ViewBaseTest, ChangedValuesAreSyncedAndReported) {
             EXPECT_EQ(fired - before, row.fires[i] ? 1 : 0) << "poll " << i;
         }
         std::size_t expectedSyncs = 0;
-        for (bool f : row.fires) expectedSyncs += f ? 1 : 0;
+        for (bool f : row.fires)
+            expectedSyncs += f ? 1 : 0;
         EXPECT_EQ(Syncs().size(), expectedSyncs);
     }
 }
@@ -239,17 +241,17 @@ TEST_F(ViewBaseTest, DestroyingAnAttachedViewRemovesItsTimerADetachedOneRemovesN
         const long id = view->GetTimerID();
         window_->ChildRemove(view.get()); // detach swallowed: the timer stays installed
         ASSERT_TRUE(manager->HasTimer(view.get(), id));
-        const std::size_t removals = manager->GetRemovals().size();
+        const std::uint64_t removals = manager->GetRemovalCount();
         view.reset();
-        ASSERT_EQ(manager->GetRemovals().size(), removals + 1);
-        EXPECT_EQ(manager->GetRemovals().back().id, id);
-        EXPECT_FALSE(manager->GetRemovals().back().orderly);
+        ASSERT_EQ(manager->GetRemovalCount(), removals + 1);
+        EXPECT_EQ(manager->GetLastRemoval()->id, id);
+        EXPECT_FALSE(manager->GetLastRemoval()->orderly);
     }
     {
-        const std::size_t removals = manager->GetRemovals().size();
+        const std::uint64_t removals = manager->GetRemovalCount();
         auto view = MakeView();
         view.reset();
-        EXPECT_EQ(manager->GetRemovals().size(), removals);
+        EXPECT_EQ(manager->GetRemovalCount(), removals);
     }
 }
 

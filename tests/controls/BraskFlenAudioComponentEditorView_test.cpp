@@ -427,6 +427,21 @@ TEST_F(BraskFlenViewTest, MissingScriptsGiveAnEmptyViewAndBadScriptsFailTheReque
     EXPECT_TRUE(Writes().empty());
 }
 
+TEST_F(BraskFlenViewTest, AFinishedViewCarriesTheBuiltStateFlagAlone) {
+    // With its layout, and empty for want of scripts: construction ends by setting flag 16, the
+    // one state flag a view has.
+    const auto built = Open(kBasicSheet, kBasicLayout);
+    const auto empty = BraskFlenAudioComponentEditorView::Create(
+        filter_, &supplier_, u"NoSuchPanel", resources_.GetModule());
+    for (const kvoui::ui::UI_Node* view : {static_cast<kvoui::ui::UI_Node*>(built.get()),
+                                           static_cast<kvoui::ui::UI_Node*>(empty.get())}) {
+        EXPECT_EQ(view->UI_GetStateFlags(), 16u);
+        EXPECT_TRUE(view->UI_HasStateFlags(BraskFlenAudioComponentEditorView::kBuiltStateFlag));
+    }
+    // The layout's own nodes carry none.
+    EXPECT_EQ(built->GetFlenRoot()->GetRootNode()->UI_GetStateFlags(), 0u);
+}
+
 TEST_F(BraskFlenViewTest, TheLayoutIsTheViewsOnlyChildWithItsRectangle) {
     const auto view = Open(kBasicSheet, kBasicLayout);
     ASSERT_NE(view->GetFlenRoot(), nullptr);

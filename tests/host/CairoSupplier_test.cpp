@@ -1,5 +1,6 @@
 #include "kvoui/pintel/CairoSupplier.hpp"
 
+#include <cmath>
 #include <limits>
 
 #include <gtest/gtest.h>
@@ -85,6 +86,19 @@ TEST(CairoSupplier, FontsMeasureText) {
     EXPECT_GT(font->GetAscent(), 0.0f);
     auto surface = supplier.CreateSurface(60, 20);
     surface->DrawText(u"Hz \u00b0", *font, ColorRGBA(1, 1), PointF(2, 14)); // draws, no crash
+}
+
+TEST(CairoSupplier, OneFontObjectForEachFamilyStyleAndSize) {
+    CairoSupplier supplier;
+    const auto font = supplier.CreateFont(u"Liberation Sans", u"", 11.0f);
+    EXPECT_EQ(supplier.CreateFont(u"Liberation Sans", u"", 11.0f), font);
+    EXPECT_NE(supplier.CreateFont(u"Liberation Sans", u"Bold", 11.0f), font);
+    EXPECT_NE(supplier.CreateFont(u"Liberation Sans", u"", 9.0f), font);
+    // A size that is not a number is a font of its own, never one of the kept ones.
+    const auto odd = supplier.CreateFont(u"Liberation Sans", u"", std::nanf(""));
+    EXPECT_NE(odd, font);
+    EXPECT_TRUE(std::isnan(odd->GetSize()));
+    EXPECT_EQ(supplier.CreateFont(u"Liberation Sans", u"", 11.0f)->GetSize(), 11.0f);
 }
 
 TEST(CairoSupplier, RenderingATreeGivesItsPicture) {

@@ -99,17 +99,42 @@ TEST(UI_ControlView, UserInputTakesTheNotificationPathOfEachControl) {
     popup->SetItems({u"Low", u"Medium", u"High"});
     RunInputs("popup", *popup,
               {
-                  {"2", true, 2, 1, {}},
+                  {"High", true, 2, 1, {}},
                   {"High", true, 2, 0, {}}, // the same item: no message
-                  {"Low", true, 0, 1, {}},
-                  {"3", false, 0, 0, {}},
-                  {"1.5", false, 0, 0, {}},
-                  {"Ultra", false, 0, 0, {}},
+                  {"#0", true, 0, 1, {}},
+                  {"medium", true, 1, 1, {}}, // letter case does not count
+                  {"2", false, 1, 0, {}},     // a bare number is a text, not an index
+                  {"#3", false, 1, 0, {}},
+                  {"#1.5", false, 1, 0, {}},
+                  {"Ultra", false, 1, 0, {}},
+              });
+    // An item whose text is a number is chosen by its text, never taken for an index.
+    boost::intrusive_ptr<kc::UI_Popup> sizes(new kc::UI_Popup());
+    sizes->SetItems({u"4", u"2", u"1"});
+    RunInputs("popup of numbers", *sizes,
+              {
+                  {"1", true, 2, 1, {}},
+                  {"#1", true, 1, 1, {}},
+                  {"3", false, 1, 0, {}},
               });
     boost::intrusive_ptr<kc::UI_Popup> always(new kc::UI_Popup());
     always->SetItems({u"Low", u"Medium", u"High"});
     always->SetAlwaysNotify(true);
-    RunInputs("popup always notifying", *always, {{"0", true, 0, 1, {}}});
+    RunInputs("popup always notifying", *always, {{"Low", true, 0, 1, {}}});
+
+    // A latching text button is a toggle: 0 and 1 are the state to reach.
+    boost::intrusive_ptr<kc::UI_TextButton> toggle(new kc::UI_TextButton());
+    RunInputs("toggle", *toggle,
+              {
+                  {"1", true, 1, 1, {}},
+                  {"1", true, 1, 0, {}}, // already on: no click
+                  {"0", true, 0, 1, {}},
+                  {"click", true, 1, 1, {}},
+                  {"maybe", false, 1, 0, {}},
+              });
+    boost::intrusive_ptr<kc::UI_TextButton> push(new kc::UI_TextButton());
+    push->GetAppearance().springLoaded = true;
+    RunInputs("push button", *push, {{"click", true, 0, 1, {}}, {"1", false, 0, 0, {}}});
 
     boost::intrusive_ptr<kc::UI_HotTextNumber> hot(new kc::UI_HotTextNumber());
     hot->SetMinValue(-10);
@@ -125,7 +150,11 @@ TEST(UI_ControlView, UserInputTakesTheNotificationPathOfEachControl) {
     boost::intrusive_ptr<kc::UI_HotTextNumber> unbounded(new kc::UI_HotTextNumber());
     unbounded->SetMinValue(10);
     unbounded->SetMaxValue(-10); // an empty range takes any value
-    RunInputs("hot text without range", *unbounded, {{"1e6", true, 1e6, 0, {0, 2}}});
+    RunInputs("hot text without range", *unbounded,
+              {
+                  {"1e6", true, 1e6, 0, {0, 2}},
+                  {"1e39", false, 1e6, 0, {}}, // beyond a float: a parameter would get inf
+              });
 
     boost::intrusive_ptr<uc::UI_EditNumber> slider(new uc::UI_EditNumber());
     slider->SetMinMaxValue(0, 100);

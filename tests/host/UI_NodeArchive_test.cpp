@@ -6,6 +6,7 @@
 
 namespace {
 
+using kvoui::ui::ArchiveDocument;
 using kvoui::ui::ArchiveError;
 using kvoui::ui::ArchiveValue;
 using kvoui::ui::ParseNodeArchive;
@@ -20,7 +21,7 @@ std::string Pair(const std::string& key, const std::string& value) {
     return "<prop.pair>\r\n<key>" + key + "</key>\r\n" + value + "\r\n</prop.pair>\r\n";
 }
 
-ArchiveValue Parse(const std::string& text) {
+ArchiveDocument Parse(const std::string& text) {
     return ParseNodeArchive("Test", text.data(), text.size());
 }
 
@@ -36,10 +37,11 @@ TEST(UI_NodeArchive, ReadsEveryValueType) {
                       "<ustring>One</ustring>\r\n<ustring/>\r\n</array>") +
             Pair("l", "<prop.list>\r\n" + Pair(".aptype", "<int type='signed' size='32'>1</int>") +
                           "</prop.list>"));
-    ArchiveValue top = Parse(text);
+    const ArchiveDocument document = Parse(text);
+    const ArchiveValue& top = document.Top();
     ASSERT_EQ(top.kind, Kind::List);
-    ASSERT_EQ(top.list->size(), 11u);
-    EXPECT_EQ((*top.list)[0].first, "b"); // document order is kept
+    ASSERT_EQ(top.Entries().size(), 11u);
+    EXPECT_EQ(top.Entries()[0].key, "b"); // document order is kept
     EXPECT_TRUE(top.Find("b")->boolean);
     EXPECT_FALSE(top.Find("c")->boolean);
     EXPECT_EQ(top.Find("i")->kind, Kind::Int32);
@@ -48,11 +50,12 @@ TEST(UI_NodeArchive, ReadsEveryValueType) {
     EXPECT_EQ(top.Find("u")->integer, 4294967295LL);
     EXPECT_EQ(top.Find("f")->number, static_cast<double>(34.539062f));
     EXPECT_EQ(top.Find("d")->number, 0.1);
-    EXPECT_EQ(top.Find("s")->string, "SE_Slider_Pan");
-    EXPECT_TRUE(top.Find("e")->ustring.empty());
-    EXPECT_EQ(top.Find("t")->ustring, u"Caf\u00e9 & more");
-    ASSERT_EQ(top.Find("a")->items.size(), 2u);
-    EXPECT_EQ(top.Find("a")->items[0], u"One");
+    EXPECT_EQ(top.Find("s")->Text(), "SE_Slider_Pan");
+    EXPECT_TRUE(top.Find("e")->UText().empty());
+    EXPECT_EQ(top.Find("t")->UText(), u"Caf\u00e9 & more");
+    ASSERT_EQ(top.Find("a")->Items().size(), 2u);
+    EXPECT_EQ(top.Find("a")->Items()[0], "One");
+    EXPECT_TRUE(top.Find("a")->Items()[1].empty());
     EXPECT_EQ(top.Find("l")->Find(".aptype")->integer, 1);
     EXPECT_EQ(top.Find("missing"), nullptr);
     EXPECT_EQ(top.Find("s")->line, 30); // lines count in CR LF documents
@@ -93,6 +96,12 @@ TEST(UI_NodeArchive, MalformedDocumentsNameTheArchiveAndTheFault) {
         {"duplicate key", Doc(Pair("k", "<true/>") + Pair("k", "<false/>")),
          "key \"k\" appears twice"},
         {"stray text", Doc("junk" + Pair("k", "<true/>")), "unexpected text in prop.list"},
+        // A list's text is its first fault, even after a pair, or a nested list, that is wrong.
+        {"text after a bad pair", Doc(Pair("k", "<quaternion/>") + "junk"),
+         "line 7: unexpected text in prop.list"},
+        {"text after a bad nested list",
+         Doc(Pair("k", "<prop.list>" + Pair("n", "<int/>") + "</prop.list>") + "junk"),
+         "unexpected text in prop.list"},
         {"array type", Doc(Pair("k", "<array><array.type><int/></array.type></array>")),
          "array item type must be ustring"},
         {"array item",

@@ -275,6 +275,35 @@ TEST(UI_NodeBuilder, LoadViewFromXMLReadsTheArchiveResource) {
     }
 }
 
+TEST(UI_NodeBuilder, AnArchiveLoadedAgainIsBuiltFromWhatItHoldsNow) {
+    // The document read the first time serves only the same bytes: new bytes under the name
+    // are read anew, and a broken archive fails every time it is loaded.
+    MemoryResources resources;
+    const std::string first = CasesText();
+    resources.resources[{u"Again", u"XML"}] = first;
+    for (int i = 0; i < 2; ++i) {
+        NamedNodeMap named;
+        ASSERT_TRUE(UI_NodeBuilder::LoadViewFromXML(resources, nullptr, u"Again", named, {}));
+        EXPECT_EQ(named.size(), 27u);
+    }
+    std::string renamed = first;
+    const std::size_t at = renamed.find("<string>");
+    ASSERT_NE(at, std::string::npos);
+    renamed.insert(at + 8, "Renamed");
+    resources.resources[{u"Again", u"XML"}] = renamed;
+    NamedNodeMap named;
+    UI_NodeBuilder::LoadViewFromXML(resources, nullptr, u"Again", named, {});
+    EXPECT_EQ(named.count("RenamedT0"), 1u);
+    EXPECT_EQ(named.count("T0"), 0u);
+    resources.resources[{u"Again", u"XML"}] = first.substr(0, first.size() / 2);
+    for (int i = 0; i < 2; ++i) {
+        NamedNodeMap none;
+        EXPECT_THROW(UI_NodeBuilder::LoadViewFromXML(resources, nullptr, u"Again", none, {}),
+                     ArchiveError);
+        EXPECT_TRUE(none.empty());
+    }
+}
+
 int CountNodes(const UI_Node* node) {
     int n = 1;
     for (std::size_t i = 0; i < node->ChildCount(); ++i) {

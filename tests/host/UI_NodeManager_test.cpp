@@ -49,7 +49,8 @@ TEST(UI_NodeManager, AdvanceTimeDeliversDueTimersInOrderWithoutDrift) {
     manager->AdvanceTime(0.05);
     const std::vector<long> ids = [&] {
         std::vector<long> v;
-        for (const auto& entry : log) v.push_back(entry.second);
+        for (const auto& entry : log)
+            v.push_back(entry.second);
         return v;
     }();
     EXPECT_EQ(ids, (std::vector<long>{7, 7, 8, 7, 7, 7, 8}));
@@ -80,8 +81,8 @@ TEST(UI_NodeManager, NotificationsMayRemoveTimersAndDestroyNodes) {
     EXPECT_EQ(log.size(), 2u);
     EXPECT_EQ(manager->GetTimerCount(), before - 2);
     EXPECT_FALSE(doomed);
-    ASSERT_FALSE(manager->GetRemovals().empty());
-    EXPECT_TRUE(manager->GetRemovals().back().orderly);
+    ASSERT_TRUE(manager->GetLastRemoval());
+    EXPECT_TRUE(manager->GetLastRemoval()->orderly);
 }
 
 TEST(UI_NodeManager, DestroyedNodesTakeTheirTimersWith) {

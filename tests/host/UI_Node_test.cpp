@@ -17,8 +17,7 @@ using RectF = kvocore::geom::RectT<float>;
 // Records every node change and size change it receives, with its name, into a shared log.
 class LoggingNode : public UI_Node {
 public:
-    LoggingNode(std::string name, std::vector<std::pair<std::string, int>>& log)
-        : log_(log) {
+    LoggingNode(std::string name, std::vector<std::pair<std::string, int>>& log) : log_(log) {
         UI_SetNodeName(std::move(name));
     }
     void UI_NodeChanged(NodeChange change) override {
@@ -126,6 +125,18 @@ TEST(UI_Node, DestroyingAnAttachedRootDetachesItsChildren) {
     EXPECT_EQ(log, (Log{{"child", 4}, {"child", 2}}));
     EXPECT_EQ(child->UI_GetParent(), nullptr);
     EXPECT_EQ(child->GetRefCount(), 1);
+}
+
+TEST(UI_Node, StateFlagsAreSetAndClearedBitByBit) {
+    boost::intrusive_ptr<UI_Node> node(new UI_Node);
+    EXPECT_EQ(node->UI_GetStateFlags(), 0u);
+    node->UI_SetStateFlags(16);
+    node->UI_SetStateFlags(1 | 4);
+    EXPECT_EQ(node->UI_GetStateFlags(), 21u);
+    EXPECT_TRUE(node->UI_HasStateFlags(16 | 4));
+    EXPECT_FALSE(node->UI_HasStateFlags(16 | 2));
+    node->UI_ClearStateFlags(4 | 8);
+    EXPECT_EQ(node->UI_GetStateFlags(), 17u);
 }
 
 TEST(UI_Node, RectanglesAndSizeChanges) {

@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <random>
+#include <set>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -471,6 +473,112 @@ TEST(LayoutSolver, HiddenItemsAreNeitherMeasuredNorPlacedAndKeepTheirRecords) {
     }
     EXPECT_EQ(b.item("inner").place.horizontal().position, before.horizontal().position);
     EXPECT_EQ(b.item("inner").place.horizontal().length, before.horizontal().length);
+}
+
+// A random forest of rows, columns, overlays and boxes (with guides, two-pass boxes, margins,
+// spacing, indents, origins and every alignment). Items whose index is in `hidden` are hidden,
+// or with `drop` not added at all.
+struct random_forest {
+    unsigned seed;
+    std::set<int> hidden;
+    bool drop = false;
+
+    void build(layout_builder& b) const {
+        std::mt19937 rng(seed);
+        int index = 0;
+        grow(b, b.container(top, "top", place_column), 1, rng, index, false);
+    }
+
+private:
+    void grow(layout_builder& b, layout_forest_t::visit_t parent, int depth, std::mt19937& rng,
+              int& index, bool dropped) const {
+        auto pick = [&](int n) { return static_cast<std::int32_t>(rng() % n); };
+        const int kids = 1 + pick(depth < 3 ? 4 : 3);
+        for (int k = 0; k < kids; ++k) {
+            const int at = index++;
+            const bool hide = hidden.count(at) != 0;
+            const bool skip = dropped || (drop && hide);
+            const std::string name = "n" + std::to_string(at);
+            attrs a;
+            static const std::int32_t alignments[] = {align_left,         align_left,
+                                                      align_fill,         align_center,
+                                                      align_proportional, align_default};
+            for (int s : {H, V}) {
+                a.align(s, alignments[pick(6)]);
+                if (pick(4) == 0)
+                    a.margin(s, pick(5), pick(5));
+            }
+            if (pick(3) == 0)
+                a.spacing({pick(6), pick(6)});
+            if (pick(5) == 0)
+                a.indent(pick(6));
+            if (pick(6) == 0)
+                a.relative();
+            const int kind = depth >= 4 ? pick(3) : pick(5);
+            // The random draws are the same whether or not the item is added.
+            const std::int32_t w = pick(50), h = pick(30), g = pick(12);
+            const int placement = 1 + pick(3);
+            if (kind >= 3) {
+                layout_forest_t::visit_t v{};
+                if (!skip)
+                    v = b.container(parent, name, placement, a);
+                grow(b, v, depth + 1, rng, index, skip);
+                if (!skip && hide)
+                    v.item().visible = false;
+                continue;
+            }
+            if (skip)
+                continue;
+            if (kind == 0)
+                b.box(parent, name, w, h, a);
+            else if (kind == 1)
+                b.labeled(parent, name, w / 2, w, 10 + h / 3, g, a);
+            else
+                b.wrapping(parent, name, w * 4, 12, a);
+            if (hide)
+                b.item(name).visible = false;
+        }
+    }
+};
+
+TEST(LayoutSolver, HiddenSubtreesSolveAsIfTheyWereNotThere) {
+    for (unsigned seed = 1; seed <= 200; ++seed) {
+        SCOPED_TRACE(seed);
+        std::mt19937 choose(seed * 7919u);
+        random_forest shown{seed, {}, false};
+        for (int i = 0; i < 40; ++i) {
+            if (choose() % 5 == 0)
+                shown.hidden.insert(i);
+        }
+        random_forest without = shown;
+        without.drop = true;
+        layout_builder a;
+        layout_builder b;
+        shown.build(a);
+        without.build(b);
+        std::string error_a, error_b;
+        try {
+            a.solver.solve_layout(0, 0, 0);
+        } catch (const std::logic_error& e) {
+            error_a = e.what();
+        }
+        try {
+            b.solver.solve_layout(0, 0, 0);
+        } catch (const std::logic_error& e) {
+            error_b = e.what();
+        }
+        ASSERT_EQ(error_a, error_b);
+        for (const std::string& name : b.names()) {
+            const place_data_t& pa = a.record(name).placed;
+            const place_data_t& pb = b.record(name).placed;
+            for (int s : {H, V}) {
+                EXPECT_EQ(pa.slice[s].length, pb.slice[s].length) << name;
+                EXPECT_EQ(pa.slice[s].position, pb.slice[s].position) << name;
+                EXPECT_EQ(pa.slice[s].guides, pb.slice[s].guides) << name;
+            }
+            EXPECT_EQ(a.record(name).measure_count, b.record(name).measure_count) << name;
+        }
+    }
 }
 
 TEST(LayoutSolver, TwoPassBoxMeasuresItsHeightForItsFinalWidth) {

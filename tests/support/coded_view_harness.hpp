@@ -27,7 +27,10 @@ namespace testsupport {
 /// clock advances.
 class CodedViewHarness {
 public:
-    CodedViewHarness() {
+    /// With `metrics`, the recording supplier's fonts measure as that supplier's do (see
+    /// `RecordingSupplier`); `metrics` must outlive the harness.
+    explicit CodedViewHarness(const kvoui::pintel::SupplierInterface* metrics = nullptr)
+        : supplier_(metrics) {
         oxcui::module::Initialize(&supplier_);
         window_->UI_SetEventRecipient(true);
     }

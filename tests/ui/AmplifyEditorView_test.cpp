@@ -1,5 +1,6 @@
 #include "ui/AmplifyEditorView.hpp"
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 #include <vector>
@@ -7,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include "kvomediatypes/AudioChannelDescription.hpp"
+#include "kvoui/ui/UI_DrawnTexts.hpp"
 #include "oxc/StandInFilter.hpp"
 #include "support/coded_view_harness.hpp"
 
@@ -60,6 +62,22 @@ TEST_F(AmplifyEditorViewTest, SlidersShowTheGainInDecibelsAndTheChannelName) {
     EXPECT_EQ(Slider(0).GetLabel(), u"Left");
     EXPECT_EQ(Slider(1).GetLabel(), u"Right");
     EXPECT_EQ(&Slider(1), &CodedViewHarness::Find<uit::controls::UI_EditNumber>(*view_, "Gain2"));
+}
+
+TEST_F(AmplifyEditorViewTest, EachSliderShowsItsChannelNameAboveItsTrack) {
+    Open(2);
+    const auto texts = kvoui::ui::UI_CollectDrawnTexts(*view_, harness_.GetSupplier());
+    for (std::size_t c = 0; c < 2; ++c) {
+        const auto& slider = Slider(c);
+        const auto name = std::find_if(texts.begin(), texts.end(), [&](const auto& t) {
+            return t.node == &slider && t.text == slider.GetLabel();
+        });
+        ASSERT_NE(name, texts.end()) << "channel " << c;
+        const float trackTop = slider.UI_GetGlobalRectF().top + slider.GetSliderRect().top;
+        EXPECT_LE(name->box.Bottom(), trackTop) << "channel " << c;
+    }
+    // The names take no room beside the tracks: the sliders line up whatever their names.
+    EXPECT_EQ(Slider(0).GetSliderRect(), Slider(1).GetSliderRect());
 }
 
 TEST_F(AmplifyEditorViewTest, UnlabelledChannelsAreNumberedAndMissingOnesEmpty) {

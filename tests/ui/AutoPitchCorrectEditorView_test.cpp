@@ -12,7 +12,9 @@
 #include "oxc/GenericParameterInfo.hpp"
 #include "oxc/NoteNames.hpp"
 #include "oxc/StandInFilter.hpp"
+#include "kvoui/pintel/Pintel.hpp"
 #include "support/coded_view_harness.hpp"
+#include "support/drawn_texts.hpp"
 #include "ui/CorrectionMeterView.hpp"
 
 namespace {
@@ -93,14 +95,45 @@ TEST_F(AutoPitchCorrectViewTest, ConnectsControlsFromTheParameters) {
         EXPECT_FALSE(slider.GetInvertSlider()) << name;
         EXPECT_EQ(slider.GetHotTextScale(), 0) << name;
     }
-    EXPECT_EQ(Slider("AttackID").GetRulerLabel1(), u"Slow");
-    EXPECT_EQ(Slider("AttackID").GetRulerLabel2(), u"Fast");
+    EXPECT_EQ(Slider("AttackID").GetRuler()->GetLabel1(), u"Slow");
+    EXPECT_EQ(Slider("AttackID").GetRuler()->GetLabel2(), u"Fast");
     EXPECT_EQ(Correction(), "25.0 cents");
     EXPECT_NEAR(Meter().GetValue(), 25.0f, 1e-3);
     EXPECT_TRUE(StructureDisabled()); // not suspended
 }
 
 // Each user action and the writes it causes.
+// "Slow" and "Fast" stand at the ends of the attack slider's ruler, with the numbers that fit
+// between them; the sensitivity ruler shows numbers only. None runs into another.
+TEST_F(AutoPitchCorrectViewTest, AttackRulerShowsSlowAndFastAtItsEnds) {
+    for (const char* name : {"AttackID", "SensitivityID"}) {
+        SCOPED_TRACE(name);
+        auto& slider = Slider(name);
+        auto& supplier = harness_.GetSupplier();
+        auto surface = supplier.CreateRecordingSurface(200, 40);
+        kvoui::pintel::Pintel context(&supplier, surface.get());
+        slider.UI_Draw(&context);
+        const auto texts = testsupport::DrawnTexts(*surface, supplier);
+        EXPECT_TRUE(testsupport::NoTwoOverlap(texts)) << testsupport::Describe(texts);
+        const auto frame = slider.UI_GetLocalRectF(false);
+        for (const auto& t : texts) {
+            EXPECT_TRUE(
+                testsupport::Inside(t.box, kvoui::pintel::RectF(0, 0, frame.width, frame.height)))
+                << t.text;
+        }
+        const auto* slow = testsupport::FindText(texts, "Slow");
+        const auto* fast = testsupport::FindText(texts, "Fast");
+        if (std::string(name) == "AttackID") {
+            ASSERT_TRUE(slow && fast) << testsupport::Describe(texts);
+            EXPECT_FLOAT_EQ(slow->box.left, slider.GetSliderRect().left);
+            EXPECT_FLOAT_EQ(fast->box.Right(), slider.GetSliderRect().Right());
+        } else {
+            EXPECT_FALSE(slow || fast);
+            EXPECT_TRUE(testsupport::FindText(texts, "100")) << testsupport::Describe(texts);
+        }
+    }
+}
+
 TEST_F(AutoPitchCorrectViewTest, ControlChangesWriteTheirParameters) {
     using T = AutoPitchCorrectViewTest;
     const struct {

@@ -255,6 +255,34 @@ TEST_F(NotchFilterGraphTest, RangeChangesAreStoredAsDisplayState) {
     EXPECT_EQ(graph_->GetVerticalEnd(), -50.0);
 }
 
+TEST_F(NotchFilterGraphTest, TheCurveForANewRangeIsFetchedOnceBeforeItIsDrawn) {
+    kvoui::pintel::RecordingSupplier supplier;
+    auto draw = [&] {
+        boost::intrusive_ptr<kvoui::pintel::RecordingSurface> surface(
+            new kvoui::pintel::RecordingSurface(620, 253));
+        kvoui::pintel::Pintel context(&supplier, surface.get());
+        graph_->UI_Draw(&context);
+    };
+    filter_->SetResponseCurve(0, {-10.0f, 0.0f});
+    const unsigned long invalidated = graph_->UI_GetInvalidateCount();
+    for (double end : {1000.0, 2000.0, 3000.0}) { // the steps of a drag
+        graph_->SetCurrentRange(100.0, end, 50.0, -50.0);
+    }
+    EXPECT_GT(graph_->UI_GetInvalidateCount(), invalidated);
+    EXPECT_TRUE(filter_->GetCalls(Kind::Curve).empty());
+    draw();
+    ASSERT_EQ(filter_->GetCalls(Kind::Curve).size(), 1u);
+    EXPECT_EQ(graph_->GetResponseData(0).size(), 2480u);
+    EXPECT_EQ(graph_->GetResponseData(0).front(), -10.0);
+    draw();
+    EXPECT_EQ(filter_->GetCalls(Kind::Curve).size(), 1u);
+    // Following the parameters fetches it at once, as before.
+    graph_->SetCurrentRange(100.0, 4000.0, 50.0, -50.0);
+    graph_->UpdateGraph();
+    draw();
+    EXPECT_EQ(filter_->GetCalls(Kind::Curve).size(), 2u);
+}
+
 TEST_F(NotchFilterGraphTest, EnsureSectionVisibleWidensTheRangeToTheSection) {
     graph_->SetCurrentRange(100.0, 1000.0, 10.0, -10.0);
     filter_->ClearCalls();

@@ -8,7 +8,9 @@
 
 #include "Module/ComponentUIFactory.hpp"
 #include "oxc/GenericParameterInfo.hpp"
+#include "kvoui/pintel/Pintel.hpp"
 #include "support/coded_view_harness.hpp"
+#include "support/drawn_texts.hpp"
 #include "uit/controls/UI_EditNumber.hpp"
 
 namespace {
@@ -63,6 +65,30 @@ TEST_F(StereoExpanderTest, OpensAtTheArchiveSizeWithRangesFromTheParameterBounds
     EXPECT_FLOAT_EQ(static_cast<float>(expand_->GetRuler()->GetFirstValue()), 0.001f);
     EXPECT_EQ(expand_->GetRuler()->GetSecondValue(), 300.0);
     EXPECT_EQ(expand_->GetValue(), 150.0);
+}
+
+// The archive asks for the rulers' numbers at the left/top: above the tracks, away from the
+// "Left", "Center", "Right" and "Narrow", "Normal", "Wide" texts beneath them.
+TEST_F(StereoExpanderTest, RulerNumbersStandAboveTheTracks) {
+    Open();
+    for (UI_EditNumber* slider : {pan_, expand_}) {
+        auto& supplier = harness_.GetSupplier();
+        auto surface = supplier.CreateRecordingSurface(410, 50);
+        kvoui::pintel::Pintel context(&supplier, surface.get());
+        slider->UI_Draw(&context);
+        const auto texts = testsupport::DrawnTexts(*surface, supplier);
+        const auto track = slider->GetSliderRect();
+        std::size_t numbers = 0;
+        for (const auto& t : texts) {
+            if (t.box.left < track.Right()) { // not the field and unit beside the track
+                ++numbers;
+                EXPECT_LE(t.box.Bottom(), track.top + 0.01f) << t.text;
+                EXPECT_GE(t.box.top, 0.0f) << t.text;
+            }
+        }
+        EXPECT_GE(numbers, 3u) << testsupport::Describe(texts);
+        EXPECT_TRUE(testsupport::NoTwoOverlap(texts)) << testsupport::Describe(texts);
+    }
 }
 
 TEST_F(StereoExpanderTest, ASliderDragWritesThroughTheParameterInfoFromKindOneOn) {

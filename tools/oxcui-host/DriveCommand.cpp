@@ -1,18 +1,28 @@
-// oxcui-host drive COMPONENT [--param INDEX=VALUE]... [--set CONTROL=VALUE]... [--ticks N]:
+// oxcui-host drive COMPONENT [--param INDEX=VALUE]... [--set TARGET=VALUE]... [--ticks N]:
 // opens the view on a stand-in filter, applies the parameter values as changes made elsewhere,
 // lets N polls run (1 by default), then acts as the user on the named controls in order, and
 // prints one JSON object per line in the order things happen:
 //   {"event":"write","index":I,"value":V}    SetParameterValue on the filter
 //   {"event":"sync","index":I,"value":V}     SyncParameterValue
 //   {"event":"begin","index":I}, {"event":"end","index":I}   edit gestures
-//   {"event":"control","name":"...","value":...}             a control's shown value changed
-//   {"event":"error","message":"..."}        an unknown name or a value that does not fit (exit 1)
+//   {"event":"control","name":"...","value":...[,"target":"..."]}
+//                                            a control's shown value changed; "name" is its
+//                                            identifier, else its target (for a text, "@" and
+//                                            the cell it shows); "target" is what `--set` takes
+//                                            when that differs
+//   {"event":"error","message":"..."}        a target or value that does not fit (exit 1)
+#include <cmath>
 #include <map>
+#include <memory>
 #include <ostream>
-#include <stdexcept>
 
+#include <CLI/CLI.hpp>
+
+#include "Command.hpp"
 #include "ComponentLookup.hpp"
-#include "ViewCommands.hpp"
+#include "ControlDriver.hpp"
+#include "ControlIndex.hpp"
+#include "JsonText.hpp"
 #include "ViewSession.hpp"
 #include "kvoui/pintel/RecordingSupplier.hpp"
 
@@ -20,22 +30,23 @@ namespace oxcuihost {
 
 namespace {
 
-struct Step {
-    enum class Kind { Param, Set } kind;
-    std::string target; // parameter index or control name
-    std::string value;
-};
-
 /// Reports what happens on the view and the filter as JSON lines, in order.
 class EventReporter {
 public:
     EventReporter(ViewSession& session, std::ostream& out) : session_(session), out_(out) {
+        Rename();
         Snapshot(false);
         seenCalls_ = session_.GetFilter().GetCalls().size();
         // A write is reported the moment it happens, after the control changes that led to it.
-        session_.GetFilter().SetWriteHook([this](int, float) { Flush(true); });
+        session_.GetFilter().SetWriteHook([this](int index, float value) {
+            if (!std::isfinite(value) && badWrite_ < 0)
+                badWrite_ = index;
+            Flush(true);
+        });
     }
     ~EventReporter() { session_.GetFilter().SetWriteHook({}); }
+    EventReporter(const EventReporter&) = delete;
+    EventReporter& operator=(const EventReporter&) = delete;
 
     /// Reports the new filter calls and the control changes. Inside a write the controls come
     /// first (the user moved one, then it wrote); after a step the calls come first (a poll
@@ -50,8 +61,24 @@ public:
         }
     }
 
+    /// Names the controls as they are now. Not called inside a write: naming reads the sheet.
+    void Rename() {
+        names_.clear();
+        const ControlIndex index(session_.GetView(), ScriptViewHolder(session_.GetView()));
+        VisitTree(session_.GetView(), [&](kvoui::ui::UI_Node& node, int) {
+            if (auto* control = dynamic_cast<kvoui::controls::UI_ControlView*>(&node)) {
+                const ControlEntry* entry = index.FindByNode(&node);
+                names_[control] = {index.EventName(node), entry ? entry->target : std::string()};
+            }
+        });
+    }
+
+    /// The index of a parameter that received a value that is not finite; -1 when none did.
+    int GetBadWrite() const { return badWrite_; }
+
     void Error(const std::string& message) {
         out_ << "{\"event\":\"error\",\"message\":" << JsonString(message) << "}\n";
+        out_.flush();
     }
 
 private:
@@ -88,8 +115,15 @@ private:
             if (!inserted && !(it->second.value == now)) {
                 it->second.value = now;
                 if (report) {
-                    out_ << "{\"event\":\"control\",\"name\":" << JsonString(node.UI_GetNodeName())
-                         << ",\"value\":" << JsonShownValue(now) << "}\n";
+                    auto name = names_.find(control);
+                    const std::string shownName =
+                        name != names_.end() ? name->second.first : node.UI_GetNodeName();
+                    out_ << "{\"event\":\"control\",\"name\":" << JsonString(shownName)
+                         << ",\"value\":" << JsonShownValue(now);
+                    if (name != names_.end() && !name->second.second.empty() &&
+                        name->second.second != shownName)
+                        out_ << ",\"target\":" << JsonString(name->second.second);
+                    out_ << "}\n";
                 }
             }
         });
@@ -103,84 +137,46 @@ private:
     ViewSession& session_;
     std::ostream& out_;
     std::map<const kvoui::controls::UI_ControlView*, Entry> shown_;
+    // Each control's name and target; keyed by controls that `shown_` keeps alive.
+    std::map<const kvoui::controls::UI_ControlView*, std::pair<std::string, std::string>> names_;
     std::size_t seenCalls_ = 0;
+    int badWrite_ = -1;
 };
 
-bool ParseAssignment(const std::string& text, std::string& name, std::string& value) {
-    std::size_t eq = text.find('=');
-    if (eq == std::string::npos || eq == 0) {
-        return false;
-    }
-    name = text.substr(0, eq);
-    value = text.substr(eq + 1);
-    return true;
-}
-
-} // namespace
-
-int RunDrive(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
-    std::string which;
-    std::vector<Step> params;
-    std::vector<Step> sets;
-    int ticks = 1;
-    for (std::size_t i = 0; i < args.size(); ++i) {
-        const std::string& a = args[i];
-        if ((a == "--param" || a == "--set") && i + 1 < args.size()) {
-            Step step;
-            step.kind = a == "--param" ? Step::Kind::Param : Step::Kind::Set;
-            if (!ParseAssignment(args[++i], step.target, step.value)) {
-                err << "oxcui-host drive: " << a << " takes NAME=VALUE, not '" << args[i] << "'\n";
-                return 2;
-            }
-            (step.kind == Step::Kind::Param ? params : sets).push_back(step);
-        } else if (a == "--ticks" && i + 1 < args.size()) {
-            double n = 0.0;
-            if (!kvoui::controls::ParseUserNumber(args[++i], n) || n < 0 || n > 1e6 ||
-                n != static_cast<int>(n)) {
-                err << "oxcui-host drive: --ticks takes a whole number, not '" << args[i] << "'\n";
-                return 2;
-            }
-            ticks = static_cast<int>(n);
-        } else if (which.empty() && a.rfind("--", 0) != 0) {
-            which = a;
-        } else {
-            err << "oxcui-host drive: unexpected argument '" << a << "'\n";
-            return 2;
-        }
-    }
-    if (which.empty()) {
-        err << "oxcui-host drive: usage: drive COMPONENT [--param INDEX=VALUE]... "
-               "[--set CONTROL=VALUE]... [--ticks N]\n";
-        return 2;
-    }
+int RunDrive(const ViewOptions& options, int ticks, std::ostream& out, std::ostream& err) {
     ResolvedComponent component;
     std::string error;
-    if (!ResolveComponent(which, component, error)) {
+    if (!ResolveComponent(options.component, component, error)) {
         err << "oxcui-host drive: " << error << '\n';
         return 1;
     }
 
     kvoui::pintel::RecordingSupplier supplier;
-    ViewSession session(component, supplier);
+    ViewSession session(component, supplier, options.State());
     EventReporter reporter(session, out);
+    const auto fail = [&](const std::string& message) {
+        reporter.Error(message);
+        err << "oxcui-host drive: " << message << '\n';
+        return 1;
+    };
+    const auto checkWrites = [&]() {
+        // A backstop: no check above should let a value through that is not finite.
+        return reporter.GetBadWrite() < 0
+                   ? 0
+                   : fail("parameter " + std::to_string(reporter.GetBadWrite()) +
+                          " was written a value that is not finite");
+    };
 
-    for (const Step& step : params) {
-        double index = 0.0;
-        double value = 0.0;
-        int count = session.GetFilter().GetParameterCount();
-        if (!kvoui::controls::ParseUserNumber(step.target, index) || index < 0 || index >= count ||
-            index != static_cast<int>(index)) {
-            reporter.Error("no parameter " + step.target + " (the component has " +
-                           std::to_string(count) + ")");
-            return 1;
+    for (const std::string& param : options.params) {
+        std::string index, value;
+        SplitAssignment(param, index, value);
+        try {
+            SetParameterFromText(session.GetFilter(), index, value);
+        } catch (const DriveError& e) {
+            return fail(e.what());
         }
-        if (!kvoui::controls::ParseUserNumber(step.value, value)) {
-            reporter.Error("parameter " + step.target + ": \"" + step.value + "\" is not a number");
-            return 1;
-        }
-        session.GetFilter().SetValue(static_cast<int>(index), static_cast<float>(value));
     }
-    if (!params.empty()) {
+    if (!options.params.empty()) {
         // The values arrive together, as a preset would bring them: script-driven views push
         // parameters into their sheets only when the dirty count moved.
         session.GetFilter().IncrementParameterDirtyCount();
@@ -189,21 +185,41 @@ int RunDrive(const std::vector<std::string>& args, std::ostream& out, std::ostre
         session.Poll(1);
         reporter.Flush(false);
     }
-    for (const Step& step : sets) {
-        std::string why;
-        DriveAction action = ResolveDriveTarget(session.GetView(), step.target, why);
-        if (!action) {
-            reporter.Error(why);
-            return 1;
+    if (int status = checkWrites())
+        return status;
+    for (const std::string& set : options.sets) {
+        std::string target, value;
+        SplitAssignment(set, target, value);
+        reporter.Rename();
+        try {
+            DriveTarget(session.GetView(), target, value);
+        } catch (const DriveError& e) {
+            reporter.Flush(false);
+            return fail(e.what());
         }
-        bool ok = action(step.value, why);
         reporter.Flush(false);
-        if (!ok) {
-            reporter.Error(step.target + ": " + why);
-            return 1;
-        }
+        if (int status = checkWrites())
+            return status;
     }
     return 0;
+}
+
+} // namespace
+
+void AddDriveCommand(CLI::App& app, CommandIO& io) {
+    auto* command = app.add_subcommand(
+        "drive", "drive the view as a user and print what happens as JSON lines: filter writes, "
+                 "syncs, edit gestures and control changes");
+    auto options = std::make_shared<ViewOptions>();
+    auto ticks = std::make_shared<int>(1);
+    AddComponentArgument(*command, *options, "the component whose view to drive");
+    AddStepOptions(*command, *options);
+    command->add_option("--ticks", *ticks, "polls (0.01 s each) to run after the parameters")
+        ->type_name("N")
+        ->check(CLI::Range(0, 1000000));
+    AddStateOptions(*command, *options);
+    command->callback(
+        [options, ticks, &io] { io.status = RunDrive(*options, *ticks, io.out, io.err); });
 }
 
 } // namespace oxcuihost

@@ -1,7 +1,10 @@
 // oxcui-host list [COMPONENT...]: one line per registered component: short name, ID value and
 // the kind of view the library creates for it.
 #include <iomanip>
+#include <memory>
 #include <ostream>
+
+#include <CLI/CLI.hpp>
 
 #include "Command.hpp"
 #include "ComponentLookup.hpp"
@@ -18,8 +21,6 @@ void PrintLine(std::ostream& out, const std::string& shortName,
         << oxcui::module::ViewKindName(row.kind) << " (" << row.viewClass << ", "
         << row.resourceName << ")\n";
 }
-
-} // namespace
 
 int RunList(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
     const auto& factory = oxcui::module::ComponentUIFactory::GetInstance();
@@ -51,6 +52,16 @@ int RunList(const std::vector<std::string>& args, std::ostream& out, std::ostrea
         PrintLine(out, resolved.component->shortName, *resolved.registration);
     }
     return 0;
+}
+
+} // namespace
+
+void AddListCommand(CLI::App& app, CommandIO& io) {
+    auto* command = app.add_subcommand(
+        "list", "registered components, their IDs and the kind of view (all, or those named)");
+    auto names = std::make_shared<std::vector<std::string>>();
+    command->add_option("COMPONENT", *names, "short names or component IDs");
+    command->callback([names, &io] { io.status = RunList(*names, io.out, io.err); });
 }
 
 } // namespace oxcuihost

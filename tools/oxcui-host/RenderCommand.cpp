@@ -1,18 +1,25 @@
-// oxcui-host render COMPONENT|all --out DIR: opens each editor view on a stand-in filter with
-// its defaults, runs one poll, draws it with the cairo back end into DIR/<ShortName>.png and
-// prints a table: component, view class, size, controls, time to open.
+// oxcui-host render COMPONENT|all [--out DIR] [--texts]: opens each editor view on a stand-in
+// filter with its defaults (or in the state and with the parameters and control settings given,
+// for one component), runs one poll, draws it with the cairo back end into DIR/<ShortName>.png
+// and prints a table: component, view class, size, controls, time to open. With --texts it
+// prints instead every text the view draws, one JSON object a line.
 #include <cstdio>
 #include <filesystem>
 #include <iomanip>
+#include <memory>
 #include <ostream>
 #include <sstream>
 
+#include <CLI/CLI.hpp>
+
+#include "Command.hpp"
 #include "ComponentLookup.hpp"
+#include "DrawnTextsJson.hpp"
 #include "Module/ComponentUIFactory.hpp"
-#include "ViewCommands.hpp"
 #include "ViewSession.hpp"
 #include "kvoui/pintel/CairoSupplier.hpp"
 #include "kvoui/pintel/Pintel.hpp"
+#include "kvoui/ui/UI_DrawnTexts.hpp"
 
 namespace oxcuihost {
 
@@ -26,13 +33,27 @@ struct RenderRow {
     double milliseconds = 0.0;
 };
 
-// Renders one view; returns false with `error` set when it cannot be opened or written.
-bool RenderOne(const ResolvedComponent& component, const std::filesystem::path& dir, RenderRow& row,
+// Renders one view into `dir` (none when empty), and writes its texts to `texts` (when not null);
+// returns false with `error` set when it cannot be opened or written.
+bool RenderOne(const ResolvedComponent& component, const ViewOptions& options,
+               const std::filesystem::path& dir, std::ostream* texts, RenderRow& row,
                std::string& error) {
     kvoui::pintel::CairoSupplier supplier;
     try {
-        ViewSession session(component, supplier);
-        session.Poll(1);
+        ViewSession session(component, supplier, options.State());
+        ApplySteps(session, options);
+        if (texts) {
+            // Measured with the fonts the view was laid out and would be drawn with.
+            WriteDrawnTextsAsJson(*texts, component.component->shortName,
+                                  kvoui::ui::UI_CollectDrawnTexts(session.GetView(), supplier));
+        }
+        row.component = component.component->shortName;
+        row.viewClass = ClassNameOf(session.GetView());
+        row.controls = CountControls(session.GetView());
+        row.milliseconds = session.GetOpenMilliseconds();
+        if (dir.empty()) {
+            return true;
+        }
         int width = 0;
         int height = 0;
         session.GetPixelSize(width, height);
@@ -50,11 +71,7 @@ bool RenderOne(const ResolvedComponent& component, const std::filesystem::path& 
             error = "cannot write " + file.string();
             return false;
         }
-        row.component = component.component->shortName;
-        row.viewClass = ClassNameOf(session.GetView());
         row.size = std::to_string(width) + "x" + std::to_string(height);
-        row.controls = CountControls(session.GetView());
-        row.milliseconds = session.GetOpenMilliseconds();
         return true;
     } catch (const std::exception& e) {
         error = e.what();
@@ -62,23 +79,15 @@ bool RenderOne(const ResolvedComponent& component, const std::filesystem::path& 
     }
 }
 
-} // namespace
-
-int RunRender(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
-    std::string which;
-    std::string outDir;
-    for (std::size_t i = 0; i < args.size(); ++i) {
-        if (args[i] == "--out" && i + 1 < args.size()) {
-            outDir = args[++i];
-        } else if (which.empty() && args[i].rfind("--", 0) != 0) {
-            which = args[i];
-        } else {
-            err << "oxcui-host render: unexpected argument '" << args[i] << "'\n";
-            return 2;
-        }
+int RunRender(const ViewOptions& options, const std::string& outDir, bool texts, std::ostream& out,
+              std::ostream& err) {
+    const std::string& which = options.component;
+    if (outDir.empty() && !texts) {
+        err << "oxcui-host render: give --out DIR for pictures, --texts for the texts, or both\n";
+        return 2;
     }
-    if (which.empty() || outDir.empty()) {
-        err << "oxcui-host render: usage: render COMPONENT|all --out DIR\n";
+    if (which == "all" && (!options.params.empty() || !options.sets.empty())) {
+        err << "oxcui-host render: --param and --set apply to one component, not to all\n";
         return 2;
     }
     std::vector<ResolvedComponent> components;
@@ -102,7 +111,9 @@ int RunRender(const std::vector<std::string>& args, std::ostream& out, std::ostr
         components.push_back(resolved);
     }
     std::error_code ec;
-    std::filesystem::create_directories(outDir, ec);
+    if (!outDir.empty()) {
+        std::filesystem::create_directories(outDir, ec);
+    }
     if (ec) {
         err << "oxcui-host render: cannot create " << outDir << ": " << ec.message() << '\n';
         return 1;
@@ -118,12 +129,15 @@ int RunRender(const std::vector<std::string>& args, std::ostream& out, std::ostr
         }
         RenderRow row;
         std::string error;
-        if (RenderOne(component, outDir, row, error)) {
+        if (RenderOne(component, options, outDir, texts ? &out : nullptr, row, error)) {
             rows.push_back(row);
         } else {
             ++failures;
             err << "oxcui-host render: " << component.component->shortName << ": " << error << '\n';
         }
+    }
+    if (texts) {
+        return failures == 0 ? 0 : 1; // the standard output holds the texts alone
     }
     out << std::left << std::setw(24) << "component" << ' ' << std::setw(48) << "view class" << ' '
         << std::setw(9) << "size" << ' ' << std::right << std::setw(8) << "controls" << ' '
@@ -136,6 +150,29 @@ int RunRender(const std::vector<std::string>& args, std::ostream& out, std::ostr
             << ' ' << std::setw(10) << ms.str() << '\n';
     }
     return failures == 0 ? 0 : 1;
+}
+
+} // namespace
+
+void AddRenderCommand(CLI::App& app, CommandIO& io) {
+    auto* command = app.add_subcommand(
+        "render", "render editor views to PNG (DIR/<ShortName>.png), with a summary table, or "
+                  "list the texts they draw");
+    auto options = std::make_shared<ViewOptions>();
+    auto outDir = std::make_shared<std::string>();
+    auto texts = std::make_shared<bool>(false);
+    AddComponentArgument(*command, *options, "the component to render, or all");
+    command->add_option("--out", *outDir, "the folder for the pictures")->type_name("DIR");
+    command->add_flag("--texts", *texts,
+                      "print every text drawn, one JSON object a line: the component, the "
+                      "string, font and size, its box and the frame of the control that drew "
+                      "it ([left, top, width, height] in the view), the control's path and "
+                      "class; instead of the summary table");
+    AddStateOptions(*command, *options);
+    AddStepOptions(*command, *options);
+    command->callback([options, outDir, texts, &io] {
+        io.status = RunRender(*options, *outDir, *texts, io.out, io.err);
+    });
 }
 
 } // namespace oxcuihost

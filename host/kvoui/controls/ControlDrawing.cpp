@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstring>
+#include <vector>
 
 #include "kvoui/ui/Theme.hpp"
 
@@ -51,37 +52,109 @@ void Line(pintel::Pintel* context, float x0, float y0, float x1, float y1,
     }
 }
 
+namespace {
+
+std::vector<UTF16String> SplitLines(const UTF16String& text) {
+    std::vector<UTF16String> lines(1);
+    for (char16_t c : text) {
+        if (c == u'\n') {
+            lines.emplace_back();
+        } else if (c != u'\r') {
+            lines.back().push_back(c);
+        }
+    }
+    return lines;
+}
+
+// Draws `lines` one below the other from `top`, each aligned in `rect`'s width.
+void DrawLines(pintel::Pintel* context, const pintel::FontInterface& font,
+               const std::vector<UTF16String>& lines, const RectF& rect, float top, int alignment,
+               const pintel::ColorRGBA& color) {
+    const float ascent = font.GetAscent();
+    const float lineHeight = ascent + font.GetDescent();
+    float baseline = top + ascent;
+    for (const UTF16String& line : lines) {
+        if (!line.empty()) {
+            const float width = font.MeasureTextWidth(line);
+            // Two pixels of padding on the aligned side, less where the frame is too narrow
+            // for them.
+            const float pad = std::clamp((rect.width - width) / 2.0f, 0.0f, 2.0f);
+            float x = rect.left + pad;
+            if (alignment == 1) {
+                x = rect.left + (rect.width - width) / 2.0f;
+            } else if (alignment == 2) {
+                x = rect.Right() - width - pad;
+            }
+            context->GetSurfacePtr()->DrawText(line, font, color,
+                                               {std::max(x, rect.left), baseline});
+        }
+        baseline += lineHeight;
+    }
+}
+
+boost::intrusive_ptr<pintel::FontInterface> UIFont(pintel::Pintel* context, float fontSize) {
+    if (!context || !context->GetSurfacePtr() || !context->GetSupplier()) {
+        return {};
+    }
+    return context->GetSupplier()->CreateFont(ui::GetFontName(0), u"",
+                                              fontSize > 0.0f ? fontSize : 11.0f);
+}
+
+} // namespace
+
 void Text(pintel::Pintel* context, const UTF16String& text, const RectF& rect, int alignment,
           float fontSize, const pintel::ColorRGBA& color) {
-    if (text.empty() || !context || !context->GetSurfacePtr() || !context->GetSupplier()) {
-        return;
-    }
-    float size = fontSize > 0.0f ? fontSize : 11.0f;
-    auto font = context->GetSupplier()->CreateFont(ui::GetFontName(0), u"", size);
+    // A text is set at the size asked for, never smaller to fit its frame: a frame too narrow
+    // for it is a fault of the layout, which the frame's owner must mend.
+    auto font = text.empty() ? nullptr : UIFont(context, fontSize);
     if (!font) {
         return;
     }
-    float width = font->MeasureTextWidth(text);
-    // A text wider than its frame is set smaller (down to 7 points) rather than cut off.
-    if (width > rect.width - 2.0f && width > 0.0f && size > 7.0f) {
-        float smaller = std::max(7.0f, size * (rect.width - 2.0f) / width);
-        auto fitted = context->GetSupplier()->CreateFont(ui::GetFontName(0), u"", smaller);
-        if (fitted) {
-            font = fitted;
-            width = font->MeasureTextWidth(text);
+    const std::vector<UTF16String> lines = SplitLines(text);
+    const float lineHeight = font->GetAscent() + font->GetDescent();
+    const float height = lineHeight * static_cast<float>(lines.size());
+    DrawLines(context, *font, lines, rect, rect.top + (rect.height - height) / 2.0f, alignment,
+              color);
+}
+
+void WrappedText(pintel::Pintel* context, const UTF16String& text, const RectF& rect, int alignment,
+                 float fontSize, const pintel::ColorRGBA& color, bool centred) {
+    auto font = text.empty() ? nullptr : UIFont(context, fontSize);
+    if (!font) {
+        return;
+    }
+    const std::vector<UTF16String> lines = WrapLines(*font, text, rect.width);
+    const float height =
+        (font->GetAscent() + font->GetDescent()) * static_cast<float>(lines.size());
+    DrawLines(context, *font, lines, rect,
+              centred ? rect.top + (rect.height - height) / 2.0f : rect.top, alignment, color);
+}
+
+std::vector<UTF16String> WrapLines(const pintel::FontInterface& font, const UTF16String& text,
+                                   float width) {
+    std::vector<UTF16String> out;
+    for (const UTF16String& paragraph : SplitLines(text)) {
+        UTF16String line;
+        std::size_t at = 0;
+        while (at <= paragraph.size()) {
+            std::size_t space = paragraph.find(u' ', at);
+            if (space == UTF16String::npos) {
+                space = paragraph.size();
+            }
+            const UTF16String word = paragraph.substr(at, space - at);
+            UTF16String longer = line.empty() ? word : line + u" " + word;
+            // A word that does not fit on a line of its own stands alone, as wide as it is.
+            if (!line.empty() && font.MeasureTextWidth(longer) > width) {
+                out.push_back(line);
+                line = word;
+            } else {
+                line = std::move(longer);
+            }
+            at = space + 1;
         }
+        out.push_back(line);
     }
-    float x = rect.left + 2.0f;
-    if (alignment == 1) {
-        x = rect.left + (rect.width - width) / 2.0f;
-    } else if (alignment == 2) {
-        x = rect.Right() - width - 2.0f;
-    }
-    float ascent = font->GetAscent();
-    float descent = font->GetDescent();
-    float y = rect.top + (rect.height + ascent - descent) / 2.0f;
-    x = std::max(x, rect.left);
-    context->GetSurfacePtr()->DrawText(text, *font, color, {x, y});
+    return out;
 }
 
 float TextWidth(const pintel::SupplierInterface* supplier, const UTF16String& text,

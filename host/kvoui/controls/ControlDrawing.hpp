@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 #include "kvocore/UTF16String.hpp"
 #include "kvoui/pintel/Pintel.hpp"
 
@@ -21,9 +23,19 @@ void Frame(pintel::Pintel* context, const RectF& rect, const pintel::ColorRGBA& 
            float width = 1.0f);
 void Line(pintel::Pintel* context, float x0, float y0, float x1, float y1,
           const pintel::ColorRGBA& color, float width = 1.0f);
-/// Draws `text` in `rect`, vertically centred; alignment 0 left, 1 centre, 2 right.
+/// Draws `text` in `rect` in the UI font of `fontSize`, never smaller, vertically centred;
+/// alignment 0 left, 1 centre, 2 right. Each line break starts a new line, the lines centred
+/// together.
 void Text(pintel::Pintel* context, const UTF16String& text, const RectF& rect, int alignment,
           float fontSize, const pintel::ColorRGBA& color);
+/// Draws `text` broken into lines at its line breaks and between words where a line would be
+/// wider than `rect`; from the top of the rectangle, or centred in it when `centred`.
+void WrappedText(pintel::Pintel* context, const UTF16String& text, const RectF& rect, int alignment,
+                 float fontSize, const pintel::ColorRGBA& color, bool centred = false);
+/// The lines `WrappedText` draws: `text` broken at its line breaks and between words where a
+/// line in `font` would be wider than `width`. A word wider than `width` stands alone.
+std::vector<UTF16String> WrapLines(const pintel::FontInterface& font, const UTF16String& text,
+                                   float width);
 /// The width of `text` in the UI font of `fontSize`, 0 without a supplier.
 float TextWidth(const pintel::SupplierInterface* supplier, const UTF16String& text, float fontSize);
 /// Decimal text of `value` with `decimals` places.

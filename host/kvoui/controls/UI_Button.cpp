@@ -34,11 +34,21 @@ bool UI_Button::UI_UserInput(const std::string& text, std::string& error) {
     if (!CheckUserInputAllowed(error)) {
         return false;
     }
-    if (text != "click" && text != "1") {
-        error = "a button takes \"click\"";
+    if (text == "click") {
+        return UI_UserClick();
+    }
+    if (!IsToggle()) {
+        error = "a push button takes \"click\"";
         return false;
     }
-    return UI_UserClick();
+    if (!IsOn(text) && !IsOff(text)) {
+        error = "a toggle button takes 0, 1 or \"click\"";
+        return false;
+    }
+    if (IsOn(text) != (GetValue() != 0.0)) {
+        return UI_UserClick();
+    }
+    return true;
 }
 
 bool UI_Button::UI_DoMouseEvent(const ui::UI_MouseEvent& event) {
@@ -123,6 +133,15 @@ bool UI_RadioButton::UI_UserInput(const std::string& text, std::string& error) {
 void UI_RadioButton::UI_Draw(pintel::Pintel* context) const {
     RectF r = UI_GetLocalRectF(false);
     bool enabled = UI_IsEnabled();
+    if (buttonStyle_) {
+        const bool selected = GetValue() != 0.0;
+        drawing::Fill(context, r, selected ? drawing::AccentColor(enabled) : drawing::FieldColor());
+        drawing::Frame(context, RectF(0.5f, 0.5f, r.width - 1, r.height - 1),
+                       drawing::FrameColor(enabled));
+        drawing::Text(context, text_, r, 1, fontSize_,
+                      selected ? pintel::ColorRGBA(1.0f, 1.0f) : drawing::TextColor(enabled));
+        return;
+    }
     float size = std::min(14.0f, r.height);
     RectF circle(0.0f, (r.height - size) / 2.0f, size, size);
     if (context && context->GetSupplier() && context->GetSurfacePtr()) {
@@ -142,7 +161,8 @@ void UI_RadioButton::UI_Draw(pintel::Pintel* context) const {
             }
         }
     }
-    drawing::Text(context, text_, RectF(size + 4, 0, r.width - size - 4, r.height), 0, fontSize_,
+    // The label follows the circle after a gap of 3, as the panels lay radio buttons out.
+    drawing::Text(context, text_, RectF(size + 3, 0, r.width - size - 3, r.height), 0, fontSize_,
                   drawing::TextColor(enabled));
 }
 

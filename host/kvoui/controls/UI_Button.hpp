@@ -14,8 +14,15 @@ public:
 
     /// Acts as the user clicking the control; false when it is disabled or hidden.
     bool UI_UserClick();
-    /// "click" (or "1" for a plain button) clicks.
+    /// "click" clicks. A toggle also takes the state to reach: "1" (on) or "0" (off), by a
+    /// click when it is not already so (no click, no message otherwise).
     bool UI_UserInput(const std::string& text, std::string& error) override;
+
+    /// Makes the button a toggle: it holds a state, on while its value is non-zero, that each
+    /// click turns over (the click's handlers do, or the button itself when it latches).
+    void SetToggle(bool on) { toggle_ = on; }
+    /// True for a button that holds an on or off state.
+    virtual bool IsToggle() const { return toggle_; }
     bool UI_DoMouseEvent(const ui::UI_MouseEvent& event) override;
     const char* GetControlClassName() const override { return "UI_Button"; }
     void UI_Draw(pintel::Pintel* context) const override;
@@ -41,6 +48,7 @@ protected:
 private:
     Appearance appearance_;
     bool pressed_ = false;
+    bool toggle_ = false;
 };
 
 /// A check box: a click toggles it between 0 (clear) and 1 (ticked).
@@ -84,6 +92,13 @@ public:
     const UTF16String& GetText() const { return text_; }
     void SetFontSize(float size) { fontSize_ = size; }
     float GetFontSize() const { return fontSize_; }
+    /// Draws the radio button as a push button showing its text, pressed while selected, in
+    /// place of a circle and a label; buttons of one group set side by side form one strip.
+    void SetButtonStyle(bool on) {
+        buttonStyle_ = on;
+        UI_Invalidate();
+    }
+    bool GetButtonStyle() const { return buttonStyle_; }
 
     /// "1" or "click" selects; a radio button cannot be cleared by the user.
     bool UI_UserInput(const std::string& text, std::string& error) override;
@@ -96,6 +111,7 @@ protected:
 private:
     UTF16String text_;
     float fontSize_ = 11.0f;
+    bool buttonStyle_ = false;
 };
 
 /// A button with a text label.
@@ -111,6 +127,10 @@ public:
     void SetTextIndent(float indent) { indent_ = indent; }
     float GetTextIndent() const { return indent_; }
     const char* GetControlClassName() const override { return "UI_TextButton"; }
+    /// A text button that is not spring-loaded latches, so it is a toggle.
+    bool IsToggle() const override {
+        return UI_Button::IsToggle() || !GetAppearance().springLoaded;
+    }
 
 protected:
     /// A button that is not spring-loaded latches: each click turns it on or off.

@@ -2,6 +2,7 @@
 
 #include <charconv>
 #include <cmath>
+#include <limits>
 
 #include "kvocore/Localizer.hpp"
 #include "kvoui/controls/ControlDrawing.hpp"
@@ -74,7 +75,9 @@ bool ParseUserNumber(const std::string& text, double& value) {
     }
     double v = 0.0;
     auto [ptr, ec] = std::from_chars(begin, end, v);
-    if (begin == end || ec != std::errc() || ptr != end || !std::isfinite(v)) {
+    // A value beyond a float's range would reach a parameter as an infinity.
+    if (begin == end || ec != std::errc() || ptr != end || !std::isfinite(v) ||
+        std::fabs(v) > static_cast<double>(std::numeric_limits<float>::max())) {
         return false;
     }
     value = v;

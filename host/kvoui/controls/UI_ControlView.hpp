@@ -108,7 +108,8 @@ private:
     std::vector<ui::MessageHandler> interactiveHandlers_;
 };
 
-/// Parses a number for user input: the whole text must be a finite decimal number.
+/// Parses a number for user input: the whole text must be a finite decimal number within the
+/// range of a float (the type of a filter's parameters).
 bool ParseUserNumber(const std::string& text, double& value);
 
 /// Resolves a text of a node archive: a localisation key in parentheses ("($$$/A/B=Text)") is

@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <cstdio>
+#include <limits>
 
 #include "kvoui/controls/ControlDrawing.hpp"
 
@@ -20,6 +21,14 @@ void RunUserDrag(UI_InteractiveControlView& control, double target, int steps) {
 }
 
 bool CheckValueRange(const UI_ControlView& control, double value, std::string& error) {
+    if (!std::isfinite(value) ||
+        std::fabs(value) > static_cast<double>(std::numeric_limits<float>::max())) {
+        char buffer[96];
+        std::snprintf(buffer, sizeof buffer, "value %g is not a number a parameter can hold",
+                      value);
+        error = buffer;
+        return false;
+    }
     const double lo = control.GetMinValue();
     const double hi = control.GetMaxValue();
     if (lo < hi && (value < lo || value > hi)) {
@@ -80,7 +89,7 @@ bool UI_HotTextNumber::UI_UserInput(const std::string& text, std::string& error)
         return false;
     }
     if (!ParseUserNumber(text, value)) {
-        error = "\"" + text + "\" is not a number";
+        error = "\"" + text + "\" is not a number a parameter can hold";
         return false;
     }
     if (!CheckRange(value, error)) {

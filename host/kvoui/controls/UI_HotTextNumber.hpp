@@ -104,8 +104,8 @@ private:
 /// kind 0, then `steps` - 1 intermediate values with kind 1, then the target with kind 2.
 void RunUserDrag(UI_InteractiveControlView& control, double target, int steps);
 
-/// Shared by the numeric controls: true when `value` fits the control's range (always, for an
-/// empty range); else sets `error`.
+/// Shared by the numeric controls: true when `value` is finite, within a float's range and
+/// fits the control's range (any such value, for an empty range); else sets `error`.
 bool CheckValueRange(const UI_ControlView& control, double value, std::string& error);
 
 /// Shared by the numeric controls: the user types `value` (kinds 0 and 2) or drags to it

@@ -1,5 +1,6 @@
 #include "kvoui/controls/UI_Popup.hpp"
 
+#include <charconv>
 #include <cmath>
 
 #include "kvoui/controls/ControlDrawing.hpp"
@@ -15,6 +16,22 @@ long long ItemOf(double value, std::size_t count) {
         return -1;
     }
     return static_cast<long long>(value);
+}
+
+// True when two texts are the same but for the letter case of ASCII letters.
+bool SameTextIgnoringCase(const UTF16String& a, const UTF16String& b) {
+    if (a.size() != b.size()) {
+        return false;
+    }
+    const auto lower = [](char16_t c) {
+        return c >= u'A' && c <= u'Z' ? static_cast<char16_t>(c - u'A' + u'a') : c;
+    };
+    for (std::size_t i = 0; i < a.size(); ++i) {
+        if (lower(a[i]) != lower(b[i])) {
+            return false;
+        }
+    }
+    return true;
 }
 
 } // namespace
@@ -82,23 +99,46 @@ bool UI_Popup::UI_UserInput(const std::string& text, std::string& error) {
     if (!CheckUserInputAllowed(error)) {
         return false;
     }
-    double number = 0.0;
-    if (ParseUserNumber(text, number)) {
-        if (number != std::floor(number) || number < 0 ||
-            number >= static_cast<double>(items_.size())) {
-            error =
-                "item " + text + " is not among the " + std::to_string(items_.size()) + " items";
-            return false;
-        }
-        return UI_UserChoose(static_cast<long long>(number));
-    }
-    UTF16String wanted = kvocore::utility::UTF8to16(text);
+    // An item's text comes first, so that an item whose text is a number ("32768") is chosen
+    // by that text and never mistaken for an index; "#N" names the item at index N.
+    const UTF16String wanted = kvocore::utility::UTF8to16(text);
     for (std::size_t i = 0; i < items_.size(); ++i) {
         if (items_[i] == wanted) {
             return UI_UserChoose(static_cast<long long>(i));
         }
     }
-    error = "no item \"" + text + "\"";
+    long long found = -1;
+    for (std::size_t i = 0; i < items_.size(); ++i) {
+        if (SameTextIgnoringCase(items_[i], wanted)) {
+            if (found >= 0) {
+                found = -2; // two items differ only in letter case: take neither
+                break;
+            }
+            found = static_cast<long long>(i);
+        }
+    }
+    if (found >= 0) {
+        return UI_UserChoose(found);
+    }
+    if (text.size() > 1 && text[0] == '#') {
+        std::size_t index = 0;
+        auto [end, ec] = std::from_chars(text.data() + 1, text.data() + text.size(), index);
+        if (ec != std::errc() || end != text.data() + text.size() || index >= items_.size()) {
+            error = "no item " + text + " (the popup has " + std::to_string(items_.size()) +
+                    " items, #0 to #" + std::to_string(items_.empty() ? 0 : items_.size() - 1) +
+                    ")";
+            return false;
+        }
+        return UI_UserChoose(static_cast<long long>(index));
+    }
+    if (items_.empty()) {
+        error = "no item \"" + text + "\": the popup has no items";
+        return false;
+    }
+    error = "no item \"" + text + "\"; the items are";
+    for (std::size_t i = 0; i < items_.size(); ++i) {
+        error += (i == 0 ? " \"" : ", \"") + kvocore::utility::UTF16to8(items_[i]) + "\"";
+    }
     return false;
 }
 

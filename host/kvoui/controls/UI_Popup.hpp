@@ -30,7 +30,8 @@ public:
 
     /// Acts as the user choosing item `index`; false when disabled, hidden or out of range.
     bool UI_UserChoose(long long index);
-    /// An item index, or an item's text (as shown, UTF-8).
+    /// An item's text as shown (UTF-8; letter case may differ when that picks one item), or
+    /// "#N" for the item at index N. A bare number is an item text, never an index.
     bool UI_UserInput(const std::string& text, std::string& error) override;
     ShownValue GetShownValue() const override { return ShownValue::Number(GetValue()); }
     const char* GetControlClassName() const override { return "UI_Popup"; }

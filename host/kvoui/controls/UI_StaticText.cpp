@@ -5,8 +5,12 @@
 namespace kvoui::controls {
 
 void UI_StaticText::UI_Draw(pintel::Pintel* context) const {
-    drawing::Text(context, text_, UI_GetLocalRectF(false), alignment_, fontSize_,
-                  drawing::TextColor(UI_IsEnabled()));
+    // A multi-line text flows from the top, broken between words to the frame's width. A
+    // single-line one is centred in the frame; one wider than its frame is broken between
+    // words too, rather than set smaller or cut, its lines centred together.
+    const RectF r = UI_GetLocalRectF(false);
+    drawing::WrappedText(context, text_, r, alignment_, fontSize_,
+                         drawing::TextColor(UI_IsEnabled()), !multiLine_);
 }
 
 boost::intrusive_ptr<pintel::ImageInterface> UI_StaticImage::RequestImage() const {

@@ -27,7 +27,12 @@ public:
         UI_Invalidate();
     }
     float GetFontSize() const { return fontSize_; }
-    void SetMultiLine(bool on) { multiLine_ = on; }
+    /// A multi-line text is drawn from the top of the frame and broken between words where a
+    /// line would be wider than the frame; either kind starts a new line at each line break.
+    void SetMultiLine(bool on) {
+        multiLine_ = on;
+        UI_Invalidate();
+    }
     bool GetMultiLine() const { return multiLine_; }
 
     ShownValue GetShownValue() const override {

@@ -111,6 +111,16 @@ void ReleaseCairoStaticDataAtExit() {
     (void)registered;
 }
 
+// Text is measured and set with the fonts' own advance widths, not widths rounded to whole
+// pixels glyph by glyph: the layout then matches the widths the fonts were designed with (those
+// a metric-compatible font shares), whatever the size. Outlines are still hinted.
+void UseDesignMetrics(cairo_t* cr) {
+    cairo_font_options_t* options = cairo_font_options_create();
+    cairo_font_options_set_hint_metrics(options, CAIRO_HINT_METRICS_OFF);
+    cairo_set_font_options(cr, options);
+    cairo_font_options_destroy(options);
+}
+
 class CairoFont : public FontInterface {
 public:
     CairoFont(UTF16String name, UTF16String style, float size)
@@ -120,6 +130,7 @@ public:
         // A scratch context for measuring; text is drawn through the surface's own context.
         scratch_ = cairo_image_surface_create(CAIRO_FORMAT_A8, 1, 1);
         cr_ = cairo_create(scratch_);
+        UseDesignMetrics(cr_);
         Apply(cr_);
         cairo_font_extents_t extents;
         cairo_font_extents(cr_, &extents);
@@ -199,6 +210,7 @@ public:
     CairoSurface(int width, int height) {
         surface_ = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width, height);
         cr_ = cairo_create(surface_);
+        UseDesignMetrics(cr_);
         cairo_set_line_cap(cr_, CAIRO_LINE_CAP_BUTT);
         cairo_set_line_join(cr_, CAIRO_LINE_JOIN_MITER);
     }
@@ -370,7 +382,14 @@ private:
 boost::intrusive_ptr<FontInterface> CairoSupplier::CreateFont(const UTF16String& name,
                                                               const UTF16String& style,
                                                               float size) const {
-    return new CairoFont(name, style, size);
+    if (!std::isfinite(size)) {
+        return new CairoFont(name, style, size); // not a key that orders
+    }
+    boost::intrusive_ptr<FontInterface>& font = fonts_[std::make_tuple(name, style, size)];
+    if (!font) {
+        font = new CairoFont(name, style, size);
+    }
+    return font;
 }
 
 boost::intrusive_ptr<PenInterface> CairoSupplier::CreatePen(const ColorRGBA& color,

@@ -10,21 +10,25 @@ namespace {
 
 class RecordingFont : public FontInterface {
 public:
-    RecordingFont(UTF16String name, UTF16String style, float size)
-        : name_(std::move(name)), style_(std::move(style)), size_(size) {}
+    RecordingFont(UTF16String name, UTF16String style, float size,
+                  boost::intrusive_ptr<FontInterface> metrics)
+        : name_(std::move(name)), style_(std::move(style)), size_(size),
+          metrics_(std::move(metrics)) {}
     const UTF16String& GetName() const override { return name_; }
     const UTF16String& GetStyle() const override { return style_; }
     float GetSize() const override { return size_; }
     float MeasureTextWidth(const UTF16String& text) const override {
-        return 0.6f * size_ * static_cast<float>(text.size());
+        return metrics_ ? metrics_->MeasureTextWidth(text)
+                        : 0.6f * size_ * static_cast<float>(text.size());
     }
-    float GetAscent() const override { return 0.8f * size_; }
-    float GetDescent() const override { return 0.2f * size_; }
+    float GetAscent() const override { return metrics_ ? metrics_->GetAscent() : 0.8f * size_; }
+    float GetDescent() const override { return metrics_ ? metrics_->GetDescent() : 0.2f * size_; }
 
 private:
     UTF16String name_;
     UTF16String style_;
     float size_;
+    boost::intrusive_ptr<FontInterface> metrics_; // null: the fixed metrics
 };
 
 class RecordingImage : public ImageInterface {
@@ -117,7 +121,9 @@ std::vector<DrawOp> RecordingSurface::GetOperations(DrawOp::Kind kind) const {
     return out;
 }
 
-void RecordingSurface::SetDrawingMode(int mode) { Add(DrawOp::Kind::kSetDrawingMode).value = mode; }
+void RecordingSurface::SetDrawingMode(int mode) {
+    Add(DrawOp::Kind::kSetDrawingMode).value = mode;
+}
 
 void RecordingSurface::Save() {
     Add(DrawOp::Kind::kSave);
@@ -137,7 +143,9 @@ void RecordingSurface::Translate(float dx, float dy) {
     origin_ = PointF(origin_.x + dx, origin_.y + dy);
 }
 
-void RecordingSurface::ClipRect(const RectF& rect) { Add(DrawOp::Kind::kClipRect).rect = rect; }
+void RecordingSurface::ClipRect(const RectF& rect) {
+    Add(DrawOp::Kind::kClipRect).rect = rect;
+}
 
 void RecordingSurface::FillRect(const RectF& rect, const ColorRGBA& color) {
     DrawOp& op = Add(DrawOp::Kind::kFillRect);
@@ -195,7 +203,11 @@ void RecordingSurface::DrawText(const UTF16String& text, const FontInterface& fo
     op.from = origin;
     op.color = color;
     op.fontName = font.GetName();
+    op.fontStyle = font.GetStyle();
     op.fontSize = font.GetSize();
+    op.textWidth = font.MeasureTextWidth(text);
+    op.ascent = font.GetAscent();
+    op.descent = font.GetDescent();
 }
 
 void RecordingSurface::DrawImage(const ImageInterface& image, const RectF& dest, float alpha) {
@@ -206,14 +218,18 @@ void RecordingSurface::DrawImage(const ImageInterface& image, const RectF& dest,
     op.imageHeight = image.GetHeight();
 }
 
-bool RecordingSurface::WritePNG(std::vector<unsigned char>& /*out*/) const { return false; }
+bool RecordingSurface::WritePNG(std::vector<unsigned char>& /*out*/) const {
+    return false;
+}
 
-bool RecordingSurface::ReadPixel(int /*x*/, int /*y*/, ColorRGBA& /*out*/) const { return false; }
+bool RecordingSurface::ReadPixel(int /*x*/, int /*y*/, ColorRGBA& /*out*/) const {
+    return false;
+}
 
-boost::intrusive_ptr<FontInterface> RecordingSupplier::CreateFont(const UTF16String& name,
-                                                                  const UTF16String& style,
-                                                                  float size) const {
-    return new RecordingFont(name, style, size);
+boost::intrusive_ptr<FontInterface>
+RecordingSupplier::CreateFont(const UTF16String& name, const UTF16String& style, float size) const {
+    return new RecordingFont(name, style, size,
+                             metrics_ ? metrics_->CreateFont(name, style, size) : nullptr);
 }
 
 boost::intrusive_ptr<PenInterface> RecordingSupplier::CreatePen(const ColorRGBA& color,
@@ -225,7 +241,9 @@ boost::intrusive_ptr<BrushInterface> RecordingSupplier::CreateBrush(const ColorR
     return new BasicBrush(color);
 }
 
-boost::intrusive_ptr<PathInterface> RecordingSupplier::CreatePath() const { return new BasicPath; }
+boost::intrusive_ptr<PathInterface> RecordingSupplier::CreatePath() const {
+    return new BasicPath;
+}
 
 boost::intrusive_ptr<ImageInterface> RecordingSupplier::CreateImageFromPNG(const void* data,
                                                                            std::size_t size) const {

@@ -13,17 +13,19 @@ struct DrawOp {
         kSetDrawingMode, ///< value: the mode
         kSave,
         kRestore,
-        kTranslate,      ///< from: the offset
-        kClipRect,       ///< rect
-        kFillRect,       ///< rect, color
-        kStrokeRect,     ///< rect, color and width of the pen
-        kLine,           ///< from, to, color, width
-        kStrokePath,     ///< path, color, width
-        kFillPath,       ///< path, color, value: the fill rule
-        kFillEllipse,    ///< rect, color
-        kStrokeEllipse,  ///< rect, color, width
-        kText,           ///< text, from: the baseline origin, color, fontName, fontSize
-        kImage,          ///< rect: the destination, alpha, imageWidth, imageHeight
+        kTranslate,     ///< from: the offset
+        kClipRect,      ///< rect
+        kFillRect,      ///< rect, color
+        kStrokeRect,    ///< rect, color and width of the pen
+        kLine,          ///< from, to, color, width
+        kStrokePath,    ///< path, color, width
+        kFillPath,      ///< path, color, value: the fill rule
+        kFillEllipse,   ///< rect, color
+        kStrokeEllipse, ///< rect, color, width
+        kText,          ///< text, from: the baseline origin, color, fontName, fontStyle,
+                        ///< fontSize and the font's measure of the text (textWidth, ascent,
+                        ///< descent)
+        kImage,         ///< rect: the destination, alpha, imageWidth, imageHeight
     };
 
     Kind kind = Kind::kSave;
@@ -39,7 +41,13 @@ struct DrawOp {
     std::vector<PathElement> path;
     UTF16String text;
     UTF16String fontName;
+    UTF16String fontStyle;
     float fontSize = 0.0f;
+    /// The advance width of `text` and the ascent and descent of its font, as the font that
+    /// drew it measures them.
+    float textWidth = 0.0f;
+    float ascent = 0.0f;
+    float descent = 0.0f;
     int imageWidth = 0;
     int imageHeight = 0;
 };
@@ -93,12 +101,20 @@ private:
 /// The recording back end: pens, brushes and paths as plain values, fonts with fixed metrics
 /// (each character advances 0.6 of the size; ascent 0.8, descent 0.2 of the size), images that
 /// know only their size (read from the PNG header), and recording surfaces.
+///
+/// Given a metrics supplier, its fonts measure as that supplier's fonts of the same name, style
+/// and size do instead, so that a view laid out and drawn on the recording back end places its
+/// texts exactly as it would on the other (the cairo back end, for a picture).
 class RecordingSupplier : public SupplierInterface {
 public:
-    boost::intrusive_ptr<FontInterface> CreateFont(const UTF16String& name,
-                                                   const UTF16String& style,
-                                                   float size) const override;
-    boost::intrusive_ptr<PenInterface> CreatePen(const ColorRGBA& color, float width) const override;
+    RecordingSupplier() = default;
+    /// Fonts measured by `metrics`, which must outlive this supplier (null: fixed metrics).
+    explicit RecordingSupplier(const SupplierInterface* metrics) : metrics_(metrics) {}
+
+    boost::intrusive_ptr<FontInterface>
+    CreateFont(const UTF16String& name, const UTF16String& style, float size) const override;
+    boost::intrusive_ptr<PenInterface> CreatePen(const ColorRGBA& color,
+                                                 float width) const override;
     boost::intrusive_ptr<BrushInterface> CreateBrush(const ColorRGBA& color) const override;
     boost::intrusive_ptr<PathInterface> CreatePath() const override;
     boost::intrusive_ptr<ImageInterface> CreateImageFromPNG(const void* data,
@@ -107,6 +123,9 @@ public:
 
     /// A recording surface, typed.
     boost::intrusive_ptr<RecordingSurface> CreateRecordingSurface(int width, int height) const;
+
+private:
+    const SupplierInterface* metrics_ = nullptr;
 };
 
 } // namespace kvoui::pintel

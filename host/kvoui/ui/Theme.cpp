@@ -21,6 +21,11 @@ pintel::ColorRGBA GetColor(int id) {
     return pintel::ColorRGBA(0.15f + 0.05f * static_cast<float>(n % 12u), 1.0f);
 }
 
-UTF16String GetFontName(int index) { return index == 1 ? u"Monospace" : u"Sans"; }
+// The UI font is one whose widths fit the frames the panels were laid out for. Where it is not
+// installed, fontconfig answers with its nearest match (a metric-compatible alias, else the
+// default sans-serif face), so a picture is still drawn.
+UTF16String GetFontName(int index) {
+    return index == 1 ? u"Monospace" : u"Liberation Sans";
+}
 
 } // namespace kvoui::ui

@@ -35,8 +35,8 @@ inline bool IsDarkTheme(const Theme* theme) {
 /// palette whose shade is derived from the number, so that any table entry is drawable.
 pintel::ColorRGBA GetColor(int id);
 
-/// The family name of the host's UI font `index` (0: the UI font, 1: its bold face's family,
-/// anything else: the UI font).
+/// The family name of the host's UI font `index` (0: the UI font, "Liberation Sans"; 1: its bold
+/// face's family; anything else: the UI font).
 UTF16String GetFontName(int index);
 
 /// Something that owns a theme for itself and the nodes beneath it.

@@ -122,6 +122,18 @@ public:
     void UI_SetTooltip(const UTF16String& text) { tooltip_ = text; }
     const UTF16String& UI_GetTooltip() const { return tooltip_; }
 
+    // ---- State flags --------------------------------------------------------------------------
+
+    /// The node's state flags: bits that the host and the nodes' owners set and read; the node
+    /// itself gives them no meaning. A new node has none.
+    unsigned long UI_GetStateFlags() const { return stateFlags_; }
+    /// Sets the bits of `flags`, leaving the others as they are.
+    void UI_SetStateFlags(unsigned long flags) { stateFlags_ |= flags; }
+    /// Clears the bits of `flags`, leaving the others as they are.
+    void UI_ClearStateFlags(unsigned long flags) { stateFlags_ &= ~flags; }
+    /// True when every bit of `flags` is set.
+    bool UI_HasStateFlags(unsigned long flags) const { return (stateFlags_ & flags) == flags; }
+
     // ---- Drawing ------------------------------------------------------------------------------
 
     /// The supplier that makes this node's drawing objects: its own when set, else its parent's,
@@ -164,7 +176,7 @@ public:
     void UI_InstallTimer(float interval, long id);
     /// Removes this node's timer `id`; true when one was installed. `orderly` tells the manager
     /// whether the node stops it while still in service (true) or while going away (false); the
-    /// manager keeps it with its record of removals.
+    /// manager keeps it with the last removal.
     bool UI_RemoveTimer(long id, bool orderly);
     /// A timer of this node fired; true when handled. The base handles nothing.
     virtual bool UI_DoTimerNotify(long id);
@@ -202,6 +214,7 @@ private:
     UTF16String tooltip_;
     const pintel::SupplierInterface* supplier_ = nullptr; // not owned; outlives the node
     unsigned long invalidateCount_ = 0;
+    unsigned long stateFlags_ = 0;
 };
 
 } // namespace kvoui::ui

@@ -36,7 +36,9 @@ void UI_NodeManager::ForgetNode(const UI_Node* node) {
     }
 }
 
-long UI_NodeManager::GetUniqueTimerID() { return nextTimerId_++; }
+long UI_NodeManager::GetUniqueTimerID() {
+    return nextTimerId_++;
+}
 
 void UI_NodeManager::InstallTimer(UI_Node* node, long id, double interval) {
     if (node == nullptr) {
@@ -54,14 +56,14 @@ void UI_NodeManager::InstallTimer(UI_Node* node, long id, double interval) {
 }
 
 bool UI_NodeManager::RemoveTimer(UI_Node* node, long id, bool orderly) {
-    const auto it = std::find_if(timers_.begin(), timers_.end(), [&](const Timer& t) {
-        return t.node == node && t.id == id;
-    });
+    const auto it = std::find_if(timers_.begin(), timers_.end(),
+                                 [&](const Timer& t) { return t.node == node && t.id == id; });
     if (it == timers_.end()) {
         return false;
     }
     timers_.erase(it);
-    removals_.push_back(Removal{id, orderly});
+    lastRemoval_ = Removal{id, orderly};
+    ++removalCount_;
     return true;
 }
 

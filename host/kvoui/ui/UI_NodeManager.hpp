@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 #include "kvoui/pintel/SupplierInterface.hpp"
@@ -49,8 +50,8 @@ public:
     /// The node the pointer was last over (null: none).
     void SetMouseHover(UI_Node* node) { hover_ = node; }
     UI_Node* GetMouseHover() const { return hover_; }
-    /// Drops every reference to `node` (its timers, the mouse capture and hover); nodes call it when they
-    /// are destroyed.
+    /// Drops every reference to `node` (its timers, the mouse capture and hover); nodes call it
+    /// when they are destroyed.
     void ForgetNode(const UI_Node* node);
 
     /// One removal as the manager saw it, for diagnostics and tests.
@@ -58,7 +59,11 @@ public:
         long id;
         bool orderly;
     };
-    const std::vector<Removal>& GetRemovals() const { return removals_; }
+    /// The last timer removed through `RemoveTimer` (none before the first). Only the last is
+    /// kept, so that a long session's memory does not grow with every view opened and closed.
+    std::optional<Removal> GetLastRemoval() const { return lastRemoval_; }
+    /// How many timers `RemoveTimer` has removed so far.
+    std::uint64_t GetRemovalCount() const { return removalCount_; }
     /// Number of timer notifications delivered so far.
     std::uint64_t GetNotificationCount() const { return notifications_; }
 
@@ -78,7 +83,8 @@ private:
     std::uint64_t nextSequence_ = 0;
     std::uint64_t notifications_ = 0;
     std::vector<Timer> timers_;
-    std::vector<Removal> removals_;
+    std::optional<Removal> lastRemoval_;
+    std::uint64_t removalCount_ = 0;
     const pintel::SupplierInterface* supplier_ = nullptr;
     UI_Node* capture_ = nullptr; // cleared by ForgetNode when the node goes
     UI_Node* hover_ = nullptr;   // likewise

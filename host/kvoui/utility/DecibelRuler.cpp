@@ -39,6 +39,51 @@ std::vector<double> DecibelRuler::GetTickValues(int maxTicks) const {
     return ticks;
 }
 
+RulerLabelLayout DecibelRuler::LayOutLabels(const pintel::FontInterface& font,
+                                            const RulerLabelSpace& space) const {
+    RulerLabelLayout layout;
+    RulerLabelFitter fitter(font, space, GetHideTruncatedStrings());
+    RulerLabel label;
+    if (fitter.MakeCaption(space.startCaption, false, label)) {
+        fitter.Place(label);
+        layout.captions.push_back(label);
+    }
+    if (fitter.MakeCaption(space.endCaption, true, label) && fitter.IsClear(label)) {
+        fitter.Place(label);
+        layout.captions.push_back(label);
+    }
+    const double lo = std::min(GetFirstValue(), GetSecondValue());
+    const double hi = std::max(GetFirstValue(), GetSecondValue());
+    if (!(space.length > 0.0f) || !(hi > lo) || !std::isfinite(hi - lo)) {
+        return layout;
+    }
+    const auto take = [&](double position) {
+        if (position < lo || position > hi) {
+            return;
+        }
+        if (fitter.Make(position, FormatTickValue(position), PositionInSpace(position, space),
+                        label) == RulerLabelFitter::Fit::kShown &&
+            fitter.IsClear(label)) {
+            fitter.Place(label);
+            layout.labels.push_back(label);
+        }
+    };
+    take(translator_.GetNormalizedValue(0.0));
+    take(0.0);
+    // Rounder levels first: every 20 dB, then every 10, then every 5.
+    for (double step : {20.0, 10.0, 5.0}) {
+        for (double db = 60.0; db >= -120.0; db -= step) {
+            if (db != 0.0 && (step == 20.0 || std::fmod(std::abs(db), step * 2.0) != 0.0)) {
+                take(translator_.GetNormalizedValue(db));
+            }
+        }
+    }
+    std::sort(layout.labels.begin(), layout.labels.end(),
+              [](const RulerLabel& a, const RulerLabel& b) { return a.start < b.start; });
+    layout.level = 0;
+    return layout;
+}
+
 UTF16String DecibelRuler::FormatTickValue(double value) const {
     const double db = translator_.GetDecibelValue(value);
     if (std::isnan(db)) {

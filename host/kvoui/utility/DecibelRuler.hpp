@@ -32,6 +32,11 @@ public:
     std::vector<double> GetTickValues(int maxTicks) const override;
     /// The level at position `value`, in decibels ("-inf" at the bottom).
     UTF16String FormatTickValue(double value) const override;
+    /// The labels of a fader scale, which crowd towards its bottom: 0 dB and silence first,
+    /// then the levels of every 20 dB, of every 10 dB and of every 5 dB, each taken where it keeps
+    /// clear of those placed before it; no minor ticks.
+    RulerLabelLayout LayOutLabels(const pintel::FontInterface& font,
+                                  const RulerLabelSpace& space) const override;
 
 private:
     kvocore::utility::FaderTranslator<double> translator_;

@@ -40,43 +40,62 @@ void RulerBase::Draw(pintel::Pintel* context, const kvocore::geom::RectT<int>& r
     surface->ClipRect(pintel::RectF(static_cast<float>(rect.left), static_cast<float>(rect.top),
                                     static_cast<float>(rect.width),
                                     static_cast<float>(rect.height)));
-    const int maxTicks = std::max(2, span / (vertical_ ? 20 : 50));
-    const std::vector<double> ticks = GetTickValues(maxTicks);
-    // A tick line across the scale at `pixel`, from `start` to `end`.
-    const auto tick = [&](double pixel, float start, float end) {
-        const float p = std::floor(static_cast<float>(pixel)) + 0.5f;
+    // The texts stay inside `rect`, beside the ticks; positions run from the smaller pixel.
+    const int minPixel = std::min(firstPixel_, secondPixel_);
+    const float tickLow = std::min(majorStart_, minorStart_);
+    const float tickHigh = std::max(majorEnd_, minorEnd_);
+    RulerLabelSpace space;
+    space.length = static_cast<float>(span);
+    space.vertical = vertical_;
+    space.reversed = secondPixel_ < firstPixel_;
+    space.startCaption = space.reversed ? label2_ : label1_;
+    space.endCaption = space.reversed ? label1_ : label2_;
+    const float rectStart = static_cast<float>(vertical_ ? rect.top : rect.left) - minPixel;
+    const float rectEnd =
+        static_cast<float>(vertical_ ? rect.top + rect.height : rect.left + rect.width) - minPixel;
+    space.low = rectStart;
+    space.high = rectEnd;
+    const float crossStart = static_cast<float>(vertical_ ? rect.left : rect.top);
+    const float crossEnd =
+        static_cast<float>(vertical_ ? rect.left + rect.width : rect.top + rect.height);
+    space.across = std::max(0.0f, textNearTickStart_ ? tickLow - 2.0f - crossStart
+                                                     : crossEnd - tickHigh - 2.0f);
+    // A tick line across the scale at `position`, from `start` to `end`.
+    const auto tick = [&](float position, float start, float end) {
+        const float p = std::floor(position + static_cast<float>(minPixel)) + 0.5f;
         if (vertical_) {
             surface->DrawLine(pintel::PointF(start, p), pintel::PointF(end, p), *pen);
         } else {
             surface->DrawLine(pintel::PointF(p, start), pintel::PointF(p, end), *pen);
         }
     };
-    for (std::size_t i = 0; i < ticks.size(); ++i) {
-        const double pixel = GetPixelFromValue(ticks[i]);
-        tick(pixel, majorStart_, majorEnd_);
-        if (i + 1 < ticks.size()) {
-            tick((pixel + GetPixelFromValue(ticks[i + 1])) * 0.5, minorStart_, minorEnd_);
-        }
-        if (!font) {
-            continue;
-        }
-        const UTF16String text = FormatTickValue(ticks[i]);
-        const float w = font->MeasureTextWidth(text);
-        const float p = static_cast<float>(pixel);
-        if (vertical_) {
-            // Text near the tick start stands before the ticks, right-aligned against them.
-            const float x = textNearTickStart_ ? std::min(majorStart_, minorStart_) - w - 2.0f
-                                               : std::max(majorEnd_, minorEnd_) + 2.0f;
-            if (hideTruncated_ && (x < rect.left || x + w > rect.Right())) {
-                continue;
+    RulerLabelLayout layout;
+    if (font) {
+        layout = LayOutLabels(*font, space);
+    }
+    for (const RulerLabel& label : layout.labels) {
+        tick(label.position, majorStart_, majorEnd_);
+    }
+    for (double v : layout.minorTicks) {
+        tick(PositionInSpace(v, space), minorStart_, minorEnd_);
+    }
+    if (font) {
+        const float ascent = font->GetAscent();
+        std::vector<RulerLabel> texts = layout.captions;
+        texts.insert(texts.end(), layout.labels.begin(), layout.labels.end());
+        for (const RulerLabel& label : texts) {
+            const float start = label.start + static_cast<float>(minPixel);
+            pintel::PointF origin;
+            if (vertical_) {
+                // Text near the tick start stands before the ticks, right-aligned against them.
+                origin.x = textNearTickStart_ ? tickLow - 2.0f - label.across : tickHigh + 2.0f;
+                origin.y = start + ascent;
+            } else {
+                origin.x = start;
+                origin.y = textNearTickStart_ ? tickLow - 2.0f - font->GetDescent()
+                                              : tickHigh + 2.0f + ascent;
             }
-            surface->DrawText(text, *font, tickColor,
-                              pintel::PointF(x, p + font->GetAscent() * 0.5f));
-        } else {
-            const float y = textNearTickStart_
-                                ? std::min(majorStart_, minorStart_) - 2.0f
-                                : std::max(majorEnd_, minorEnd_) + font->GetAscent() + 2.0f;
-            surface->DrawText(text, *font, tickColor, pintel::PointF(p - w * 0.5f, y));
+            surface->DrawText(label.text, *font, tickColor, origin);
         }
     }
     surface->Restore();

@@ -42,7 +42,10 @@ public:
     void SetCurvePoints(const std::vector<CurvePoint>& points);
     std::vector<CurvePoint> GetCurvePoints() const { return points_; }
     /// Per-point flags, one byte per point (nonzero = yes); a point without a flag counts as yes.
-    void SetVisiblePoints(const std::vector<unsigned char>& flags) { visible_ = flags; UI_Invalidate(); }
+    void SetVisiblePoints(const std::vector<unsigned char>& flags) {
+        visible_ = flags;
+        UI_Invalidate();
+    }
     void SetDeletablePoints(const std::vector<unsigned char>& flags) { deletable_ = flags; }
     /// Movability: `horizontal` false sets the vertical movability, true the horizontal one.
     void SetMoveablePoints(const std::vector<unsigned char>& flags, bool horizontal);
@@ -85,6 +88,34 @@ public:
     float GetContentLineThickness() const { return lineThickness_; }
     void SetContentLineThickness(float thickness) { lineThickness_ = thickness; }
 
+    // ---- The curve through the points -------------------------------------------------------
+
+    /// Draws a curve through the points (in the light grey of the handles, apart from the
+    /// response curves): straight segments, or with
+    /// splines a smooth curve that passes through every point and, between two points, never
+    /// leaves their levels (so a transfer curve made of rising points keeps rising). Points
+    /// whose horizontal positions do not increase are joined straight.
+    void SetConnectPoints(bool on) {
+        connectPoints_ = on;
+        UI_Invalidate();
+    }
+    bool GetConnectPoints() const { return connectPoints_; }
+    void SetUseSplines(bool on) {
+        useSplines_ = on;
+        UI_Invalidate();
+    }
+    bool GetUseSplines() const { return useSplines_; }
+    /// Numbers the segments between neighbouring points (1 for the first) beside the middle of
+    /// each, above the curve where there is room and below it otherwise.
+    void SetDrawSegmentNumbers(bool on) {
+        segmentNumbers_ = on;
+        UI_Invalidate();
+    }
+    bool GetDrawSegmentNumbers() const { return segmentNumbers_; }
+    /// The curve through the points in pixels (own coordinates), as `SetConnectPoints` draws
+    /// it; empty with fewer than two points.
+    std::vector<kvoui::pintel::PointF> GetPointCurve() const;
+
     // ---- Labels and the edit dialog, kept as given ----------------------------------------------
 
     void SetPointLabels(const std::vector<UTF16String>& labels) { pointLabels_ = labels; }
@@ -105,7 +136,8 @@ public:
         toDisplay_ = std::move(toDisplay);
     }
 
-    // ---- Node hooks -------------------------------------------------------------------------------
+    // ---- Node hooks
+    // -------------------------------------------------------------------------------
 
     void UI_SizeChanged(const RectF& rect) override;
     /// Down on a point selects it and starts a drag; drags move it within its movability, the
@@ -117,12 +149,18 @@ public:
     kvoui::controls::ShownValue GetShownValue() const override;
     const char* GetControlClassName() const override { return "UI_CurveEditor"; }
 
-    /// Draws the point handles (and labels). Graphs draw their own curve first and then call this.
+    /// Draws the point handles (and labels, and segment numbers) of the points within the
+    /// shown range, each label inside the plot and none over another. Graphs draw their own
+    /// curve first and then call this.
     virtual void DrawCurvePoints(kvoui::pintel::Pintel* context) const;
 
 protected:
-    /// Draws the response curves, then `DrawCurvePoints`.
+    /// Draws the response curves and the curve through the points, clipped to the plot, then
+    /// `DrawCurvePoints`.
     void DrawContent(kvoui::pintel::Pintel* context) const override;
+    /// The plot grown by half a handle on every side: a point at the edge of the range keeps
+    /// its whole handle.
+    RectF GetDrawingArea() const override;
 
 private:
     static bool Flag(const std::vector<unsigned char>& flags, std::size_t index) {
@@ -133,6 +171,10 @@ private:
     /// Moves point `index` towards `target` (ruler values) within its limits; true when it moved.
     bool MovePoint(std::size_t index, std::pair<double, double> target);
     void Renumber();
+    /// Draws the segment numbers that overlap none of `texts`, adding their boxes.
+    void DrawSegmentNumbers(kvoui::pintel::SurfaceInterface& surface,
+                            const kvoui::pintel::FontInterface& font,
+                            std::vector<RectF>& texts) const;
 
     std::vector<CurvePoint> points_;
     std::vector<unsigned char> visible_, deletable_, movableH_, movableV_;
@@ -147,6 +189,9 @@ private:
     bool labelsAtBottom_ = false;
     UTF16String hEditLabel_, vEditLabel_, hEditUnit_, vEditUnit_;
     Translator fromDisplay_, toDisplay_;
+    bool connectPoints_ = false;
+    bool useSplines_ = false;
+    bool segmentNumbers_ = false;
     // The drag in progress.
     bool dragging_ = false;
     bool dragMoved_ = false;

@@ -12,12 +12,15 @@ namespace drawing = kvoui::controls::drawing;
 using kvoui::controls::UI_InteractiveControlChangedMessage;
 
 namespace {
-constexpr float kFieldDigitWidth = 7.0f;
-constexpr float kUnitCharWidth = 8.0f;
-constexpr float kRulerHeight = 14.0f;
+constexpr float kLabelGap = 8.0f;
+constexpr float kInlineLabelHeight = 14.0f;
+constexpr float kTextPadding = 4.0f;
+constexpr float kTextSize = 11.0f;
+// Values beyond this are not measured for the field; it then holds its digits.
+constexpr double kLargestMeasuredValue = 1e12;
 constexpr float kTrackHeight = 14.0f;
-// A vertical ruler needs room for its texts beside the ticks.
-constexpr float kVerticalRulerWidth = 30.0f;
+// A frame too low for the track and its ruler squeezes the track, never below this.
+constexpr float kLowestTrack = 8.0f;
 constexpr float kVerticalGap = 4.0f;
 } // namespace
 
@@ -39,6 +42,55 @@ void UI_EditNumber::SetValue(double value) {
 void UI_EditNumber::SetMinMaxValue(double min, double max, double) {
     SetMinValue(min);
     SetMaxValue(max);
+    // The field holds the range's widest value.
+    RecalcLayout();
+}
+
+float UI_EditNumber::MeasureText(const UTF16String& text) const {
+    if (text.empty()) {
+        return 0.0f;
+    }
+    if (const kvoui::pintel::SupplierInterface* supplier = UI_GetDrawSupplier()) {
+        return drawing::TextWidth(supplier, text, kTextSize);
+    }
+    return 6.5f * static_cast<float>(text.size()); // no fonts to measure with
+}
+
+bool UI_EditNumber::ShowsLabel() const {
+    // An inline control shows its label on its own line even without a label column.
+    return (useLabel_ || useInline_) && !label_.empty();
+}
+
+float UI_EditNumber::FieldWidth() const {
+    if (!hotText_) {
+        return 0.0f;
+    }
+    // As wide as its digits (a sign before them when the range goes below zero), or as the
+    // widest end of the range where that is wider.
+    const unsigned places = std::min(decimalPlaces_, std::max(digits_, 1u));
+    std::string digits(std::max(digits_, 1u) - places, '0');
+    if (places > 0) {
+        digits += "." + std::string(places, '0');
+    }
+    if (GetMinValue() < 0.0) {
+        digits.insert(0, "-");
+    }
+    float width = MeasureText(kvocore::utility::UTF8to16(digits));
+    for (double end : {GetMinValue(), GetMaxValue()}) {
+        if (std::isfinite(end) && std::fabs(end) < kLargestMeasuredValue) {
+            width = std::max(
+                width, MeasureText(drawing::FormatNumber(end, static_cast<int>(decimalPlaces_))));
+        }
+    }
+    return width + kTextPadding;
+}
+
+float UI_EditNumber::UnitWidth() const {
+    if (unit_.empty()) {
+        return 0.0f;
+    }
+    const float reserved = static_cast<float>(unitLength_) * MeasureText(u"0");
+    return kTextPadding + std::max(MeasureText(unit_), reserved);
 }
 
 void UI_EditNumber::SetRuler(boost::intrusive_ptr<kvoui::utility::RulerBase> ruler, int placement,
@@ -70,46 +122,70 @@ UI_EditNumber::RectF UI_EditNumber::GetDesiredLayout(RectF& label, RectF& slider
     if (vertical_) {
         return GetDesiredVerticalLayout(label, slider, ruler, hotText, unit, whole);
     }
+    // One row for the label, the track, the field and the unit, with the ruler's rows above
+    // and below the track.
+    const RulerRows rows = GetRulerRows();
+    const float top = rows.Above();
     float x = 0.0f;
-    float labelWidth = useLabel_ && !label_.empty() ? 8.0f + 6.5f * label_.size() : 0.0f;
-    label = RectF(x, 0, labelWidth, kTrackHeight);
-    x += labelWidth;
+    // An inline label (one without a label column) has a line of its own above the slider
+    // and its ruler.
+    const bool labelAbove = ShowsLabel() && !useLabel_;
+    const float line = labelAbove ? kInlineLabelHeight : 0.0f;
+    const float trackTop = line + top;
+    // Whole units, so that the slider starts on the label guide that lines edits up.
+    float labelWidth = ShowsLabel() ? std::ceil(kLabelGap + MeasureText(label_)) : 0.0f;
+    label = labelAbove ? RectF(x, 0, labelWidth, kInlineLabelHeight)
+                       : RectF(x, trackTop, labelWidth, kTrackHeight);
+    x += labelAbove ? 0.0f : labelWidth;
     float sliderWidth = slider_ ? (sliderLength_ > 0 ? sliderLength_ : 120.0f) : 0.0f;
-    slider = RectF(x, 0, sliderWidth, kTrackHeight);
-    ruler = ruler_ ? RectF(x, kTrackHeight, sliderWidth, kRulerHeight) : RectF();
+    slider = RectF(x, trackTop, sliderWidth, kTrackHeight);
+    // The ruler's side of texts (or of ticks, when it shows none).
+    if (HasRulerText(true) || (!HasRulerText(false) && rows.Below() == 0.0f)) {
+        ruler = RectF(x, line, sliderWidth, rows.Above());
+    } else {
+        ruler = RectF(x, trackTop + kTrackHeight, sliderWidth, rows.Below());
+    }
+    if (!ruler_ || !slider_) {
+        ruler = RectF();
+    }
     x += sliderWidth + (slider_ ? 6.0f : 0.0f);
-    float fieldWidth = hotText_ ? kFieldDigitWidth * std::max(digits_, 1u) : 0.0f;
-    hotText = RectF(x, 0, fieldWidth, kTrackHeight);
+    float fieldWidth = FieldWidth();
+    hotText = RectF(x, trackTop, fieldWidth, kTrackHeight);
     x += fieldWidth;
-    float unitWidth =
-        unit_.empty() ? 0.0f
-                      : 4.0f + kUnitCharWidth * std::max<std::size_t>(unit_.size(), unitLength_);
-    unit = RectF(x, 0, unitWidth, kTrackHeight);
+    float unitWidth = UnitWidth();
+    unit = RectF(x, trackTop, unitWidth, kTrackHeight);
     x += unitWidth;
-    float height = kTrackHeight + (ruler_ ? kRulerHeight : 0.0f);
-    whole = RectF(0, 0, x, height);
+    whole = RectF(0, 0, labelAbove ? std::max(x, labelWidth) : x,
+                  trackTop + kTrackHeight + rows.Below());
     return whole;
 }
 
 UI_EditNumber::RectF UI_EditNumber::GetDesiredVerticalLayout(RectF& label, RectF& slider,
                                                              RectF& ruler, RectF& hotText,
                                                              RectF& unit, RectF& whole) const {
-    float labelWidth = useLabel_ && !label_.empty() ? 8.0f + 6.5f * label_.size() : 0.0f;
+    // Whole units, so that the slider starts on the label guide that lines edits up.
+    float labelWidth = ShowsLabel() ? std::ceil(kLabelGap + MeasureText(label_)) : 0.0f;
     float sliderLength = slider_ ? (sliderLength_ > 0 ? sliderLength_ : 120.0f) : 0.0f;
     float sliderWidth = slider_ ? kTrackHeight : 0.0f;
-    float rulerWidth = slider_ && ruler_ ? kVerticalRulerWidth : 0.0f;
-    float fieldWidth = hotText_ ? kFieldDigitWidth * std::max(digits_, 1u) : 0.0f;
-    float unitWidth =
-        unit_.empty() ? 0.0f
-                      : 4.0f + kUnitCharWidth * std::max<std::size_t>(unit_.size(), unitLength_);
+    float rulerLeft = 0.0f, rulerRight = 0.0f;
+    GetRulerColumns(sliderLength, rulerLeft, rulerRight);
+    float rulerWidth = rulerLeft + rulerRight;
+    float fieldWidth = FieldWidth();
+    float unitWidth = UnitWidth();
     float width = std::max({labelWidth, sliderWidth + rulerWidth, fieldWidth, unitWidth, 1.0f});
     float y = 0.0f;
     label = RectF(0, y, labelWidth > 0 ? width : 0.0f, labelWidth > 0 ? kTrackHeight : 0.0f);
     y += label.height + (label.height > 0 ? kVerticalGap : 0.0f);
-    // Track and ruler are centred together in the column.
-    float trackLeft = (width - sliderWidth - rulerWidth) / 2;
+    // Track and ruler are centred together in the column; the ruler rectangle is the side of
+    // its texts (or of its ticks).
+    float trackLeft = (width - sliderWidth - rulerWidth) / 2 + rulerLeft;
     slider = RectF(trackLeft, y, sliderWidth, sliderLength);
-    ruler = rulerWidth > 0 ? RectF(trackLeft + sliderWidth, y, rulerWidth, sliderLength) : RectF();
+    if (rulerLeft > 0 && (HasRulerText(true) || rulerRight == 0)) {
+        ruler = RectF(trackLeft - rulerLeft, y, rulerLeft, sliderLength);
+    } else {
+        ruler =
+            rulerRight > 0 ? RectF(trackLeft + sliderWidth, y, rulerRight, sliderLength) : RectF();
+    }
     y += sliderLength + (slider_ ? kVerticalGap : 0.0f);
     hotText = RectF(0, y, hotText_ ? width : 0.0f, hotText_ ? kTrackHeight : 0.0f);
     y += hotText.height;
@@ -149,6 +225,24 @@ void UI_EditNumber::RecalcLayout() {
         rulerRect_.width = ruler_ ? width : 0.0f;
         fieldRect_.left += shift;
         unitRect_.left += shift;
+    }
+    if (own.height > 0.0f) {
+        // The whole sits in the middle of the frame; a frame lower than the whole squeezes the
+        // track (the texts keep their size and the row of the label, field and unit its
+        // height) and lifts what lies below it.
+        const float squeeze = own.height < whole.height
+                                  ? std::min(kTrackHeight - kLowestTrack, whole.height - own.height)
+                                  : 0.0f;
+        const float dy = std::max(0.0f, (own.height - (whole.height - squeeze)) / 2);
+        const float trackTop = sliderRect_.top;
+        for (RectF* r : {&labelRect_, &sliderRect_, &fieldRect_, &unitRect_, &rulerRect_}) {
+            if (r == &sliderRect_) {
+                r->height -= squeeze;
+            } else if (r->top > trackTop) {
+                r->top -= squeeze;
+            }
+            r->top += dy;
+        }
     }
     UI_Invalidate();
 }
@@ -201,7 +295,9 @@ bool UI_EditNumber::CheckRange(double value, std::string& error) const {
     return kvoui::controls::CheckValueRange(*this, value, error);
 }
 
-bool UI_EditNumber::UI_UserType(double value) { return kvoui::controls::RunUserType(*this, value); }
+bool UI_EditNumber::UI_UserType(double value) {
+    return kvoui::controls::RunUserType(*this, value);
+}
 
 bool UI_EditNumber::UI_UserDrag(double value, int steps) {
     return kvoui::controls::RunCheckedUserDrag(*this, value, steps);
@@ -215,7 +311,7 @@ bool UI_EditNumber::UI_UserInput(const std::string& text, std::string& error) {
     std::string number = drag ? text.substr(5) : text;
     double value = 0.0;
     if (!kvoui::controls::ParseUserNumber(number, value)) {
-        error = "\"" + number + "\" is not a number";
+        error = "\"" + number + "\" is not a number a parameter can hold";
         return false;
     }
     if (!CheckRange(value, error)) {
@@ -233,10 +329,10 @@ bool UI_EditNumber::UI_DoMouseEvent(const kvoui::ui::UI_MouseEvent& event) {
     case Type::kDown: {
         // Presses across the slider's whole band (the frame's height, or width when vertical)
         // start a drag.
-        RectF band = vertical_ ? RectF(0, sliderRect_.top, UI_GetLocalRectF(false).width,
-                                       sliderRect_.height)
-                               : RectF(sliderRect_.left, 0, sliderRect_.width,
-                                       UI_GetLocalRectF(false).height);
+        RectF band =
+            vertical_
+                ? RectF(0, sliderRect_.top, UI_GetLocalRectF(false).width, sliderRect_.height)
+                : RectF(sliderRect_.left, 0, sliderRect_.width, UI_GetLocalRectF(false).height);
         if (!sliderRect_.Contains(event.position) && !band.Contains(event.position)) {
             return false;
         }
@@ -265,8 +361,8 @@ bool UI_EditNumber::UI_DoMouseEvent(const kvoui::ui::UI_MouseEvent& event) {
 
 void UI_EditNumber::DrawVertical(kvoui::pintel::Pintel* context) const {
     bool enabled = UI_IsEnabled();
-    if (useLabel_ && !label_.empty()) {
-        drawing::Text(context, label_, labelRect_, 1, 11.0f, drawing::TextColor(enabled));
+    if (ShowsLabel()) {
+        drawing::Text(context, label_, labelRect_, 1, kTextSize, drawing::TextColor(enabled));
     }
     if (slider_) {
         const RectF& track = sliderRect_;
@@ -278,33 +374,11 @@ void UI_EditNumber::DrawVertical(kvoui::pintel::Pintel* context) const {
         drawing::Fill(context, RectF(track.left, y - 3, track.width, 6),
                       drawing::AccentColor(enabled));
         if (ruler_) {
-            const RectF& r = rulerRect_;
-            drawing::Line(context, r.left + 1, r.top, r.left + 1, r.Bottom(),
-                          drawing::FrameColor(enabled));
-            for (double v : ruler_->GetTickValues(6)) {
-                double f = ruler_->ValueToFraction(v);
-                if (!std::isfinite(f)) {
-                    continue;
-                }
-                // The ruler runs from its start value at the top to its end value below.
-                float ty = r.top + static_cast<float>(f) * r.height;
-                drawing::Line(context, r.left + 1, ty, r.left + 4, ty,
-                              drawing::FrameColor(enabled));
-                if (rulerTextPlacement_ != kRulerTextNone) {
-                    // Labels stay inside the ruler: the end ones keep to its ends.
-                    float textHeight = ruler_->GetFontSize() + 2.0f;
-                    float ly = std::clamp(ty - textHeight / 2, r.top,
-                                          std::max(r.top, r.Bottom() - textHeight));
-                    drawing::Text(context, drawing::FormatNumber(v, 0),
-                                  RectF(r.left + 5, ly, r.width - 5, textHeight), 0,
-                                  ruler_->GetFontSize(), drawing::TextColor(enabled));
-                }
-            }
+            DrawVerticalRuler(context, enabled);
         }
     }
     if (hotText_) {
-        drawing::Text(context, GetValueText(), fieldRect_, 1, 11.0f,
-                      drawing::AccentColor(enabled));
+        drawing::Text(context, GetValueText(), fieldRect_, 1, 11.0f, drawing::AccentColor(enabled));
     }
     if (!unit_.empty()) {
         drawing::Text(context, unit_, unitRect_, 1, 11.0f, drawing::TextColor(enabled));
@@ -317,18 +391,11 @@ void UI_EditNumber::UI_Draw(kvoui::pintel::Pintel* context) const {
         return;
     }
     bool enabled = UI_IsEnabled();
-    RectF own = UI_GetLocalRectF(false);
-    // A frame lower than track and ruler together shares its height between them.
-    float wanted = kTrackHeight + (ruler_ ? kRulerHeight : 0.0f);
-    float scale = own.height > 0.0f && own.height < wanted ? own.height / wanted : 1.0f;
-    float top = std::max(0.0f, (own.height - wanted) / 2);
-    if (useLabel_ && !label_.empty()) {
-        drawing::Text(context, label_, labelRect_.Offset(0, top), 0, 11.0f,
-                      drawing::TextColor(enabled));
+    if (ShowsLabel()) {
+        drawing::Text(context, label_, labelRect_, 0, kTextSize, drawing::TextColor(enabled));
     }
     if (slider_) {
-        RectF track = sliderRect_.Offset(0, top);
-        track.height *= scale;
+        const RectF& track = sliderRect_;
         float mid = track.top + track.height / 2;
         drawing::Fill(context, RectF(track.left, mid - 2, track.width, 4), drawing::FieldColor());
         drawing::Frame(context, RectF(track.left, mid - 2, track.width, 4),
@@ -337,37 +404,14 @@ void UI_EditNumber::UI_Draw(kvoui::pintel::Pintel* context) const {
         drawing::Fill(context, RectF(x - 3, track.top, 6, track.height),
                       drawing::AccentColor(enabled));
         if (ruler_) {
-            RectF r(rulerRect_.left, top + kTrackHeight * scale, rulerRect_.width,
-                    kRulerHeight * scale);
-            drawing::Line(context, r.left, r.top + 1, r.Right(), r.top + 1,
-                          drawing::FrameColor(enabled));
-            for (double v : ruler_->GetTickValues(6)) {
-                double f = ruler_->ValueToFraction(v);
-                if (!std::isfinite(f)) {
-                    continue;
-                }
-                float tx = r.left + static_cast<float>(f) * r.width;
-                drawing::Line(context, tx, r.top + 1, tx, r.top + 4, drawing::FrameColor(enabled));
-                if (rulerTextPlacement_ != kRulerTextNone) {
-                    // Labels stay inside the ruler: the end ones align to its ends.
-                    float lx = std::clamp(tx - 20, r.left, r.Right() - 40);
-                    int align = tx - 20 < r.left ? 0 : (tx + 20 > r.Right() ? 2 : 1);
-                    drawing::Text(context, drawing::FormatNumber(v, 0),
-                                  RectF(lx, r.top + 3, 40, r.height - 3), align,
-                                  ruler_->GetFontSize(), drawing::TextColor(enabled));
-                }
-            }
+            DrawHorizontalRuler(context, track, enabled);
         }
     }
     if (hotText_) {
-        RectF field = fieldRect_.Offset(0, top);
-        field.height *= scale;
-        drawing::Text(context, GetValueText(), field, 2, 11.0f, drawing::AccentColor(enabled));
+        drawing::Text(context, GetValueText(), fieldRect_, 2, 11.0f, drawing::AccentColor(enabled));
     }
     if (!unit_.empty()) {
-        RectF unit = unitRect_.Offset(0, top);
-        unit.height *= scale;
-        drawing::Text(context, unit_, unit, 0, 11.0f, drawing::TextColor(enabled));
+        drawing::Text(context, unit_, unitRect_, 0, 11.0f, drawing::TextColor(enabled));
     }
 }
 

@@ -5,19 +5,23 @@
 #include <boost/intrusive_ptr.hpp>
 
 #include "kvoui/controls/UI_HotTextNumber.hpp"
+#include "kvoui/pintel/DrawingInterfaces.hpp"
 #include "kvoui/utility/RulerBase.hpp"
 
 namespace uit::controls {
 
 /// A number edited with a slider and a hot-text field, with an optional label, a unit and a
-/// ruler under the slider. A drag on the slider (or `UI_UserDrag`) reports interactive changes
-/// of kind 0, 1 per step, and 2 at the end; typing a value (`UI_UserType`) reports kind 0 and
-/// then 2. User input must lie in the range when the range is not empty (min < max).
+/// ruler along the slider: its ticks on one side of the track or both, its texts (the values
+/// that fit, and captions at its ends) on one side or none. A drag on the slider (or `UI_UserDrag`)
+/// reports interactive changes of kind 0, 1 per step, and 2 at the end; typing a value
+/// (`UI_UserType`) reports kind 0 and then 2. User input must lie in the range when the range is
+/// not empty (min < max).
 class UI_EditNumber : public kvoui::controls::UI_InteractiveControlView {
 public:
     using RectF = kvoui::pintel::RectF;
 
-    /// Where the ruler goes ("rulerPlacement") and where its texts go ("rulerTextPlacement").
+    /// Where the ruler's ticks go ("rulerPlacement") and where its texts go
+    /// ("rulerTextPlacement"): above or left of the track, below or right of it.
     enum RulerPlacement { kRulerLeftTop = 0, kRulerRightBottom = 1, kRulerBoth = 2 };
     enum RulerTextPlacement {
         kRulerTextNone = 0,
@@ -26,8 +30,8 @@ public:
     };
 
     UI_EditNumber();
-    /// The flags choose the parts shown: a slider, a hot-text field, an inline field, a label;
-    /// `sliderKnob` the knob's look.
+    /// The flags choose the parts shown: a slider, a hot-text field, an inline control (which
+    /// shows its label on its own line), a label column; `sliderKnob` the knob's look.
     UI_EditNumber(bool slider, bool hotText, bool useInline, bool useLabel, int sliderKnob);
 
     void SetValue(double value) override;
@@ -87,6 +91,8 @@ public:
         RecalcLayout();
     }
     bool GetVertical() const { return vertical_; }
+    /// Captions at the ruler's start and end; where these are empty, the ruler's own labels
+    /// (`RulerBase::GetLabel1`, `GetLabel2`) are shown.
     void SetRulerLabels(const UTF16String& first, const UTF16String& second) {
         rulerLabel1_ = first;
         rulerLabel2_ = second;
@@ -105,8 +111,14 @@ public:
     void SetRulerType(kvoui::utility::RulerBase::Type type);
     int GetRulerPlacement() const { return rulerPlacement_; }
     int GetRulerTextPlacement() const { return rulerTextPlacement_; }
-    void SetRulerPlacement(int placement) { rulerPlacement_ = placement; }
-    void SetRulerTextPlacement(int placement) { rulerTextPlacement_ = placement; }
+    void SetRulerPlacement(int placement) {
+        rulerPlacement_ = placement;
+        RecalcLayout();
+    }
+    void SetRulerTextPlacement(int placement) {
+        rulerTextPlacement_ = placement;
+        RecalcLayout();
+    }
 
     /// Lays the parts out again in the current frame.
     void RecalcLayout();
@@ -136,7 +148,37 @@ private:
     float PositionOfValue(double value) const;
     RectF GetDesiredVerticalLayout(RectF& label, RectF& slider, RectF& ruler, RectF& hotText,
                                    RectF& unit, RectF& whole) const;
+    /// The width of `text` in the control's font, with the node's drawing supplier.
+    float MeasureText(const UTF16String& text) const;
+    bool ShowsLabel() const;
+    /// The widths the field and the unit need.
+    float FieldWidth() const;
+    float UnitWidth() const;
     void DrawVertical(kvoui::pintel::Pintel* context) const;
+
+    // The ruler (UI_EditNumberRuler.cpp).
+    /// Heights of what a horizontal ruler adds above and below the track: text and ticks.
+    struct RulerRows {
+        float topText = 0.0f, topTicks = 0.0f, bottomTicks = 0.0f, bottomText = 0.0f;
+        float Above() const { return topText + topTicks; }
+        float Below() const { return bottomTicks + bottomText; }
+    };
+    RulerRows GetRulerRows() const;
+    /// Widths of what a vertical ruler of `length` pixels adds left and right of the track.
+    void GetRulerColumns(float length, float& left, float& right) const;
+    bool HasRulerTicks(bool leftTop) const;
+    bool HasRulerText(bool leftTop) const;
+    /// The font of the ruler's texts from `supplier`, else from the node's drawing supplier;
+    /// null without either.
+    boost::intrusive_ptr<kvoui::pintel::FontInterface>
+    GetRulerFont(const kvoui::pintel::SupplierInterface* supplier = nullptr) const;
+    /// The ruler's texts along `length` pixels, their boxes within [low, high] and `across`.
+    kvoui::utility::RulerLabelLayout LayOutRuler(const kvoui::pintel::FontInterface& font,
+                                                 float length, float low, float high,
+                                                 float across) const;
+    void DrawHorizontalRuler(kvoui::pintel::Pintel* context, const RectF& track,
+                             bool enabled) const;
+    void DrawVerticalRuler(kvoui::pintel::Pintel* context, bool enabled) const;
 
     double increment_ = 1.0;
     unsigned digits_ = 5;

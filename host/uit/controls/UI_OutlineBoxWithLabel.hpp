@@ -6,7 +6,8 @@
 
 namespace uit::controls {
 
-/// A framed box with a caption in its top edge; it holds other nodes.
+/// A framed box with a caption in its top edge; it holds other nodes. The caption is its label,
+/// or a header node (one of its children, such as a check box) over which the top edge runs.
 class UI_OutlineBoxWithLabel : public kvoui::ui::UI_SubView {
 public:
     void SetLabel(const UTF16String& label) {
@@ -14,10 +15,23 @@ public:
         UI_Invalidate();
     }
     const UTF16String& GetLabel() const { return label_; }
+    /// Makes `header` (a child of this box, or null) the caption: the top edge runs through its
+    /// middle and leaves a gap for it. While it is shown it stands for the label.
+    void SetHeaderNode(const kvoui::ui::UI_Node* header) {
+        header_ = header;
+        UI_Invalidate();
+    }
+    const kvoui::ui::UI_Node* GetHeaderNode() const { return header_; }
     void UI_Draw(kvoui::pintel::Pintel* context) const override;
+    void ChildRemoveAll() override;
+    bool ChildRemove(kvoui::ui::UI_Node* child) override;
+
+    /// The height of the caption line that a label takes at the top.
+    static constexpr float kCaptionHeight = 16.0f;
 
 private:
     UTF16String label_;
+    const kvoui::ui::UI_Node* header_ = nullptr; // a child; forgotten when it is removed
 };
 
 /// A holder of alternative children of which one is shown at a time.

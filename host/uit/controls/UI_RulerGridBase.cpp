@@ -13,6 +13,12 @@ namespace {
 
 using kvoui::pintel::PointF;
 
+// Between a ruler's texts and the plot (clear of a point handle at the plot's edge); minor ticks
+// stand this far out into the strip.
+constexpr float kHorizontalTextInset = 4.0f;
+constexpr float kVerticalTextInset = 5.0f;
+constexpr float kMinorTick = 3.0f;
+
 // The fraction of `value` on `ruler`, falling back to a linear mapping of [first, second] where
 // the ruler is missing or does not map the value.
 double Fraction(const kvoui::utility::RulerBase* ruler, double first, double second, double value) {
@@ -116,12 +122,14 @@ UI_RulerGridBase::GetCoordinatePairForPixel(const kvocore::geom::PointT<double>&
     const RectF r = GetContentRect();
     const double fx = r.width > 0.0f ? (p.x - r.left) / r.width : 0.0;
     const double fy = r.height > 0.0f ? (p.y - r.top) / r.height : 0.0;
-    return {Value(horizontal_.get(), hStart_, hEnd_, fx), Value(vertical_.get(), vStart_, vEnd_, fy)};
+    return {Value(horizontal_.get(), hStart_, hEnd_, fx),
+            Value(vertical_.get(), vStart_, vEnd_, fy)};
 }
 
 void UI_RulerGridBase::UI_Draw(kvoui::pintel::Pintel* context) const {
     UI_InteractiveControlView::UI_Draw(context);
-    kvoui::pintel::SurfaceInterface* surface = context != nullptr ? context->GetSurfacePtr() : nullptr;
+    kvoui::pintel::SurfaceInterface* surface =
+        context != nullptr ? context->GetSurfacePtr() : nullptr;
     if (surface == nullptr) {
         return;
     }
@@ -131,44 +139,104 @@ void UI_RulerGridBase::UI_Draw(kvoui::pintel::Pintel* context) const {
     surface->FillRect(RectF(r.left, r.Bottom(), r.width, horizontalRulerHeight_), rulerBackground_);
 
     kvoui::pintel::PenP gridPen(supplier, gridColor_, 1.0f);
-    kvoui::pintel::FontP font(supplier, kvoui::ui::GetFontName(0), u"",
-                              horizontal_ ? horizontal_->GetFontSize() : 9.0f);
     const kvoui::pintel::ColorRGBA textColor(0.8f, 1.0f);
     if (gridPen && r.width > 0.0f && r.height > 0.0f) {
         if (horizontal_) {
-            const int maxTicks = std::max(2, static_cast<int>(r.width / 60.0f));
-            for (double v : horizontal_->GetTickValues(maxTicks)) {
-                const float x = std::floor(static_cast<float>(GetPixelForCoordinatePair({v, vStart_}).x)) + 0.5f;
-                surface->DrawLine(PointF(x, r.top), PointF(x, r.Bottom()), *gridPen);
-                if (font) {
-                    const UTF16String text = horizontal_->FormatTickValue(v);
-                    const float w = font->MeasureTextWidth(text);
-                    surface->DrawText(text, *font, textColor,
-                                      PointF(x - w * 0.5f, r.Bottom() + font->GetAscent() + 2.0f));
-                }
-            }
+            DrawHorizontalRuler(*surface, supplier, *gridPen, textColor);
         }
         if (vertical_) {
-            const int maxTicks = std::max(2, static_cast<int>(r.height / 30.0f));
-            for (double v : vertical_->GetTickValues(maxTicks)) {
-                const float y = std::floor(static_cast<float>(GetPixelForCoordinatePair({hStart_, v}).y)) + 0.5f;
-                surface->DrawLine(PointF(r.left, y), PointF(r.Right(), y), *gridPen);
-                if (font) {
-                    const UTF16String text = vertical_->FormatTickValue(v);
-                    const float w = font->MeasureTextWidth(text);
-                    surface->DrawText(text, *font, textColor,
-                                      PointF(r.left - w - 3.0f, y + font->GetAscent() * 0.5f));
-                }
-            }
+            DrawVerticalRuler(*surface, supplier, *gridPen, textColor);
         }
         if (linearReference_) {
             surface->DrawLine(PointF(r.left, r.Bottom()), PointF(r.Right(), r.top), *gridPen);
         }
     }
     surface->Save();
-    surface->ClipRect(r);
+    surface->ClipRect(GetDrawingArea());
     DrawContent(context);
     surface->Restore();
+}
+
+UI_RulerGridBase::RectF UI_RulerGridBase::GetDrawingArea() const {
+    return GetContentRect();
+}
+
+void UI_RulerGridBase::DrawHorizontalRuler(kvoui::pintel::SurfaceInterface& surface,
+                                           const kvoui::pintel::SupplierInterface* supplier,
+                                           const kvoui::pintel::PenInterface& gridPen,
+                                           const kvoui::pintel::ColorRGBA& textColor) const {
+    kvoui::pintel::FontP font(supplier, kvoui::ui::GetFontName(0), u"", horizontal_->GetFontSize());
+    if (!font) {
+        return;
+    }
+    const RectF r = GetContentRect();
+    // The labels stay in the ruler's strip below the plot; the second caption ends it.
+    kvoui::utility::RulerLabelSpace space;
+    space.length = r.width;
+    space.high = r.width;
+    space.across = horizontalRulerHeight_ - kHorizontalTextInset;
+    space.endCaption = hLabel2_;
+    const kvoui::utility::RulerLabelLayout layout = horizontal_->LayOutLabels(*font, space);
+    for (const kvoui::utility::RulerLabel& label : layout.labels) {
+        const float x = std::floor(r.left + label.position) + 0.5f;
+        surface.DrawLine(PointF(x, r.top), PointF(x, r.Bottom()), gridPen);
+    }
+    if (hMinorTicks_) {
+        for (double v : layout.minorTicks) {
+            const float x = std::floor(r.left + horizontal_->PositionInSpace(v, space)) + 0.5f;
+            surface.DrawLine(PointF(x, r.Bottom()), PointF(x, r.Bottom() + kMinorTick), gridPen);
+        }
+    }
+    const float baseline = r.Bottom() + kHorizontalTextInset + font->GetAscent();
+    for (const auto* texts : {&layout.captions, &layout.labels}) {
+        for (const kvoui::utility::RulerLabel& label : *texts) {
+            surface.DrawText(label.text, *font, textColor, PointF(r.left + label.start, baseline));
+        }
+    }
+    // The first caption names the axis, in the corner before the ruler's first value.
+    const float width = hLabel1_.empty() ? 0.0f : font->MeasureTextWidth(hLabel1_);
+    if (width > 0.0f && width <= r.left - kVerticalTextInset) {
+        surface.DrawText(hLabel1_, *font, textColor,
+                         PointF(r.left - kVerticalTextInset - width, baseline));
+    }
+}
+
+void UI_RulerGridBase::DrawVerticalRuler(kvoui::pintel::SurfaceInterface& surface,
+                                         const kvoui::pintel::SupplierInterface* supplier,
+                                         const kvoui::pintel::PenInterface& gridPen,
+                                         const kvoui::pintel::ColorRGBA& textColor) const {
+    kvoui::pintel::FontP font(supplier, kvoui::ui::GetFontName(0), u"", vertical_->GetFontSize());
+    if (!font) {
+        return;
+    }
+    const RectF r = GetContentRect();
+    // The labels stay beside the plot, right-aligned against it (the longest may reach into
+    // the outer frame); the captions stand at the top and the bottom.
+    kvoui::utility::RulerLabelSpace space;
+    space.length = r.height;
+    space.high = r.height;
+    space.across = r.left - kVerticalTextInset - 1.0f;
+    space.vertical = true;
+    space.startCaption = vLabel1_;
+    space.endCaption = vLabel2_;
+    const kvoui::utility::RulerLabelLayout layout = vertical_->LayOutLabels(*font, space);
+    for (const kvoui::utility::RulerLabel& label : layout.labels) {
+        const float y = std::floor(r.top + label.position) + 0.5f;
+        surface.DrawLine(PointF(r.left, y), PointF(r.Right(), y), gridPen);
+    }
+    if (vMinorTicks_) {
+        for (double v : layout.minorTicks) {
+            const float y = std::floor(r.top + vertical_->PositionInSpace(v, space)) + 0.5f;
+            surface.DrawLine(PointF(r.left - kMinorTick, y), PointF(r.left, y), gridPen);
+        }
+    }
+    for (const auto* texts : {&layout.captions, &layout.labels}) {
+        for (const kvoui::utility::RulerLabel& label : *texts) {
+            surface.DrawText(label.text, *font, textColor,
+                             PointF(r.left - kVerticalTextInset - label.across,
+                                    r.top + label.start + font->GetAscent()));
+        }
+    }
 }
 
 void UI_RulerGridBase::DrawContent(kvoui::pintel::Pintel* /*context*/) const {}
@@ -186,7 +254,8 @@ bool UI_RulerGridBase::UI_DoMouseEvent(const kvoui::ui::UI_MouseEvent& event) {
     if (!(r.width > 0.0f) || event.wheelDelta == 0.0f) {
         return false;
     }
-    const double f = std::clamp((event.position.x - r.left) / static_cast<double>(r.width), 0.0, 1.0);
+    const double f =
+        std::clamp((event.position.x - r.left) / static_cast<double>(r.width), 0.0, 1.0);
     const double factor = event.wheelDelta > 0.0f ? 0.8 : 1.25;
     double start = Value(horizontal_.get(), hStart_, hEnd_, f - f * factor);
     double end = Value(horizontal_.get(), hStart_, hEnd_, f + (1.0 - f) * factor);

@@ -6,13 +6,17 @@
 #include "kvocore/geom/RectT.hpp"
 #include "kvoui/controls/UI_ControlView.hpp"
 #include "kvoui/pintel/ColorRGBA.hpp"
+#include "kvoui/pintel/DrawingInterfaces.hpp"
 #include "kvoui/utility/RulerBase.hpp"
 
 namespace uit::controls {
 
 /// An interactive control that plots over a horizontal and a vertical ruler: a plot area (the
 /// content rectangle) with a grid, the vertical ruler's labels to its left and the horizontal
-/// ruler's below it, all inside an outer frame. It keeps a full range on each axis and the
+/// ruler's below it, all inside an outer frame. Only labels that fit their strip are drawn, with
+/// a grid line each. The labels of the axes: the horizontal label 1 in the corner before the
+/// horizontal ruler (the axis' unit), label 2 at its end; the vertical labels 1 and 2 at the
+/// top and the bottom of the vertical ruler. It keeps a full range on each axis and the
 /// currently visible part of it; zooming (mouse wheel, when supported) narrows the visible part.
 /// Derived controls draw their content over the grid (`DrawContent`).
 class UI_RulerGridBase : public kvoui::controls::UI_InteractiveControlView {
@@ -34,8 +38,8 @@ public:
                            double verticalBottom);
     /// Sets the visible range (vertical start at the top). Derived controls override it to
     /// follow range changes and call this first.
-    virtual void SetCurrentRange(double horizontalStart, double horizontalEnd,
-                                 double verticalStart, double verticalEnd);
+    virtual void SetCurrentRange(double horizontalStart, double horizontalEnd, double verticalStart,
+                                 double verticalEnd);
     double GetHorizontalStart() const { return hStart_; }
     double GetHorizontalEnd() const { return hEnd_; }
     double GetVerticalStart() const { return vStart_; }
@@ -53,8 +57,10 @@ public:
 
     /// The pixel (in the control's own coordinates) of a pair of ruler values, and back; the two
     /// are exact inverses wherever the rulers map values (logarithmic rulers: values above 0).
-    kvocore::geom::PointT<double> GetPixelForCoordinatePair(const std::pair<double, double>& c) const;
-    std::pair<double, double> GetCoordinatePairForPixel(const kvocore::geom::PointT<double>& p) const;
+    kvocore::geom::PointT<double>
+    GetPixelForCoordinatePair(const std::pair<double, double>& c) const;
+    std::pair<double, double>
+    GetCoordinatePairForPixel(const kvocore::geom::PointT<double>& p) const;
 
     // Appearance, kept and drawn as given.
     void SetRulerBackgroundColor(const kvoui::pintel::ColorRGBA& c) { rulerBackground_ = c; }
@@ -85,11 +91,21 @@ public:
     const char* GetControlClassName() const override { return "UI_RulerGridBase"; }
 
 protected:
-    /// Draws what lies over the grid, clipped to the content rectangle. The base draws nothing.
+    /// Draws what lies over the grid, clipped to `GetDrawingArea`. The base draws nothing.
     virtual void DrawContent(kvoui::pintel::Pintel* context) const;
+    /// The clip of `DrawContent`: here the content rectangle.
+    virtual RectF GetDrawingArea() const;
 
 private:
     void ApplyRangeToRulers();
+    void DrawHorizontalRuler(kvoui::pintel::SurfaceInterface& surface,
+                             const kvoui::pintel::SupplierInterface* supplier,
+                             const kvoui::pintel::PenInterface& gridPen,
+                             const kvoui::pintel::ColorRGBA& textColor) const;
+    void DrawVerticalRuler(kvoui::pintel::SurfaceInterface& surface,
+                           const kvoui::pintel::SupplierInterface* supplier,
+                           const kvoui::pintel::PenInterface& gridPen,
+                           const kvoui::pintel::ColorRGBA& textColor) const;
     double HorizontalFraction(double value) const;
     double VerticalFraction(double value) const;
 

@@ -1,9 +1,11 @@
 // Adapters of the container widgets: column, row, group, optional, panel and tab_group.
 
+#include <algorithm>
 #include <cstring>
 #include <vector>
 
 #include "kvoui/controls/UI_Button.hpp"
+#include "kvoui/controls/UI_StaticText.hpp"
 #include "kvoui/ui/UI_SubView.hpp"
 #include "uit/controls/UI_OutlineBoxWithLabel.hpp"
 #include "uit/flen/FlenAdapter.hpp"
@@ -34,33 +36,84 @@ private:
     bool row_;
 };
 
-/// A framed column with a title (or a header widget as its first child).
+/// A framed column with a title, or with a header widget ("header") that sits on the frame's
+/// top line where a title would. The header is the group's first child; it takes no room in the
+/// column: the group measures and places it itself.
 class GroupAdapter : public FlenAdapter {
 public:
     GroupAdapter(const velmor::dictionary_t& p, const kvobraskflen::FactoryToken& t)
-        : FlenAdapter(p, t) {
+        : FlenAdapter(p, t), expectsHeader_(Has("header")) {
         box_ = new uit::controls::UI_OutlineBoxWithLabel;
         box_->SetLabel(Label("name"));
         SetNode(box_);
     }
     kvoui::ui::UI_Node* GetChildParentNode() const override { return box_.get(); }
+    void ChildAdded(kvobraskflen::UI_KVOClientWidgetFlenAdapter& child) override {
+        if (!expectsHeader_ || header_ != nullptr) {
+            FlenAdapter::ChildAdded(child);
+            return;
+        }
+        header_ = &child;
+        // Out of the solver's sight; the node stays shown.
+        if (!child.GetLayoutVisit().empty())
+            child.GetLayoutVisit().item().visible = false;
+        box_->SetHeaderNode(child.GetNode().get());
+    }
+    /// The name, else the text the header widget shows.
+    UTF16String GetCaption() const override {
+        const kvoui::ui::UI_Node* header = box_->GetHeaderNode();
+        if (!box_->GetLabel().empty() || !header)
+            return box_->GetLabel();
+        if (auto* text = dynamic_cast<const kvoui::controls::UI_StaticText*>(header))
+            return text->GetText();
+        if (auto* box = dynamic_cast<const kvoui::controls::UI_Checkbox*>(header))
+            return box->GetText();
+        return {};
+    }
     velmor::item_attributes_t GetLayoutAttributes() const override {
         velmor::item_attributes_t a = FlenAdapter::GetLayoutAttributes();
         a.spacing = {0, 6};
         a.slice[0].margin = {4, 4};
         a.slice[1].margin = {0, 4};
+        // A framed group's rows line up among themselves, not with the rows of what stands
+        // beside the group.
+        a.slice[1].suppress_guides = true;
         return a;
     }
     void measure(velmor::extents_t& result) override {
         const bool titled = !box_->GetLabel().empty();
         result.horizontal().border = {6, 6};
-        result.vertical().border = {titled ? 20 : 8, 6};
+        result.vertical().border = {titled ? kTitledTop : 8, 6};
         if (titled)
             result.horizontal().length = TextWidth(box_->GetLabel()) + 24;
+        if (header_) {
+            headerExtents_ = velmor::extents_t();
+            header_->measure(headerExtents_);
+            result.vertical().border.first = std::max(kTitledTop, headerExtents_.vertical().length);
+            result.horizontal().length = headerExtents_.horizontal().length + 24;
+        }
+    }
+    void place(const velmor::place_data_t& place) override {
+        FlenAdapter::place(place);
+        if (!header_)
+            return;
+        // Over the top line, where a title starts, as wide as it measured (or the group allows).
+        velmor::place_data_t at;
+        at.horizontal().position = kHeaderLeft;
+        at.horizontal().length = std::max(0, std::min(headerExtents_.horizontal().length,
+                                                      place.horizontal().length - 2 * kHeaderLeft));
+        at.vertical().length = headerExtents_.vertical().length;
+        header_->place(at);
     }
 
 private:
+    static constexpr std::int32_t kTitledTop = 20;
+    static constexpr std::int32_t kHeaderLeft = 8;
+
     boost::intrusive_ptr<uit::controls::UI_OutlineBoxWithLabel> box_;
+    bool expectsHeader_;
+    kvobraskflen::UI_KVOClientWidgetFlenAdapter* header_ = nullptr; // owned by the layout root
+    velmor::extents_t headerExtents_;
 };
 
 /// A container shown while its bound cell equals its value ("optional", "panel").
@@ -76,6 +129,13 @@ public:
             value_ = any_regular_t(true);
     }
     kvoui::ui::UI_Node* GetChildParentNode() const override { return GetNode().get(); }
+    bool GetShowCondition(velmor::name_t& cell, any_regular_t& value) const override {
+        if (!cell_)
+            return false;
+        cell = cell_;
+        value = value_;
+        return true;
+    }
     void measure(velmor::extents_t&) override {}
     void Connect() override {
         Watch(cell_, [this](const any_regular_t& v) {
@@ -117,6 +177,14 @@ public:
         }
     }
     kvoui::ui::UI_Node* GetChildParentNode() const override { return node_.get(); }
+    std::vector<kvobraskflen::WidgetChoice> GetChoices() const override {
+        std::vector<kvobraskflen::WidgetChoice> choices;
+        if (cell_) {
+            for (const Tab& tab : tabs_)
+                choices.push_back({tab.button, "1", cell_, tab.value});
+        }
+        return choices;
+    }
     void measure(velmor::extents_t& result) override {
         std::int32_t width = 0;
         for (const Tab& tab : tabs_)

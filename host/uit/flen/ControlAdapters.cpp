@@ -29,6 +29,7 @@ using velmor::any_regular_t;
 using RectF = kvoui::ui::UI_Node::RectF;
 
 constexpr std::int32_t kControlHeight = 20;
+constexpr std::int32_t kTextHeight = 16;
 
 bool Is(velmor::name_t kind, const char* text) {
     return std::strcmp(kind.c_str(), text) == 0;
@@ -37,6 +38,15 @@ bool Is(velmor::name_t kind, const char* text) {
 void Leaf(velmor::extents_t& result, std::int32_t width, std::int32_t height = kControlHeight) {
     result.horizontal().length = width;
     result.vertical().length = height;
+}
+
+/// The choices of a two-state control bound to `cell`: "1" writes `on`, "0" writes `off`.
+std::vector<kvobraskflen::WidgetChoice> TwoStates(boost::intrusive_ptr<kvoui::ui::UI_Node> control,
+                                                  velmor::name_t cell, const any_regular_t& on,
+                                                  const any_regular_t& off) {
+    if (!cell)
+        return {};
+    return {{control, "1", cell, on}, {std::move(control), "0", cell, off}};
 }
 
 /// Reads the pictures a layout names by file name through the view holder's resource
@@ -115,9 +125,14 @@ public:
         Show(any_regular_t());
     }
     void measure(velmor::extents_t& result) override {
-        std::int32_t width = characters_ > 0 ? static_cast<std::int32_t>(characters_ * 6.5)
-                                             : TextWidth(text_->GetText());
-        Leaf(result, width + 4, 16);
+        std::int32_t width =
+            characters_ > 0 ? characters_ * TextWidth(u"0") : TextWidth(text_->GetText());
+        Leaf(result, width + 4, kTextHeight);
+        // Its baseline lines it up with the texts and controls beside it; in a row, after
+        // another widget, its start marks a column for the rows stacked with it.
+        result.vertical().guides.push_back(TextBaseline(kTextHeight));
+        if (FollowsInRow())
+            result.horizontal().guides.push_back(0);
     }
     void Connect() override {
         Watch(cell_, [this](const any_regular_t& v) { Show(v); });
@@ -159,8 +174,12 @@ public:
         off_ = Param("value_off") ? *Param("value_off") : any_regular_t(false);
         box_->NotifyWhenChanged(Handler([this] { Write(cell_, box_->IsChecked() ? on_ : off_); }));
     }
+    std::vector<kvobraskflen::WidgetChoice> GetChoices() const override {
+        return TwoStates(box_, cell_, on_, off_);
+    }
     void measure(velmor::extents_t& result) override {
         Leaf(result, 22 + TextWidth(box_->GetText()));
+        result.vertical().guides.push_back(TextBaseline(kControlHeight));
     }
     void Connect() override {
         Watch(cell_, [this](const any_regular_t& v) { box_->SetChecked(SameValue(v, on_)); });
@@ -173,19 +192,31 @@ private:
 };
 
 /// radio_button: selected while the cell equals its value; a click writes the value.
+/// "button_style: @button" draws it as a push button (any other style as a plain radio button).
 class RadioAdapter : public FlenAdapter {
 public:
     RadioAdapter(const velmor::dictionary_t& p, const kvobraskflen::FactoryToken& t)
         : FlenAdapter(p, t) {
         radio_ = new kvoui::controls::UI_RadioButton;
         radio_->SetText(Label("name"));
+        radio_->SetButtonStyle(Text("button_style") == "button");
         SetNode(radio_);
         cell_ = Cell("bind");
         value_ = Param("value") ? *Param("value") : any_regular_t(true);
         radio_->NotifyWhenChanged(Handler([this] { Write(cell_, value_); }));
     }
+    std::vector<kvobraskflen::WidgetChoice> GetChoices() const override {
+        if (!cell_)
+            return {};
+        return {{radio_, "1", cell_, value_}};
+    }
     void measure(velmor::extents_t& result) override {
-        Leaf(result, 22 + TextWidth(radio_->GetText()));
+        // A circle, its gap and the label; or the text with room on both sides of a button.
+        if (radio_->GetButtonStyle())
+            Leaf(result, 20 + TextWidth(radio_->GetText()), 22);
+        else
+            Leaf(result, 22 + TextWidth(radio_->GetText()));
+        result.vertical().guides.push_back(TextBaseline(result.vertical().length));
     }
     void Connect() override {
         Watch(cell_, [this](const any_regular_t& v) {
@@ -209,8 +240,8 @@ protected:
         : FlenAdapter(p, t), pictures_(std::move(pictures)) {}
 
     /// Makes the button, a picture button showing `image` when `picture` holds, and makes it the
-    /// adapter's node.
-    void MakeButton(bool picture, const std::string& image) {
+    /// adapter's node; a `toggle` holds the state its cell gives it.
+    void MakeButton(bool picture, const std::string& image, bool toggle) {
         if (picture) {
             picture_ = new kvoui::controls::UI_PictureButton;
             picture_->SetImageSupplyFunction(pictures_->Handler());
@@ -219,9 +250,12 @@ protected:
         } else {
             auto* text = new kvoui::controls::UI_TextButton;
             text->SetText(Label("name"));
+            // It springs back after each click: a toggle's state is its cell's, not a latch.
+            text->GetAppearance().springLoaded = true;
             textWidth_ = TextWidth(text->GetText());
             button_ = text;
         }
+        button_->SetToggle(toggle);
         button_->UI_SetTooltip(Label("alt"));
         SetNode(button_);
     }
@@ -264,8 +298,11 @@ public:
         off_ = Param("value_off") ? *Param("value_off") : any_regular_t(false);
         onImage_ = Text("on_image", Text("image"));
         offImage_ = Text("off_image", onImage_);
-        MakeButton(pictures || !onImage_.empty(), offImage_);
+        MakeButton(pictures || !onImage_.empty(), offImage_, true);
         button_->NotifyWhenChanged(Handler([this] { Write(cell_, pressed_ ? off_ : on_); }));
+    }
+    std::vector<kvobraskflen::WidgetChoice> GetChoices() const override {
+        return TwoStates(button_, cell_, on_, off_);
     }
     void measure(velmor::extents_t& result) override {
         MeasureButton(result, onImage_, 24, 4, 16, kControlHeight);
@@ -273,7 +310,8 @@ public:
     void Connect() override {
         Watch(cell_, [this](const any_regular_t& v) {
             pressed_ = SameValue(v, on_);
-            button_->SetDownState(pressed_);
+            // The value follows the state too, so that what the button reports is what it shows.
+            button_->SetValue(pressed_ ? 1.0 : 0.0);
             if (picture_)
                 picture_->SetImageName(pressed_ ? onImage_ : offImage_);
         });
@@ -300,7 +338,7 @@ public:
             hasValue_ = true;
         }
         image_ = Text("image");
-        MakeButton(!image_.empty(), image_);
+        MakeButton(!image_.empty(), image_, false);
         button_->NotifyWhenChanged(Handler([this] {
             if (!output_)
                 return;
@@ -352,11 +390,23 @@ public:
         }));
     }
     boost::intrusive_ptr<kvoui::ui::UI_Node> GetIdentifiedNode() const override { return popup_; }
+    std::vector<kvobraskflen::WidgetChoice> GetChoices() const override {
+        std::vector<kvobraskflen::WidgetChoice> choices;
+        if (cell_) {
+            for (std::size_t i = 0; i < values_.size(); ++i)
+                choices.push_back(
+                    {popup_,
+                     kvocore::utility::UTF16to8(popup_->GetItemText(static_cast<long long>(i))),
+                     cell_, values_[i]});
+        }
+        return choices;
+    }
     void measure(velmor::extents_t& result) override {
         const std::int32_t label = LabelWidth();
         Leaf(result, label + widest_ + 34, 22);
         if (label > 0)
             result.horizontal().guides.push_back(label);
+        result.vertical().guides.push_back(TextBaseline(22));
     }
     void place(const velmor::place_data_t& place) override {
         FlenAdapter::place(place);
@@ -407,6 +457,9 @@ public:
         off_ = Param("value_off") ? *Param("value_off") : any_regular_t(false);
         triangle_->NotifyWhenChanged(
             Handler([this] { Write(cell_, triangle_->GetValue() != 0.0 ? on_ : off_); }));
+    }
+    std::vector<kvobraskflen::WidgetChoice> GetChoices() const override {
+        return TwoStates(triangle_, cell_, on_, off_);
     }
     void measure(velmor::extents_t& result) override {
         Leaf(result, 24 + TextWidth(triangle_->GetText()));

@@ -1,5 +1,6 @@
 #include "uit/flen/FlenAdapter.hpp"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <stdexcept>
@@ -7,6 +8,8 @@
 #include <boost/make_shared.hpp>
 
 #include "kvocore/Localizer.hpp"
+#include "kvoui/controls/ControlDrawing.hpp"
+#include "kvoui/ui/Theme.hpp"
 #include "script/string_t.hpp"
 
 namespace uit::flen {
@@ -34,6 +37,20 @@ const velmor::any_regular_t* Lookup(const velmor::dictionary_t& d, const char* k
             return &entry.second;
     }
     return nullptr;
+}
+
+std::vector<kvobraskflen::WidgetCell> FlenAdapter::GetBoundCells() const {
+    std::vector<kvobraskflen::WidgetCell> cells;
+    for (const auto& parameter : parameters_) {
+        if (parameter.second.is_type<velmor::name_t>() &&
+            Holder().HasCell(parameter.second.cast<velmor::name_t>()))
+            cells.push_back({parameter.first.c_str(), parameter.second.cast<velmor::name_t>()});
+    }
+    std::sort(cells.begin(), cells.end(), [](const auto& a, const auto& b) {
+        const bool aBind = a.parameter == "bind", bBind = b.parameter == "bind";
+        return aBind != bBind ? aBind : a.parameter < b.parameter;
+    });
+    return cells;
 }
 
 const velmor::any_regular_t* FlenAdapter::Param(const char* name) const {
@@ -137,8 +154,38 @@ kvoui::ui::MessageHandler FlenAdapter::Handler(boost::function<void()> f) const 
         });
 }
 
-std::int32_t FlenAdapter::TextWidth(const UTF16String& text) {
-    return static_cast<std::int32_t>(std::ceil(6.5 * static_cast<double>(text.size())));
+void FlenAdapter::SetNode(boost::intrusive_ptr<kvoui::ui::UI_Node> node) {
+    node_ = std::move(node);
+    if (node_ && token_.supplier)
+        node_->UI_SetDrawSupplier(token_.supplier);
+}
+
+void FlenAdapter::ChildAdded(kvobraskflen::UI_KVOClientWidgetFlenAdapter& child) {
+    const bool row = !GetLayoutVisit().empty() &&
+                     GetLayoutVisit().item().attributes.placement == velmor::place_row;
+    if (auto* adapter = dynamic_cast<FlenAdapter*>(&child))
+        adapter->followsInRow_ = row && children_ > 0;
+    ++children_;
+}
+
+std::int32_t FlenAdapter::TextBaseline(std::int32_t height, float size) const {
+    float ascent = 0.8f * size;
+    float descent = 0.2f * size;
+    if (token_.supplier) {
+        if (auto font = token_.supplier->CreateFont(kvoui::ui::GetFontName(0), u"", size)) {
+            ascent = font->GetAscent();
+            descent = font->GetDescent();
+        }
+    }
+    return static_cast<std::int32_t>(
+        std::lround((static_cast<float>(height) + ascent - descent) / 2.0f));
+}
+
+std::int32_t FlenAdapter::TextWidth(const UTF16String& text, float size) const {
+    if (token_.supplier == nullptr)
+        return static_cast<std::int32_t>(std::ceil(6.5 * static_cast<double>(text.size())));
+    return static_cast<std::int32_t>(
+        std::ceil(kvoui::controls::drawing::TextWidth(token_.supplier, text, size)));
 }
 
 bool SameValue(const velmor::any_regular_t& a, const velmor::any_regular_t& b) {

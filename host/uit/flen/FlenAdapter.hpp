@@ -24,6 +24,14 @@ public:
     ~FlenAdapter() override;
 
     boost::intrusive_ptr<kvoui::ui::UI_Node> GetNode() const override { return node_; }
+    /// Tells a child of a row that it follows another widget of the row.
+    void ChildAdded(kvobraskflen::UI_KVOClientWidgetFlenAdapter& child) override;
+
+    /// True for a widget that follows another in a row: a text there marks a column of a grid.
+    bool FollowsInRow() const { return followsInRow_; }
+    /// Every parameter whose value names a cell of either sheet, "bind" first, the others by
+    /// parameter name.
+    std::vector<kvobraskflen::WidgetCell> GetBoundCells() const override;
 
 protected:
     // ---- Parameters ------------------------------------------------------------------------
@@ -59,16 +67,22 @@ protected:
 
     kvobraskflen::UI_FlenViewHolder& Holder() const { return *token_.holder; }
     const kvobraskflen::FactoryToken& Token() const { return token_; }
-    void SetNode(boost::intrusive_ptr<kvoui::ui::UI_Node> node) { node_ = std::move(node); }
+    /// Makes `node` the widget's node; it draws and measures with the layout's supplier.
+    void SetNode(boost::intrusive_ptr<kvoui::ui::UI_Node> node);
 
-    /// A text width estimate for measuring (the stand-in's fonts are about 6.5 units a
-    /// character at the controls' size).
-    static std::int32_t TextWidth(const UTF16String& text);
+    /// The width of `text` in the UI font of `size`, rounded up, measured with the layout's
+    /// supplier (estimated at 6.5 units a character without one).
+    std::int32_t TextWidth(const UTF16String& text, float size = 11.0f) const;
+    /// The baseline of a line of text of `size` centred in `height`, from the top (a fixed share
+    /// of the height without a supplier).
+    std::int32_t TextBaseline(std::int32_t height, float size = 11.0f) const;
 
     velmor::dictionary_t parameters_;
 
 private:
     std::shared_ptr<int> alive_ = std::make_shared<int>(0);
+    std::size_t children_ = 0;
+    bool followsInRow_ = false;
     kvobraskflen::FactoryToken token_;
     boost::intrusive_ptr<kvoui::ui::UI_Node> node_;
 };

@@ -93,8 +93,14 @@ public:
         edit_->GetDesiredLayout(label, slider, ruler, field, unit, whole);
         result.horizontal().length = static_cast<std::int32_t>(std::ceil(whole.width));
         result.vertical().length = static_cast<std::int32_t>(std::ceil(whole.height));
-        if (label.width > 0 && !edit_->GetVertical())
+        if (!edit_->GetVertical()) {
+            // Lined up by the start of its slider: after its label, or its own start without
+            // one; and by the baseline of its label and value.
             result.horizontal().guides.push_back(static_cast<std::int32_t>(std::ceil(label.width)));
+            result.vertical().guides.push_back(
+                static_cast<std::int32_t>(slider.top) +
+                TextBaseline(static_cast<std::int32_t>(std::ceil(slider.height))));
+        }
     }
     void Connect() override {
         Watch(rulerCell_, [this](const any_regular_t& v) {
@@ -133,13 +139,32 @@ private:
             if (Find(d, {"log_step"}, v))
                 log->SetLogStep(v);
         }
+        // Captions at the ruler's ends: from the ruler settings, or the widget's own
+        // descriptions of its two ends.
         UTF16String label1, label2;
         FindText(d, {"label1", "ruler_label1"}, label1);
         FindText(d, {"label2", "ruler_label2"}, label2);
         if (label1.empty())
             label1 = Label("ruler_label1");
-        edit_->SetRuler(ruler, uit::controls::UI_EditNumber::kRulerRightBottom,
-                        uit::controls::UI_EditNumber::kRulerTextRightBottom, UTF16String());
+        if (label1.empty())
+            label1 = Label("description1");
+        if (label2.empty())
+            label2 = Label("description2");
+        // "text_placement" puts the ruler's texts (and its ticks) before the slider
+        // (left_top), after it (right_bottom, the default) or nowhere (none: ticks after it).
+        using Edit = uit::controls::UI_EditNumber;
+        int text = Edit::kRulerTextRightBottom;
+        auto placement = d.find(name_t("text_placement"));
+        if (placement != d.end() && placement->second.is_type<name_t>()) {
+            const name_t where = placement->second.cast<name_t>();
+            if (Is(where, "left_top") || Is(where, "align_left") || Is(where, "align_top"))
+                text = Edit::kRulerTextLeftTop;
+            else if (Is(where, "none"))
+                text = Edit::kRulerTextNone;
+        }
+        edit_->SetRuler(
+            ruler, text == Edit::kRulerTextLeftTop ? Edit::kRulerLeftTop : Edit::kRulerRightBottom,
+            text, UTF16String());
         edit_->SetRulerLabels(label1, label2);
         if (!hasFilter_ && (hasStart || hasEnd))
             edit_->SetMinMaxValue(std::min(start, end), std::max(start, end));
@@ -166,8 +191,9 @@ private:
 /// oxd_curve_editor: a curve editor over the bound curve cell, a dictionary whose
 /// "curve_points" are [horizontal, vertical] pairs ("num_active_points", when present, says how
 /// many are in use). "bind_response" names a cell with the response curve (an array of
-/// numbers), "selected_node" and "use_splines" cells follow the editor, and "settings" (in
-/// place or a cell) gives units, labels and the point flags.
+/// numbers), a "selected_node" cell follows the editor, a "use_splines" cell (or value) sets
+/// whether the curve through the points is a spline, and "settings" (in place or a cell) gives
+/// units, labels and the point flags.
 class CurveEditorAdapter : public FlenAdapter {
 public:
     CurveEditorAdapter(const dictionary_t& p, const kvobraskflen::FactoryToken& t)
@@ -200,6 +226,12 @@ public:
         editor_->SetDrawVerticalMinorTicks(
             Bool("draw_vertical_minor_ticks", Bool("draw_minor_ticks", false)));
         editor_->SetDrawLinearReference(Bool("draw_linear_reference", false));
+        // An editor with a spline mode or numbered segments edits a curve: it is drawn through
+        // the points, as a spline while the "use_splines" cell (or value) is true.
+        editor_->SetDrawSegmentNumbers(Bool("draw_segment_numbers", false));
+        editor_->SetConnectPoints(Has("use_splines") || Has("draw_segment_numbers"));
+        if (Has("use_splines") && !splines_)
+            editor_->SetUseSplines(Bool("use_splines", false));
         ApplySettings(DictionaryOrCell("settings"));
         ApplyRanges();
         editor_->NotifyWhenChangedInteractively(Handler([this] { WriteBack(); }));
@@ -227,6 +259,9 @@ public:
             for (const any_regular_t& x : v.cast<velmor::array_t>())
                 values.push_back(x.is_type<double>() ? x.cast<double>() : 0.0);
             editor_->SetResponseData(values, 0);
+        });
+        Watch(splines_, [this](const any_regular_t& v) {
+            editor_->SetUseSplines(SameValue(v, any_regular_t(true)));
         });
         Watch(selected_, [this](const any_regular_t& v) {
             if (v.is_type<double>() && !writing_)
@@ -258,8 +293,12 @@ private:
         return fallback;
     }
     void ApplyRanges() {
-        const double top = RangeValue("vertical_start_value", 1);
-        const double bottom = RangeValue("vertical_end_value", 0);
+        // The larger vertical value is at the top, whichever end the settings give first
+        // (a range "from -30 to 20" shows 20 at the top, as one from 48 to -48 shows 48).
+        const double start = RangeValue("vertical_start_value", 1);
+        const double end = RangeValue("vertical_end_value", 0);
+        const double top = std::isnan(start) || std::isnan(end) ? start : std::max(start, end);
+        const double bottom = std::isnan(start) || std::isnan(end) ? end : std::min(start, end);
         for (const char* axis : {"horizontal", "vertical"}) {
             const std::string prefix(axis);
             const any_regular_t* step = Setting((prefix + "_step_factor").c_str());

@@ -1,17 +1,15 @@
 #pragma once
 
 // Font-engine objects as the binding layer hands them out: the holder of a reference-counted
-// engine object (counted through GYBaseInterface), the text-list handle of the per-object
-// interface, the graphics-manager handle that image and display-list results come back in, and
-// the call wrappers of the engine procedures. A wrapper passes a holder as the object it holds
-// and turns a non-null error result into an exception. Revalidating wrappers run their
-// interface's getter first; direct ones rely on the table loaded when their first argument was
-// made.
+// engine object (counted through GYBaseInterface), the text and text-list handles of the
+// per-object interfaces, and the graphics-manager handle that image and display-list results
+// come back in. The call wrappers of the engine's global interfaces are in GYFactories,
+// GYFontDict, GYFontSet and GYEncoding.
 
 #include <cstdint>
 #include <utility>
 
-#include "graphics_binding/XUB/AtomString.hpp"
+#include "engines/GY/GYInterface.hpp"
 #include "graphics_binding/GY/GlyphorInterfaces.hpp"
 #include "graphics_binding/XUB/LazyTerminate.hpp"
 #include "graphics_binding/XUB/TXUBContainerRef.hpp"
@@ -19,7 +17,7 @@
 namespace XUB_T_MT {
 
 /// An opaque engine object.
-using GYObject = void*;
+using GYObject = gy::GYObject;
 
 /// The three-field record that the text and PostScript-font-generator factories take last.
 struct GYVersionRecord {
@@ -138,64 +136,5 @@ HOVObjectHandle GetTextImage(GYObject object, void* first, void* second, std::in
 namespace gy_text_list_procs {
 enum : std::size_t { AddText = 0, GetNumText, GetNthText, HasSyntheticBold, GetTextImage };
 }
-
-namespace GYGDICache {
-GYObject NewGDICache();
-}
-
-namespace GYNewText {
-GYObject NewText(GYObject font, const void* text, std::uint64_t length,
-                 const GYVersionRecord& record);
-}
-
-namespace GYNewTextList {
-/// The new list's container, with the factory's reference for the caller.
-xub::XUBContainer NewTextList(GYObject object);
-xub::XUBContainer NewEmptyTextList();
-} // namespace GYNewTextList
-
-namespace GYFontDict {
-/// A new font from `stream`, the object returned as it came.
-GYObject NewFont(xub::XUBStream stream, std::int32_t index);
-/// Revalidating: the full name into `buffer`; true when the engine had one.
-bool GetFullName(GYObject font, char* buffer, std::uint64_t size);
-/// Direct: the family name into `buffer`; true when the engine had one.
-bool GetFamilyName(GYObject font, char* buffer, std::uint64_t size);
-/// Direct; the glyph's name (a new reference) replaces `glyphName`'s atom and its display list
-/// (a new reference) replaces `displayList`'s container, the previous contents released.
-void Type3FontInfoGetNthGlyphInfo(GYObject font, std::uint64_t index, AtomString& glyphName,
-                                  void* a, void* b, HOVObjectHandle& displayList, void* c);
-void StreamForSWF(GYObject font, xub::XUBStream stream, std::int32_t mode, std::int32_t a,
-                  std::int32_t b, std::int32_t c, std::int32_t d, std::int32_t e);
-/// The short form: mode 2 and five zeros.
-void StreamForSWF(GYObject font, xub::XUBStream stream);
-} // namespace GYFontDict
-
-namespace GYCMap {
-/// Revalidating; a new CMap from `stream`, returned as it came.
-GYObject NewCMap(xub::XUBStream stream);
-} // namespace GYCMap
-
-namespace GYFontSet {
-/// Direct; the font dictionary found, adopted as owned (empty when none).
-GYObjectHolder FindFontByID(GYObject fontSet, std::uint32_t id);
-/// Direct; the font found by name, adopted as owned; its name atom goes into `foundName`
-/// (adopted), whose previous atom is released.
-GYObjectHolder FindFont(GYObject fontSet, const char* name, AtomString& foundName);
-/// Direct; the CMap of that name, adopted as owned.
-GYObjectHolder FindCMap(GYObject fontSet, const char* name);
-/// Direct; the font set holding `font`, adopted as owned. The font-set table is revalidated
-/// after the call.
-GYObjectHolder MemberTest(GYObject fontSet, GYObject font);
-void AddFont(GYObject fontSet, GYObject font);
-void RemoveFont(GYObject fontSet, GYObject font);
-/// Direct; the count comes in the third position.
-std::uint64_t GetNumAvailableCMaps(GYObject fontSet, std::int32_t script);
-} // namespace GYFontSet
-
-namespace GYFamily {
-/// Revalidating; the index goes by address; the font with a new reference of the holder.
-GYObjectHolder GetNthFont(GYObject family, std::uint64_t index);
-} // namespace GYFamily
 
 } // namespace XUB_T_MT

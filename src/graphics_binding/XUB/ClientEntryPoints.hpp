@@ -12,7 +12,8 @@
 // Flags cross the engine boundary as 32-bit integers: a `bool` parameter of the client
 // operation is received from the engine as `std::int32_t`, any non-zero value meaning true.
 // A flag an entry point hands back through an out-parameter is a 32-bit 0 or 1, a status is a
-// 32-bit 0, and a boolean result is one byte.
+// 32-bit 0, and a boolean result is one byte. A guarded trampoline called without a client
+// object calls nothing and gives back the kind's failure result.
 
 #include <cstdint>
 #include <exception>
@@ -68,6 +69,9 @@ struct NoResultEntry;
 template <class C, class R, class... Args, R (C::*Method)(Args...)>
 struct NoResultEntry<Method> {
     static void Call(C* client, EngineParam<Args>... args) noexcept {
+        if (client == nullptr) {
+            return;
+        }
         try {
             detail::MethodTraits<Method>::Call(client, args...);
         } catch (...) {
@@ -82,6 +86,9 @@ struct StatusEntry;
 template <class C, class R, class... Args, R (C::*Method)(Args...)>
 struct StatusEntry<Method> {
     static std::int32_t Call(C* client, EngineParam<Args>... args) noexcept {
+        if (client == nullptr) {
+            return 0;
+        }
         try {
             detail::MethodTraits<Method>::Call(client, args...);
         } catch (...) {
@@ -97,6 +104,9 @@ struct BooleanEntry;
 template <class C, class... Args, bool (C::*Method)(Args...)>
 struct BooleanEntry<Method> {
     static std::uint8_t Call(C* client, EngineParam<Args>... args) noexcept {
+        if (client == nullptr) {
+            return 0;
+        }
         try {
             return detail::MethodTraits<Method>::Call(client, args...) ? 1 : 0;
         } catch (...) {
@@ -113,6 +123,9 @@ struct FlagOutEntry;
 template <class C, class... Args, bool (C::*Method)(Args...)>
 struct FlagOutEntry<Method> {
     static std::int32_t Call(C* client, EngineParam<Args>... args, std::int32_t* flag) noexcept {
+        if (client == nullptr) {
+            return 0;
+        }
         try {
             const bool value = detail::MethodTraits<Method>::Call(client, args...);
             *flag = value ? 1 : 0;
@@ -148,6 +161,27 @@ struct FourFlagsEntry<Method> {
         }
     }
 };
+
+/// The engine's view of an entry point: the same signature with the client object as `void*`.
+template <class F>
+struct EngineSignature;
+template <class R, class C, class... A>
+struct EngineSignature<R (*)(C*, A...)> {
+    using type = R (*)(void*, A...);
+};
+template <class R, class C, class... A>
+struct EngineSignature<R (*)(C*, A...) noexcept> {
+    using type = R (*)(void*, A...);
+};
+
+/// `entry` as an entry of an engine's record whose signature is `Sig`; an entry point of
+/// another shape does not compile.
+template <class Sig, class F>
+xub::XUBProc EntryAs(F entry) noexcept {
+    static_assert(std::is_same_v<typename EngineSignature<F>::type, Sig>,
+                  "the entry point does not have the record's signature");
+    return reinterpret_cast<xub::XUBProc>(entry);
+}
 
 /// Guarded destroy: runs the client's deleting destructor inside the catch; null does nothing.
 template <class C>

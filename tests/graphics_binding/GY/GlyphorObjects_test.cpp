@@ -7,6 +7,9 @@
 #include <gtest/gtest.h>
 
 #include "engines/XUB/Binder.hpp"
+#include "graphics_binding/GY/GYFactories.hpp"
+#include "graphics_binding/GY/GYFontDict.hpp"
+#include "graphics_binding/GY/GYFontSet.hpp"
 #include "graphics_binding/HOV/HOVInterfaces.hpp"
 #include "graphics_binding/XUB/XUBClient.hpp"
 #include "graphics_binding/XUB/XUBErrors.hpp"
@@ -31,8 +34,11 @@ bool gFailName = false;
 XUBContainer gLastTextList = nullptr;
 XUBContainer gImage = nullptr;
 std::int32_t gImageFlag = 0;
-int gFontA = 0;
-int gFontB = 0;
+int gFontAStorage = 0;
+int gFontBStorage = 0;
+// Objects of this small engine are plain addresses.
+const GYObject gFontA = reinterpret_cast<GYObject>(&gFontAStorage);
+const GYObject gFontB = reinterpret_cast<GYObject>(&gFontBStorage);
 
 std::int32_t FakeAddRef(GYObject) {
     gCalls.emplace_back("AddRef");
@@ -43,7 +49,7 @@ void FakeRelease(GYObject) {
 }
 XUBError FakeNewGDICache(GYObject* result) {
     gCalls.emplace_back("NewGDICache");
-    *result = &gFontA;
+    *result = gFontA;
     return nullptr;
 }
 XUBError FakeGetFullName(GYObject, std::int32_t* flag, char* buffer, std::uint64_t size) {
@@ -63,7 +69,7 @@ XUBError FakeStreamForSWF(GYObject, xub::XUBStream, std::int32_t m, std::int32_t
 }
 XUBError FakeFindFontByID(GYObject* result, GYObject, std::uint32_t id) {
     gCalls.push_back("FindFontByID " + std::to_string(id));
-    *result = id == 0 ? nullptr : &gFontB;
+    *result = id == 0 ? nullptr : gFontB;
     return nullptr;
 }
 XUBError FakeFindFont(GYObject, const char* name, GYObject* font, xub::XUBStringAtom* atom) {
@@ -71,18 +77,18 @@ XUBError FakeFindFont(GYObject, const char* name, GYObject* font, xub::XUBString
     if (std::strcmp(name, "none") == 0) {
         return nullptr;
     }
-    *font = &gFontB;
+    *font = gFontB;
     *atom = gb::binder::NewStringAtom("Fake-Bold");
     return nullptr;
 }
 XUBError FakeMemberTest(GYObject, GYObject, GYObject* result) {
     gCalls.emplace_back("MemberTest");
-    *result = &gFontA;
+    *result = gFontA;
     return nullptr;
 }
 XUBError FakeGetNthFont(GYObject, const std::uint64_t* index, GYObject* result) {
     gCalls.push_back("GetNthFont " + std::to_string(*index));
-    *result = &gFontB;
+    *result = gFontB;
     return nullptr;
 }
 XUBError FakeNewTextList(GYObject, XUBContainer* result) {
@@ -223,9 +229,9 @@ TEST_F(GlyphorTest, HolderTakesAReferenceOnlyWhenAskedAndEmptiesWhenRefused) {
     };
     const Case cases[] = {
         {nullptr, false, 1, false, {}},
-        {&gFontA, false, 1, true, {"AddRef", "Release"}},
-        {&gFontA, false, 0, false, {"AddRef"}},
-        {&gFontA, true, 1, true, {"Release"}},
+        {gFontA, false, 1, true, {"AddRef", "Release"}},
+        {gFontA, false, 0, false, {"AddRef"}},
+        {gFontA, true, 1, true, {"Release"}},
     };
     for (const Case& c : cases) {
         gCalls.clear();
@@ -242,22 +248,22 @@ TEST_F(GlyphorTest, HolderTakesAReferenceOnlyWhenAskedAndEmptiesWhenRefused) {
 TEST_F(GlyphorTest, HolderMovesItsReferenceAndAddRefOfAnEmptyHolderCallsNothing) {
     gb::GYObjectHolder empty;
     EXPECT_FALSE(empty.AddRef());
-    gb::GYObjectHolder a(&gFontA, true);
+    gb::GYObjectHolder a(gFontA, true);
     gb::GYObjectHolder b(std::move(a));
     EXPECT_FALSE(a);
     a = std::move(b);
-    EXPECT_EQ(a.get(), &gFontA);
+    EXPECT_EQ(a.get(), gFontA);
     EXPECT_TRUE(a.AddRef());
     EXPECT_EQ(gCalls, (std::vector<std::string>{"AddRef"}));
 }
 
 TEST_F(GlyphorTest, RevalidatingWrapperReloadsOnlyAfterTheCountMoved) {
-    EXPECT_EQ(gb::GYGDICache::NewGDICache(), &gFontA);
+    EXPECT_EQ(gb::GYGDICache::NewGDICache(), gFontA);
     const int first = binder::LookupCount("GYGDICacheInterface");
-    EXPECT_EQ(gb::GYGDICache::NewGDICache(), &gFontA);
+    EXPECT_EQ(gb::GYGDICache::NewGDICache(), gFontA);
     EXPECT_EQ(binder::LookupCount("GYGDICacheInterface"), first);
     MoveUnregisterCount();
-    EXPECT_EQ(gb::GYGDICache::NewGDICache(), &gFontA);
+    EXPECT_EQ(gb::GYGDICache::NewGDICache(), gFontA);
     EXPECT_EQ(binder::LookupCount("GYGDICacheInterface"), first + 1);
     EXPECT_EQ(binder::LookedUp("GYGDICacheInterface").back(), "GYGDICacheNewGDICacheProc");
     EXPECT_EQ(gb::GYGDICacheInterface::Cache().validCount, binder::UnregisterCount());
@@ -281,13 +287,13 @@ TEST_F(GlyphorTest, NameWrappersTurnTheFlagIntoABooleanAndRaiseErrors) {
     char buffer[32] = {};
     for (std::int32_t flag : {0, 1, 5}) {
         gNameFlag = flag;
-        EXPECT_EQ(gb::GYFontDict::GetFullName(&gFontA, buffer, sizeof buffer), flag != 0);
-        EXPECT_EQ(gb::GYFontDict::GetFamilyName(&gFontA, buffer, sizeof buffer), flag != 0);
+        EXPECT_EQ(gb::GYFontDict::GetFullName(gFontA, buffer, sizeof buffer), flag != 0);
+        EXPECT_EQ(gb::GYFontDict::GetFamilyName(gFontA, buffer, sizeof buffer), flag != 0);
     }
     EXPECT_STREQ(buffer, "Fake Sans");
     gFailName = true;
     try {
-        gb::GYFontDict::GetFullName(&gFontA, buffer, sizeof buffer);
+        gb::GYFontDict::GetFullName(gFontA, buffer, sizeof buffer);
         FAIL() << "no exception";
     } catch (const gb::CXUBError& e) {
         EXPECT_TRUE(e.Is("GY", 7));
@@ -296,20 +302,20 @@ TEST_F(GlyphorTest, NameWrappersTurnTheFlagIntoABooleanAndRaiseErrors) {
 }
 
 TEST_F(GlyphorTest, ShortStreamForSWFPassesTwoAndFiveZeros) {
-    gb::GYFontDict::StreamForSWF(&gFontA, nullptr);
-    gb::GYFontDict::StreamForSWF(&gFontA, nullptr, 1, 2, 3, 4, 5, 6);
+    gb::GYFontDict::StreamForSWF(gFontA, nullptr);
+    gb::GYFontDict::StreamForSWF(gFontA, nullptr, 1, 2, 3, 4, 5, 6);
     EXPECT_EQ(gCalls,
               (std::vector<std::string>{"StreamForSWF 2 0 0 0 0 0", "StreamForSWF 1 2 3 4 5 6"}));
 }
 
 TEST_F(GlyphorTest, FoundFontsAreAdoptedOrTakenWithANewReference) {
     {
-        gb::GYObjectHolder owned = gb::GYFontSet::FindFontByID(&gFontA, 9);
-        EXPECT_EQ(owned.get(), &gFontB);
-        gb::GYObjectHolder none = gb::GYFontSet::FindFontByID(&gFontA, 0);
+        gb::GYObjectHolder owned = gb::GYFontSet::FindFontByID(gFontA, 9);
+        EXPECT_EQ(owned.get(), gFontB);
+        gb::GYObjectHolder none = gb::GYFontSet::FindFontByID(gFontA, 0);
         EXPECT_FALSE(none);
-        gb::GYObjectHolder counted = gb::GYFamily::GetNthFont(&gFontA, 3);
-        EXPECT_EQ(counted.get(), &gFontB);
+        gb::GYObjectHolder counted = gb::GYFamily::GetNthFont(gFontA, 3);
+        EXPECT_EQ(counted.get(), gFontB);
     }
     EXPECT_EQ(gCalls, (std::vector<std::string>{"FindFontByID 9", "FindFontByID 0", "GetNthFont 3",
                                                 "AddRef", "Release", "Release"}));
@@ -319,12 +325,12 @@ TEST_F(GlyphorTest, FindFontFillsTheCallersNameAndReleasesItsOldAtom) {
     const int atoms = binder::LiveAtoms();
     {
         gb::AtomString name("previous");
-        gb::GYObjectHolder font = gb::GYFontSet::FindFont(&gFontA, "Fake", name);
-        EXPECT_EQ(font.get(), &gFontB);
+        gb::GYObjectHolder font = gb::GYFontSet::FindFont(gFontA, "Fake", name);
+        EXPECT_EQ(font.get(), gFontB);
         EXPECT_STREQ(name.GetText(), "Fake-Bold");
         EXPECT_EQ(binder::LiveAtoms(), atoms + 1);
         EXPECT_EQ(binder::AtomReferences(name.GetAtom()), 1);
-        gb::GYObjectHolder none = gb::GYFontSet::FindFont(&gFontA, "none", name);
+        gb::GYObjectHolder none = gb::GYFontSet::FindFont(gFontA, "none", name);
         EXPECT_FALSE(none);
         EXPECT_EQ(name.GetText(), nullptr);
     }
@@ -334,8 +340,8 @@ TEST_F(GlyphorTest, FindFontFillsTheCallersNameAndReleasesItsOldAtom) {
 
 TEST_F(GlyphorTest, MemberTestRevalidatesTheFontSetTableAfterTheCall) {
     MoveUnregisterCount();
-    gb::GYObjectHolder set = gb::GYFontSet::MemberTest(&gFontA, &gFontB);
-    EXPECT_EQ(set.get(), &gFontA);
+    gb::GYObjectHolder set = gb::GYFontSet::MemberTest(gFontA, gFontB);
+    EXPECT_EQ(set.get(), gFontA);
     EXPECT_EQ(gb::GYFontSetInterface::Cache().validCount, binder::UnregisterCount());
     EXPECT_EQ(gCalls, (std::vector<std::string>{"MemberTest"}));
 }
@@ -381,7 +387,7 @@ TEST_F(GlyphorTest, Type3ResultsComeBackWithReferencesOfTheirOwn) {
         gb::AtomString name("old");
         gb::HOVObjectHandle previous = gb::HOVObjectHandle::ImageFromContainer(gImage);
         const int atoms = binder::LiveAtoms();
-        gb::GYFontDict::Type3FontInfoGetNthGlyphInfo(&gFontA, 5, name, nullptr, nullptr, previous,
+        gb::GYFontDict::Type3FontInfoGetNthGlyphInfo(gFontA, 5, name, nullptr, nullptr, previous,
                                                      nullptr);
         EXPECT_STREQ(name.GetText(), "glyph");
         EXPECT_EQ(binder::AtomReferences(name.GetAtom()), 2); // the engine's and the holder's
@@ -399,7 +405,7 @@ TEST_F(GlyphorTest, OneShotTextImageReleasesItsTemporaryList) {
     for (std::int32_t engineFlag : {0, 3}) {
         gImageFlag = engineFlag;
         bool flag = engineFlag == 0;
-        gb::HOVObjectHandle image = gb::GetTextImage(&gFontA, nullptr, nullptr, 4, flag, nullptr);
+        gb::HOVObjectHandle image = gb::GetTextImage(gFontA, nullptr, nullptr, 4, flag, nullptr);
         EXPECT_EQ(flag, engineFlag != 0);
         EXPECT_EQ(image.container.get(), gImage);
         EXPECT_EQ(image.table, gb::HOVImageInterface::Cache().procs);

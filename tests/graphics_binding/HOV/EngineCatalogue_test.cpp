@@ -8,7 +8,6 @@
 #include "engines/Engines.hpp"
 #include "engines/EnginesCatalogue.hpp"
 #include "graphics_binding/DUN/CDUN.hpp"
-#include "graphics_binding/GY/GlyphorInterfaces.hpp"
 #include "graphics_binding/HOV/HOVContainerMethods.hpp"
 #include "graphics_binding/HOV/HOVInterfaces.hpp"
 #include "graphics_binding/KQ/KQContainerMethods.hpp"
@@ -166,13 +165,10 @@ TEST(EngineCatalogue, GraphicsManagerPublishesEveryTableOfTheBindingAndNothingEl
     EXPECT_EQ(InterfacesOf(engines::Engine::HOV), library);
 }
 
-TEST(EngineCatalogue, ColourAndFontEnginesPublishTheBindingsNames) {
+// The font engine's catalogue is checked in tests/graphics_binding/GY.
+TEST(EngineCatalogue, ColourEnginePublishesTheBindingsNames) {
     EXPECT_EQ(Published(engines::Engine::DUN, "DUNInterface2"), PairsOf(gb::CDUN::Pairs()));
     EXPECT_EQ(InterfacesOf(engines::Engine::DUN), std::set<std::string>{"DUNInterface2"});
-    EXPECT_EQ(Published(engines::Engine::Glyphor, gb::GYBaseInterface::Name()),
-              PairsOf(gb::GYBaseInterface::Pairs()));
-    EXPECT_EQ(InterfacesOf(engines::Engine::Glyphor),
-              std::set<std::string>{gb::GYBaseInterface::Name()});
 }
 
 Pairs ClassOf(const engines::detail::ClassMethod* methods, std::size_t count) {

@@ -5,7 +5,11 @@
 #include <set>
 #include <string>
 
+#include "engines/HOV/HOVObjectKinds.hpp"
+#include "engines/TypedProcedure.hpp"
 #include "engines/XUB/Binder.hpp"
+#include "graphics_binding/HOV/hov_fixture.hpp"
+#include "graphics_binding/KQ/CKQExternalLineSegmentImpl.hpp"
 #include "graphics_binding/XUB/binder_fixture.hpp"
 #include "graphics_binding/KQ/kq_port_methods.hpp"
 
@@ -280,6 +284,144 @@ TEST_F(KQSegmentTest, DictionaryWithoutReadTableIsInvalid) {
     } catch (const XUB_T_MT::CXUBError& e) {
         EXPECT_STREQ(e.what(), "invalid container");
     }
+}
+
+} // namespace
+
+// --- the colour-conversion segment's conversions, against the stand-in pipeline ----------------
+
+namespace {
+
+using XUB_T_MT::CHOVHandle;
+using XUB_T_MT::CKQColorConvSegment;
+
+class KQConversionTest : public gfx_test::HOVStarted {
+protected:
+    void SetUp() override {
+        HOVStarted::SetUp();
+        live_ = binder::LiveContainers();
+        segment_ = CKQColorConvSegment(XUB_T_MT::NewBasicKQColorConvSegment());
+        source_ = engines::NewObject(engines::detail::kHOVObject);
+        group_ = engines::NewObject(engines::detail::kHOVGraphicGroup);
+    }
+    void TearDown() override {
+        segment_ = CKQColorConvSegment();
+        XUB_T_MT::binder::ContainerRelease(source_);
+        XUB_T_MT::binder::ContainerRelease(group_);
+        EXPECT_EQ(binder::LiveContainers(), live_);
+        HOVStarted::TearDown();
+    }
+
+    int live_ = 0;
+    CKQColorConvSegment segment_;
+    xub::XUBContainer source_ = nullptr;
+    xub::XUBContainer group_ = nullptr;
+};
+
+// The results are lent by the segment: a filled handle holds a reference of its own, and filling
+// it again gives the previous one back. A handle not passed is left alone.
+TEST_F(KQConversionTest, CompositeIntoADisplayListFillsTheHandlesAskedFor) {
+    XUB_T_MT::CHOVDisplayList list;
+    XUB_T_MT::CHOVPaint paint;
+    XUB_T_MT::CHOVFunction function;
+    XUB_T_MT::CHOVColorSpace untouched(source_);
+    for (int round = 0; round < 2; ++round) {
+        SCOPED_TRACE(round);
+        segment_.ConvertComposite(CHOVHandle(source_), 5, list, &paint, nullptr, &function);
+        for (const CHOVHandle* h :
+             {static_cast<const CHOVHandle*>(&list), static_cast<const CHOVHandle*>(&paint),
+              static_cast<const CHOVHandle*>(&function)}) {
+            ASSERT_NE(h->get(), nullptr);
+            EXPECT_EQ(binder::ContainerReferences(h->get()), 2); // the segment's and the handle's
+        }
+        EXPECT_NE(list.get(), paint.get());
+        EXPECT_NE(list.procs, nullptr);
+        EXPECT_NE(paint.procs, nullptr);
+        EXPECT_NE(function.procs, nullptr);
+        EXPECT_EQ(untouched.get(), source_);
+    }
+    EXPECT_EQ(engines::LastEngineCall("KQColorConvSegment.ConvertComposite").words,
+              (std::vector<std::uint64_t>{reinterpret_cast<std::uintptr_t>(segment_.Segment()),
+                                          reinterpret_cast<std::uintptr_t>(source_), 5}));
+}
+
+TEST_F(KQConversionTest, CompositeIntoAGraphicKeepsOnlyAGroup) {
+    XUB_T_MT::CHOVGraphicGroup graphic;
+    XUB_T_MT::CHOVColorSpace space;
+    segment_.ConvertComposite(CHOVHandle(group_), 0, graphic, nullptr, &space);
+    ASSERT_NE(graphic.get(), nullptr);
+    EXPECT_NE(graphic.procs, nullptr);
+    EXPECT_NE(graphic.groupProcs, nullptr);
+    EXPECT_NE(space.get(), nullptr);
+    const xub::XUBContainer previous = graphic.get();
+
+    // A leaf graphic leaves the handle empty, its previous group given back.
+    segment_.ConvertComposite(CHOVHandle(source_), 0, graphic);
+    EXPECT_EQ(graphic.get(), nullptr);
+    EXPECT_EQ(binder::ContainerReferences(previous), 1);
+}
+
+TEST_F(KQConversionTest, EPSPaintGivesADisplayListPort) {
+    XUB_T_MT::CHOVDisplayListPort port;
+    XUB_T_MT::CHOVPaint paint;
+    segment_.ConvertEPSPaint(CHOVHandle(source_), 3, &port, &paint);
+    ASSERT_NE(port.get(), nullptr);
+    EXPECT_NE(port.portProcs, nullptr);
+    EXPECT_NE(port.displayListProcs, nullptr);
+    EXPECT_EQ(binder::ContainerReferences(port.get()), 2);
+    EXPECT_NE(paint.get(), nullptr);
+    segment_.ConvertEPSPaint(CHOVHandle(source_), 3, nullptr);
+    EXPECT_EQ(binder::ContainerReferences(port.get()), 2);
+}
+
+// A segment of the test's own, to give an error result or no results at all.
+bool gConversionFails = false;
+xub::XUBError TestConvertComposite(xub::XUBContainer, xub::XUBContainer, std::uintptr_t,
+                                   xub::XUBContainer* list, xub::XUBContainer* paint,
+                                   xub::XUBContainer* space, xub::XUBContainer* function,
+                                   xub::XUBContainer* graphic) {
+    for (xub::XUBContainer* out : {list, paint, space, function, graphic}) {
+        if (out != nullptr) {
+            *out = nullptr;
+        }
+    }
+    return gConversionFails ? gfx_test::EngineError("conversion failed") : nullptr;
+}
+
+TEST_F(KQConversionTest, ErrorResultIsThrownAndANullResultEmptiesTheHandle) {
+    std::vector<binder::MethodEntry> methods;
+    for (const auto* names : {&gfx_test::kCHOVPortMethods, &gfx_test::kCKQLineSegmentMethods,
+                              &gfx_test::kCKQColorConvSegmentMethods}) {
+        for (const auto& [method, procedure] : *names) {
+            methods.push_back(
+                {method, procedure,
+                 method == "ConvertComposite" ? gfx_test::P(&TestConvertComposite) : Fake<1>()});
+        }
+    }
+    binder::DefineImplementation("KQTestConversion", methods);
+    const CKQColorConvSegment segment(binder::NewContainer("KQTestConversion"));
+
+    XUB_T_MT::CHOVDisplayList list;
+    XUB_T_MT::CHOVPaint paint;
+    segment_.ConvertComposite(CHOVHandle(source_), 0, list, &paint);
+    const xub::XUBContainer lent = list.get();
+    gConversionFails = true;
+    try {
+        segment.ConvertComposite(CHOVHandle(source_), 0, list, &paint);
+        FAIL() << "no exception";
+    } catch (const XUB_T_MT::CXUBError& e) {
+        EXPECT_STREQ(e.what(), "conversion failed");
+    }
+    EXPECT_EQ(list.get(), lent);
+    gConversionFails = false;
+    segment.ConvertComposite(CHOVHandle(source_), 0, list, &paint);
+    EXPECT_EQ(list.get(), nullptr);
+    EXPECT_EQ(paint.get(), nullptr);
+    EXPECT_EQ(binder::ContainerReferences(lent), 1);
+
+    // An empty segment handle has no table to convert with.
+    EXPECT_THROW(CKQColorConvSegment().ConvertComposite(CHOVHandle(source_), 0, list),
+                 XUB_T_MT::CXUBError);
 }
 
 } // namespace

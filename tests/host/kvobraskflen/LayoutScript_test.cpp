@@ -358,6 +358,93 @@ TEST_F(LayoutFixture, CurveEditorSettingsGiveRulersRangesAndFlags) {
     ASSERT_EQ(editor->GetPointLabels().size(), 2u);
 }
 
+// Whichever end a curve editor's vertical range names first, the larger value is at the top:
+// "from -30 to 20" shows a boost above the middle, as "from 48 to -48" and "from 0 to -100" do.
+TEST_F(LayoutFixture, CurveEditorPutsTheLargerVerticalValueOnTop) {
+    const struct Case {
+        const char* settings;
+        double top, bottom, shownTop;
+    } cases[] = {
+        {"vertical_start_value: -30, vertical_end_value: 20", 20, -30, 20},
+        {"vertical_start_value: 48, vertical_end_value: -48, vertical_max: 15, vertical_min: -15",
+         48, -48, 15},
+        {"vertical_start_value: 0, vertical_end_value: -100", 0, -100, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.settings);
+        auto root = ParseLayout(std::string("layout x { subview() {\n"
+                                            "  oxd_curve_editor(bind: @curve, identifier: 'E', "
+                                            "settings: {") +
+                                c.settings + "}); } }");
+        ASSERT_TRUE(root);
+        root->GetViewHolder().GetLayoutSolver().solve_layout(0, 0, 0);
+        auto* editor = Control<uit::controls::UI_CurveEditor>(*root, "E");
+        ASSERT_NE(editor, nullptr);
+        EXPECT_DOUBLE_EQ(editor->GetFullVerticalTop(), c.top);
+        EXPECT_DOUBLE_EQ(editor->GetFullVerticalBottom(), c.bottom);
+        EXPECT_DOUBLE_EQ(editor->GetVerticalStart(), c.shownTop);
+        // A point at +10 lies above one at -10.
+        EXPECT_LT(editor->GetPixelForCoordinatePair({100.0, 10.0}).y,
+                  editor->GetPixelForCoordinatePair({100.0, -10.0}).y);
+    }
+}
+
+// A curve editor with a spline mode draws its curve through the points, as a spline while the
+// bound cell is true, with numbered segments when asked.
+TEST_F(LayoutFixture, CurveEditorDrawsItsCurveInTheModeOfItsSplineCell) {
+    auto root =
+        ParseLayout("layout x { subview() {\n"
+                    "  oxd_curve_editor(bind: @curve, identifier: 'E', use_splines: @quality,\n"
+                    "      draw_segment_numbers: true);\n"
+                    "  oxd_curve_editor(bind: @curve, identifier: 'F');\n"
+                    "} }");
+    ASSERT_TRUE(root);
+    auto* editor = Control<uit::controls::UI_CurveEditor>(*root, "E");
+    auto* plain = Control<uit::controls::UI_CurveEditor>(*root, "F");
+    ASSERT_TRUE(editor && plain);
+    EXPECT_TRUE(editor->GetConnectPoints());
+    EXPECT_TRUE(editor->GetDrawSegmentNumbers());
+    EXPECT_TRUE(editor->GetUseSplines()); // "quality" starts true
+    sheet->set(name_t("quality"), any_regular_t(false));
+    sheet->update();
+    EXPECT_FALSE(editor->GetUseSplines());
+    // The parametric equalizer's and the reverb's kind: points without a curve between them.
+    EXPECT_FALSE(plain->GetConnectPoints());
+    EXPECT_FALSE(plain->GetDrawSegmentNumbers());
+}
+
+// The ruler settings and descriptions of an edit number: where its texts go, and the captions at
+// its ends.
+TEST_F(LayoutFixture, EditNumberRulerTextPlacementAndDescriptions) {
+    using Edit = uit::controls::UI_EditNumber;
+    const struct Case {
+        const char* placement;
+        int text, ticks;
+    } cases[] = {
+        {"text_placement: @left_top, ", Edit::kRulerTextLeftTop, Edit::kRulerLeftTop},
+        {"text_placement: @none, ", Edit::kRulerTextNone, Edit::kRulerRightBottom},
+        {"text_placement: @right_bottom, ", Edit::kRulerTextRightBottom, Edit::kRulerRightBottom},
+        {"", Edit::kRulerTextRightBottom, Edit::kRulerRightBottom},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.placement);
+        auto root = ParseLayout(
+            std::string("layout x { subview() {\n"
+                        "  oxd_edit_number(bind: @gain, identifier: 'E', ruler_settings: {") +
+            c.placement +
+            "ruler_type: 1, start_value: 0, end_value: 200},\n"
+            "      description1: 'Absorbent', description2: \"$$$/T/R=Reflective\");\n"
+            "} }");
+        ASSERT_TRUE(root);
+        auto* edit = Control<Edit>(*root, "E");
+        ASSERT_NE(edit, nullptr);
+        EXPECT_EQ(edit->GetRulerTextPlacement(), c.text);
+        EXPECT_EQ(edit->GetRulerPlacement(), c.ticks);
+        EXPECT_EQ(edit->GetRulerLabel1(), u"Absorbent");
+        EXPECT_EQ(edit->GetRulerLabel2(), u"Reflective");
+    }
+}
+
 TEST_F(LayoutFixture, EmptyTextGivesNoRoot) {
     EXPECT_EQ(ParseLayout(""), nullptr);
     EXPECT_EQ(ParseLayout("\r\n// nothing\r\n"), nullptr);

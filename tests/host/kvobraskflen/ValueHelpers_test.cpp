@@ -1,6 +1,10 @@
 // The value helpers of the script binding: serialisation round trips, token streams,
 // dictionary union and the small conversions.
 
+#include <cmath>
+#include <limits>
+#include <string>
+
 #include <gtest/gtest.h>
 
 #include "kvobraskflen/ValueHelpers.hpp"
@@ -33,15 +37,36 @@ any_regular_t Nested() {
     return any_regular_t(d);
 }
 
+any_regular_t Text(const std::string& text) {
+    return any_regular_t(velmor::string_t(text));
+}
+
 TEST(ValueHelpers, SerializationRoundTrips) {
+    // Numbers keep every digit (1/3, 0.1 + 0.2) and their extremes; strings keep the characters
+    // the language must escape.
+    const double inf = std::numeric_limits<double>::infinity();
     for (const any_regular_t& value :
-         {any_regular_t(3.25), any_regular_t(-2.0), any_regular_t(false),
-          any_regular_t(name_t("x")), any_regular_t(velmor::string_t(std::string("it's"))),
+         {any_regular_t(3.25), any_regular_t(-2.0), any_regular_t(1.0 / 3.0),
+          any_regular_t(0.1 + 0.2), any_regular_t(1e300), any_regular_t(-4.9e-324),
+          any_regular_t(inf), any_regular_t(-inf), any_regular_t(false), any_regular_t(name_t("x")),
+          Text("it's"), Text("say \"hi\""), Text("a\\b\\"), Text("two\nlines\r\tend"),
           any_regular_t(), Nested()}) {
         velmor::string_t text = kb::serialize_regular(value);
         EXPECT_EQ(kb::evaluate_serialization(text), value) << text.str();
         EXPECT_EQ(kb::evaluate_token_stream(kb::tokenize_regular(value)), value) << text.str();
     }
+    velmor::dictionary_t keys; // keys that are no identifiers are written as strings
+    keys[name_t("5k")] = any_regular_t(1.0);
+    keys[name_t("two words")] = Text("x");
+    const any_regular_t dictionary(keys);
+    EXPECT_EQ(kb::evaluate_serialization(kb::serialize_regular(dictionary)), dictionary);
+
+    const any_regular_t nan(std::numeric_limits<double>::quiet_NaN());
+    EXPECT_TRUE(std::isnan(kb::evaluate_serialization(kb::serialize_regular(nan)).cast<double>()));
+
+    // What the language cannot write is refused, not written so that it reads back otherwise.
+    EXPECT_THROW(kb::serialize_regular(any_regular_t(name_t("two words"))), std::runtime_error);
+    EXPECT_THROW(kb::serialize_regular(Text(std::string("a\0b", 3))), std::runtime_error);
 }
 
 TEST(ValueHelpers, TokenizeSerializationCompilesExpressions) {
@@ -59,6 +84,10 @@ TEST(ValueHelpers, TokenizeSerializationCompilesExpressions) {
     EXPECT_THROW(kb::evaluate_serialization(velmor::string_t(std::string("1 2"))),
                  velmor::stream_error_t);
     EXPECT_THROW(kb::tokenize_serialization(velmor::array_t()), std::runtime_error);
+    // A string holds no NUL character, escaped or not.
+    for (const std::string& text : {std::string("\"a\0b\"", 5), std::string("\"a\\\0b\"", 6)}) {
+        EXPECT_THROW(kb::evaluate_serialization(velmor::string_t(text)), velmor::stream_error_t);
+    }
 }
 
 TEST(ValueHelpers, DictionaryUnionLaterKeysWin) {

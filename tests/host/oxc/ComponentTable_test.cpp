@@ -1,10 +1,13 @@
 #include "oxc/ComponentTable.hpp"
 
 #include <set>
+#include <stdexcept>
+#include <vector>
 
 #include <gtest/gtest.h>
 
 #include "oxc/ComponentIDs.hpp"
+#include "oxc/StandInComponentSetup.hpp"
 
 namespace {
 
@@ -45,6 +48,49 @@ TEST(ComponentTableTest, StandInFilterHasCountAndDefaults) {
     EXPECT_EQ(filter->GetParameterCount(), delay->parameterCount);
     EXPECT_FLOAT_EQ(filter->GetParameterValue(7), 2.0f / 32.0f);
     EXPECT_TRUE(filter->GetCalls().empty());
+}
+
+TEST(ComponentTableTest, StandardChannelLayouts) {
+    using namespace kvomediatypes;
+    const struct {
+        int channels;
+        std::vector<int> labels;
+    } cases[] = {
+        {1, {kAudioChannelLabel_Mono}},
+        {2, {kAudioChannelLabel_Left, kAudioChannelLabel_Right}},
+        {4, {1, 2, kAudioChannelLabel_LeftSurround, kAudioChannelLabel_RightSurround}},
+        {6, {1, 2, kAudioChannelLabel_Center, kAudioChannelLabel_LFE, 5, 6}},
+        {8, {1, 2, 3, 4, 5, 6, kAudioChannelLabel_SideLeft, kAudioChannelLabel_SideRight}},
+        {10, {1, 2, 3, 4, 5, 6, 10, 11, kAudioChannelLabel_Unknown, kAudioChannelLabel_Unknown}},
+    };
+    for (const auto& c : cases) {
+        std::vector<int> labels;
+        for (const AudioChannelDescription& d : oxc::StandardChannelLayout(c.channels))
+            labels.push_back(d.GetLabel());
+        EXPECT_EQ(labels, c.labels) << c.channels << " channels";
+    }
+    EXPECT_THROW(oxc::StandardChannelLayout(0), std::invalid_argument);
+    EXPECT_THROW(oxc::StandardChannelLayout(oxc::kMaxStandInChannels + 1), std::invalid_argument);
+}
+
+// The sample rate comes before the component's setup, which derives frequencies from it; the
+// layout and the channel-count parameter come after the defaults, which would overwrite it.
+TEST(ComponentTableTest, StandInFilterInTheStateAskedFor) {
+    auto notch = oxc::CreateStandInFilter(*oxc::FindComponent("Notch"), {48000.0f, 0, false});
+    EXPECT_FLOAT_EQ(notch->sampleRate_, 48000.0f);
+    EXPECT_FLOAT_EQ(notch->GetParameterInfo(0)->StoredToDisplay(1.0f), 24000.0f);
+
+    auto delay = oxc::CreateStandInFilter(*oxc::FindComponent("Delay"), {0.0f, 6, true});
+    ASSERT_EQ(delay->GetInputBuses().size(), 1u);
+    EXPECT_EQ(delay->GetInputBuses()[0].GetLayout(), oxc::StandardChannelLayout(6));
+    EXPECT_EQ(delay->GetOutputBuses()[0].GetLayout(), oxc::StandardChannelLayout(6));
+    EXPECT_EQ(delay->GetNumberOfInputChannels(), 6);
+    EXPECT_FLOAT_EQ(delay->GetParameterValue(7), 6.0f / 32.0f);
+    EXPECT_EQ(delay->suspended_, 1);
+
+    const auto* mixer = oxc::FindComponent("ChannelMixer");
+    EXPECT_THROW(oxc::CreateStandInFilter(*mixer, {0.0f, 9, false}), std::invalid_argument);
+    EXPECT_THROW(oxc::CreateStandInFilter(*mixer, {-1.0f, 0, false}), std::invalid_argument);
 }
 
 } // namespace

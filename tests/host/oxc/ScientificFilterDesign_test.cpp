@@ -144,6 +144,45 @@ TEST(ScientificFilterDesignTest, CurvesSpanTheRangeLogarithmicallyWithPhaseAndDe
     EXPECT_NEAR(g[0], 1000.0 * 3.8637 / (2 * M_PI * 1000), 0.05); // sum 1 / sin of pole angles
 }
 
+TEST(ScientificFilterDesignTest, GroupDelayIsTheDerivativeOfThePhase) {
+    // Every family in every mode: the delay at f against the phase difference over f +- h,
+    // both from the computed curves.
+    for (int type : {kBessel, kButterworth, kChebychev, kElliptical}) {
+        for (int mode : {kLowPass, kHighPass, kBandPass, kBandStop}) {
+            SCOPED_TRACE(::testing::Message() << "type " << type << " mode " << mode);
+            Design d = LowPass(type, true);
+            d.mode = mode;
+            for (double f : {300.0, 1200.0, 3000.0, 8000.0}) {
+                const double h = f * 1e-4;
+                std::vector<float> m, p, g;
+                ComputeResponse(d, kRate, 3, f - h, f + h, m, p, g);
+                double step = static_cast<double>(p[2]) - p[0];
+                step = std::remainder(step, 360.0); // across the wrap at +-180
+                const double radians = step * M_PI / 180.0;
+                const double expected = -radians / (2 * M_PI * 2 * h / kRate) / kRate * 1000.0;
+                EXPECT_NEAR(g[1], expected, 1e-3 * std::max(1.0, std::fabs(expected))) << f;
+            }
+        }
+    }
+}
+
+TEST(ScientificFilterDesignTest, HighOrdersKeepTheirPhaseFarFromThePassBand) {
+    // Near the Nyquist frequency a 66th-order low pass is 66 quarter turns behind: +-180
+    // degrees, with the magnitude far below the floor and the running products far beyond the
+    // range of a double.
+    Design d = LowPass(kButterworth, true);
+    d.order = 66;
+    std::vector<float> m, p, g;
+    ComputeResponse(d, kRate, 1, 22049, 22049, m, p, g);
+    EXPECT_EQ(m[0], -300.0f);
+    EXPECT_NEAR(std::fabs(p[0]), 180.0, 0.1);
+    EXPECT_GT(g[0], 0.0f);
+    // Its -3 dB point stays at the cutoff, as the closed form says.
+    const double w = std::tan(M_PI * 1050 / kRate) / std::tan(M_PI * 1000 / kRate);
+    EXPECT_NEAR(MagnitudeAt(d, 1050), -10 * std::log10(1 + std::pow(w, 132)), 1e-6);
+    EXPECT_NEAR(MagnitudeAt(d, 1000), -3.0103, 1e-3);
+}
+
 TEST(ScientificFilterDesignTest, BadSettingsGiveFiniteCurves) {
     const double nan = std::numeric_limits<double>::quiet_NaN();
     const double inf = std::numeric_limits<double>::infinity();
@@ -194,6 +233,27 @@ TEST(ScientificFilterTest, AnswersFromItsParametersAndAppliesPresets) {
     EXPECT_EQ(m.size(), 100u);
     EXPECT_EQ(filter->GetCalls(oxc::FilterCall::Kind::Curve),
               (std::vector<oxc::FilterCall>{{oxc::FilterCall::Kind::Curve, 0, 100.0f}}));
+    // The curves follow a change of the design.
+    filter->SetValue(1, 2.0f); // high pass
+    sf->GetFrequencyCurveData(100, 20.0f, 22050.0f, m, p, g);
+    std::vector<float> em, ep, eg;
+    ComputeResponse(sf->CurrentDesign(), filter->sampleRate_, 100, 20.0f, 22050.0f, em, ep, eg);
+    EXPECT_EQ(m, em);
+    EXPECT_EQ(g, eg);
+    // Another filter of that design answers the same curves, whatever the first one's hook
+    // made of its own.
+    sf->SetCurveHook([](auto& magnitude, auto&, auto&) { magnitude.clear(); });
+    sf->GetFrequencyCurveData(100, 20.0f, 22050.0f, m, p, g);
+    EXPECT_TRUE(m.empty());
+    const auto other = oxc::CreateStandInFilter(*component);
+    for (const auto& [index, value] : {std::pair{0, 2.0f}, {1, 2.0f}, {3, 0.0f}}) {
+        other->SetValue(index, value);
+    }
+    auto* sf2 = dynamic_cast<oxc::components::ScientificFilter*>(other.get());
+    sf2->GetFrequencyCurveData(100, 20.0f, 22050.0f, m, p, g);
+    EXPECT_EQ(m, em);
+    EXPECT_EQ(p, ep);
+    sf->SetCurveHook({});
 
     bool seenUpdating = false;
     filter->GetPresetChangedSignal().connect([&] { seenUpdating = sf->PresetIsUpdating(); });

@@ -1,0 +1,207 @@
+// The edit number's ruler: its place beside the slider's track, and its ticks and texts, laid out
+// with the metrics of the font they are drawn in so that only texts that fit are shown.
+#include "uit/controls/UI_EditNumber.hpp"
+
+#include <algorithm>
+#include <cmath>
+
+#include "kvoui/controls/ControlDrawing.hpp"
+#include "kvoui/ui/Theme.hpp"
+
+namespace uit::controls {
+
+namespace drawing = kvoui::controls::drawing;
+using kvoui::utility::RulerLabel;
+using kvoui::utility::RulerLabelLayout;
+
+namespace {
+// A major tick stands this far out from the track; a minor tick is one pixel shorter.
+constexpr float kTickLength = 3.0f;
+// Between the ticks and the texts of a vertical ruler.
+constexpr float kTextGap = 2.0f;
+// Between the track and the field beside it.
+constexpr float kFieldGap = 6.0f;
+// Texts of a vertical ruler may reach this far beyond the track's ends.
+constexpr float kVerticalOverhang = 2.0f;
+} // namespace
+
+boost::intrusive_ptr<kvoui::pintel::FontInterface>
+UI_EditNumber::GetRulerFont(const kvoui::pintel::SupplierInterface* supplier) const {
+    if (supplier == nullptr) {
+        supplier = UI_GetDrawSupplier();
+    }
+    if (supplier == nullptr || !ruler_) {
+        return nullptr;
+    }
+    const float size = ruler_->GetFontSize() > 0.0f ? ruler_->GetFontSize() : 9.0f;
+    return supplier->CreateFont(kvoui::ui::GetFontName(0), u"", size);
+}
+
+bool UI_EditNumber::HasRulerTicks(bool leftTop) const {
+    if (!ruler_ || !slider_) {
+        return false;
+    }
+    return rulerPlacement_ == kRulerBoth ||
+           rulerPlacement_ == (leftTop ? kRulerLeftTop : kRulerRightBottom);
+}
+
+bool UI_EditNumber::HasRulerText(bool leftTop) const {
+    return ruler_ && slider_ &&
+           rulerTextPlacement_ == (leftTop ? kRulerTextLeftTop : kRulerTextRightBottom);
+}
+
+UI_EditNumber::RulerRows UI_EditNumber::GetRulerRows() const {
+    RulerRows rows;
+    if (!ruler_ || !slider_) {
+        return rows;
+    }
+    float textHeight = ruler_->GetFontSize() * 1.2f;
+    if (const auto font = GetRulerFont()) {
+        textHeight = std::ceil(font->GetAscent() + font->GetDescent());
+    }
+    rows.topTicks = HasRulerTicks(true) ? kTickLength : 0.0f;
+    rows.bottomTicks = HasRulerTicks(false) ? kTickLength : 0.0f;
+    rows.topText = HasRulerText(true) ? textHeight : 0.0f;
+    rows.bottomText = HasRulerText(false) ? textHeight : 0.0f;
+    return rows;
+}
+
+void UI_EditNumber::GetRulerColumns(float length, float& left, float& right) const {
+    left = HasRulerTicks(true) ? kTickLength : 0.0f;
+    right = HasRulerTicks(false) ? kTickLength : 0.0f;
+    if (!HasRulerText(true) && !HasRulerText(false)) {
+        return;
+    }
+    // As wide as the widest text that the ruler shows over the length.
+    float width = 25.0f;
+    if (const auto font = GetRulerFont()) {
+        width = 0.0f;
+        const RulerLabelLayout layout =
+            LayOutRuler(*font, length, -kVerticalOverhang, length + kVerticalOverhang, 0.0f);
+        for (const auto* texts : {&layout.captions, &layout.labels}) {
+            for (const RulerLabel& label : *texts) {
+                width = std::max(width, std::ceil(label.across));
+            }
+        }
+    }
+    (HasRulerText(true) ? left : right) += kTextGap + width;
+}
+
+RulerLabelLayout UI_EditNumber::LayOutRuler(const kvoui::pintel::FontInterface& font, float length,
+                                            float low, float high, float across) const {
+    kvoui::utility::RulerLabelSpace space;
+    space.length = length;
+    space.low = low;
+    space.high = high;
+    space.across = across;
+    space.vertical = vertical_;
+    space.startCaption = !rulerLabel1_.empty() ? rulerLabel1_ : ruler_->GetLabel1();
+    space.endCaption = !rulerLabel2_.empty() ? rulerLabel2_ : ruler_->GetLabel2();
+    if (!HasRulerText(true) && !HasRulerText(false)) {
+        // Ticks only: the layout still says where the labelled values would be.
+        space.startCaption.clear();
+        space.endCaption.clear();
+    }
+    return ruler_->LayOutLabels(font, space);
+}
+
+void UI_EditNumber::DrawHorizontalRuler(kvoui::pintel::Pintel* context, const RectF& track,
+                                        bool enabled) const {
+    const auto font = GetRulerFont(context->GetSupplier());
+    if (!font || !(track.width > 0.0f)) {
+        return;
+    }
+    // The texts may reach beyond the track's ends, within the frame, but not under the field
+    // and unit beside it.
+    const RectF own = UI_GetLocalRectF(false);
+    const float high = hotText_ || !unit_.empty()
+                           ? std::min(track.width + kFieldGap, own.width - track.left)
+                           : own.width - track.left;
+    const RulerLabelLayout layout = LayOutRuler(*font, track.width, -track.left, high, 0.0f);
+    const kvoui::pintel::ColorRGBA lines = drawing::FrameColor(enabled);
+    for (bool top : {true, false}) {
+        if (!HasRulerTicks(top)) {
+            continue;
+        }
+        // A line along the track's edge with the ticks standing out from it.
+        const float edge = top ? track.top : track.Bottom();
+        const float out = top ? -1.0f : 1.0f;
+        drawing::Line(context, track.left, edge, track.Right(), edge, lines);
+        for (const RulerLabel& label : layout.labels) {
+            const float x = track.left + label.position;
+            drawing::Line(context, x, edge, x, edge + out * kTickLength, lines);
+        }
+        for (double v : layout.minorTicks) {
+            kvoui::utility::RulerLabelSpace space;
+            space.length = track.width;
+            const float x = track.left + ruler_->PositionInSpace(v, space);
+            drawing::Line(context, x, edge, x, edge + out * (kTickLength - 1.0f), lines);
+        }
+    }
+    if (!HasRulerText(true) && !HasRulerText(false)) {
+        return;
+    }
+    kvoui::pintel::SurfaceInterface* surface = context->GetSurfacePtr();
+    const RulerRows rows = GetRulerRows();
+    const float baseline = HasRulerText(true)
+                               ? track.top - rows.topTicks - font->GetDescent()
+                               : track.Bottom() + rows.bottomTicks + font->GetAscent();
+    const kvoui::pintel::ColorRGBA color = drawing::TextColor(enabled);
+    for (const auto* texts : {&layout.captions, &layout.labels}) {
+        for (const RulerLabel& label : *texts) {
+            surface->DrawText(label.text, *font, color, {track.left + label.start, baseline});
+        }
+    }
+}
+
+void UI_EditNumber::DrawVerticalRuler(kvoui::pintel::Pintel* context, bool enabled) const {
+    const auto font = GetRulerFont(context->GetSupplier());
+    const RectF& track = sliderRect_;
+    if (!font || !(track.height > 0.0f)) {
+        return;
+    }
+    float left = 0.0f, right = 0.0f;
+    GetRulerColumns(track.height, left, right);
+    const bool textLeft = HasRulerText(true);
+    const float column = textLeft ? left : right;
+    const float across = std::max(0.0f, column - kTickLength - kTextGap);
+    const RulerLabelLayout layout = LayOutRuler(*font, track.height, -kVerticalOverhang,
+                                                track.height + kVerticalOverhang, across);
+    const kvoui::pintel::ColorRGBA lines = drawing::FrameColor(enabled);
+    for (bool leftSide : {true, false}) {
+        if (!HasRulerTicks(leftSide)) {
+            continue;
+        }
+        const float edge = leftSide ? track.left : track.Right();
+        const float out = leftSide ? -1.0f : 1.0f;
+        drawing::Line(context, edge, track.top, edge, track.Bottom(), lines);
+        for (const RulerLabel& label : layout.labels) {
+            const float y = track.top + label.position;
+            drawing::Line(context, edge, y, edge + out * kTickLength, y, lines);
+        }
+        for (double v : layout.minorTicks) {
+            kvoui::utility::RulerLabelSpace space;
+            space.length = track.height;
+            const float y = track.top + ruler_->PositionInSpace(v, space);
+            drawing::Line(context, edge, y, edge + out * (kTickLength - 1.0f), y, lines);
+        }
+    }
+    if (!textLeft && !HasRulerText(false)) {
+        return;
+    }
+    kvoui::pintel::SurfaceInterface* surface = context->GetSurfacePtr();
+    const kvoui::pintel::ColorRGBA color = drawing::TextColor(enabled);
+    const float ticksLeft = HasRulerTicks(true) ? kTickLength : 0.0f;
+    const float ticksRight = HasRulerTicks(false) ? kTickLength : 0.0f;
+    for (const auto* texts : {&layout.captions, &layout.labels}) {
+        for (const RulerLabel& label : *texts) {
+            // Left of the track the texts are right-aligned against the ticks.
+            const float x = textLeft ? track.left - ticksLeft - kTextGap - label.across
+                                     : track.Right() + ticksRight + kTextGap;
+            surface->DrawText(label.text, *font, color,
+                              {x, track.top + label.start + font->GetAscent()});
+        }
+    }
+}
+
+} // namespace uit::controls

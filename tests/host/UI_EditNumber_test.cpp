@@ -1,0 +1,140 @@
+// The edit number's ruler as drawn: its texts where the placement asks, inside the control, at
+// their own size, none overlapping, with the captions at the ends.
+#include "uit/controls/UI_EditNumber.hpp"
+
+#include <gtest/gtest.h>
+
+#include "kvoui/pintel/Pintel.hpp"
+#include "kvoui/pintel/RecordingSupplier.hpp"
+#include "support/drawn_texts.hpp"
+
+namespace {
+
+using kvoui::pintel::RectF;
+using testsupport::DrawnText;
+using uit::controls::UI_EditNumber;
+
+class EditNumberRulerTest : public testing::Test {
+protected:
+    /// A slider without field, unit or label (every text drawn is the ruler's), ruler `first`
+    /// to `second`, in a frame of `width` by `height`.
+    boost::intrusive_ptr<UI_EditNumber> Make(double first, double second, float width, float height,
+                                             int placement, int textPlacement,
+                                             bool vertical = false) {
+        boost::intrusive_ptr<UI_EditNumber> edit(new UI_EditNumber(true, false, true, false, 0));
+        edit->UI_SetDrawSupplier(&supplier_);
+        edit->SetVertical(vertical);
+        edit->SetMinMaxValue(std::min(first, second), std::max(first, second));
+        boost::intrusive_ptr<kvoui::utility::RulerBase> ruler(new kvoui::utility::LinearRuler);
+        ruler->SetValueRange(first, second);
+        edit->SetRuler(ruler, placement, textPlacement, UTF16String());
+        edit->UI_SetLocalRectF(RectF(0, 0, width, height));
+        return edit;
+    }
+    std::vector<DrawnText> Draw(const UI_EditNumber& edit) {
+        auto surface = supplier_.CreateRecordingSurface(400, 400);
+        kvoui::pintel::Pintel context(&supplier_, surface.get());
+        edit.UI_Draw(&context);
+        return testsupport::DrawnTexts(*surface, supplier_);
+    }
+
+    kvoui::pintel::RecordingSupplier supplier_;
+};
+
+TEST_F(EditNumberRulerTest, HorizontalTextsGoWherePlacedAndNeverTouch) {
+    const struct Case {
+        double first, second;
+        float width, height;
+        int placement, text;
+    } cases[] = {
+        {0, 100, 120, 30, UI_EditNumber::kRulerRightBottom, UI_EditNumber::kRulerTextRightBottom},
+        {0, 200, 120, 30, UI_EditNumber::kRulerRightBottom, UI_EditNumber::kRulerTextRightBottom},
+        {10, 8192, 120, 30, UI_EditNumber::kRulerRightBottom, UI_EditNumber::kRulerTextRightBottom},
+        // The stereo expander: ticks on both sides, numbers above the track.
+        {-100, 100, 310, 35, UI_EditNumber::kRulerBoth, UI_EditNumber::kRulerTextLeftTop},
+        // Amplify: ticks and numbers above.
+        {-96, 48, 200, 30, UI_EditNumber::kRulerLeftTop, UI_EditNumber::kRulerTextLeftTop},
+        // A frame lower than track and ruler (the pitch shifter's 25 pixels).
+        {-12, 12, 310, 25, UI_EditNumber::kRulerRightBottom, UI_EditNumber::kRulerTextRightBottom},
+        {0, 100, 120, 30, UI_EditNumber::kRulerRightBottom, UI_EditNumber::kRulerTextNone},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message()
+                     << c.first << " to " << c.second << ", text placement " << c.text);
+        const auto edit = Make(c.first, c.second, c.width, c.height, c.placement, c.text);
+        const std::vector<DrawnText> texts = Draw(*edit);
+        if (c.text == UI_EditNumber::kRulerTextNone) {
+            EXPECT_TRUE(texts.empty()) << testsupport::Describe(texts);
+            continue;
+        }
+        ASSERT_FALSE(texts.empty());
+        EXPECT_TRUE(testsupport::NoTwoOverlap(texts)) << testsupport::Describe(texts);
+        const RectF track = edit->GetSliderRect();
+        EXPECT_GE(track.height, 8.0f);
+        for (const DrawnText& t : texts) {
+            EXPECT_TRUE(testsupport::Inside(t.box, RectF(0, 0, c.width, c.height))) << t.text;
+            if (c.text == UI_EditNumber::kRulerTextLeftTop) {
+                EXPECT_LE(t.box.Bottom(), track.top + 0.01f) << t.text;
+            } else {
+                EXPECT_GE(t.box.top, track.Bottom() - 0.01f) << t.text;
+            }
+        }
+    }
+}
+
+TEST_F(EditNumberRulerTest, CaptionsStandAtTheRulersEnds) {
+    auto edit = Make(1, 100, 128, 28, UI_EditNumber::kRulerRightBottom,
+                     UI_EditNumber::kRulerTextRightBottom);
+    edit->GetRuler()->SetLabel1(u"Slow");
+    edit->GetRuler()->SetLabel2(u"Fast");
+    std::vector<DrawnText> texts = Draw(*edit);
+    const RectF track = edit->GetSliderRect();
+    const DrawnText* slow = testsupport::FindText(texts, "Slow");
+    const DrawnText* fast = testsupport::FindText(texts, "Fast");
+    ASSERT_TRUE(slow && fast) << testsupport::Describe(texts);
+    EXPECT_FLOAT_EQ(slow->box.left, track.left);
+    EXPECT_FLOAT_EQ(fast->box.Right(), track.Right());
+    EXPECT_TRUE(testsupport::NoTwoOverlap(texts)) << testsupport::Describe(texts);
+
+    // The control's own captions (an archive's or a layout's) come before the ruler's.
+    edit->SetRulerLabels(u"Absorbent", u"Reflective");
+    texts = Draw(*edit);
+    EXPECT_TRUE(testsupport::FindText(texts, "Absorbent"));
+    EXPECT_TRUE(testsupport::FindText(texts, "Reflective"));
+    EXPECT_FALSE(testsupport::FindText(texts, "Slow"));
+}
+
+TEST_F(EditNumberRulerTest, VerticalTextsStandBesideTheTrackOnTheirSide) {
+    const int placements[] = {UI_EditNumber::kRulerTextLeftTop,
+                              UI_EditNumber::kRulerTextRightBottom, UI_EditNumber::kRulerTextNone};
+    for (int text : placements) {
+        SCOPED_TRACE(text);
+        const int ticks = text == UI_EditNumber::kRulerTextLeftTop
+                              ? UI_EditNumber::kRulerLeftTop
+                              : UI_EditNumber::kRulerRightBottom;
+        // The desired width leaves room for the texts.
+        auto edit = Make(23.9, -23.9, 10, 150, ticks, text, true);
+        RectF label, slider, ruler, field, unit, whole;
+        edit->GetDesiredLayout(label, slider, ruler, field, unit, whole);
+        edit->UI_SetLocalRectF(RectF(0, 0, whole.width, 150));
+        const std::vector<DrawnText> texts = Draw(*edit);
+        if (text == UI_EditNumber::kRulerTextNone) {
+            EXPECT_TRUE(texts.empty());
+            EXPECT_LT(whole.width, 25.0f); // the track and its ticks
+            continue;
+        }
+        ASSERT_GE(texts.size(), 3u);
+        EXPECT_TRUE(testsupport::NoTwoOverlap(texts)) << testsupport::Describe(texts);
+        const RectF track = edit->GetSliderRect();
+        for (const DrawnText& t : texts) {
+            EXPECT_TRUE(testsupport::Inside(t.box, RectF(0, 0, whole.width, 150))) << t.text;
+            if (text == UI_EditNumber::kRulerTextLeftTop) {
+                EXPECT_LE(t.box.Right(), track.left) << t.text;
+            } else {
+                EXPECT_GE(t.box.left, track.Right()) << t.text;
+            }
+        }
+    }
+}
+
+} // namespace
