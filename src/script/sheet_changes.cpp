@@ -394,7 +394,9 @@ bool sheet_t::implementation_t::update_changes() {
 
     // The active set moves where a counted contributing set gained or lost a number.
     active_changes.clear();
-    for (const auto& [cell, before] : counted_before) {
+    for (const auto& counted : counted_before) {
+        cell_record_t* const cell = counted.first;
+        const cell_set_t& before = counted.second;
         if (before == cell->contributing)
             continue;
         before.for_each([&](std::size_t n) {
