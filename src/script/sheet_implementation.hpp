@@ -10,12 +10,20 @@
 #include <utility>
 #include <vector>
 
+#include <boost/signals2/dummy_mutex.hpp>
+#include <boost/signals2/signal.hpp>
+#include <boost/signals2/signal_type.hpp>
+
 #include "script/compiled_expression_t.hpp"
 #include "script/sheet_cell_index.hpp"
-#include "script/sheet_signal.hpp"
 #include "script/sheet_t.hpp"
 
 namespace velmor {
+
+/// Signals of a sheet: called synchronously on the sheet's one thread, so no locking.
+template <class Signature>
+using sheet_signal_t = typename boost::signals2::signal_type<
+    Signature, boost::signals2::keywords::mutex_type<boost::signals2::dummy_mutex>>::type;
 
 using value_signal_t = sheet_signal_t<void(const any_regular_t&)>;
 using bool_signal_t = sheet_signal_t<void(bool)>;
