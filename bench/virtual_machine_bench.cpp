@@ -11,8 +11,8 @@
 // (manual time); the counters give nanoseconds per evaluation for each side and the ratios
 // machine / baseline. Variables change on every evaluation, as parameters do, so nothing folds
 // away. The expressions are compiled once, as the sheet compiles its cells; their variables
-// are bound to slots of the fixture (as a sheet binds them to its cells), and the call finds
-// its function in the pack once.
+// are bound to the fixture's numbers (as muparser's are), and the call finds its function in
+// the pack once, with its named arguments bound to the function's parameters.
 
 #include "script/compiled_expression_t.hpp"
 #include "script/function_pack_t.hpp"
@@ -61,7 +61,7 @@ double curve(double index, double size) {
 }
 
 /// A machine with a panel-like variable lookup and a function pack holding `curve`.
-struct machine_fixture : velmor::variable_slots_t {
+struct machine_fixture {
     variables_t vars;
     velmor::virtual_machine_t machine;
     velmor::function_pack_t pack;
@@ -80,32 +80,19 @@ struct machine_fixture : velmor::variable_slots_t {
                 return any_regular_t(vars.width);
             throw std::runtime_error("unknown variable");
         });
-        pack.add_unnamed<any_regular_t(const dictionary_t&)>(
-            name_t("curve"), [this](const dictionary_t& d) {
-                return any_regular_t(curve(d.at(index_key).checked_value<double>(),
-                                           d.at(size_key).checked_value<double>()));
-            });
+        // A script passes its parameters by name; the pack binds the names to positions.
+        pack.add_unnamed_with_parameters<double(double, double)>(name_t("curve"),
+                                                                 {index_key, size_key}, &curve);
         pack.install_into(machine);
         machine.install_variable_binder([this](name_t n) {
             velmor::variable_binding_t b;
-            b.kind = velmor::variable_binding_t::kind_t::slot;
-            b.source = this;
-            b.slot = n == in1 ? 1 : n == in2 ? 2 : n == in3 ? 3 : 4;
+            b.kind = velmor::variable_binding_t::kind_t::number_at;
+            b.number_address = n == in1   ? &vars.in1
+                               : n == in2 ? &vars.in2
+                               : n == in3 ? &vars.in3
+                                          : &vars.width;
             return b;
         });
-    }
-
-    any_regular_t read_slot(std::size_t slot) override {
-        switch (slot) {
-        case 1:
-            return any_regular_t(vars.in1);
-        case 2:
-            return any_regular_t(vars.in2);
-        case 3:
-            return any_regular_t(vars.in3);
-        default:
-            return any_regular_t(vars.width);
-        }
     }
 
     double evaluate(const velmor::compiled_expression_t& expression) {

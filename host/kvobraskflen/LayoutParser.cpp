@@ -4,6 +4,7 @@
 #include <exception>
 #include <vector>
 
+#include "kvobraskflen/LayoutRecipe.hpp"
 #include "kvobraskflen/ScriptLexer.hpp"
 #include "script/sheet_t.hpp"
 #include "script/stream_error_t.hpp"
@@ -46,6 +47,19 @@ bool IsTextOf(name_t name, const char* text) {
     return std::strcmp(name.c_str(), text) == 0;
 }
 
+/// The parameter names the builder reads itself.
+struct ParameterNames {
+    name_t header{"header"}, identifier{"identifier"}, horizontal{"horizontal"},
+        vertical{"vertical"}, childHorizontal{"child_horizontal"}, childVertical{"child_vertical"},
+        placement{"placement"}, margin{"margin"}, spacing{"spacing"}, indent{"indent"},
+        guideMask{"guide_mask"};
+};
+
+const ParameterNames& Names() {
+    static const ParameterNames names;
+    return names;
+}
+
 /// One parameter as written: its value and where it stands.
 struct Parameter {
     name_t name;
@@ -53,24 +67,20 @@ struct Parameter {
     any_regular_t value;
 };
 
-class LayoutParser {
+class LayoutBuilder {
 public:
-    LayoutParser(const std::string& text, const LayoutParseContext& context,
-                 const std::shared_ptr<const std::string>& sourceName)
-        : text_(text), context_(context), sourceName_(sourceName) {}
+    LayoutBuilder(const LayoutRecipe& recipe, const LayoutParseContext& context)
+        : recipe_(recipe), context_(context) {}
 
-    std::unique_ptr<UI_KVOFlenRoot> Parse() {
-        ScriptLexer lexer(text_, sourceName_);
-        if (lexer.Peek().kind == ScriptToken::Kind::kEnd)
+    std::unique_ptr<UI_KVOFlenRoot> Build() {
+        if (recipe_.failLexing)
+            throw velmor::stream_error_t(*recipe_.failLexing);
+        if (recipe_.empty)
             return nullptr;
         if (!context_.factory)
-            lexer.Fail("no widget adapter factory installed");
-        if (!lexer.IsIdentifier("layout"))
-            lexer.Fail("expected 'layout' at the start of the script, found " +
-                       ScriptLexer::Describe(lexer.Peek()));
-        lexer.Take();
-        lexer.ExpectIdentifier("the layout's name");
-        lexer.Expect("{", "after the layout's name");
+            throw velmor::stream_error_t("no widget adapter factory installed", recipe_.startAt);
+        if (recipe_.failAtStart)
+            throw velmor::stream_error_t(*recipe_.failAtStart);
 
         std::shared_ptr<velmor::sheet_t> layoutSheet = context_.layoutSheet;
         if (!layoutSheet)
@@ -81,26 +91,23 @@ public:
         token_.holder = holder_;
         token_.supplier = context_.supplier;
 
-        if (lexer.IsIdentifier("interface") &&
-            lexer.PeekNext().kind == ScriptToken::Kind::kPunctuation &&
-            lexer.PeekNext().text == ":") {
-            lexer.Take();
-            lexer.Take();
-            InterfaceCells(lexer, *layoutSheet);
+        for (const LayoutRecipe::Cell& cell : recipe_.cells) {
+            any_regular_t value = Evaluate(cell.at, cell.expression);
+            try {
+                layoutSheet->add_interface(name_t(cell.name.text.c_str()), value);
+            } catch (const std::exception& e) {
+                throw velmor::stream_error_t(e, cell.name.position);
+            }
+            holder_->AddLayoutCell(name_t(cell.name.text.c_str()));
         }
+        if (recipe_.failInCells)
+            throw velmor::stream_error_t(*recipe_.failInCells);
         layoutSheet->update();
-
-        if (lexer.IsIdentifier("view"))
-            lexer.Take();
-        if (!lexer.IsIdentifier("subview"))
-            lexer.Fail("expected the layout's top view 'view subview(...)', found " +
-                       ScriptLexer::Describe(lexer.Peek()));
-        Widget(lexer, nullptr, 0);
-        lexer.Expect("}", "to close the layout");
-        lexer.Accept(";");
-        if (lexer.Peek().kind != ScriptToken::Kind::kEnd)
-            lexer.Fail("expected the end of the text after the layout, found " +
-                       ScriptLexer::Describe(lexer.Peek()));
+        if (recipe_.failBeforeTop)
+            throw velmor::stream_error_t(*recipe_.failBeforeTop);
+        BuildWidget(*recipe_.top, nullptr, 0);
+        if (recipe_.failAfterTop)
+            throw velmor::stream_error_t(*recipe_.failAfterTop);
 
         // Every widget exists: now they may watch their cells.
         for (std::size_t i = 0; i < connectOrder_.size(); ++i) {
@@ -116,138 +123,68 @@ public:
     }
 
 private:
-    static constexpr int kMaxDepth = 64;
-
-    void InterfaceCells(ScriptLexer& lexer, velmor::sheet_t& sheet) {
-        while (lexer.Peek().kind == ScriptToken::Kind::kIdentifier &&
-               lexer.PeekNext().kind == ScriptToken::Kind::kPunctuation &&
-               lexer.PeekNext().text == ":") {
-            ScriptToken name = lexer.Take();
-            lexer.Take();
-            velmor::line_position_t at;
-            ExpressionCompiler compiler(lexer);
-            velmor::array_t expression = compiler.Compile(&at);
-            lexer.Expect(";", "after the layout cell");
-            any_regular_t value = velmor::evaluate_at(*context_.machine, at, expression);
-            try {
-                sheet.add_interface(name_t(name.text.c_str()), value);
-            } catch (const std::exception& e) {
-                throw velmor::stream_error_t(e, name.position);
-            }
-            holder_->AddLayoutCell(name_t(name.text.c_str()));
-        }
+    /// A parameter's value on the layout machine (a copy of the expression is bound to it).
+    any_regular_t Evaluate(const velmor::line_position_t& at,
+                           const velmor::compiled_expression_t& expression) {
+        const velmor::compiled_expression_t bound(expression);
+        return velmor::evaluate_at(*context_.machine, at, bound);
     }
 
-    /// Parses "kind(parameters)" and its ";" or block, makes the widget and its children.
-    void Widget(ScriptLexer& lexer, UI_KVOClientWidgetFlenAdapter* parent, int depth) {
-        if (depth > kMaxDepth)
-            lexer.Fail("widgets nested too deeply");
-        ScriptToken kind = lexer.ExpectIdentifier("a widget kind");
+    /// Evaluates the widget's parameters, makes it, its header and its children.
+    void BuildWidget(const LayoutRecipe::Widget& widget, UI_KVOClientWidgetFlenAdapter* parent,
+                     int depth) {
         std::vector<Parameter> parameters;
         std::unique_ptr<std::pair<std::string, velmor::line_position_t>> header;
-        std::unique_ptr<ScriptToken> headerInPlace;
-        lexer.Expect("(", "after the widget kind");
-        std::size_t headerStart = 0, headerEnd = 0;
-        while (!lexer.IsPunctuation(")")) {
-            ScriptToken name = lexer.ExpectIdentifier("a parameter name");
-            lexer.Expect(":", "after the parameter name");
-            for (const Parameter& p : parameters) {
-                if (IsTextOf(p.name, name.text.c_str()))
-                    throw velmor::stream_error_t("parameter '" + name.text + "' given twice",
-                                                 name.position);
+        parameters.reserve(widget.parameters.size());
+        for (const LayoutRecipe::Parameter& p : widget.parameters) {
+            any_regular_t value = p.literal ? p.value : Evaluate(p.at, p.expression);
+            if (p.name == Names().header && value.is_type<velmor::string_t>()) {
+                header = std::make_unique<std::pair<std::string, velmor::line_position_t>>(
+                    value.cast<velmor::string_t>().str(), p.at);
             }
-            if (name.text == "header" && lexer.Peek().kind == ScriptToken::Kind::kIdentifier &&
-                lexer.PeekNext().kind == ScriptToken::Kind::kPunctuation &&
-                lexer.PeekNext().text == "(") {
-                // A widget declaration in place: skip it now, build it once the group exists.
-                headerStart = static_cast<std::size_t>(lexer.Peek().position.position);
-                headerInPlace = std::make_unique<ScriptToken>(lexer.Peek());
-                SkipWidgetCall(lexer);
-                headerEnd = static_cast<std::size_t>(lexer.Peek().position.position);
-            } else {
-                velmor::line_position_t at;
-                ExpressionCompiler compiler(lexer);
-                velmor::array_t expression = compiler.Compile(&at);
-                any_regular_t value = velmor::evaluate_at(*context_.machine, at, expression);
-                if (name.text == "header" && value.is_type<velmor::string_t>()) {
-                    header = std::make_unique<std::pair<std::string, velmor::line_position_t>>(
-                        value.cast<velmor::string_t>().str(), at);
-                }
-                parameters.push_back({name_t(name.text.c_str()), at, value});
-            }
-            if (!lexer.Accept(","))
-                break;
+            parameters.push_back({p.name, p.at, std::move(value)});
         }
-        lexer.Expect(")", "to close the parameters");
+        if (widget.failBeforeMake)
+            throw velmor::stream_error_t(*widget.failBeforeMake);
 
-        UI_KVOClientWidgetFlenAdapter& adapter = Make(kind, parameters, parent);
-        if (headerInPlace) {
-            std::string fragment = lexer.GetText().substr(headerStart, headerEnd - headerStart);
-            Fragment(fragment, headerInPlace->position, adapter, depth);
+        UI_KVOClientWidgetFlenAdapter& adapter =
+            Make(widget.kind, widget.kindName, parameters, parent);
+        if (widget.headerInPlace) {
+            BuildFragment(*widget.headerInPlace, adapter, depth);
         } else if (header) {
             // The string's text starts one column after its opening quote.
-            Fragment(header->first, header->second, adapter, depth, 1);
+            BuildFragment(*recipe_.StringHeader(header->first, header->second, 1, depth), adapter,
+                          depth);
         }
-
-        if (lexer.Accept(";") || (allowEnd_ && lexer.Peek().kind == ScriptToken::Kind::kEnd))
-            return;
-        if (lexer.IsPunctuation("{")) {
+        if (widget.hasChildren) {
             if (!adapter.IsContainer())
-                lexer.Fail("widget '" + kind.text + "' takes no children");
-            lexer.Take();
-            while (!lexer.IsPunctuation("}")) {
-                if (lexer.Peek().kind == ScriptToken::Kind::kEnd)
-                    lexer.Fail("expected '}' to close the children of '" + kind.text +
-                               "', found the end of the text");
-                Widget(lexer, &adapter, depth + 1);
-            }
-            lexer.Take();
-            lexer.Accept(";");
-            return;
+                throw velmor::stream_error_t("widget '" + widget.kind.text + "' takes no children",
+                                             widget.childrenAt);
+            for (const LayoutRecipe::Widget& child : widget.children)
+                BuildWidget(child, &adapter, depth + 1);
         }
-        lexer.Fail("expected ';' or '{' after the widget '" + kind.text + "', found " +
-                   ScriptLexer::Describe(lexer.Peek()));
-    }
-
-    /// Skips "kind(...)" with balanced brackets.
-    void SkipWidgetCall(ScriptLexer& lexer) {
-        lexer.Take();
-        int level = 0;
-        do {
-            const ScriptToken& t = lexer.Peek();
-            if (t.kind == ScriptToken::Kind::kEnd)
-                lexer.Fail("expected ')' to close the header widget, found the end of the text");
-            if (t.kind == ScriptToken::Kind::kPunctuation) {
-                if (t.text == "(" || t.text == "[" || t.text == "{")
-                    ++level;
-                else if (t.text == ")" || t.text == "]" || t.text == "}")
-                    --level;
-            }
-            lexer.Take();
-        } while (level > 0);
+        if (widget.failAfter)
+            throw velmor::stream_error_t(*widget.failAfter);
     }
 
     /// A widget declaration inside a parameter: the group's header.
-    void Fragment(const std::string& text, const velmor::line_position_t& at,
-                  UI_KVOClientWidgetFlenAdapter& group, int depth, int columnShift = 0) {
+    void BuildFragment(const LayoutRecipe::Fragment& fragment, UI_KVOClientWidgetFlenAdapter& group,
+                       int depth) {
         if (!group.IsContainer())
-            throw velmor::stream_error_t("a header needs a widget that holds children", at);
-        fragments_.push_back(std::make_unique<std::string>(text));
-        ScriptLexer inner(*fragments_.back(), sourceName_, at.line_number, at.column + columnShift);
-        // The header may stand without its closing ';'.
-        const bool outerAllowEnd = allowEnd_;
-        allowEnd_ = true;
-        Widget(inner, &group, depth + 1);
-        allowEnd_ = outerAllowEnd;
-        if (inner.Peek().kind != ScriptToken::Kind::kEnd)
-            inner.Fail("expected the end of the header widget, found " +
-                       ScriptLexer::Describe(inner.Peek()));
+            throw velmor::stream_error_t("a header needs a widget that holds children",
+                                         fragment.at);
+        if (fragment.failAtStart)
+            throw velmor::stream_error_t(*fragment.failAtStart);
+        BuildWidget(*fragment.widget, &group, depth + 1);
+        if (fragment.failAfter)
+            throw velmor::stream_error_t(*fragment.failAfter);
     }
 
-    UI_KVOClientWidgetFlenAdapter& Make(const ScriptToken& kind,
+    UI_KVOClientWidgetFlenAdapter& Make(const ScriptToken& kind, name_t kindName,
                                         const std::vector<Parameter>& parameters,
                                         UI_KVOClientWidgetFlenAdapter* parent) {
         velmor::dictionary_t dictionary;
+        dictionary.reserve(parameters.size());
         for (const Parameter& p : parameters)
             dictionary[p.name] = p.value;
         // Bound cells must exist in one of the sheets.
@@ -266,7 +203,7 @@ private:
         where.position = kind.position;
         std::unique_ptr<UI_KVOClientWidgetFlenAdapter> made;
         try {
-            made = context_.factory(name_t(kind.text.c_str()), dictionary, where, token_);
+            made = context_.factory(kindName, dictionary, where, token_);
             if (!made && kind.text == "subview")
                 made = std::make_unique<FlenSubViewAdapter>();
         } catch (const velmor::stream_error_t&) {
@@ -307,7 +244,7 @@ private:
         }
         boost::intrusive_ptr<kvoui::ui::UI_Node> identified = adapter.GetIdentifiedNode();
         for (const Parameter& p : parameters) {
-            if (IsTextOf(p.name, "identifier") && identified) {
+            if (p.name == Names().identifier && identified) {
                 if (p.value.is_type<velmor::string_t>())
                     holder_->RegisterControl(p.value.cast<velmor::string_t>().str(), identified);
                 else if (p.value.is_type<name_t>())
@@ -365,21 +302,22 @@ private:
     }
 
     void ApplyLayoutParameter(const Parameter& p, velmor::item_attributes_t& a, bool container) {
+        const ParameterNames& names = Names();
         const auto alignments = std::begin(kAlignments), alignmentsEnd = std::end(kAlignments);
-        if (IsTextOf(p.name, "horizontal")) {
+        if (p.name == names.horizontal) {
             a.slice[0].alignment = Code(p, alignments, alignmentsEnd, "an alignment");
-        } else if (IsTextOf(p.name, "vertical")) {
+        } else if (p.name == names.vertical) {
             a.slice[1].alignment = Code(p, alignments, alignmentsEnd, "an alignment");
-        } else if (IsTextOf(p.name, "child_horizontal")) {
+        } else if (p.name == names.childHorizontal) {
             a.slice[0].child_alignment = Code(p, alignments, alignmentsEnd, "an alignment");
-        } else if (IsTextOf(p.name, "child_vertical")) {
+        } else if (p.name == names.childVertical) {
             a.slice[1].child_alignment = Code(p, alignments, alignmentsEnd, "an alignment");
-        } else if (IsTextOf(p.name, "placement")) {
+        } else if (p.name == names.placement) {
             std::int32_t code =
                 Code(p, std::begin(kPlacements), std::end(kPlacements), "a placement");
             if (container)
                 a.placement = code;
-        } else if (IsTextOf(p.name, "margin")) {
+        } else if (p.name == names.margin) {
             std::vector<std::int32_t> m = Lengths(p);
             if (m.size() == 1)
                 m = {m[0], m[0], m[0], m[0]};
@@ -389,15 +327,15 @@ private:
                 throw velmor::stream_error_t("'margin' takes one, two or four numbers", p.position);
             a.slice[0].margin = {m[0], m[2]};
             a.slice[1].margin = {m[1], m[3]};
-        } else if (IsTextOf(p.name, "spacing")) {
+        } else if (p.name == names.spacing) {
             std::vector<std::int32_t> s = Lengths(p);
             // One value is the gap between children; the first child sits at the margin.
             a.spacing = s.size() == 1 ? std::vector<std::int32_t>{0, s[0]} : s;
             if (a.spacing.empty())
                 a.spacing = {0};
-        } else if (IsTextOf(p.name, "indent")) {
+        } else if (p.name == names.indent) {
             a.indent = Length(p.value, p);
-        } else if (IsTextOf(p.name, "guide_mask")) {
+        } else if (p.name == names.guideMask) {
             if (!p.value.is_type<velmor::array_t>())
                 throw velmor::stream_error_t("'guide_mask' takes an array of guide names",
                                              p.position);
@@ -417,24 +355,26 @@ private:
         }
     }
 
-    const std::string& text_;
+    const LayoutRecipe& recipe_;
     const LayoutParseContext& context_;
-    std::shared_ptr<const std::string> sourceName_;
     std::unique_ptr<UI_KVOFlenRoot> root_;
     UI_FlenViewHolder* holder_ = nullptr;
     FactoryToken token_;
     std::vector<UI_KVOClientWidgetFlenAdapter*> connectOrder_;
     std::vector<velmor::line_position_t> positions_;
-    std::vector<std::unique_ptr<std::string>> fragments_;
-    bool allowEnd_ = false;
 };
 
 } // namespace
 
+std::unique_ptr<UI_KVOFlenRoot> BuildLayout(const LayoutRecipe& recipe,
+                                            const LayoutParseContext& context) {
+    return LayoutBuilder(recipe, context).Build();
+}
+
 std::unique_ptr<UI_KVOFlenRoot>
 ParseLayoutText(const std::string& text, const LayoutParseContext& context,
                 const std::shared_ptr<const std::string>& sourceName) {
-    return LayoutParser(text, context, sourceName).Parse();
+    return BuildLayout(*LayoutRecipe::Parse(text, sourceName), context);
 }
 
 } // namespace kvobraskflen

@@ -19,6 +19,15 @@ struct LayoutParseContext {
     std::shared_ptr<velmor::sheet_t> layoutSheet;
 };
 
+class LayoutRecipe;
+
+/// Builds a layout parsed before into a root bound to the context's sheets: evaluates the
+/// parameters on the context's machine and makes the widgets; null for a text without a
+/// layout statement. Raises `velmor::stream_error_t` at the script's first error (after what
+/// comes before it is made) or at the first failure of an evaluation or a widget.
+std::unique_ptr<UI_KVOFlenRoot> BuildLayout(const LayoutRecipe& recipe,
+                                            const LayoutParseContext& context);
+
 /// Parses the layout-language `text` (see `UI_Flen`) into a root bound to the context's
 /// sheets; null for a text without a layout statement. Raises `velmor::stream_error_t` at the
 /// first error.

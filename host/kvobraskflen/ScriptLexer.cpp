@@ -24,13 +24,80 @@ bool IsDigit(char c) {
     return c >= '0' && c <= '9';
 }
 
-// Longest first, so that "<==" wins over "<=" and "<".
-const char* const kPunctuation[] = {"<==", "<=", ">=", "==", "!=", "&&", "||", "(", ")",
-                                    "{",   "}",  "[",  "]",  ",",  ";",  ":",  ".", "?",
-                                    "!",   "-",  "+",  "*",  "/",  "%",  "<",  ">"};
+/// The length of the punctuation token at `at` (0: none), the longest that fits: "<==" wins
+/// over "<=" and "<". The tokens: <== <= >= == != && || ( ) { } [ ] , ; : . ? ! - + * / % < >
+std::size_t PunctuationAt(const std::string& text, std::size_t at) {
+    const char c = text[at];
+    const char d = at + 1 < text.size() ? text[at + 1] : '\0';
+    switch (c) {
+    case '<':
+        if (d == '=')
+            return at + 2 < text.size() && text[at + 2] == '=' ? 3 : 2;
+        return 1;
+    case '>':
+        return d == '=' ? 2 : 1;
+    case '=':
+        return d == '=' ? 2 : 0;
+    case '!':
+        return d == '=' ? 2 : 1;
+    case '&':
+        return d == '&' ? 2 : 0;
+    case '|':
+        return d == '|' ? 2 : 0;
+    case '(':
+    case ')':
+    case '{':
+    case '}':
+    case '[':
+    case ']':
+    case ',':
+    case ';':
+    case ':':
+    case '.':
+    case '?':
+    case '-':
+    case '+':
+    case '*':
+    case '/':
+    case '%':
+        return 1;
+    default:
+        return 0;
+    }
+}
 
 velmor::any_regular_t NameValue(const char* text) {
     return velmor::any_regular_t(velmor::name_t(text));
+}
+
+/// The operator tokens, made once.
+struct OperatorTokens {
+    const velmor::any_regular_t ifelse_ = NameValue(".ifelse");
+    const velmor::any_regular_t or_ = NameValue(".or");
+    const velmor::any_regular_t and_ = NameValue(".and");
+    const velmor::any_regular_t equal_ = NameValue(".equal");
+    const velmor::any_regular_t not_equal_ = NameValue(".not_equal");
+    const velmor::any_regular_t less_ = NameValue(".less");
+    const velmor::any_regular_t greater_ = NameValue(".greater");
+    const velmor::any_regular_t less_equal_ = NameValue(".less_equal");
+    const velmor::any_regular_t greater_equal_ = NameValue(".greater_equal");
+    const velmor::any_regular_t add_ = NameValue(".add");
+    const velmor::any_regular_t subtract_ = NameValue(".subtract");
+    const velmor::any_regular_t multiply_ = NameValue(".multiply");
+    const velmor::any_regular_t divide_ = NameValue(".divide");
+    const velmor::any_regular_t modulus_ = NameValue(".modulus");
+    const velmor::any_regular_t not_ = NameValue(".not");
+    const velmor::any_regular_t unary_negate_ = NameValue(".unary_negate");
+    const velmor::any_regular_t index_ = NameValue(".index");
+    const velmor::any_regular_t variable_ = NameValue(".variable");
+    const velmor::any_regular_t array_ = NameValue(".array");
+    const velmor::any_regular_t dictionary_ = NameValue(".dictionary");
+    const velmor::any_regular_t function_ = NameValue(".function");
+};
+
+const OperatorTokens& Op() {
+    static const OperatorTokens tokens;
+    return tokens;
 }
 
 } // namespace
@@ -60,12 +127,14 @@ ScriptToken ScriptLexer::Take() {
     return taken;
 }
 
-bool ScriptLexer::IsPunctuation(const char* text) const {
-    return current_.kind == ScriptToken::Kind::kPunctuation && current_.text == text;
-}
-
-bool ScriptLexer::IsIdentifier(const char* text) const {
-    return current_.kind == ScriptToken::Kind::kIdentifier && current_.text == text;
+bool ScriptToken::Is(const char* t) const {
+    const std::size_t n = text.size();
+    std::size_t i = 0;
+    for (; t[i] != '\0'; ++i) {
+        if (i == n || text[i] != t[i])
+            return false;
+    }
+    return i == n;
 }
 
 bool ScriptLexer::Accept(const char* text) {
@@ -272,16 +341,11 @@ ScriptToken ScriptLexer::Scan() {
         token.text = std::move(value);
         advance(at - offset_);
     } else {
-        for (const char* p : kPunctuation) {
-            std::size_t n = std::char_traits<char>::length(p);
-            if (text_.compare(offset_, n, p) == 0) {
-                token.kind = ScriptToken::Kind::kPunctuation;
-                token.text = p;
-                advance(n);
-                break;
-            }
-        }
-        if (token.kind != ScriptToken::Kind::kPunctuation) {
+        if (const std::size_t n = PunctuationAt(text_, offset_)) {
+            token.kind = ScriptToken::Kind::kPunctuation;
+            token.text.assign(text_, offset_, n);
+            advance(n);
+        } else {
             const unsigned char u = static_cast<unsigned char>(c);
             std::string shown =
                 (u >= 0x20 && u < 0x7f) ? std::string("'") + c + "'" : "byte " + std::to_string(u);
@@ -323,7 +387,7 @@ void ExpressionCompiler::Conditional(velmor::array_t& out) {
         Conditional(no);
         out.push_back(velmor::any_regular_t(std::move(yes)));
         out.push_back(velmor::any_regular_t(std::move(no)));
-        out.push_back(NameValue(".ifelse"));
+        out.push_back(Op().ifelse_);
     }
 }
 
@@ -334,7 +398,7 @@ void ExpressionCompiler::Or(velmor::array_t& out) {
         velmor::array_t right;
         And(right);
         out.push_back(velmor::any_regular_t(std::move(right)));
-        out.push_back(NameValue(".or"));
+        out.push_back(Op().or_);
     }
 }
 
@@ -345,66 +409,66 @@ void ExpressionCompiler::And(velmor::array_t& out) {
         velmor::array_t right;
         Equality(right);
         out.push_back(velmor::any_regular_t(std::move(right)));
-        out.push_back(NameValue(".and"));
+        out.push_back(Op().and_);
     }
 }
 
 void ExpressionCompiler::Equality(velmor::array_t& out) {
     Relational(out);
     for (;;) {
-        const char* op = lexer_.IsPunctuation("==")   ? ".equal"
-                         : lexer_.IsPunctuation("!=") ? ".not_equal"
-                                                      : nullptr;
+        const velmor::any_regular_t* op = lexer_.IsPunctuation("==")   ? &Op().equal_
+                                          : lexer_.IsPunctuation("!=") ? &Op().not_equal_
+                                                                       : nullptr;
         if (!op)
             return;
         lexer_.Take();
         Relational(out);
-        out.push_back(NameValue(op));
+        out.push_back(*op);
     }
 }
 
 void ExpressionCompiler::Relational(velmor::array_t& out) {
     Additive(out);
     for (;;) {
-        const char* op = lexer_.IsPunctuation("<")    ? ".less"
-                         : lexer_.IsPunctuation(">")  ? ".greater"
-                         : lexer_.IsPunctuation("<=") ? ".less_equal"
-                         : lexer_.IsPunctuation(">=") ? ".greater_equal"
-                                                      : nullptr;
+        const velmor::any_regular_t* op = lexer_.IsPunctuation("<")    ? &Op().less_
+                                          : lexer_.IsPunctuation(">")  ? &Op().greater_
+                                          : lexer_.IsPunctuation("<=") ? &Op().less_equal_
+                                          : lexer_.IsPunctuation(">=") ? &Op().greater_equal_
+                                                                       : nullptr;
         if (!op)
             return;
         lexer_.Take();
         Additive(out);
-        out.push_back(NameValue(op));
+        out.push_back(*op);
     }
 }
 
 void ExpressionCompiler::Additive(velmor::array_t& out) {
     Multiplicative(out);
     for (;;) {
-        const char* op = lexer_.IsPunctuation("+")   ? ".add"
-                         : lexer_.IsPunctuation("-") ? ".subtract"
-                                                     : nullptr;
+        const velmor::any_regular_t* op = lexer_.IsPunctuation("+")   ? &Op().add_
+                                          : lexer_.IsPunctuation("-") ? &Op().subtract_
+                                                                      : nullptr;
         if (!op)
             return;
         lexer_.Take();
         Multiplicative(out);
-        out.push_back(NameValue(op));
+        out.push_back(*op);
     }
 }
 
 void ExpressionCompiler::Multiplicative(velmor::array_t& out) {
     Unary(out);
     for (;;) {
-        const char* op = lexer_.IsPunctuation("*")   ? ".multiply"
-                         : lexer_.IsPunctuation("/") ? ".divide"
-                         : lexer_.IsPunctuation("%") ? ".modulus"
-                                                     : nullptr;
+        const velmor::any_regular_t* op = lexer_.IsPunctuation("*")   ? &Op().multiply_
+                                          : lexer_.IsPunctuation("/") ? &Op().divide_
+                                          : lexer_.IsPunctuation("%") ? &Op().modulus_
+                                                                      : nullptr;
         if (!op)
             return;
         lexer_.Take();
         Unary(out);
-        out.push_back(NameValue(op));
+        out.push_back(*op);
     }
 }
 
@@ -412,7 +476,7 @@ void ExpressionCompiler::Unary(velmor::array_t& out) {
     DepthGuard guard(*this);
     if (lexer_.Accept("!")) {
         Unary(out);
-        out.push_back(NameValue(".not"));
+        out.push_back(Op().not_);
     } else if (lexer_.Accept("-")) {
         // A negative number literal is folded; anything else is negated at run time.
         if (lexer_.Peek().kind == ScriptToken::Kind::kNumber &&
@@ -422,7 +486,7 @@ void ExpressionCompiler::Unary(velmor::array_t& out) {
             return;
         }
         Unary(out);
-        out.push_back(NameValue(".unary_negate"));
+        out.push_back(Op().unary_negate_);
     } else if (lexer_.Accept("+")) {
         Unary(out);
     } else {
@@ -436,12 +500,12 @@ void ExpressionCompiler::Postfix(velmor::array_t& out) {
         if (lexer_.Accept(".")) {
             ScriptToken key = lexer_.ExpectIdentifier("a key after '.'");
             out.push_back(velmor::any_regular_t(velmor::name_t(key.text.c_str())));
-            out.push_back(NameValue(".index"));
+            out.push_back(Op().index_);
         } else if (lexer_.Accept("[")) {
             DepthGuard guard(*this);
             Conditional(out);
             lexer_.Expect("]", "after the index");
-            out.push_back(NameValue(".index"));
+            out.push_back(Op().index_);
         } else {
             return;
         }
@@ -470,7 +534,7 @@ void ExpressionCompiler::Primary(velmor::array_t& out) {
             Call(word.text, out);
         } else {
             out.push_back(velmor::any_regular_t(velmor::name_t(word.text.c_str())));
-            out.push_back(NameValue(".variable"));
+            out.push_back(Op().variable_);
         }
         return;
     }
@@ -492,7 +556,7 @@ void ExpressionCompiler::Primary(velmor::array_t& out) {
             }
             lexer_.Expect("]", "to close the array");
             out.push_back(velmor::any_regular_t(count));
-            out.push_back(NameValue(".array"));
+            out.push_back(Op().array_);
             return;
         }
         if (lexer_.Accept("{")) {
@@ -512,7 +576,7 @@ void ExpressionCompiler::Primary(velmor::array_t& out) {
             }
             lexer_.Expect("}", "to close the dictionary");
             out.push_back(velmor::any_regular_t(count));
-            out.push_back(NameValue(".dictionary"));
+            out.push_back(Op().dictionary_);
             return;
         }
         break;
@@ -543,9 +607,9 @@ void ExpressionCompiler::Call(const std::string& function, velmor::array_t& out)
     }
     lexer_.Expect(")", "to close the argument list");
     out.push_back(velmor::any_regular_t(count));
-    out.push_back(NameValue(named ? ".dictionary" : ".array"));
+    out.push_back(named ? Op().dictionary_ : Op().array_);
     out.push_back(velmor::any_regular_t(velmor::name_t(function.c_str())));
-    out.push_back(NameValue(".function"));
+    out.push_back(Op().function_);
 }
 
 std::string ReadWholeStream(std::istream& in, const std::shared_ptr<const std::string>& sourceName,

@@ -18,6 +18,9 @@ struct ScriptToken {
     std::string text;
     double number = 0.0;
     velmor::line_position_t position;
+
+    /// True when the text is `t`.
+    bool Is(const char* t) const;
 };
 
 /// Splits a script text into tokens, with 1-based lines and columns. Comments ("//" to the end
@@ -38,8 +41,12 @@ public:
     /// Moves to the next token and returns the one left behind.
     ScriptToken Take();
 
-    bool IsPunctuation(const char* text) const;
-    bool IsIdentifier(const char* text) const;
+    bool IsPunctuation(const char* text) const {
+        return current_.kind == ScriptToken::Kind::kPunctuation && current_.Is(text);
+    }
+    bool IsIdentifier(const char* text) const {
+        return current_.kind == ScriptToken::Kind::kIdentifier && current_.Is(text);
+    }
     /// Takes the punctuation `text` when it is the current token.
     bool Accept(const char* text);
     /// Takes the punctuation `text` or raises "expected 'text' <context>, found ...".

@@ -1,5 +1,6 @@
 #include "kvobraskflen/SheetParser.hpp"
 
+#include <utility>
 #include <vector>
 
 #include "kvobraskflen/ScriptLexer.hpp"
@@ -21,13 +22,15 @@ constexpr SectionName kSections[] = {
     {"interface", Section::kInterface}, {"logic", Section::kLogic},
     {"output", Section::kOutput},       {"invariant", Section::kInvariant}};
 
+using Declaration = SheetRecipe::Declaration;
+using Kind = SheetRecipe::Declaration::Kind;
+
+/// Parses a sheet script into the declarations it makes, in order.
 class SheetParser {
 public:
-    /// Without a sheet the parser only lists the declarations in `declared`.
-    SheetParser(const std::string& text, velmor::sheet_t* sheet,
-                const std::shared_ptr<const std::string>& sourceName,
-                std::vector<SheetCellDeclaration>* declared = nullptr)
-        : lexer_(text, sourceName), compiler_(lexer_), sheet_(sheet), declared_(declared) {}
+    SheetParser(const std::string& text, std::vector<Declaration>& declarations,
+                const std::shared_ptr<const std::string>& sourceName)
+        : lexer_(text, sourceName), compiler_(lexer_), declarations_(declarations) {}
 
     void Parse() {
         if (lexer_.Peek().kind == ScriptToken::Kind::kEnd)
@@ -50,7 +53,7 @@ public:
                 lexer_.Fail("expected a section (constant:, input:, interface:, logic:, output:, "
                             "invariant:), found " +
                             ScriptLexer::Describe(lexer_.Peek()));
-            Declaration(section);
+            ParseDeclaration(section);
         }
         lexer_.Take();
         lexer_.Accept(";");
@@ -84,7 +87,7 @@ private:
 
     void EndDeclaration() { lexer_.Expect(";", "after the declaration"); }
 
-    void Declaration(Section section) {
+    void ParseDeclaration(Section section) {
         switch (section) {
         case Section::kConstant:
         case Section::kInput: {
@@ -102,13 +105,12 @@ private:
                             "', found " + ScriptLexer::Describe(lexer_.Peek()));
             }
             EndDeclaration();
-            Declared(name, section == Section::kInput ? "input" : "constant");
-            if (!sheet_)
-                return;
-            if (section == Section::kInput)
-                sheet_->add_input(name, at, initializer);
-            else
-                sheet_->add_constant(name, at, initializer);
+            Declaration d;
+            d.kind = section == Section::kInput ? Kind::kInput : Kind::kConstant;
+            d.name = name;
+            d.at = at;
+            d.initializer = velmor::compiled_expression_t(initializer);
+            declarations_.push_back(std::move(d));
             return;
         }
         case Section::kInterface: {
@@ -136,10 +138,15 @@ private:
                             std::string(name.c_str()) + "', found " +
                             ScriptLexer::Describe(lexer_.Peek()));
             EndDeclaration();
-            Declared(name, "interface");
-            if (sheet_)
-                sheet_->add_interface(name, linked, initializerAt, initializer, expressionAt,
-                                      expression);
+            Declaration d;
+            d.kind = Kind::kInterface;
+            d.name = name;
+            d.linked = linked;
+            d.initializerAt = initializerAt;
+            d.initializer = velmor::compiled_expression_t(initializer);
+            d.at = expressionAt;
+            d.expression = velmor::compiled_expression_t(expression);
+            declarations_.push_back(std::move(d));
             return;
         }
         case Section::kLogic:
@@ -160,17 +167,14 @@ private:
                             "', found " + ScriptLexer::Describe(lexer_.Peek()));
             velmor::array_t expression = compiler_.Compile(&at);
             EndDeclaration();
-            Declared(name, section == Section::kLogic    ? "logic"
-                           : section == Section::kOutput ? "output"
-                                                         : "invariant");
-            if (!sheet_)
-                return;
-            if (section == Section::kLogic)
-                sheet_->add_logic(name, at, expression);
-            else if (section == Section::kOutput)
-                sheet_->add_output(name, at, expression);
-            else
-                sheet_->add_invariant(name, at, expression);
+            Declaration d;
+            d.kind = section == Section::kLogic    ? Kind::kLogic
+                     : section == Section::kOutput ? Kind::kOutput
+                                                   : Kind::kInvariant;
+            d.name = name;
+            d.at = at;
+            d.expression = velmor::compiled_expression_t(expression);
+            declarations_.push_back(std::move(d));
             return;
         }
         case Section::kNone:
@@ -209,31 +213,101 @@ private:
         if (terms.empty())
             throw velmor::stream_error_t("a relate clause needs at least one term", at);
         at.length = lexer_.Peek().position.position - at.position;
-        if (sheet_)
-            sheet_->add_relation(at, condition, terms.data(), terms.data() + terms.size());
-    }
-
-    void Declared(velmor::name_t name, const char* kind) {
-        if (declared_)
-            declared_->push_back({name.c_str(), kind});
+        Declaration d;
+        d.kind = Kind::kRelation;
+        d.at = at;
+        d.expression = velmor::compiled_expression_t(condition);
+        for (const velmor::relation_term_t& term : terms)
+            d.termExpressions.emplace_back(term.expression);
+        d.terms = std::move(terms);
+        declarations_.push_back(std::move(d));
     }
 
     ScriptLexer lexer_;
     ExpressionCompiler compiler_;
-    velmor::sheet_t* sheet_;
-    std::vector<SheetCellDeclaration>* declared_;
+    std::vector<Declaration>& declarations_;
 };
 
 } // namespace
 
+std::shared_ptr<const SheetRecipe>
+SheetRecipe::Parse(const std::string& text, const std::shared_ptr<const std::string>& sourceName) {
+    auto recipe = std::make_shared<SheetRecipe>();
+    try {
+        SheetParser(text, recipe->declarations_, sourceName).Parse();
+    } catch (const velmor::stream_error_t& e) {
+        recipe->error_ = std::make_unique<velmor::stream_error_t>(e);
+    }
+    return recipe;
+}
+
+void SheetRecipe::Apply(velmor::sheet_t& sheet) const {
+    for (const Declaration& d : declarations_) {
+        switch (d.kind) {
+        case Kind::kInput:
+            sheet.add_input(d.name, d.at, d.initializer);
+            break;
+        case Kind::kConstant:
+            sheet.add_constant(d.name, d.at, d.initializer);
+            break;
+        case Kind::kInterface:
+            sheet.add_interface(d.name, d.linked, d.initializerAt, d.initializer, d.at,
+                                d.expression);
+            break;
+        case Kind::kLogic:
+            sheet.add_computed(velmor::logic_cell, d.name, d.at, d.expression);
+            break;
+        case Kind::kOutput:
+            sheet.add_computed(velmor::output_cell, d.name, d.at, d.expression);
+            break;
+        case Kind::kInvariant:
+            sheet.add_computed(velmor::invariant_cell, d.name, d.at, d.expression);
+            break;
+        case Kind::kRelation:
+            sheet.add_relation(d.at, d.expression, d.terms.data(), d.terms.data() + d.terms.size(),
+                               d.termExpressions.data());
+            break;
+        }
+    }
+    if (error_)
+        throw velmor::stream_error_t(*error_);
+}
+
 void ParseSheetText(const std::string& text, velmor::sheet_t& sheet,
                     const std::shared_ptr<const std::string>& sourceName) {
-    SheetParser(text, &sheet, sourceName).Parse();
+    SheetRecipe::Parse(text, sourceName)->Apply(sheet);
 }
 
 std::vector<SheetCellDeclaration> ListSheetCells(const std::string& text) {
     std::vector<SheetCellDeclaration> declared;
-    SheetParser(text, nullptr, nullptr, &declared).Parse();
+    std::vector<SheetRecipe::Declaration> declarations;
+    SheetParser(text, declarations, nullptr).Parse();
+    for (const SheetRecipe::Declaration& d : declarations) {
+        const char* kind = nullptr;
+        switch (d.kind) {
+        case Kind::kInput:
+            kind = "input";
+            break;
+        case Kind::kConstant:
+            kind = "constant";
+            break;
+        case Kind::kInterface:
+            kind = "interface";
+            break;
+        case Kind::kLogic:
+            kind = "logic";
+            break;
+        case Kind::kOutput:
+            kind = "output";
+            break;
+        case Kind::kInvariant:
+            kind = "invariant";
+            break;
+        case Kind::kRelation:
+            continue;
+        }
+        declared.push_back({d.name.c_str(), kind});
+    }
     return declared;
 }
 

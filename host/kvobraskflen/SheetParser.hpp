@@ -4,11 +4,48 @@
 #include <string>
 #include <vector>
 
-namespace velmor {
-class sheet_t;
-}
+#include "script/compiled_expression_t.hpp"
+#include "script/sheet_t.hpp"
+#include "script/stream_error_t.hpp"
 
 namespace kvobraskflen {
+
+/// A sheet script parsed once: the declarations it makes, in script order, with their
+/// expressions compiled, and the error that ended the parse when there is one. Any number of
+/// sheets can be made from one recipe; each gets its own cells (sharing the compiled code).
+class SheetRecipe {
+public:
+    /// One declaration, with the arguments of the sheet operation that makes it.
+    struct Declaration {
+        enum class Kind { kInput, kConstant, kInterface, kLogic, kOutput, kInvariant, kRelation };
+        Kind kind = Kind::kInput;
+        velmor::name_t name;
+        bool linked = true;
+        /// The declaration's position (interface cells: their expression's; relate clauses:
+        /// the clause's).
+        velmor::line_position_t at;
+        velmor::line_position_t initializerAt;
+        velmor::compiled_expression_t initializer;
+        /// The cell's expression; a relate clause's condition.
+        velmor::compiled_expression_t expression;
+        std::vector<velmor::relation_term_t> terms;
+        std::vector<velmor::compiled_expression_t> termExpressions;
+    };
+
+    /// Parses the sheet-language `text` (see `UI_Flen`). An error of the script does not
+    /// raise here: the recipe keeps the declarations before it, and the error.
+    static std::shared_ptr<const SheetRecipe>
+    Parse(const std::string& text, const std::shared_ptr<const std::string>& sourceName);
+
+    /// Adds the declarations to `sheet` in script order, then raises the script's error
+    /// (`velmor::stream_error_t`) when it has one. A declaration the sheet refuses raises as
+    /// the sheet raises it; the declarations before it stay in the sheet.
+    void Apply(velmor::sheet_t& sheet) const;
+
+private:
+    std::vector<Declaration> declarations_;
+    std::unique_ptr<velmor::stream_error_t> error_;
+};
 
 /// Parses the sheet-language `text` (see `UI_Flen`) and adds its declarations to `sheet`, in
 /// script order. Raises `velmor::stream_error_t` at the first error.

@@ -3,6 +3,7 @@
 #include <iosfwd>
 #include <memory>
 #include <string>
+#include <string_view>
 
 #include "kvobraskflen/UI_KVOClientWidgetFlenAdapter.hpp"
 #include "kvobraskflen/UI_KVOFlenRoot.hpp"
@@ -101,6 +102,10 @@ public:
     std::shared_ptr<velmor::sheet_t> ParseBraskScript(std::istream& in,
                                                       std::shared_ptr<velmor::sheet_t> sheet,
                                                       const std::string& sourceName);
+    /// The same for a script given as its text.
+    std::shared_ptr<velmor::sheet_t> ParseBraskText(std::string_view text,
+                                                    std::shared_ptr<velmor::sheet_t> sheet,
+                                                    const std::string& sourceName);
 
     /// Asked for the bytes of the files (images) the layout script names.
     void SetResourceProvider(ResourceProvider provider);
@@ -116,6 +121,11 @@ public:
     ParseFlenScript(std::istream& in, std::shared_ptr<velmor::sheet_t> sheet,
                     std::shared_ptr<velmor::sheet_t> layoutSheet,
                     const std::string& sourceName = "layout description");
+    /// The same for a script given as its text.
+    std::unique_ptr<UI_KVOFlenRoot>
+    ParseFlenText(std::string_view text, std::shared_ptr<velmor::sheet_t> sheet,
+                  std::shared_ptr<velmor::sheet_t> layoutSheet,
+                  const std::string& sourceName = "layout description");
 
     /// Disconnects a parsed layout from its cells before it is deleted; null does nothing.
     static void Release(UI_KVOFlenRoot* root);

@@ -73,10 +73,13 @@ void UI_FlenViewHolder::SetCell(velmor::name_t cell, const velmor::any_regular_t
         return;
     sheet->set(cell, value);
     sheet->update();
-    // Copy: a callback may add watches.
-    std::vector<Watch> watches = settableWatches_;
-    for (const Watch& watch : watches)
+    // By index, over the watches there were: a callback may add watches (which grows the
+    // vector) or release the holder (which empties it).
+    const std::size_t count = settableWatches_.size();
+    for (std::size_t i = 0; i < count && i < settableWatches_.size(); ++i) {
+        const Watch watch = settableWatches_[i];
         watch.callback(ReadCell(watch.cell));
+    }
     if (*recalcSlot_) // an owner may have emptied it
         FlushDeferredCallsIfPending(*this);
 }

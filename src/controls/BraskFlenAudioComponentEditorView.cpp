@@ -2,7 +2,7 @@
 
 #include <cmath>
 #include <cstdint>
-#include <sstream>
+#include <string_view>
 #include <string>
 
 #include <boost/bind/bind.hpp>
@@ -89,9 +89,9 @@ BraskFlenAudioComponentEditorView::BraskFlenAudioComponentEditorView(
     : AudioComponentEditorViewBase(filter), sheet(std::make_shared<velmor::sheet_t>()),
       supplier_(supplier), resourceBaseName_(resourceBaseName), moduleInstance_(moduleInstance) {
     // A missing resource leaves its text empty: the view is then simply empty.
-    std::string sheetText;
-    std::string layoutText;
-    LoadBraskFlenScripts(moduleInstance, resourceBaseName, sheetText, layoutText);
+    std::string_view sheetText;
+    std::string_view layoutText;
+    FindBraskFlenScripts(moduleInstance, resourceBaseName, sheetText, layoutText);
 
     // The functions and variables must be in place before the first initializer is evaluated.
     InitStandardFunctionPack();
@@ -100,8 +100,7 @@ BraskFlenAudioComponentEditorView::BraskFlenAudioComponentEditorView(
 
     {
         kvobraskflen::UI_Flen parser(nullptr, nullptr);
-        std::istringstream in(sheetText);
-        parser.ParseBraskScript(in, sheet, "property model description");
+        parser.ParseBraskText(sheetText, sheet, "property model description");
     }
 
     const int parameterCount = filter ? filter->GetParameterCount() : 0;
@@ -140,8 +139,7 @@ BraskFlenAudioComponentEditorView::BraskFlenAudioComponentEditorView(
         }
         SetupVirtualMachine(parser.GetLayoutEngineVM());
         parser.SetClientWidgetAdpaterFactory(uit::flen::GetAdapterFactoryProc());
-        std::istringstream in(layoutText);
-        flenRoot.reset(parser.ParseFlenScript(in, sheet, nullptr).release());
+        flenRoot.reset(parser.ParseFlenText(layoutText, sheet, nullptr).release());
 
         if (flenRoot) {
             kvobraskflen::UI_FlenViewHolder& holder = flenRoot->GetViewHolder();

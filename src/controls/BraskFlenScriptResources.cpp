@@ -2,31 +2,37 @@
 
 #include "Module/StringHelpers.hpp"
 #include "kvocore/ModuleResources.hpp"
+#include "platform/ModuleResources.hpp"
 
 namespace oxcui::controls {
 
-namespace {
-
-const UTF16String kSheetType = u"brk";
-const UTF16String kLayoutType = u"flen";
-
-} // namespace
-
-bool LoadBraskFlenScripts(platform::HINSTANCE module, const UTF16String& baseName,
-                          std::string& sheetText, std::string& layoutText) {
+bool FindBraskFlenScripts(platform::HINSTANCE module, const UTF16String& baseName,
+                          std::string_view& sheetText, std::string_view& layoutText) {
     if (module == nullptr) {
         return false;
     }
-    kvocore::utility::BinaryData sheet;
-    if (!kvocore::utility::GetBinaryFromModule(module, baseName, kSheetType, sheet)) {
+    const std::string name = kvocore::utility::UTF16to8(baseName);
+    const platform::EmbeddedResource* sheet = platform::FindModuleResource(module, name, "brk");
+    if (sheet == nullptr) {
         return false;
     }
-    kvocore::utility::BinaryData layout;
-    if (!kvocore::utility::GetBinaryFromModule(module, baseName, kLayoutType, layout)) {
+    const platform::EmbeddedResource* layout = platform::FindModuleResource(module, name, "flen");
+    if (layout == nullptr) {
         return false;
     }
-    sheetText.assign(sheet.begin(), sheet.end());
-    layoutText.assign(layout.begin(), layout.end());
+    sheetText = std::string_view(reinterpret_cast<const char*>(sheet->data), sheet->size);
+    layoutText = std::string_view(reinterpret_cast<const char*>(layout->data), layout->size);
+    return true;
+}
+
+bool LoadBraskFlenScripts(platform::HINSTANCE module, const UTF16String& baseName,
+                          std::string& sheetText, std::string& layoutText) {
+    std::string_view sheet, layout;
+    if (!FindBraskFlenScripts(module, baseName, sheet, layout)) {
+        return false;
+    }
+    sheetText.assign(sheet);
+    layoutText.assign(layout);
     return true;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 #include "kvocore/UTF16String.hpp"
 #include "platform/Module.hpp"
@@ -18,6 +19,11 @@ using ResourceBytes = velmor::vector<unsigned char>;
 /// A null module yields false at once.
 bool LoadBraskFlenScripts(platform::HINSTANCE module, const UTF16String& baseName,
                           std::string& sheetText, std::string& layoutText);
+
+/// The same without copying: the texts as the module holds them (valid while its resources
+/// stay registered).
+bool FindBraskFlenScripts(platform::HINSTANCE module, const UTF16String& baseName,
+                          std::string_view& sheetText, std::string_view& layoutText);
 
 /// The resource provider of the layout binding: a file name that a layout script names
 /// ("P_Plus_N.png") is read as the module resource named by what precedes its last dot

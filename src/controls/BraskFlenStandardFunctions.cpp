@@ -93,15 +93,13 @@ velmor::array_t GetCurveData(kvoaudiofilterhost::AudioFilter& filter,
     const std::int32_t index = IntegerEntry(settings, "index");
     const int count = size > 0 ? size : 0;
     // Sized beforehand so that a filter that delivers fewer points leaves zeros, not garbage.
-    std::vector<float> points(static_cast<std::size_t>(count), 0.0f);
+    // The buffer is kept for the next call: panels ask for their curve on every update.
+    thread_local std::vector<float> points;
+    points.assign(static_cast<std::size_t>(count), 0.0f);
     filter.GetResponseCurve(index, count, &points);
     points.resize(static_cast<std::size_t>(count), 0.0f);
-    velmor::array_t result;
-    result.reserve(points.size());
-    for (const float point : points) {
-        result.push_back(velmor::any_regular_t(static_cast<double>(point)));
-    }
-    return result;
+    // One block for the whole array, each point widened to a number.
+    return velmor::array_t(points.begin(), points.end());
 }
 
 void AppendStandardReflectedNames(velmor::vector<velmor::name_t>& names) {

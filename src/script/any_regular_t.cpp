@@ -86,10 +86,8 @@ struct model {
                                                  &move_into, &assign,  &equals, &exchange};
 };
 
-const value_operations_t empty_operations = model<empty_t>::table;
-const value_operations_t double_operations = model<double>::table;
-const value_operations_t bool_operations = model<bool>::table;
-const value_operations_t name_operations = model<name_t>::table;
+const value_operations_t scalar_operations[4] = {model<empty_t>::table, model<double>::table,
+                                                 model<bool>::table, model<name_t>::table};
 const value_operations_t string_operations = model<string_t>::table;
 const value_operations_t array_operations = model<array_t>::table;
 const value_operations_t dictionary_operations = model<dictionary_t>::table;

@@ -80,10 +80,13 @@ namespace detail {
 
 struct value_access;
 
-extern const value_operations_t empty_operations;
-extern const value_operations_t double_operations;
-extern const value_operations_t bool_operations;
-extern const value_operations_t name_operations;
+/// The tables of the scalar types (the empty value, numbers, booleans, names), side by side so
+/// that a value's table tells in one comparison whether it holds a scalar.
+extern const value_operations_t scalar_operations[4];
+inline const value_operations_t& empty_operations = scalar_operations[0];
+inline const value_operations_t& double_operations = scalar_operations[1];
+inline const value_operations_t& bool_operations = scalar_operations[2];
+inline const value_operations_t& name_operations = scalar_operations[3];
 extern const value_operations_t string_operations;
 extern const value_operations_t array_operations;
 extern const value_operations_t dictionary_operations;
@@ -111,8 +114,9 @@ inline constexpr const value_operations_t* operations_for<dictionary_t> = &dicti
 /// (and nothing): the empty value, numbers, booleans and names. Values of these types are
 /// copied and ended inline, without the operation table.
 inline bool holds_scalar(const value_operations_t* ops) noexcept {
-    return ops == &double_operations || ops == &bool_operations || ops == &name_operations ||
-           ops == &empty_operations;
+    return reinterpret_cast<std::uintptr_t>(ops) -
+               reinterpret_cast<std::uintptr_t>(&scalar_operations[0]) <
+           sizeof scalar_operations;
 }
 
 } // namespace detail
@@ -215,6 +219,18 @@ public:
                *ops_->type().record == type_record_of<T>::value;
     }
 
+    /// True when the value holds a `T` through the library's own table for `T` (which every
+    /// value made by this library has): a cheaper `is_type` that may answer false for a `T`.
+    template <class T>
+    bool holds_exactly() const noexcept {
+        return ops_ == detail::operations_for<T>;
+    }
+    /// The held `T`, which `holds_exactly<T>()` or `is_type<T>()` has confirmed.
+    template <class T>
+    const T& unchecked_value() const noexcept {
+        return *std::launder(reinterpret_cast<const T*>(storage_));
+    }
+
     /// The held `T` (number, boolean, name, string, array, dictionary or the empty value);
     /// throws `velmor::bad_cast` from the held type to `T` when the value holds another type.
     /// The reference stays valid while the value is neither destroyed nor reassigned.
@@ -249,6 +265,9 @@ public:
 
     /// Equal when the held types are equal and that type's equality says so.
     friend bool operator==(const any_regular_t& x, const any_regular_t& y) {
+        // Numbers, the most common values of arrays, compare without the table.
+        if (x.ops_ == &detail::double_operations && y.ops_ == x.ops_)
+            return x.unchecked_value<double>() == y.unchecked_value<double>();
         return (x.ops_ == y.ops_ || x.type() == y.type()) && x.ops_->equals(x, y);
     }
     friend bool operator!=(const any_regular_t& x, const any_regular_t& y) { return !(x == y); }

@@ -18,51 +18,15 @@
 #include <string>
 #include <utility>
 
+#include "script/compiled_program.hpp"
 #include "script/stream_error_t.hpp"
-#include "script/virtual_machine_implementation.hpp"
 
 namespace velmor {
 inline namespace version_1 {
 
 namespace {
 
-enum class opcode_t : std::uint8_t {
-    end,
-    push,        ///< a copy of constant `a`
-    push_number, ///< the number `number`
-    variable,    ///< the value of variable `a`
-    not_,
-    negate,
-    add,
-    subtract,
-    multiply,
-    divide,
-    modulus,
-    less,
-    greater,
-    less_equal,
-    greater_equal,
-    equal,
-    not_equal,
-    and_,         ///< top boolean false: keep it and jump to `a`; else pop it
-    or_,          ///< top boolean true: keep it and jump to `a`; else pop it
-    branch_false, ///< pop the top boolean; false: jump to `a`
-    jump,         ///< to `a`
-    enter,        ///< a lazy sub-expression begins (one nesting level deeper)
-    leave,        ///< it ends, having left exactly one value
-    lazy_boolean, ///< the right-hand side of `.and` / `.or` must be a boolean
-    array,        ///< gather `a` values
-    dictionary,   ///< gather `a` pairs
-    index,
-    function ///< call function `a`
-};
-
-struct instruction_t {
-    opcode_t op = opcode_t::end;
-    bool constant_operand = false; ///< binary numeric operators: b is `number`
-    std::uint32_t a = 0;
-    double number = 0;
-};
+using namespace compiled_detail;
 
 struct operator_name_t {
     const char* text;
@@ -93,10 +57,6 @@ const operator_name_t operator_names[] = {
     {".or", opcode_t::or_},
 };
 
-bool is_binary_numeric(opcode_t op) {
-    return op >= opcode_t::add && op <= opcode_t::greater_equal;
-}
-
 /// The operator a token names, `end` when it is no operator token, or false for a name that
 /// begins with "." but is no operator.
 bool operator_of(const any_regular_t& token, opcode_t& op) {
@@ -106,6 +66,22 @@ bool operator_of(const any_regular_t& token, opcode_t& op) {
     const char* text = token.checked_value<name_t>().c_str();
     if (text[0] != '.')
         return true;
+    // Operator names are pooled: their pointers find them; a name made past the pool is
+    // compared by its characters.
+    constexpr std::size_t count = sizeof operator_names / sizeof operator_names[0];
+    static const struct pooled_t {
+        const char* texts[count];
+        pooled_t() {
+            for (std::size_t i = 0; i < count; ++i)
+                texts[i] = name_t(operator_names[i].text).c_str();
+        }
+    } pooled;
+    for (std::size_t i = 0; i < count; ++i) {
+        if (pooled.texts[i] == text) {
+            op = operator_names[i].op;
+            return true;
+        }
+    }
     for (const operator_name_t& o : operator_names) {
         if (std::strcmp(o.text, text) == 0) {
             op = o.op;
@@ -121,17 +97,6 @@ bool is_operator(const array_t& tokens, std::size_t at, opcode_t wanted) {
 }
 
 } // namespace
-
-struct compiled_expression_t::program_t {
-    array_t tokens;
-    bool translated = false;
-    std::vector<instruction_t> code;
-    array_t constants;
-    std::vector<name_t> variables;
-    std::vector<name_t> functions;
-    /// The deepest nesting of lazy sub-expressions.
-    std::size_t levels = 0;
-};
 
 namespace {
 
@@ -326,6 +291,7 @@ compiled_expression_t::compiled_expression_t(const array_t& tokens) {
         program->translated = true;
         instruction_t end;
         program->code.push_back(end);
+        program->numbers = translate_numbers(*program);
     } else {
         program->code.clear();
         program->constants.clear();
@@ -345,6 +311,8 @@ compiled_expression_t& compiled_expression_t::operator=(const compiled_expressio
         variables_.clear();
         functions_.clear();
         epoch_ = 0;
+        call_blocks_.clear();
+        call_positions_.clear();
     }
     return *this;
 }
@@ -361,270 +329,8 @@ bool compiled_expression_t::translated() const noexcept {
     return program_->translated;
 }
 
-// ---------------------------------------------------------------------------------------------
-// Evaluation.
-
-struct compiled_expression_t::access {
-    static void bind(const virtual_machine_t::implementation_t& m,
-                     const compiled_expression_t& expression) {
-        const program_t& p = *expression.program_;
-        expression.variables_.assign(p.variables.size(), variable_binding_t());
-        expression.functions_.assign(p.functions.size(), unnamed_function_binding_t());
-        if (m.variable_binder && !m.variable_lookup.empty())
-            for (std::size_t i = 0; i < p.variables.size(); ++i)
-                expression.variables_[i] = m.variable_binder(p.variables[i]);
-        if (m.unnamed_function_binder && !m.unnamed_function_lookup.empty())
-            for (std::size_t i = 0; i < p.functions.size(); ++i)
-                expression.functions_[i] = m.unnamed_function_binder(p.functions[i]);
-        expression.epoch_ = m.epoch;
-    }
-};
-
-namespace {
-
-using impl_t = virtual_machine_t::implementation_t;
-using machine_detail::invalid_stream;
-
-double apply(opcode_t op, double a, double b) {
-    switch (op) {
-    case opcode_t::add:
-        return a + b;
-    case opcode_t::subtract:
-        return a - b;
-    case opcode_t::multiply:
-        return a * b;
-    case opcode_t::divide:
-        return a / b;
-    default: {
-        // .modulus, as the operator table defines it.
-        if (!(a > -2147483649.0 && a < 2147483648.0) || !(b > -2147483649.0 && b < 2147483648.0))
-            return std::numeric_limits<double>::quiet_NaN();
-        const auto x = static_cast<std::int32_t>(a);
-        const auto y = static_cast<std::int32_t>(b);
-        if (y == 0)
-            return std::numeric_limits<double>::quiet_NaN();
-        if (y == -1)
-            return 0.0;
-        return static_cast<double>(x % y);
-    }
-    }
-}
-
-bool compare(opcode_t op, double a, double b) {
-    switch (op) {
-    case opcode_t::less:
-        return a < b;
-    case opcode_t::greater:
-        return a > b;
-    case opcode_t::less_equal:
-        return a <= b;
-    default:
-        return a >= b;
-    }
-}
-
-/// Resolves the names of `expression` for the machine's present epoch.
-void bind(const impl_t& m, const compiled_expression_t& expression) {
-    compiled_expression_t::access::bind(m, expression);
-}
-
-/// Restores the machine's nesting and the stack on every exit of a compiled evaluation.
-struct compiled_frame_t {
-    impl_t& m;
-    std::size_t depth;
-    std::size_t base;
-    std::size_t height;
-    bool done = false;
-
-    ~compiled_frame_t() {
-        m.depth = depth;
-        m.base = base;
-        if (!done)
-            m.value_stack.resize(std::min(m.value_stack.size(), height));
-    }
-};
-
-} // namespace
-
-any_regular_t virtual_machine_t::evaluate_compiled(const compiled_expression_t& expression) {
-    implementation_t& m = *object_m;
-    const compiled_expression_t::program_t& p = *expression.program_;
-    const std::size_t height = m.value_stack.size();
-
-    if (!p.translated) {
-        try {
-            m.evaluate(p.tokens);
-            if (m.value_stack.size() != height + 1)
-                invalid_stream();
-        } catch (...) {
-            m.value_stack.resize(std::min(m.value_stack.size(), height));
-            throw;
-        }
-        any_regular_t result(std::move(m.value_stack.back()));
-        m.value_stack.pop_back();
-        return result;
-    }
-
-    if (expression.epoch_ != m.epoch)
-        bind(m, expression);
-
-    if (m.depth >= max_nesting_depth)
-        throw std::runtime_error("Expression nesting too deep.");
-    compiled_frame_t frame{m, m.depth, m.base, height};
-    ++m.depth;
-    m.base = height;
-
-    // The bases of the lazy sub-expressions now running, innermost last.
-    std::size_t saved_small[8];
-    std::vector<std::size_t> saved_large;
-    std::size_t* saved = saved_small;
-    if (p.levels > 8) {
-        saved_large.resize(p.levels);
-        saved = saved_large.data();
-    }
-    std::size_t level = 0;
-
-    array_t& stack = m.value_stack;
-    const instruction_t* code = p.code.data();
-    for (std::size_t pc = 0;;) {
-        const instruction_t& in = code[pc++];
-        switch (in.op) {
-        case opcode_t::end: {
-            if (stack.size() != height + 1)
-                invalid_stream();
-            any_regular_t result(std::move(stack.back()));
-            stack.pop_back();
-            frame.done = true;
-            return result;
-        }
-        case opcode_t::push:
-            stack.push_back(p.constants[in.a]);
-            break;
-        case opcode_t::push_number:
-            stack.push_back(any_regular_t(in.number));
-            break;
-        case opcode_t::variable: {
-            if (m.variable_lookup.empty())
-                throw std::logic_error("No variable lookup installed.");
-            const variable_binding_t& b = expression.variables_[in.a];
-            switch (b.kind) {
-            case variable_binding_t::kind_t::constant:
-                stack.push_back(b.value);
-                break;
-            case variable_binding_t::kind_t::slot: {
-                any_regular_t value = b.source->read_slot(b.slot);
-                stack.push_back(std::move(value));
-                break;
-            }
-            case variable_binding_t::kind_t::lookup: {
-                any_regular_t value = m.variable_lookup(p.variables[in.a]);
-                stack.push_back(std::move(value));
-                break;
-            }
-            }
-            break;
-        }
-        case opcode_t::not_:
-            machine_detail::op_not(m);
-            break;
-        case opcode_t::negate:
-            machine_detail::op_unary_negate(m);
-            break;
-        case opcode_t::add:
-        case opcode_t::subtract:
-        case opcode_t::multiply:
-        case opcode_t::divide:
-        case opcode_t::modulus:
-        case opcode_t::less:
-        case opcode_t::greater:
-        case opcode_t::less_equal:
-        case opcode_t::greater_equal: {
-            double b = in.number;
-            if (!in.constant_operand) {
-                m.require(2);
-                b = stack.back().checked_value<double>();
-                stack.pop_back();
-            } else {
-                m.require(1);
-            }
-            any_regular_t& slot = stack.back();
-            if (!in.constant_operand) {
-                // b was checked before a, as the operator does; a stays until it is checked.
-                const double a = slot.checked_value<double>();
-                if (in.op >= opcode_t::less)
-                    slot = any_regular_t(compare(in.op, a, b));
-                else
-                    slot.checked_value<double>() = apply(in.op, a, b);
-                break;
-            }
-            double& a = slot.checked_value<double>();
-            if (in.op >= opcode_t::less)
-                slot = any_regular_t(compare(in.op, a, b));
-            else
-                a = apply(in.op, a, b);
-            break;
-        }
-        case opcode_t::equal:
-            machine_detail::op_equal(m);
-            break;
-        case opcode_t::not_equal:
-            machine_detail::op_not_equal(m);
-            break;
-        case opcode_t::and_:
-        case opcode_t::or_: {
-            m.require(1);
-            const bool decides = in.op == opcode_t::or_;
-            if (stack.back().checked_value<bool>() == decides) {
-                pc = in.a;
-                break;
-            }
-            stack.pop_back();
-            break;
-        }
-        case opcode_t::branch_false: {
-            m.require(1);
-            const bool condition = stack.back().checked_value<bool>();
-            stack.pop_back();
-            if (!condition)
-                pc = in.a;
-            break;
-        }
-        case opcode_t::jump:
-            pc = in.a;
-            break;
-        case opcode_t::enter:
-            if (m.depth >= max_nesting_depth)
-                throw std::runtime_error("Expression nesting too deep.");
-            ++m.depth;
-            saved[level++] = m.base;
-            m.base = stack.size();
-            break;
-        case opcode_t::leave:
-            if (stack.size() != m.base + 1)
-                invalid_stream();
-            m.base = saved[--level];
-            --m.depth;
-            break;
-        case opcode_t::lazy_boolean:
-            if (!stack.back().is_type<bool>())
-                throw machine_detail::lazy_operand_bad_cast();
-            break;
-        case opcode_t::array:
-            machine_detail::build_array(m, in.a);
-            break;
-        case opcode_t::dictionary:
-            machine_detail::build_dictionary(m, in.a);
-            break;
-        case opcode_t::index:
-            machine_detail::op_index(m);
-            break;
-        case opcode_t::function: {
-            const unnamed_function_binding_t& bound = expression.functions_[in.a];
-            machine_detail::call_function(m, p.functions[in.a], &bound);
-            break;
-        }
-        }
-    }
+bool compiled_expression_t::unboxed() const noexcept {
+    return program_->numbers != nullptr;
 }
 
 std::uint64_t virtual_machine_t::binding_epoch() const noexcept {
@@ -632,25 +338,30 @@ std::uint64_t virtual_machine_t::binding_epoch() const noexcept {
 }
 
 bool virtual_machine_t::reads_only(const compiled_expression_t& expression,
-                                   const variable_slots_t* source,
-                                   std::vector<std::size_t>& slots) {
+                                   const variable_slots_t* source, std::vector<std::size_t>& slots,
+                                   bool* localizes) {
     const implementation_t& m = *object_m;
     const compiled_expression_t::program_t& p = *expression.program_;
     if (p.translated && expression.epoch_ != m.epoch)
-        bind(m, expression);
+        compiled_expression_t::access::bind(m, expression);
     if (!p.translated || !m.name_index_lookup.empty() || !m.number_index_lookup.empty())
         return false;
     for (const variable_binding_t& b : expression.variables_) {
-        if (b.kind == variable_binding_t::kind_t::lookup ||
-            (b.kind == variable_binding_t::kind_t::slot && b.source != source))
+        using kind_t = variable_binding_t::kind_t;
+        if (b.kind == kind_t::constant)
+            continue;
+        if ((b.kind != kind_t::slot && b.kind != kind_t::value_at) || b.source != source)
             return false;
-        if (b.kind == variable_binding_t::kind_t::slot)
-            slots.push_back(b.slot);
+        slots.push_back(b.slot);
     }
     for (const name_t& f : p.functions) {
-        if (std::strcmp(f.c_str(), "localize") == 0 ||
-            (!m.tables_m->unnamed.find(f.c_str()) && !m.tables_m->named.find(f.c_str())))
+        if (std::strcmp(f.c_str(), "localize") == 0) {
+            if (!localizes)
+                return false;
+            *localizes = true;
+        } else if (!m.tables_m->unnamed.find(f.c_str()) && !m.tables_m->named.find(f.c_str())) {
             return false;
+        }
     }
     return true;
 }

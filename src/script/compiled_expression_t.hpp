@@ -31,17 +31,28 @@ struct variable_binding_t {
     enum class kind_t {
         lookup,   ///< through the machine's variable lookup, by name (always correct)
         constant, ///< the lookup always answers `value` for the name
-        slot      ///< the lookup answers what `source` holds in `slot`
+        slot,     ///< the lookup answers what `source` holds in `slot`
+        /// The lookup answers the value at `value_address`, which the owner keeps there for as
+        /// long as the binding is installed; reading it has no other effect. With a `source`,
+        /// it is what `source` holds in `slot`.
+        value_at,
+        /// The lookup answers the number at `number_address`, kept like `value_at`'s value.
+        number_at
     };
     kind_t kind = kind_t::lookup;
     any_regular_t value;
     variable_slots_t* source = nullptr;
     std::size_t slot = 0;
+    const any_regular_t* value_address = nullptr;
+    const double* number_address = nullptr;
 };
 
 /// Tells, for a variable name, how the installed variable lookup resolves it. Its answers must
 /// agree with the lookup for as long as both stay installed.
 using variable_binder_t = boost::function<variable_binding_t(name_t)>;
+
+/// A function on numbers: its context, then one number per parameter.
+using number_function_call_t = double (*)(const void* context, const double* values);
 
 /// A function that the unnamed-function lookup calls for a name, found ahead of the calls. It
 /// holds while the version it was found under is the owner's current one.
@@ -49,6 +60,14 @@ struct unnamed_function_binding_t {
     const boost::function<any_regular_t(const array_t&)>* function = nullptr;
     const std::uint64_t* version = nullptr;
     std::uint64_t expected = 0;
+    /// A function whose one argument is a dictionary naming its parameters: the names, and
+    /// the function called with one value per name, in that order.
+    const vector<name_t>* parameter_names = nullptr;
+    const boost::function<any_regular_t(const any_regular_t*)>* positional = nullptr;
+    /// When, besides, its parameters and its result are numbers: the function on numbers,
+    /// called with `numbers_context` and one number per name.
+    number_function_call_t numbers = nullptr;
+    const void* numbers_context = nullptr;
 
     bool current() const noexcept { return function && version && *version == expected; }
 };
@@ -61,7 +80,10 @@ using unnamed_function_binder_t = boost::function<unnamed_function_binding_t(nam
 /// as opcodes, the lazy operators as jumps, literal counts folded into `.array` and
 /// `.dictionary`, numeric literals unboxed into the arithmetic that takes them, and plain
 /// variable names and called function names resolved once per machine through the binders the
-/// owner installed (`virtual_machine_t::install_variable_binder`).
+/// owner installed (`virtual_machine_t::install_variable_binder`). Where the types of all its
+/// values follow from their use, it also runs on a native stack of unboxed numbers and
+/// booleans, with each call's arguments bound to positions of an argument block that the copy
+/// keeps and refills (`unboxed`).
 ///
 /// Evaluating it (`virtual_machine_t::evaluate_compiled`) gives the value, and raises the error
 /// with its text, that evaluating the token stream and reading its one result would: the
@@ -91,6 +113,10 @@ public:
     bool empty() const noexcept { return tokens().empty(); }
     /// False when the stream runs through the interpreter.
     bool translated() const noexcept;
+    /// True when it also runs on unboxed numbers and booleans: every value it makes has a
+    /// type known from its use, and values read at run time are guarded to that type (a
+    /// value of another type continues the evaluation on dynamic values).
+    bool unboxed() const noexcept;
 
 private:
     friend class virtual_machine_t;
@@ -101,6 +127,30 @@ private:
     mutable std::vector<variable_binding_t> variables_;
     mutable std::vector<unnamed_function_binding_t> functions_;
     mutable std::uint64_t epoch_ = 0;
+    /// The argument blocks of the number stream's calls and the positions of their values,
+    /// made at the first evaluation of this copy.
+    mutable std::vector<any_regular_t> call_blocks_;
+    mutable std::vector<any_regular_t*> call_positions_;
+    /// Per call: for a function bound with parameter names, the argument that gives each
+    /// parameter and the parameters' values (made when the names are bound).
+    struct parameter_call_t {
+        bool active = false;
+        std::vector<std::uint32_t> from;
+        std::vector<any_regular_t> values;
+        /// All arguments numbers and the function one of numbers: each parameter's slot of
+        /// the number stack (or -1 for the constant in `number_constants`).
+        bool numbers = false;
+        std::uint8_t number_count = 0;
+        number_function_call_t number_function = nullptr;
+        const void* number_context = nullptr;
+        const std::uint64_t* version = nullptr;
+        std::uint64_t expected = 0;
+        std::int8_t number_from[8] = {};
+        double number_constants[8] = {};
+    };
+    mutable std::vector<parameter_call_t> parameter_calls_;
+    /// A number-stream evaluation of this copy is using its argument blocks.
+    mutable bool running_ = false;
 };
 
 } // namespace version_1

@@ -36,6 +36,21 @@ const typename Table::mapped_type& find_function(const Table& table, name_t name
 
 void function_pack_t::add_unnamed(name_t name, unnamed_function_t f) {
     unnamed_table_m.insert(pair<name_t, unnamed_function_t>(name, std::move(f)));
+    const auto it = parameters_table_m.find(name);
+    if (it != parameters_table_m.end())
+        parameters_table_m.erase(it);
+    ++version_m;
+}
+
+void function_pack_t::add_parameters(name_t name, unnamed_function_t f,
+                                     positional_function_t positional, number_function_t numbers,
+                                     std::shared_ptr<const vector<name_t>> names) {
+    parameters_t entry;
+    entry.names = std::move(names);
+    entry.positional = std::move(positional);
+    entry.numbers = std::move(numbers);
+    parameters_table_m.insert(pair<name_t, parameters_t>(name, std::move(entry)));
+    unnamed_table_m.insert(pair<name_t, unnamed_function_t>(name, std::move(f)));
     ++version_m;
 }
 
@@ -67,6 +82,13 @@ void function_pack_t::install_into(virtual_machine_t& machine) {
         binding.function = &it->second;
         binding.version = &version_m;
         binding.expected = version_m;
+        const auto parameters = parameters_table_m.find(name);
+        if (parameters != parameters_table_m.end()) {
+            binding.parameter_names = parameters->second.names.get();
+            binding.positional = &parameters->second.positional;
+            binding.numbers = parameters->second.numbers.call;
+            binding.numbers_context = parameters->second.numbers.context;
+        }
         return binding;
     });
 }

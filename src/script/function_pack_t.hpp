@@ -2,6 +2,9 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <initializer_list>
+#include <memory>
+#include <stdexcept>
 #include <tuple>
 #include <type_traits>
 #include <utility>
@@ -15,6 +18,9 @@ namespace velmor {
 inline namespace version_1 {
 
 class virtual_machine_t;
+
+/// A function on numbers: its context, then one number per parameter.
+using number_function_call_t = double (*)(const void* context, const double* values);
 
 namespace implementation {
 
@@ -78,6 +84,64 @@ private:
     }
 };
 
+/// The adapters of a registration with parameter names: parameter k is the entry under
+/// `names[k]` of the one dictionary argument, or value k of an array of values in name order.
+template <typename Signature, typename F>
+struct named_parameters_helper;
+
+template <typename R, typename... Args, typename F>
+struct named_parameters_helper<R(Args...), F> {
+    static constexpr std::size_t arity = sizeof...(Args);
+
+    F function;
+    const name_t* names;
+
+    /// Called with the argument array of a positional call.
+    any_regular_t operator()(const array_t& arguments) const {
+        const dictionary_t& entries =
+            take_argument<const dictionary_t&>(get_unnamed_argument(arguments, 0));
+        return call_from(entries, std::index_sequence_for<Args...>());
+    }
+    /// Called with the values of the parameters.
+    any_regular_t operator()(const any_regular_t* values) const {
+        return call_with(values, std::index_sequence_for<Args...>());
+    }
+    /// True when the parameters and the result are all numbers.
+    static constexpr bool on_numbers =
+        std::is_same_v<R, double> && (std::is_same_v<std::decay_t<Args>, double> && ...);
+    /// Called with numbers for the parameters (`on_numbers` only).
+    double operator()(const double* values) const {
+        return call_numbers(values, std::index_sequence_for<Args...>());
+    }
+
+private:
+    template <std::size_t... I>
+    any_regular_t call_from(const dictionary_t& entries, std::index_sequence<I...>) const {
+        std::tuple<Args...> taken{take_argument<Args>(entries.at(names[I]))...};
+        return finish(std::move(taken));
+    }
+    template <std::size_t... I>
+    double call_numbers([[maybe_unused]] const double* values, std::index_sequence<I...>) const {
+        if constexpr (on_numbers)
+            return function(values[I]...);
+        else
+            return 0;
+    }
+    template <std::size_t... I>
+    any_regular_t call_with(const any_regular_t* values, std::index_sequence<I...>) const {
+        std::tuple<Args...> taken{take_argument<Args>(values[I])...};
+        return finish(std::move(taken));
+    }
+    any_regular_t finish(std::tuple<Args...>&& taken) const {
+        if constexpr (std::is_void_v<R>) {
+            std::apply(function, std::move(taken));
+            return any_regular_t();
+        } else {
+            return make_result(std::apply(function, std::move(taken)));
+        }
+    }
+};
+
 } // namespace implementation
 
 /// The table of functions that scripts call by name. The expression machine knows only its
@@ -111,6 +175,32 @@ public:
                               implementation::function_pack_helper<Signature, F>{std::move(f)}));
     }
 
+    /// Registers `f`, a callable of `Signature`, for positional calls whose one argument is a
+    /// dictionary naming its parameters (a script writes `f({size: 3, index: 0})`): parameter
+    /// k is the entry under `names[k]`, taken as `add_unnamed` takes arguments; a missing
+    /// entry raises `std::out_of_range` "closed_hash_map: key not found". Compiled calls
+    /// whose keys are literals and name every parameter pass the values straight to the
+    /// parameters, without making the dictionary. `names` needs one name per parameter.
+    template <typename Signature, typename F>
+    void add_unnamed_with_parameters(name_t name, std::initializer_list<name_t> names, F f) {
+        auto stored = std::make_shared<const vector<name_t>>(names.begin(), names.end());
+        using helper_t = implementation::named_parameters_helper<Signature, F>;
+        if (stored->size() != helper_t::arity)
+            throw std::logic_error("add_unnamed_with_parameters: one name per parameter");
+        const helper_t helper{std::move(f), stored->data()};
+        number_function_t numbers;
+        if constexpr (helper_t::on_numbers) {
+            auto context = std::make_shared<const helper_t>(helper);
+            numbers.call = [](const void* c, const double* values) {
+                return (*static_cast<const helper_t*>(c))(values);
+            };
+            numbers.context = context.get();
+            numbers.holder = std::move(context);
+        }
+        add_parameters(name, unnamed_function_t(helper), positional_function_t(helper),
+                       std::move(numbers), std::move(stored));
+    }
+
     /// Registers `f` for calls with named arguments.
     void add_named(name_t name, named_function_t f);
 
@@ -130,8 +220,27 @@ public:
     std::size_t unnamed_size() const noexcept { return unnamed_table_m.size(); }
 
 private:
+    /// A function with parameter names, called with one value per name in order.
+    using positional_function_t = boost::function<any_regular_t(const any_regular_t*)>;
+    /// The same on numbers, for functions of numbers only (no `call` for others).
+    struct number_function_t {
+        number_function_call_t call = nullptr;
+        const void* context = nullptr;
+        std::shared_ptr<const void> holder;
+    };
+    struct parameters_t {
+        std::shared_ptr<const vector<name_t>> names;
+        positional_function_t positional;
+        number_function_t numbers;
+    };
+
+    void add_parameters(name_t name, unnamed_function_t f, positional_function_t positional,
+                        number_function_t numbers, std::shared_ptr<const vector<name_t>> names);
+
     closed_hash_map<name_t, named_function_t> named_table_m;
     closed_hash_map<name_t, unnamed_function_t> unnamed_table_m;
+    /// The positional forms of the unnamed functions registered with parameter names.
+    closed_hash_map<name_t, parameters_t> parameters_table_m;
     /// Grows with every registration, so that functions found ahead of calls
     /// (`install_into`'s binder) are found again after the table changed.
     std::uint64_t version_m = 0;

@@ -12,12 +12,22 @@ localization_routine_t& routine_slot() {
     return slot;
 }
 
+std::uint64_t& version_slot() {
+    static std::uint64_t version = 0;
+    return version;
+}
+
 } // namespace
 
 void SetLocalizationRoutine(localization_routine_t routine) {
     localization_routine_t previous(routine);
     previous.swap(routine_slot());
+    ++version_slot();
     // `previous` now holds the old routine and is destroyed here.
+}
+
+std::uint64_t LocalizationVersion() {
+    return version_slot();
 }
 
 bool HasLocalizationRoutine() {

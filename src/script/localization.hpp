@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 
 #include <boost/function.hpp>
@@ -17,6 +18,10 @@ void SetLocalizationRoutine(localization_routine_t routine);
 
 /// True when a routine is registered.
 bool HasLocalizationRoutine();
+
+/// A number that changes with every `SetLocalizationRoutine`: while it stays the same and no
+/// routine is registered, localising a text gives the text itself.
+std::uint64_t LocalizationVersion();
 
 /// Calls the registered routine with `key` and returns its result unchanged. Throws
 /// std::runtime_error("Attempting to call an unregistered localization routine.") when none is

@@ -34,8 +34,9 @@ void sheet_t::implementation_t::set(name_t name, const any_regular_t& value) {
     const bool same = same_scalar_bits(cell->value, value);
     cell->value = value;
     cell->stamp = ++next_stamp;
+    note_stamp(*cell);
     if (!same)
-        cell->written = true;
+        note_written(*cell);
     if (cell->kind == input_cell)
         touched_inputs.set(cell->number);
 }
@@ -53,8 +54,10 @@ void sheet_t::implementation_t::touch(const name_t* first, const name_t* last) {
     std::stable_sort(
         found.begin(), found.end(),
         [](const cell_record_t* x, const cell_record_t* y) { return x->stamp < y->stamp; });
-    for (cell_record_t* cell : found)
+    for (cell_record_t* cell : found) {
         cell->stamp = ++next_stamp;
+        note_stamp(*cell);
+    }
 }
 
 any_regular_t sheet_t::implementation_t::get_initializing(name_t name) {
@@ -136,7 +139,16 @@ any_regular_t sheet_t::implementation_t::read_cell(cell_record_t& record, name_t
             accumulated_inputs.reset();
             compute_cell(*cell);
             cell->contributing = accumulated_inputs;
+            if (in_conditions)
+                cell->own_contributing = cell->contributing;
             accumulated_inputs |= saved;
+        }
+        // A cell the conditions may read, read by a computation after them.
+        if (cell->condition_may_read && updating && !in_conditions && computing &&
+            std::find(computing->condition_reads.begin(), computing->condition_reads.end(), cell) ==
+                computing->condition_reads.end()) {
+            computing->condition_reads.push_back(cell);
+            ++cell->post_readers;
         }
     } catch (...) {
         if (output_half && !evaluation_stack.empty())
@@ -157,8 +169,23 @@ void sheet_t::implementation_t::compute_cell(cell_record_t& cell) {
         throw std::logic_error(concatenate_strings("cell ", cell.name.c_str(),
                                                    " is attached to an unresolved relate clause."));
     cell.read_own_input = false;
-    any_regular_t value = calculate(cell);
+    if (updating) {
+        drop_condition_reads(cell);
+        cell.condition_computed = in_conditions;
+    }
+    cell_record_t* const outer = computing;
+    computing = &cell;
+    any_regular_t value;
+    try {
+        value = calculate(cell);
+    } catch (...) {
+        computing = outer;
+        throw;
+    }
+    computing = outer;
     // Computed outside an update, from values set since: not a value of the last update.
+    if (cell.valid && !updating)
+        invalid_cells.push_back(&cell);
     cell.valid = cell.valid && updating;
     cell.changed = !(value == cell.value);
     cell.unreported = cell.unreported || cell.changed;
@@ -170,9 +197,10 @@ void sheet_t::implementation_t::reinitialize_interface_cells() {
     flag_guard_t guard(initializing);
     for (cell_record_t* cell : output_index) {
         cell_record_t* input = cell->input_half;
-        if (input && (touched_inputs & input->initializer_inputs).any()) {
+        if (input && touched_inputs.intersects(input->initializer_inputs)) {
             evaluate_initializer(*input);
-            input->written = true;
+            note_stamp(*input);
+            note_written(*input);
         }
     }
     touched_inputs.reset();

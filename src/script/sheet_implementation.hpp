@@ -98,10 +98,32 @@ struct cell_record_t {
     std::size_t previous_element = 0;
     /// The computed records whose values may read this record's value.
     std::vector<cell_record_t*> dependents;
+    /// The records this computed record's value may read (the reverse of `dependents`).
+    std::vector<cell_record_t*> reads;
     /// Output halves only: their input half.
     cell_record_t* input_half = nullptr;
     /// The relate clauses that name the cell, in the order they were added.
     std::vector<relation_record_t*> relation_refs;
+    /// The relate clauses whose conditions read the cell, when they read only what the
+    /// dependencies tell (their conditions need evaluating again when the cell changes).
+    std::vector<relation_record_t*> condition_dependents;
+    /// Monitorable cells: the position in `output_index`, which orders computation and
+    /// notification.
+    std::uint32_t index_position = 0;
+    /// Its contributing set goes into the active set (an output cell, or an interface cell
+    /// of a sheet without output cells).
+    bool counted = false;
+    /// Computed while the conditions were evaluated in the last update; its contributing set
+    /// is then what it read (`own_contributing`), plus the condition inputs when a cell
+    /// computed after the conditions read it (`post_readers` counts those).
+    bool condition_computed = false;
+    /// A condition may read it (directly or through computed cells).
+    bool condition_may_read = false;
+    std::uint32_t post_readers = 0;
+    cell_set_t own_contributing;
+    /// The cells that a condition may read that this cell's last computation after the
+    /// conditions read.
+    std::vector<cell_record_t*> condition_reads;
     /// Made when the first monitor connects; null means no slot was ever connected.
     std::unique_ptr<value_signal_t> value_signal;
     std::unique_ptr<cell_set_signal_t> contributing_signal;
@@ -136,6 +158,19 @@ struct relation_record_t {
     std::vector<cell_record_t*> term_cells;
     /// Parallel to `terms`.
     std::vector<relation_term_cells_t> term_records;
+
+    // Incremental recalculation.
+    /// The clause's index in the sheet.
+    std::uint32_t index = 0;
+    /// The condition reads only cells whose changes the dependencies tell, none of them
+    /// attached to a relate clause: the same cells give the same result.
+    bool stable = false;
+    /// The condition needs evaluating in the current update.
+    bool condition_dirty = false;
+    /// The condition's result in the last update (true for a clause without condition) and
+    /// the inputs it read.
+    bool condition_value = true;
+    cell_set_t condition_contributing;
 };
 
 struct sheet_t::implementation_t : variable_slots_t {
@@ -147,17 +182,22 @@ struct sheet_t::implementation_t : variable_slots_t {
     variable_binding_t bind_variable(name_t name);
 
     // Construction.
-    void add_input(name_t name, const line_position_t& position, const array_t& initializer);
-    void add_constant(name_t name, const line_position_t& position, const array_t& initializer);
+    void add_input(name_t name, const line_position_t& position,
+                   const compiled_expression_t& initializer);
+    void add_constant(name_t name, const line_position_t& position,
+                      const compiled_expression_t& initializer);
     void add_constant(name_t name, const any_regular_t& value);
     void add_interface(name_t name, const any_regular_t& value);
     void add_interface(name_t name, bool linked, const line_position_t& initializer_position,
-                       const array_t& initializer, const line_position_t& expression_position,
-                       const array_t& expression);
+                       const compiled_expression_t& initializer,
+                       const line_position_t& expression_position,
+                       const compiled_expression_t& expression);
     void add_computed(cell_kind_t kind, name_t name, const line_position_t& position,
-                      const array_t& expression);
-    void add_relation(const line_position_t& position, const array_t& condition,
-                      const relation_term_t* first, const relation_term_t* last);
+                      const compiled_expression_t& expression);
+    /// `term_expressions`, when not null, holds the terms' expressions compiled.
+    void add_relation(const line_position_t& position, const compiled_expression_t& condition,
+                      const relation_term_t* first, const relation_term_t* last,
+                      const compiled_expression_t* term_expressions);
 
     // Access.
     void set(name_t name, const any_regular_t& value);
@@ -169,6 +209,9 @@ struct sheet_t::implementation_t : variable_slots_t {
     // Update.
     void update();
     void resolve_relations(cell_set_t& related);
+    /// After a resolution: whether it assigned every cell the term of the one before, in the
+    /// same order (a resolution from the stamps it leaves then gives the same again).
+    bool resolution_repeats();
 
     // Monitors and queries.
     connection_t monitor_value(name_t name, const value_callback_t& callback);
@@ -231,6 +274,10 @@ struct sheet_t::implementation_t : variable_slots_t {
     std::deque<relation_record_t> relations;
     /// Reused by `resolve_relations`.
     std::vector<cell_record_t*> work_list;
+    /// The cells the last resolution assigned, in the order it assigned them, and the same
+    /// of the one before.
+    std::vector<cell_record_t*> derived_sequence;
+    std::vector<cell_record_t*> previous_derived_sequence;
 
     // Incremental recalculation.
     /// The dependency graph matches the cells and relations (no add since it was built).
@@ -242,6 +289,92 @@ struct sheet_t::implementation_t : variable_slots_t {
     bool updating = false;
     cell_set_t previous_condition_inputs;
     std::vector<cell_record_t*> dirty_work;
+
+    // Recalculation of what changed (see `update_changes`).
+    /// Input records whose `written` is set.
+    std::vector<cell_record_t*> written_cells;
+    /// Computed records that the last update left without a valid value, or that were
+    /// computed between updates.
+    std::vector<cell_record_t*> invalid_cells;
+    /// Computed records whose values may change without any cell changing.
+    std::vector<cell_record_t*> impure_cells;
+    /// Pure computed records that localise texts: they change with the localisation
+    /// routine, and while one is registered they count as impure.
+    std::vector<cell_record_t*> localized_cells;
+    /// The localisation version the last update computed under.
+    std::uint64_t localization_version = 0;
+    /// Whether the records of `localized_cells` need recomputing in the update now running
+    /// (the routine changed or one is registered); sets `localization_version`.
+    bool localization_changed();
+    /// Computed records attached to a relate clause that the last resolution left open.
+    std::vector<cell_record_t*> open_cells;
+    /// The records of cells that relate clauses assign (their output halves).
+    std::vector<cell_record_t*> term_cells;
+    /// Records with a contributing signal.
+    std::vector<cell_record_t*> contributing_monitored;
+    /// Marked for recomputation in the current update, in marking order.
+    std::vector<cell_record_t*> dirty_cells;
+    std::vector<relation_record_t*> dirty_conditions;
+    /// The cells computed while the conditions were evaluated in the last update.
+    std::vector<cell_record_t*> condition_cells;
+    /// The conditions are being evaluated.
+    bool in_conditions = false;
+    /// The record whose value is being computed (null between computations).
+    cell_record_t* computing = nullptr;
+    /// Every condition is stable and no logic cell reads a cell that a condition may read:
+    /// every cell that reads one after the conditions is computed in every update, so
+    /// `post_readers` tells what recomputing everything would.
+    bool condition_reads_tracked = false;
+    /// `post_readers` and `condition_reads` hold what the last update read (false after a
+    /// failed update, or when what the conditions may read changed).
+    bool condition_counts_valid = false;
+    /// Forgets what `cell`'s last computation after the conditions read of them.
+    void drop_condition_reads(cell_record_t& cell) {
+        for (cell_record_t* read : cell.condition_reads)
+            --read->post_readers;
+        cell.condition_reads.clear();
+    }
+
+    /// Scratch of `update_changes`: the contributing sets of marked counted records before
+    /// the update, the monitorable records to compute and to tell, numbers whose active
+    /// count crossed zero.
+    std::vector<std::pair<cell_record_t*, cell_set_t>> counted_before;
+    std::vector<cell_record_t*> compute_order;
+    std::vector<cell_record_t*> notify_order;
+    std::vector<std::uint32_t> active_changes;
+    /// A cell that a relate clause assigns was set or touched since the last resolution.
+    bool term_stamps_changed = true;
+    /// Every condition is stable (see `relation_record_t::stable`).
+    bool conditions_stable = false;
+    /// Per cell number: how many counted records hold it in their contributing sets.
+    std::vector<std::uint32_t> active_counts;
+    bool active_counts_valid = false;
+    /// The failed set of the last update (the contributing sets of false invariants).
+    cell_set_t failed_cells;
+
+    /// Records that `written` is now set on `cell`.
+    void note_written(cell_record_t& cell) {
+        if (!cell.written)
+            written_cells.push_back(&cell);
+        cell.written = true;
+    }
+    /// Records that the stamp of input record `cell` changed.
+    void note_stamp(const cell_record_t& cell) {
+        if (cell.kind == interface_input_cell && cell.number + 1 < cells.size() &&
+            cells[cell.number + 1].relation_count != 0)
+            term_stamps_changed = true;
+    }
+    /// True when the last update can be followed by one over what changed since.
+    bool can_update_changes() const;
+    /// The update over what changed since the last one; false (having changed nothing that
+    /// the full update does not set again) when it finds that it cannot follow the last.
+    bool update_changes();
+    /// Marks `cell`, what depends on it and the stable conditions that read it.
+    void mark_changed(cell_record_t& cell);
+    /// Recounts the active counts from every counted record.
+    void count_active();
+    /// Evaluates relation `r`'s condition, keeping its result and what it read.
+    bool evaluate_condition(relation_record_t& r);
 };
 
 /// Sets a flag for the life of the guard and restores its previous value on every exit.

@@ -48,6 +48,8 @@ sheet_t::implementation_t::monitor_contributing_inputs(name_t name, const dictio
     if (!cell)
         throw_not_monitorable(name);
     callback(collect_contributing(mark, cell->contributing));
+    if (!cell->contributing_signal)
+        contributing_monitored.push_back(cell);
     return signal_of(cell->contributing_signal)
         .connect([this, mark, callback](const cell_set_t& contributing) {
             callback(collect_contributing(mark, contributing));
@@ -85,7 +87,7 @@ bool sheet_t::implementation_t::enabled_state(const cell_set_t& related, const c
     if (active.test(number))
         return true;
     if (self_read_inputs.test(number))
-        return (related & mask).any();
+        return related.intersects(mask);
     return false;
 }
 

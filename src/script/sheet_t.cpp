@@ -25,11 +25,21 @@ sheet_t::sheet_t() : object_(std::make_unique<implementation_t>(machine)) {}
 sheet_t::~sheet_t() = default;
 
 void sheet_t::add_input(name_t name, const line_position_t& position, const array_t& initializer) {
+    object_->add_input(name, position, compiled_expression_t(initializer));
+}
+
+void sheet_t::add_input(name_t name, const line_position_t& position,
+                        const compiled_expression_t& initializer) {
     object_->add_input(name, position, initializer);
 }
 
 void sheet_t::add_constant(name_t name, const line_position_t& position,
                            const array_t& initializer) {
+    object_->add_constant(name, position, compiled_expression_t(initializer));
+}
+
+void sheet_t::add_constant(name_t name, const line_position_t& position,
+                           const compiled_expression_t& initializer) {
     object_->add_constant(name, position, initializer);
 }
 
@@ -44,26 +54,47 @@ void sheet_t::add_interface(name_t name, const any_regular_t& value) {
 void sheet_t::add_interface(name_t name, bool linked, const line_position_t& initializer_position,
                             const array_t& initializer, const line_position_t& expression_position,
                             const array_t& expression) {
+    object_->add_interface(name, linked, initializer_position, compiled_expression_t(initializer),
+                           expression_position, compiled_expression_t(expression));
+}
+
+void sheet_t::add_interface(name_t name, bool linked, const line_position_t& initializer_position,
+                            const compiled_expression_t& initializer,
+                            const line_position_t& expression_position,
+                            const compiled_expression_t& expression) {
     object_->add_interface(name, linked, initializer_position, initializer, expression_position,
                            expression);
 }
 
 void sheet_t::add_output(name_t name, const line_position_t& position, const array_t& expression) {
-    object_->add_computed(output_cell, name, position, expression);
+    object_->add_computed(output_cell, name, position, compiled_expression_t(expression));
 }
 
 void sheet_t::add_logic(name_t name, const line_position_t& position, const array_t& expression) {
-    object_->add_computed(logic_cell, name, position, expression);
+    object_->add_computed(logic_cell, name, position, compiled_expression_t(expression));
 }
 
 void sheet_t::add_invariant(name_t name, const line_position_t& position,
                             const array_t& expression) {
-    object_->add_computed(invariant_cell, name, position, expression);
+    object_->add_computed(invariant_cell, name, position, compiled_expression_t(expression));
+}
+
+void sheet_t::add_computed(cell_kind_t kind, name_t name, const line_position_t& position,
+                           const compiled_expression_t& expression) {
+    if (kind != output_cell && kind != logic_cell && kind != invariant_cell)
+        throw std::logic_error("add_computed: not a computed cell kind");
+    object_->add_computed(kind, name, position, expression);
 }
 
 void sheet_t::add_relation(const line_position_t& position, const array_t& condition,
                            const relation_term_t* first, const relation_term_t* last) {
-    object_->add_relation(position, condition, first, last);
+    object_->add_relation(position, compiled_expression_t(condition), first, last, nullptr);
+}
+
+void sheet_t::add_relation(const line_position_t& position, const compiled_expression_t& condition,
+                           const relation_term_t* first, const relation_term_t* last,
+                           const compiled_expression_t* term_expressions) {
+    object_->add_relation(position, condition, first, last, term_expressions);
 }
 
 void sheet_t::set(name_t name, const any_regular_t& value) {
@@ -168,7 +199,7 @@ cell_record_t& sheet_t::implementation_t::append_cell(cell_kind_t kind, name_t n
 }
 
 void sheet_t::implementation_t::add_input(name_t name, const line_position_t& position,
-                                          const array_t& initializer) {
+                                          const compiled_expression_t& initializer) {
     any_regular_t value;
     {
         flag_guard_t guard(initializing);
@@ -188,7 +219,7 @@ void sheet_t::implementation_t::add_input(name_t name, const line_position_t& po
 }
 
 void sheet_t::implementation_t::add_constant(name_t name, const line_position_t& position,
-                                             const array_t& initializer) {
+                                             const compiled_expression_t& initializer) {
     any_regular_t value;
     {
         flag_guard_t guard(initializing);
@@ -238,9 +269,9 @@ void sheet_t::implementation_t::add_interface(name_t name, const any_regular_t& 
 
 void sheet_t::implementation_t::add_interface(name_t name, bool linked,
                                               const line_position_t& initializer_position,
-                                              const array_t& initializer,
+                                              const compiled_expression_t& initializer,
                                               const line_position_t& expression_position,
-                                              const array_t& expression) {
+                                              const compiled_expression_t& expression) {
     flag_guard_t guard(initializing);
     check_room(2);
 
@@ -255,7 +286,7 @@ void sheet_t::implementation_t::add_interface(name_t name, bool linked,
     try {
         if (!initializer.empty()) {
             input.calculator = calculator_t::expression;
-            input.expression = compiled_expression_t(initializer);
+            input.expression = initializer;
             input.position = initializer_position;
             pending_input = &input;
             evaluate_initializer(input);
@@ -275,7 +306,7 @@ void sheet_t::implementation_t::add_interface(name_t name, bool linked,
         output.calculator = calculator_t::get_self;
     } else {
         output.calculator = calculator_t::expression;
-        output.expression = compiled_expression_t(expression);
+        output.expression = expression;
         output.position = expression_position;
     }
 
@@ -286,13 +317,13 @@ void sheet_t::implementation_t::add_interface(name_t name, bool linked,
 
 void sheet_t::implementation_t::add_computed(cell_kind_t kind, name_t name,
                                              const line_position_t& position,
-                                             const array_t& expression) {
+                                             const compiled_expression_t& expression) {
     check_room(1);
     check_unique(name, &position);
 
     cell_record_t& cell = append_cell(kind, name);
     cell.calculator = calculator_t::expression;
-    cell.expression = compiled_expression_t(expression);
+    cell.expression = expression;
     cell.position = position;
     if (kind != logic_cell)
         output_index.insert(cell);
@@ -304,8 +335,10 @@ void sheet_t::implementation_t::add_computed(cell_kind_t kind, name_t name,
 }
 
 void sheet_t::implementation_t::add_relation(const line_position_t& position,
-                                             const array_t& condition, const relation_term_t* first,
-                                             const relation_term_t* last) {
+                                             const compiled_expression_t& condition,
+                                             const relation_term_t* first,
+                                             const relation_term_t* last,
+                                             const compiled_expression_t* term_expressions) {
     const auto by_characters = [](const name_t& x, const name_t& y) { return x < y; };
     const auto sorted_unique = [&](std::vector<name_t>& names) {
         std::sort(names.begin(), names.end(), by_characters);
@@ -347,10 +380,12 @@ void sheet_t::implementation_t::add_relation(const line_position_t& position,
 
     relation_record_t& relation = relations.emplace_back();
     relation.position = position;
-    relation.condition = compiled_expression_t(condition);
+    relation.condition = condition;
     relation.terms.assign(first, last);
     for (const relation_term_t* term = first; term != last; ++term)
-        relation.term_expressions.emplace_back(term->expression);
+        relation.term_expressions.push_back(term_expressions
+                                                ? term_expressions[term - first]
+                                                : compiled_expression_t(term->expression));
     dependencies_built = false;
     relation.term_cells = std::move(term_cells);
     relation.term_records = std::move(term_records);

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <bitset>
 #include <cstdint>
 #include <memory>
 
@@ -8,6 +7,7 @@
 #include <boost/signals2/connection.hpp>
 
 #include "script/any_regular_t.hpp"
+#include "script/cell_set_t.hpp"
 #include "script/closed_hash_map.hpp"
 #include "script/line_position_t.hpp"
 #include "script/name_t.hpp"
@@ -15,10 +15,6 @@
 #include "script/virtual_machine_t.hpp"
 
 namespace velmor {
-
-/// A set of cell numbers. Every cell a sheet holds must have a number below its width, so a
-/// sheet holds at most 1024 cell records (an interface cell takes two).
-using cell_set_t = std::bitset<1024>;
 
 /// The kind of a cell record. The values are fixed: the engine compares them.
 enum cell_kind_t : std::int32_t {
@@ -102,6 +98,25 @@ public:
     /// Every name of the terms must be an interface cell.
     void add_relation(const line_position_t& position, const array_t& condition,
                       const relation_term_t* first, const relation_term_t* last);
+
+    // The same declarations with their expressions compiled already, as a script parsed once
+    // gives them to every sheet made from it (each sheet keeps copies of its own).
+
+    void add_input(name_t name, const line_position_t& position,
+                   const compiled_expression_t& initializer);
+    void add_constant(name_t name, const line_position_t& position,
+                      const compiled_expression_t& initializer);
+    void add_interface(name_t name, bool linked, const line_position_t& initializer_position,
+                       const compiled_expression_t& initializer,
+                       const line_position_t& expression_position,
+                       const compiled_expression_t& expression);
+    /// An output, logic or invariant cell (`kind`); other kinds are a `std::logic_error`.
+    void add_computed(cell_kind_t kind, name_t name, const line_position_t& position,
+                      const compiled_expression_t& expression);
+    /// `term_expressions` holds the compiled expression of each term, in the terms' order.
+    void add_relation(const line_position_t& position, const compiled_expression_t& condition,
+                      const relation_term_t* first, const relation_term_t* last,
+                      const compiled_expression_t* term_expressions);
 
     // Access.
 

@@ -17,67 +17,23 @@ bool is_computed(const cell_record_t& cell) {
 
 } // namespace
 
-// Incremental recalculation. After one complete update the sheet knows, for every computed
-// cell, which cells its expressions (and, for an interface cell, its input half and the terms
-// of its relate clauses) can read, and whether it reads anything else (a variable the owner
-// answers itself, a function other than a built-in, an index lookup): a pure cell. An update
-// then recomputes only the cells reached, through what may read them, from the input records
-// written with another value since the last update, from the cells whose relate term changed
-// or whose clause stays open, and from every impure cell; every other cell keeps the value and
-// the contributing inputs the last update gave it, which recomputing would give again. Each
-// pass still runs every step in order: the conditions and the relation resolution in full, the
-// computation and the notification over `output_index` in its order, so values, errors and
-// the order of monitor calls are those of recomputing everything.
-
-void sheet_t::implementation_t::build_dependencies() {
-    for (cell_record_t& cell : cells)
-        cell.dependents.clear();
-    std::vector<std::size_t> slots;
-    for (cell_record_t& cell : cells) {
-        if (!is_computed(cell))
-            continue;
-        slots.clear();
-        bool pure = true;
-        if (cell.calculator == calculator_t::expression)
-            pure = machine.reads_only(cell.expression, this, slots);
-        if (cell.input_half) {
-            cell.input_half->dependents.push_back(&cell);
-            for (const relation_record_t* relation : cell.relation_refs)
-                for (const compiled_expression_t& term : relation->term_expressions)
-                    pure = machine.reads_only(term, this, slots) && pure;
-        }
-        cell.pure = pure;
-        for (std::size_t slot : slots)
-            if (slot < cells.size())
-                cells[slot].dependents.push_back(&cell);
-    }
-    dependencies_built = true;
-    dependencies_epoch = machine.binding_epoch();
-}
-
-void sheet_t::implementation_t::mark_dirty(cell_record_t& first) {
-    dirty_work.clear();
-    dirty_work.push_back(&first);
-    while (!dirty_work.empty()) {
-        cell_record_t* cell = dirty_work.back();
-        dirty_work.pop_back();
-        if (cell->dirty)
-            continue;
-        cell->dirty = true;
-        dirty_work.insert(dirty_work.end(), cell->dependents.begin(), cell->dependents.end());
-    }
-}
+// The full update, and the resolution of the relate clauses. What it may leave out when little
+// changed, and the update that leaves it out, are in sheet_changes.cpp.
 
 void sheet_t::implementation_t::update() {
     flag_guard_t running(updating);
+    if (can_update_changes() && update_changes())
+        return;
     const bool incremental =
         dependencies_built && last_pass_complete && dependencies_epoch == machine.binding_epoch();
     last_pass_complete = false;
+    condition_cells.clear();
 
     // Reset the state of the previous pass.
     condition_inputs.reset();
     self_read_inputs.reset();
     for (cell_record_t& cell : cells) {
+        cell.condition_computed = false;
         cell.open_relations = cell.relation_count;
         cell.changed = false;
         cell.previous_term = cell.relation_term;
@@ -89,26 +45,53 @@ void sheet_t::implementation_t::update() {
         cell.resolved = given;
         cell.evaluated = given;
     }
-    for (relation_record_t& relation : relations)
+    for (relation_record_t& relation : relations) {
         relation.done = false;
+        relation.condition_dirty = false;
+    }
     accumulated_inputs.reset();
 
-    // A clause whose condition is false takes no part in this pass.
+    // A clause whose condition is false takes no part in this pass. Each condition's inputs
+    // are kept apart, for the updates that evaluate only some conditions again.
     for (relation_record_t& relation : relations) {
         if (relation.condition.empty())
             continue;
-        if (!evaluate_at(relation.position, relation.condition).checked_value<bool>()) {
+        const bool value = evaluate_condition(relation);
+        condition_inputs |= relation.condition_contributing;
+        if (!value) {
             for (cell_record_t* cell : relation.term_cells)
                 --cell->open_relations;
             relation.done = true;
         }
     }
-    condition_inputs = accumulated_inputs;
+    accumulated_inputs = condition_inputs;
+    for (cell_record_t& cell : cells)
+        if (cell.condition_computed)
+            condition_cells.push_back(&cell);
 
     cell_set_t related;
     resolve_relations(related);
+    term_stamps_changed = !resolution_repeats();
+    open_cells.clear();
+    for (cell_record_t* cell : term_cells)
+        if (is_computed(*cell) && cell->open_relations != 0)
+            open_cells.push_back(cell);
 
-    if (incremental && condition_inputs == previous_condition_inputs) {
+    // With condition inputs, what the cells the conditions computed contribute depends on
+    // which cells read them after the conditions: this update reads everything again (the
+    // update over what changed counts those reads instead).
+    const bool recompute_all =
+        !incremental || condition_inputs.any() || condition_inputs != previous_condition_inputs;
+    if (recompute_all) {
+        localization_changed();
+        for (cell_record_t& cell : cells) {
+            cell.post_readers = 0;
+            cell.condition_reads.clear();
+        }
+    } else {
+        if (localization_changed())
+            for (cell_record_t* cell : localized_cells)
+                mark_dirty(*cell);
         for (cell_record_t& cell : cells) {
             const bool computed = is_computed(cell);
             if (cell.written || (computed && (!cell.valid || !cell.pure)) ||
@@ -117,6 +100,9 @@ void sheet_t::implementation_t::update() {
                 (computed && cell.open_relations != 0))
                 mark_dirty(cell);
         }
+        for (cell_record_t& cell : cells)
+            if (cell.dirty)
+                drop_condition_reads(cell);
         // What nothing written reaches stands as the last update left it.
         for (cell_record_t& cell : cells) {
             if (!is_computed(cell) || cell.dirty || cell.evaluated)
@@ -128,6 +114,7 @@ void sheet_t::implementation_t::update() {
     }
     for (cell_record_t& cell : cells)
         cell.written = false;
+    written_cells.clear();
 
     // Compute every monitorable cell; what they read is computed on the way through `get`.
     for (cell_record_t* cell : output_index) {
@@ -150,6 +137,8 @@ void sheet_t::implementation_t::update() {
         if (cell->input_half && cell->input_half->linked)
             cell->input_half->value = cell->value;
     }
+    if (recompute_all)
+        condition_counts_valid = condition_reads_tracked;
 
     cell_set_t failed;
     for (cell_record_t* invariant : invariant_cells)
@@ -160,7 +149,7 @@ void sheet_t::implementation_t::update() {
     // then the enabled monitors.
     cell_set_t active = related;
     for (cell_record_t* cell : output_index) {
-        const bool satisfied = (failed & cell->contributing).none();
+        const bool satisfied = !failed.intersects(cell->contributing);
         if (satisfied != cell->invariant_satisfied) {
             if (cell->invariant_signal)
                 (*cell->invariant_signal)(satisfied);
@@ -176,12 +165,21 @@ void sheet_t::implementation_t::update() {
         if (cell->kind == output_cell || (!has_output_cells && cell->kind == interface_output_cell))
             active |= cell->contributing;
     }
-    for (cell_record_t& cell : cells)
+    invalid_cells.clear();
+    for (cell_record_t& cell : cells) {
         cell.valid = is_computed(cell) && cell.evaluated;
+        if (is_computed(cell) && !cell.valid)
+            invalid_cells.push_back(&cell);
+    }
     previous_condition_inputs = condition_inputs;
+    failed_cells = failed;
     last_pass_complete = true;
-    if (!dependencies_built || dependencies_epoch != machine.binding_epoch())
+    if (!dependencies_built || dependencies_epoch != machine.binding_epoch()) {
         build_dependencies();
+        // Cells added since the last full update changed what the resolution sees.
+        term_stamps_changed = true;
+    }
+    count_active();
 
     enabled_signal(related, active);
     related_cells = related;
@@ -192,6 +190,7 @@ void sheet_t::implementation_t::resolve_relations(cell_set_t& related) {
     // The work list: the cells of every active clause, each once, the most recently set last.
     std::vector<cell_record_t*>& work = work_list;
     work.clear();
+    derived_sequence.clear();
     for (relation_record_t& relation : relations)
         if (!relation.done)
             work.insert(work.end(), relation.term_cells.begin(), relation.term_cells.end());
@@ -237,6 +236,7 @@ void sheet_t::implementation_t::resolve_relations(cell_set_t& related) {
             const bool single = records.assigned.size() == 1;
             for (std::size_t i = 0; i != records.assigned.size(); ++i) {
                 cell_record_t* cell = records.assigned[i];
+                derived_sequence.push_back(cell);
                 cell->relation_term = &term;
                 cell->relation_expression = &relation->term_expressions[chosen];
                 cell->relation_element = single ? cell_record_t::whole_term : i;
@@ -253,6 +253,16 @@ void sheet_t::implementation_t::resolve_relations(cell_set_t& related) {
                     --cell->open_relations;
         }
     }
+}
+
+bool sheet_t::implementation_t::resolution_repeats() {
+    bool repeats = derived_sequence == previous_derived_sequence;
+    for (const cell_record_t* cell : term_cells)
+        if (cell->relation_term != cell->previous_term ||
+            (cell->relation_term && cell->relation_element != cell->previous_element))
+            repeats = false;
+    previous_derived_sequence.swap(derived_sequence);
+    return repeats;
 }
 
 } // namespace velmor

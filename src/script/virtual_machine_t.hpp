@@ -141,9 +141,11 @@ public:
     /// from `source` or is constant (each variable bound to a constant or to a slot of
     /// `source`, every call to a built-in function other than `localize`, no index lookup
     /// installed), so that it gives the same value as long as those slots keep theirs. The
-    /// slots it may read are appended to `slots`.
+    /// slots it may read are appended to `slots`. With `localizes`, calls of `localize` count
+    /// as reading nothing and set `*localizes` (they give the same while the localisation
+    /// routine stays as it is, see `LocalizationVersion`).
     bool reads_only(const compiled_expression_t& expression, const variable_slots_t* source,
-                    std::vector<std::size_t>& slots);
+                    std::vector<std::size_t>& slots, bool* localizes = nullptr);
     /// Changes whenever a lookup or a binder is installed.
     std::uint64_t binding_epoch() const noexcept;
 

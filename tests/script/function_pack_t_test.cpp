@@ -15,13 +15,27 @@ namespace {
 using test::tokens;
 using test::value;
 
-double forty_two() { return 42.0; }
-name_t to_name(const string_t& s) { return name_t(s.c_str()); }
-any_regular_t string_length(const string_t& s) { return any_regular_t(double(s.size())); }
-any_regular_t first_of(const array_t& a) { return a.at(0); }
-bool has_key(const dictionary_t& d, name_t key) { return d.find(key) != d.end(); }
-string_t name_text(name_t n) { return string_t(n.c_str()); }
-string_t describe(const any_regular_t& v) { return string_t(to_string(v.type())); }
+double forty_two() {
+    return 42.0;
+}
+name_t to_name(const string_t& s) {
+    return name_t(s.c_str());
+}
+any_regular_t string_length(const string_t& s) {
+    return any_regular_t(double(s.size()));
+}
+any_regular_t first_of(const array_t& a) {
+    return a.at(0);
+}
+bool has_key(const dictionary_t& d, name_t key) {
+    return d.find(key) != d.end();
+}
+string_t name_text(name_t n) {
+    return string_t(n.c_str());
+}
+string_t describe(const any_regular_t& v) {
+    return string_t(to_string(v.type()));
+}
 string_t join(const array_t& a) {
     std::string s;
     for (const any_regular_t& v : a)
@@ -154,6 +168,29 @@ TEST_F(FunctionPackTest, EmptyStoredCallableRaisesBadFunctionCall) {
     } catch (const boost::bad_function_call& e) {
         EXPECT_STREQ(e.what(), "call to empty boost::function");
     }
+}
+
+TEST_F(FunctionPackTest, ParametersWithNamesComeFromTheDictionaryArgument) {
+    pack.add_unnamed_with_parameters<double(double, const string_t&)>(
+        name_t("weigh"), {name_t("x"), name_t("unit")},
+        [](double x, const string_t& unit) { return x * (unit.str() == "kg" ? 1000 : 1); });
+    EXPECT_EQ(call("@unit \"kg\" @x 2 2 .dictionary 1 .array @weigh .function"),
+              any_regular_t(2000.0));
+    // keys in any order, extra keys ignored, a repeated key keeps its last value
+    EXPECT_EQ(call("@x 1 @y 5 @x 3 @unit \"g\" 4 .dictionary 1 .array @weigh .function"),
+              any_regular_t(3.0));
+    EXPECT_EQ(error_of("@x 2 1 .dictionary 1 .array @weigh .function"),
+              "closed_hash_map: key not found");
+    EXPECT_EQ(error_of("@x \"2\" @unit \"g\" 2 .dictionary 1 .array @weigh .function"),
+              "bad_cast: string_t:version_1:velmor -> double");
+    EXPECT_EQ(error_of("2 1 .array @weigh .function"),
+              "bad_cast: double -> "
+              "closed_hash_map:version_1:velmor<name_t:version_1:velmor,any_regular_t:version_1:"
+              "velmor>");
+    EXPECT_EQ(error_of("0 .array @weigh .function"), "No value for unnamed argument 1");
+    EXPECT_THROW((pack.add_unnamed_with_parameters<double(double)>(
+                     name_t("bad"), {name_t("a"), name_t("b")}, [](double a) { return a; })),
+                 std::logic_error);
 }
 
 TEST(FunctionPack, ReRegistrationReplacesAndGrowthKeepsEveryName) {

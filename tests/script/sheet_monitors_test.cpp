@@ -6,7 +6,9 @@
 #include <gtest/gtest.h>
 
 #include <boost/function.hpp>
+#include <boost/signals2/shared_connection_block.hpp>
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -78,6 +80,57 @@ TEST(SheetMonitors, SlotsRunInConnectionOrderAndDisconnectEndsThem) {
     s.set("in", 2.0);
     s.sheet.update();
     EXPECT_EQ(calls, "12122");
+}
+
+TEST(SheetMonitors, MonitorsChangedWhileTheSheetTellsThem) {
+    test_sheet s;
+    s.input("in", 1.0);
+    s.output("o", var("in"));
+    std::string calls;
+    sheet_t::connection_t second, third, late;
+    // The first slot disconnects the third and connects another; the second disconnects
+    // itself. The slot connected meanwhile is called at once, then from the next update on.
+    s.sheet.monitor_value(name_t("o"), [&](const any_regular_t& v) {
+        calls += "1";
+        if (v == any_regular_t(2.0)) {
+            third.disconnect();
+            late = s.sheet.monitor_value(name_t("o"), [&](const any_regular_t&) { calls += "L"; });
+        }
+    });
+    second = s.sheet.monitor_value(name_t("o"), [&](const any_regular_t& v) {
+        calls += "2";
+        if (v == any_regular_t(2.0))
+            second.disconnect();
+    });
+    third = s.sheet.monitor_value(name_t("o"), [&](const any_regular_t&) { calls += "3"; });
+    EXPECT_EQ(calls, "123");
+    s.sheet.update();
+    EXPECT_EQ(calls, "123123");
+    s.set("in", 2.0);
+    s.sheet.update();
+    EXPECT_EQ(calls, "1231231L2");
+    EXPECT_FALSE(second.connected());
+    EXPECT_FALSE(third.connected());
+    s.set("in", 3.0);
+    s.sheet.update();
+    EXPECT_EQ(calls, "1231231L21L");
+
+    // A blocked slot is skipped; a disconnected one is released at once.
+    auto held = std::make_shared<int>(0);
+    sheet_t::connection_t holding =
+        s.sheet.monitor_value(name_t("o"), [held, &calls](const any_regular_t&) { calls += "H"; });
+    EXPECT_EQ(held.use_count(), 2);
+    {
+        const boost::signals2::shared_connection_block block(late);
+        s.set("in", 4.0);
+        s.sheet.update();
+    }
+    EXPECT_EQ(calls, "1231231L21LH1H");
+    holding.disconnect();
+    EXPECT_EQ(held.use_count(), 1);
+    s.set("in", 5.0);
+    s.sheet.update();
+    EXPECT_EQ(calls, "1231231L21LH1H1L");
 }
 
 TEST(SheetMonitors, DestroyingTheSheetEndsTheMonitoring) {

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "script/bad_cast.hpp"
+#include "script/localization.hpp"
 #include "script/sheet_fixture.hpp"
 
 namespace {
@@ -339,6 +340,32 @@ TEST(SheetUpdate, InvariantFailureMarksCellsSharingItsInputs) {
     EXPECT_EQ(sorted_log(s), "a:ok a_small:ok uses_a:ok");
 }
 
+TEST(SheetUpdate, LocalizedTextsFollowTheLocalizationRoutine) {
+    // No routine: the text itself, computed once. A routine registered (or replaced): every
+    // update asks it again, since nothing tells when its answers change.
+    test_sheet s;
+    s.input("in0", 1.0);
+    s.output("label", call("localize", {ex::literal(any_regular_t(velmor::string_t("$$$/k=K")))}));
+    s.output("number", var("in0") * 2);
+    s.watch_value("label");
+    s.sheet.update();
+    s.sheet.update();
+    EXPECT_EQ(s.take_log(), "label=empty label=string_t:version_1:velmor");
+    int asked = 0;
+    velmor::SetLocalizationRoutine(
+        [&asked](const std::string& key) { return key + std::to_string(++asked); });
+    s.sheet.update();
+    s.set("in0", 2.0);
+    s.sheet.update();
+    EXPECT_EQ(asked, 2);
+    EXPECT_EQ(s.get("label"), any_regular_t(velmor::string_t("$$$/k=K2")));
+    velmor::SetLocalizationRoutine(velmor::localization_routine_t());
+    s.sheet.update();
+    s.sheet.update();
+    EXPECT_EQ(asked, 2);
+    EXPECT_EQ(s.get("label"), any_regular_t(velmor::string_t("$$$/k=K")));
+}
+
 TEST(SheetUpdate, ValueMonitorOnChangeContributingMonitorEveryPass) {
     test_sheet s;
     s.interface("a", 1.0);
@@ -364,66 +391,180 @@ TEST(SheetUpdate, ValueMonitorOnChangeContributingMonitorEveryPass) {
     EXPECT_NE(last.find("b=5"), std::string::npos);
 }
 
-// Recalculating only what a change reaches gives the values, the errors and the monitor calls
-// of recalculating everything, over random sequences of sets, touches and updates of a sheet
-// with relate clauses (conditional ones too), logic, output and invariant cells.
-TEST(SheetIncrementalUpdate, AgreesWithFullRecalculationOnRandomSequences) {
-    auto build = [](test_sheet& s) {
-        s.input("in0", 0.25);
-        s.input("in1", 0.5);
-        s.input("mode", 0.0);
-        s.interface("a", 1.0);
-        s.interface("b", 2.0);
-        s.interface("c", 3.0);
-        s.interface("gain", ex(), var("in1") * 200 - 100);
-        s.interface("unlinked", 0.0, ex(), false);
-        s.logic("sum", var("a") + var("b"));
-        s.logic("scaled", var("sum") * var("in0"));
-        s.relate(ex(), {term({"a"}, var("b") * 2), term({"b"}, var("a") / 2)});
-        s.relate(var("mode") > 0.5, {term({"c"}, var("a") + 1), term({"unlinked"}, var("c") - 1)});
-        s.output("out0", var("scaled") + var("c"));
-        s.output("out1", if_else(var("in0") > 0.5, var("gain"), var("unlinked")));
-        s.output("out2", call("max", {var("in0"), var("in1")}));
-        s.invariant("positive", var("in0") > -1);
-        for (const char* n : {"a", "b", "c", "gain", "unlinked", "out0", "out1", "out2"}) {
-            s.watch_value(n);
-            s.watch_invariant(n);
-        }
-        s.watch_enabled("in0", {"a"});
-        s.watch_enabled("a", {"b"});
-        s.sheet.update();
-    };
+/// Runs the same random sequence of sets, touches, reads, re-initializations and updates on a
+/// sheet that recalculates only what a change reaches and on one that recalculates
+/// everything, and requires the same monitor calls, errors, values and contributing inputs.
+void expect_same_as_full_recalculation(void (*build)(test_sheet&),
+                                       std::initializer_list<const char*> settable,
+                                       std::initializer_list<const char*> read,
+                                       std::initializer_list<double> values, unsigned seed) {
     test_sheet incremental(true), full(false);
     build(incremental);
     build(full);
-    std::mt19937 random(7);
-    const char* const settable[] = {"in0", "in1", "mode", "a", "b", "c", "gain", "unlinked"};
-    const double values[] = {0.0, 0.25, 0.5, 1.0, -1.5};
+    const std::vector<const char*> cells(settable);
+    const std::vector<const char*> reads(read);
+    const std::vector<double> numbers(values);
+    std::mt19937 random(seed);
+    auto pick = [&random](std::size_t n) {
+        return std::uniform_int_distribution<std::size_t>(0, n - 1)(random);
+    };
     for (int step = 0; step < 3000; ++step) {
         SCOPED_TRACE(step);
-        const int action = std::uniform_int_distribution<int>(0, 9)(random);
-        const char* cell = settable[std::uniform_int_distribution<int>(0, 7)(random)];
-        const double v = values[std::uniform_int_distribution<int>(0, 4)(random)];
+        const std::size_t action = pick(12);
+        const char* cell = cells[pick(cells.size())];
+        const char* other = cells[pick(cells.size())];
+        const double v = numbers[pick(numbers.size())];
+        const char* peek = reads[pick(reads.size())];
+        std::string errors[2];
+        int side = 0;
         for (test_sheet* s : {&incremental, &full}) {
-            if (action < 6) {
-                s->set(cell, v);
-            } else if (action == 6) {
-                const name_t names[] = {name_t(cell), name_t("a")};
-                s->sheet.touch(names, names + 2);
-            } else if (action == 7) {
-                s->sheet.reinitialize_interface_cells();
-            } else {
-                s->sheet.update();
+            std::string& error = errors[side++];
+            try {
+                if (action < 6) {
+                    s->set(cell, v);
+                } else if (action == 6) {
+                    const name_t names[] = {name_t(cell), name_t(other)};
+                    s->sheet.touch(names, names + 2);
+                } else if (action == 7) {
+                    s->sheet.reinitialize_interface_cells();
+                } else if (action == 8) {
+                    s->log.push_back(std::string(peek) + "?");
+                    s->log.back() += s->text(peek);
+                } else {
+                    s->sheet.update();
+                }
+            } catch (const std::exception& e) {
+                error = e.what();
             }
         }
+        ASSERT_EQ(errors[0], errors[1]);
         ASSERT_EQ(incremental.take_log(), full.take_log());
-        if (action >= 8) {
-            for (const char* n : {"sum", "scaled", "out0", "out1", "out2", "a", "b", "c"})
-                ASSERT_EQ(incremental.text(n), full.text(n)) << n;
+        if (action >= 9) {
+            auto text = [](test_sheet& s, const char* n) {
+                try {
+                    return s.text(n);
+                } catch (const std::exception& e) {
+                    return std::string("error: ") + e.what();
+                }
+            };
+            for (const char* n : reads)
+                ASSERT_EQ(text(incremental, n), text(full, n)) << n;
             ASSERT_EQ(describe(incremental.sheet.contributing_inputs()),
                       describe(full.sheet.contributing_inputs()));
         }
     }
+}
+
+// Relate clauses (conditional ones too), logic, output and invariant cells, a call.
+void build_mixed(test_sheet& s) {
+    s.input("in0", 0.25);
+    s.input("in1", 0.5);
+    s.input("mode", 0.0);
+    s.interface("a", 1.0);
+    s.interface("b", 2.0);
+    s.interface("c", 3.0);
+    s.interface("gain", ex(), var("in1") * 200 - 100);
+    s.interface("unlinked", 0.0, ex(), false);
+    s.logic("sum", var("a") + var("b"));
+    s.logic("scaled", var("sum") * var("in0"));
+    s.relate(ex(), {term({"a"}, var("b") * 2), term({"b"}, var("a") / 2)});
+    s.relate(var("mode") > 0.5, {term({"c"}, var("a") + 1), term({"unlinked"}, var("c") - 1)});
+    s.output("out0", var("scaled") + var("c"));
+    s.output("out1", if_else(var("in0") > 0.5, var("gain"), var("unlinked")));
+    s.output("out2", call("max", {var("in0"), var("in1")}));
+    s.invariant("positive", var("in0") > -1);
+    for (const char* n : {"a", "b", "c", "gain", "unlinked", "out0", "out1", "out2"}) {
+        s.watch_value(n);
+        s.watch_invariant(n);
+    }
+    s.watch_enabled("in0", {"a"});
+    s.watch_enabled("a", {"b"});
+    s.sheet.update();
+}
+
+// The channel mixer's shape: clauses enabled by their inputs that share one term cell, flags
+// derived from the stored values, a logic cell read only by some outputs, an impure cell, a
+// contributing monitor, and values for which a cell fails (a number where a flag belongs).
+void build_mixer(test_sheet& s) {
+    s.input("in0", 0.25);
+    for (const char* in : {"in1", "in2", "in3"})
+        s.input(in, 0.5);
+    s.interface("g0", var("in1") * 200 - 100);
+    s.interface("g1", var("in2") * 200 - 100);
+    s.interface("g2", var("in3") * 200 - 100);
+    s.interface("i0", false);
+    s.interface("i1", false);
+    s.interface("i2", false);
+    s.interface("null", 0.0);
+    s.relate(var("in1") != 0.5, {term({"i0"}, var("in1") < 0.5), term({"null"}, var("g0"))});
+    s.relate(var("in2") != 0.5, {term({"i1"}, var("in2") < 0.5), term({"null"}, var("g1"))});
+    s.relate(var("in3") != 0.5, {term({"i2"}, var("in3") < 0.5), term({"null"}, var("g2"))});
+    s.logic("channels", var("in0") * 8);
+    s.output("out1", (var("g0") * if_else(var("i0"), -1.0, 1.0) + 100) / 200);
+    s.output("out2", (var("g1") * if_else(var("i1"), -1.0, 1.0) + 100) / 200);
+    s.output("out3", if_else(var("channels") > 2, var("g2"), 0.0));
+    s.output("counted", call("count", {var("in0")}));
+    s.output("visible", var("channels") > 1);
+    // false when in0 moves, with no change of the cells that share its input g0
+    s.invariant("sane", var("g0") < var("in0") * 100);
+    for (const char* n :
+         {"g0", "g1", "g2", "i0", "i1", "null", "out1", "out2", "out3", "counted", "visible"}) {
+        s.watch_value(n);
+        s.watch_invariant(n);
+    }
+    s.sheet.monitor_contributing_inputs(
+        name_t("out1"), dictionary_t(),
+        [&s](const dictionary_t& d) { s.log.push_back("out1<" + describe(d)); });
+    s.watch_enabled("g0", {"i0"});
+    s.watch_enabled("null", {});
+    s.sheet.update();
+}
+
+// Conditions that read interface cells (so the condition inputs are not empty), a clause
+// whose terms assign two cells, and cells that read the same flags outside the conditions.
+void build_equalizer(test_sheet& s) {
+    s.input("in0", 0.5);
+    s.input("in1", 0.7);
+    s.input("in2", 0.2);
+    s.interface("on", var("in1") > 0.5);
+    s.interface("band_on", var("in2") > 0.5);
+    s.interface("frequency", var("in0") * 100);
+    s.interface("gain", var("in2") * 10);
+    s.interface("graph", array_of({var("in0") * 100, var("in2") * 10}));
+    s.relate(var("on"), {term({"frequency"}, var("graph").then(ex(0)).op(".index")),
+                         term({"graph"}, array_of({var("frequency"), var("gain")}))});
+    s.relate(var("band_on"), {term({"gain"}, var("graph").then(ex(1)).op(".index")),
+                              term({"graph"}, array_of({var("frequency"), var("gain")}))});
+    // "on" is read after the conditions only while in0 is above 0.5
+    s.output("out0", if_else(var("in0") > 0.5, if_else(var("on"), var("frequency") / 100, 0.0),
+                             var("in0")));
+    s.output("out2", if_else(var("band_on"), var("gain") / 10, var("in2")));
+    s.output("shown", array_of({var("band_on")}));
+    s.invariant("bounded", var("gain") < var("in1") * 10);
+    for (const char* n : {"on", "band_on", "frequency", "gain", "out0", "out2", "shown"}) {
+        s.watch_value(n);
+        s.watch_invariant(n);
+    }
+    for (const char* n : {"on", "band_on"})
+        s.sheet.monitor_contributing_inputs(name_t(n), dictionary_t(),
+                                            [&s, n](const dictionary_t& d) {
+                                                s.log.push_back(std::string(n) + "<" + describe(d));
+                                            });
+    s.watch_enabled("frequency", {"graph"});
+    s.sheet.update();
+}
+
+TEST(SheetIncrementalUpdate, AgreesWithFullRecalculationOnRandomSequences) {
+    expect_same_as_full_recalculation(
+        build_mixed, {"in0", "in1", "mode", "a", "b", "c", "gain", "unlinked"},
+        {"sum", "scaled", "out0", "out1", "out2", "a", "b", "c"}, {0.0, 0.25, 0.5, 1.0, -1.5}, 7);
+    expect_same_as_full_recalculation(
+        build_mixer, {"in0", "in1", "in2", "in3", "g0", "g1", "g2", "i0", "null"},
+        {"channels", "out1", "out2", "out3", "visible", "g0", "i0", "i1", "null"},
+        {0.0, 0.25, 0.5, 0.95, 1.0}, 11);
+    expect_same_as_full_recalculation(
+        build_equalizer, {"in0", "in1", "in2", "on", "band_on", "frequency", "gain"},
+        {"out0", "out2", "shown", "frequency", "gain", "on"}, {0.0, 0.25, 0.6, 1.0}, 13);
 }
 
 } // namespace

@@ -31,6 +31,14 @@ FlenAdapter::FlenAdapter(const velmor::dictionary_t& parameters,
 
 FlenAdapter::~FlenAdapter() = default;
 
+const velmor::any_regular_t* Lookup(const velmor::dictionary_t& d, const char* key) {
+    for (const auto& entry : d) {
+        if (velmor::name_t::compare(entry.first.c_str(), key) == 0)
+            return &entry.second;
+    }
+    return nullptr;
+}
+
 std::vector<kvobraskflen::WidgetCell> FlenAdapter::GetBoundCells() const {
     std::vector<kvobraskflen::WidgetCell> cells;
     for (const auto& parameter : parameters_) {
@@ -46,8 +54,7 @@ std::vector<kvobraskflen::WidgetCell> FlenAdapter::GetBoundCells() const {
 }
 
 const velmor::any_regular_t* FlenAdapter::Param(const char* name) const {
-    auto found = parameters_.find(velmor::name_t(name));
-    return found == parameters_.end() ? nullptr : &found->second;
+    return Lookup(parameters_, name);
 }
 
 double FlenAdapter::Number(const char* name, double fallback) const {
@@ -123,7 +130,7 @@ velmor::dictionary_t FlenAdapter::DictionaryOrCell(const char* name) const {
     velmor::name_t cell = Cell(name);
     velmor::any_regular_t value = Holder().ReadCell(cell);
     if (value.is_type<velmor::dictionary_t>())
-        return value.cast<velmor::dictionary_t>();
+        return std::move(value.cast<velmor::dictionary_t>());
     return velmor::dictionary_t();
 }
 

@@ -87,6 +87,10 @@ private:
     boost::intrusive_ptr<kvoui::ui::UI_Node> node_;
 };
 
+/// The value `d` holds under the name written `key`, or null. Widget dictionaries are small:
+/// comparing the texts costs less than making the name.
+const velmor::any_regular_t* Lookup(const velmor::dictionary_t& d, const char* key);
+
 /// Loose equality of cell values for controls: values of one type by the value model's
 /// equality, a number and a boolean by the number's being non-zero.
 bool SameValue(const velmor::any_regular_t& a, const velmor::any_regular_t& b);

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <memory>
 #include <vector>
 
 #include "kvoui/utility/RulerBase.hpp"
@@ -27,9 +28,9 @@ bool Is(name_t kind, const char* text) {
 /// The first of `keys` that `d` holds as a number.
 bool Find(const dictionary_t& d, std::initializer_list<const char*> keys, double& out) {
     for (const char* key : keys) {
-        auto found = d.find(name_t(key));
-        if (found != d.end() && found->second.is_type<double>()) {
-            out = found->second.cast<double>();
+        const any_regular_t* found = Lookup(d, key);
+        if (found && found->is_type<double>()) {
+            out = found->cast<double>();
             return true;
         }
     }
@@ -38,9 +39,9 @@ bool Find(const dictionary_t& d, std::initializer_list<const char*> keys, double
 
 bool FindText(const dictionary_t& d, std::initializer_list<const char*> keys, UTF16String& out) {
     for (const char* key : keys) {
-        auto found = d.find(name_t(key));
-        if (found != d.end() && !found->second.is_type<velmor::empty_t>()) {
-            out = ValueText(found->second);
+        const any_regular_t* found = Lookup(d, key);
+        if (found && !found->is_type<velmor::empty_t>()) {
+            out = ValueText(*found);
             return true;
         }
     }
@@ -83,8 +84,12 @@ public:
             filterCell_ = Cell("min_max_filter");
         if (Param("ruler_settings") && Param("ruler_settings")->is_type<name_t>())
             rulerCell_ = Cell("ruler_settings");
-        ApplyRuler(DictionaryOrCell("ruler_settings"));
-        ApplyFilter(DictionaryOrCell("min_max_filter"));
+        const dictionary_t ruler = DictionaryOrCell("ruler_settings");
+        const dictionary_t filter = DictionaryOrCell("min_max_filter");
+        // A range the filter gives stands over the ruler's: set first, it keeps the ruler from
+        // setting a range only to be replaced.
+        ApplyFilter(filter);
+        ApplyRuler(ruler);
         edit_->NotifyWhenChangedInteractively(
             Handler([this] { Write(cell_, any_regular_t(edit_->GetValue())); }));
     }
@@ -118,9 +123,21 @@ public:
     }
 
 private:
+    // Settings equal to those applied last give the same ruler and range again (the watches'
+    // first calls repeat what the constructor applied): they are not applied twice.
     void ApplyRuler(const dictionary_t& d) {
-        if (d.empty())
+        if (d.empty() || (appliedRuler_ && d == *appliedRuler_))
             return;
+        SetUpRuler(d);
+        appliedRuler_ = std::make_unique<dictionary_t>(d);
+    }
+    void ApplyFilter(const dictionary_t& d) {
+        if (appliedFilter_ && d == *appliedFilter_)
+            return;
+        SetUpFilter(d);
+        appliedFilter_ = std::make_unique<dictionary_t>(d);
+    }
+    void SetUpRuler(const dictionary_t& d) {
         double type = Number("ruler_type", 1);
         Find(d, {"ruler_type", "type"}, type);
         auto ruler = MakeRuler(type);
@@ -169,7 +186,7 @@ private:
         if (!hasFilter_ && (hasStart || hasEnd))
             edit_->SetMinMaxValue(std::min(start, end), std::max(start, end));
     }
-    void ApplyFilter(const dictionary_t& d) {
+    void SetUpFilter(const dictionary_t& d) {
         double low = 0, high = 0;
         const bool hasLow = Find(d, {"min_value", "min", "minimum"}, low);
         const bool hasHigh = Find(d, {"max_value", "max", "maximum"}, high);
@@ -186,6 +203,7 @@ private:
     boost::intrusive_ptr<uit::controls::UI_EditNumber> edit_;
     name_t cell_, filterCell_, rulerCell_;
     bool hasFilter_ = false;
+    std::unique_ptr<dictionary_t> appliedRuler_, appliedFilter_;
 };
 
 /// oxd_curve_editor: a curve editor over the bound curve cell, a dictionary whose

@@ -477,19 +477,79 @@ TEST_F(LayoutFixture, ErrorsSayWhereAndWhat) {
         {"layout x { subview() { popup(items: 3); } }", 1, 24, "parameter 'items' takes an array"},
         {"layout x { subview() { group(header: \"checkbox(bind: @gone)\") { } } }", 1, 54,
          "unknown cell 'gone'"},
+        // what is made before a later error of the text fails first, as it would while reading
+        {"layout x { subview() { slider(); checkbox(name: \"a\") } }", 1, 24,
+         "unknown widget kind 'slider'"},
+        {"layout x { subview() { static_text(name: nothing, a: ); } }", 1, 42,
+         "Variable lookup failed"},
+        {"layout x { interface: a: nothing; b: ; subview() { } }", 1, 26, "Variable lookup failed"},
+        {"layout x { subview() { group(header: checkbox(bind: @gone)) { checkbox(,); } } }", 1, 53,
+         "unknown cell 'gone'"},
     };
-    for (const Case& c : cases) {
-        try {
-            ParseLayout(c.text);
-            ADD_FAILURE() << "no error for: " << c.text;
-        } catch (const velmor::stream_error_t& e) {
-            EXPECT_NE(std::string(e.what()).find(c.message), std::string::npos)
-                << c.text << " -> " << e.what();
-            ASSERT_FALSE(e.positions().empty());
-            EXPECT_EQ(e.positions().front().line_number, c.line) << c.text << " -> " << e.what();
-            EXPECT_EQ(e.positions().front().column, c.column) << c.text << " -> " << e.what();
+    // The second round builds from the text parsed in the first.
+    for (int round = 0; round < 2; ++round)
+        for (const Case& c : cases) {
+            try {
+                ParseLayout(c.text);
+                ADD_FAILURE() << "no error for: " << c.text;
+            } catch (const velmor::stream_error_t& e) {
+                EXPECT_NE(std::string(e.what()).find(c.message), std::string::npos)
+                    << c.text << " -> " << e.what();
+                ASSERT_FALSE(e.positions().empty());
+                EXPECT_EQ(e.positions().front().line_number, c.line)
+                    << c.text << " -> " << e.what();
+                EXPECT_EQ(e.positions().front().column, c.column) << c.text << " -> " << e.what();
+            }
         }
+}
+
+TEST_F(LayoutFixture, EditNumberRangeFollowsItsFilterAndRulerCells) {
+    sheet = std::make_shared<velmor::sheet_t>();
+    {
+        velmor::sheet_t* raw = sheet.get();
+        sheet->machine.install_variable_lookup([raw](name_t n) { return raw->get(n); });
+        kvobraskflen::UI_Flen parser(nullptr, nullptr);
+        std::istringstream in("sheet R { interface:\n"
+                              "  unlink v: 0;\n"
+                              "  unlink ruler: {ruler_type: 1, start_value: 0, end_value: 10};\n"
+                              "  unlink filter: {};\n"
+                              "}");
+        parser.ParseBraskScript(in, sheet, "property model description");
+        sheet->update();
     }
+    auto root = ParseLayout("layout R { subview() {\n"
+                            "  oxd_edit_number(bind: @v, ruler_settings: @ruler,\n"
+                            "                  min_max_filter: @filter, identifier: 'E');\n"
+                            "} }");
+    ASSERT_TRUE(root);
+    auto* edit = Control<uit::controls::UI_EditNumber>(*root, "E");
+    ASSERT_NE(edit, nullptr);
+    const auto range = [&] {
+        return std::to_string(edit->GetMinValue()) + " " + std::to_string(edit->GetMaxValue()) +
+               " ruler " + std::to_string(edit->GetRuler()->GetFirstValue()) + " " +
+               std::to_string(edit->GetRuler()->GetSecondValue());
+    };
+    const auto set = [&](const char* cell,
+                         std::initializer_list<std::pair<const char*, double>> d) {
+        velmor::dictionary_t value;
+        for (const auto& [key, number] : d)
+            value[name_t(key)] = any_regular_t(number);
+        sheet->set(name_t(cell), any_regular_t(value));
+        sheet->update();
+    };
+    // Without a filter range the ruler gives the range, and a new ruler a new one.
+    EXPECT_EQ(range(), "0.000000 10.000000 ruler 0.000000 10.000000");
+    set("ruler", {{"ruler_type", 1}, {"start_value", -1}, {"end_value", 1}});
+    EXPECT_EQ(range(), "-1.000000 1.000000 ruler -1.000000 1.000000");
+    // A filter range stands over the ruler's, also when the ruler changes back.
+    set("filter", {{"min_value", 2}, {"max_value", 3}});
+    EXPECT_EQ(range(), "2.000000 3.000000 ruler -1.000000 1.000000");
+    set("ruler", {{"ruler_type", 1}, {"start_value", 0}, {"end_value", 10}});
+    EXPECT_EQ(range(), "2.000000 3.000000 ruler 0.000000 10.000000");
+    // A filter with one end leaves the other open.
+    set("filter", {{"min_value", 4}});
+    EXPECT_DOUBLE_EQ(edit->GetMinValue(), 4.0);
+    EXPECT_DOUBLE_EQ(edit->GetMaxValue(), 1e300);
 }
 
 TEST_F(LayoutFixture, NoFactoryIsAnError) {

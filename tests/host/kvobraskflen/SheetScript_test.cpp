@@ -117,6 +117,23 @@ TEST(SheetScript, PanelShapedSheetComputesAsWritten) {
     EXPECT_DOUBLE_EQ(Number(*sheet, "out0"), 0.25);
 }
 
+TEST(SheetScript, TheSameTextMakesSheetsOfTheirOwn) {
+    auto first = Parse(kPanelSheet);
+    auto second = Parse(kPanelSheet);
+    first->update();
+    second->update();
+    first->set(name_t("in0"), any_regular_t(0.25));
+    first->reinitialize_interface_cells();
+    first->set(name_t("a"), any_regular_t(10.0));
+    first->update();
+    EXPECT_DOUBLE_EQ(Number(*first, "delay_ms"), 500.0);
+    EXPECT_DOUBLE_EQ(Number(*first, "b"), 11.0);
+    EXPECT_DOUBLE_EQ(Number(*second, "delay_ms"), 1000.0);
+    EXPECT_DOUBLE_EQ(Number(*second, "b"), 2.0);
+    second->update();
+    EXPECT_DOUBLE_EQ(Number(*second, "out0"), 0.5);
+}
+
 TEST(SheetScript, PrecedenceAndOperators) {
     struct Case {
         const char* expression;
@@ -191,6 +208,8 @@ TEST(SheetScript, ErrorsSayWhereAndWhat) {
         {"sheet t { logic: when (true) relate { } }", 1, 18,
          "a relate clause needs at least one term"},
         {"sheet t { input: x: 1; y: 2; x: 3; }", 1, 30, "cell named 'x'already exists."},
+        // The sheet refuses the second cell before the parse reaches the later fault.
+        {"sheet t { input: x: 1; x: 3; y: 2 +; }", 1, 24, "cell named 'x'already exists."},
         {"sheet t { input: x: 2 @; }", 1, 23, "expected a name after '@'"},
         {"sheet t { input: x: 12abc; }", 1, 21, "malformed number"},
         {"sheet t { /* open", 1, 11, "unterminated comment"},
@@ -199,20 +218,23 @@ TEST(SheetScript, ErrorsSayWhereAndWhat) {
         {"sheet t { logic: when (true) relate { q <== 1; } }", 1, 18,
          "interface cell q does not exist."},
     };
-    for (const Case& c : cases) {
-        try {
-            Parse(c.text);
-            ADD_FAILURE() << "no error for: " << c.text;
-        } catch (const velmor::stream_error_t& e) {
-            EXPECT_NE(std::string(e.what()).find(c.message), std::string::npos)
-                << c.text << " -> " << e.what();
-            ASSERT_FALSE(e.positions().empty());
-            EXPECT_EQ(e.positions().front().line_number, c.line) << c.text << " -> " << e.what();
-            EXPECT_EQ(e.positions().front().column, c.column) << c.text << " -> " << e.what();
-            ASSERT_TRUE(e.positions().front().source_name);
-            EXPECT_EQ(*e.positions().front().source_name, "property model description");
+    // The second round builds from the text parsed in the first.
+    for (int round = 0; round < 2; ++round)
+        for (const Case& c : cases) {
+            try {
+                Parse(c.text);
+                ADD_FAILURE() << "no error for: " << c.text;
+            } catch (const velmor::stream_error_t& e) {
+                EXPECT_NE(std::string(e.what()).find(c.message), std::string::npos)
+                    << c.text << " -> " << e.what();
+                ASSERT_FALSE(e.positions().empty());
+                EXPECT_EQ(e.positions().front().line_number, c.line)
+                    << c.text << " -> " << e.what();
+                EXPECT_EQ(e.positions().front().column, c.column) << c.text << " -> " << e.what();
+                ASSERT_TRUE(e.positions().front().source_name);
+                EXPECT_EQ(*e.positions().front().source_name, "property model description");
+            }
         }
-    }
 }
 
 TEST(SheetScript, InitializerErrorsCarryTheExpressionPosition) {

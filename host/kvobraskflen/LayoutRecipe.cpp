@@ -1,0 +1,294 @@
+// The layout script's syntax: a parse that records the cells, widgets and parameters with
+// their expressions compiled, and each error at the point where building meets it.
+
+#include "kvobraskflen/LayoutRecipe.hpp"
+
+#include <cstring>
+
+#include "script/virtual_machine_t.hpp"
+
+namespace kvobraskflen {
+
+namespace {
+
+using Widget = LayoutRecipe::Widget;
+using Fragment = LayoutRecipe::Fragment;
+
+constexpr int kMaxDepth = 64;
+
+std::unique_ptr<velmor::stream_error_t> Keep(const velmor::stream_error_t& e) {
+    return std::make_unique<velmor::stream_error_t>(e);
+}
+
+/// True when `tokens` holds literal values and array and dictionary constructors only, and
+/// `value` is then what evaluating them gives (no lookup, function or index is involved).
+bool LiteralValue(std::unique_ptr<velmor::virtual_machine_t>& machine,
+                  const velmor::array_t& tokens, velmor::any_regular_t& value) {
+    static const velmor::name_t kArray(".array");
+    static const velmor::name_t kDictionary(".dictionary");
+    for (const velmor::any_regular_t& token : tokens) {
+        if (!token.is_type<velmor::name_t>())
+            continue;
+        const velmor::name_t name = token.cast<velmor::name_t>();
+        if (name.c_str()[0] == '.' && name != kArray && name != kDictionary)
+            return false;
+    }
+    if (!machine)
+        machine = std::make_unique<velmor::virtual_machine_t>();
+    try {
+        machine->evaluate(tokens);
+    } catch (const std::exception&) {
+        machine.reset(); // whatever the failed evaluation left
+        return false;
+    }
+    value = std::move(machine->back());
+    machine->pop_back();
+    return true;
+}
+
+/// Unwinds a parse whose error has been kept where it belongs.
+struct Stopped {};
+
+class RecipeParser {
+public:
+    explicit RecipeParser(std::shared_ptr<const std::string> sourceName)
+        : sourceName_(std::move(sourceName)) {}
+
+    void Layout(const std::string& text, LayoutRecipe& recipe) {
+        std::unique_ptr<ScriptLexer> made;
+        try {
+            made = std::make_unique<ScriptLexer>(text, sourceName_);
+        } catch (const velmor::stream_error_t& e) {
+            recipe.failLexing = Keep(e);
+            return;
+        }
+        ScriptLexer& lexer = *made;
+        if (lexer.Peek().kind == ScriptToken::Kind::kEnd) {
+            recipe.empty = true;
+            return;
+        }
+        recipe.startAt = lexer.Peek().position;
+        try {
+            if (!lexer.IsIdentifier("layout"))
+                lexer.Fail("expected 'layout' at the start of the script, found " +
+                           ScriptLexer::Describe(lexer.Peek()));
+            lexer.Take();
+            lexer.ExpectIdentifier("the layout's name");
+            lexer.Expect("{", "after the layout's name");
+        } catch (const velmor::stream_error_t& e) {
+            recipe.failAtStart = Keep(e);
+            return;
+        }
+        try {
+            if (lexer.IsIdentifier("interface") &&
+                lexer.PeekNext().kind == ScriptToken::Kind::kPunctuation &&
+                lexer.PeekNext().text == ":") {
+                lexer.Take();
+                lexer.Take();
+                while (lexer.Peek().kind == ScriptToken::Kind::kIdentifier &&
+                       lexer.PeekNext().kind == ScriptToken::Kind::kPunctuation &&
+                       lexer.PeekNext().text == ":") {
+                    LayoutRecipe::Cell cell;
+                    cell.name = lexer.Take();
+                    lexer.Take();
+                    ExpressionCompiler compiler(lexer);
+                    velmor::array_t expression = compiler.Compile(&cell.at);
+                    lexer.Expect(";", "after the layout cell");
+                    cell.expression = velmor::compiled_expression_t(expression);
+                    recipe.cells.push_back(std::move(cell));
+                }
+            }
+        } catch (const velmor::stream_error_t& e) {
+            recipe.failInCells = Keep(e);
+            return;
+        }
+        try {
+            if (lexer.IsIdentifier("view"))
+                lexer.Take();
+            if (!lexer.IsIdentifier("subview"))
+                lexer.Fail("expected the layout's top view 'view subview(...)', found " +
+                           ScriptLexer::Describe(lexer.Peek()));
+        } catch (const velmor::stream_error_t& e) {
+            recipe.failBeforeTop = Keep(e);
+            return;
+        }
+        recipe.top = std::make_unique<Widget>();
+        try {
+            ParseWidget(lexer, *recipe.top, 0, false);
+        } catch (const Stopped&) {
+            return;
+        }
+        try {
+            lexer.Expect("}", "to close the layout");
+            lexer.Accept(";");
+            if (lexer.Peek().kind != ScriptToken::Kind::kEnd)
+                lexer.Fail("expected the end of the text after the layout, found " +
+                           ScriptLexer::Describe(lexer.Peek()));
+        } catch (const velmor::stream_error_t& e) {
+            recipe.failAfterTop = Keep(e);
+        }
+    }
+
+    /// Parses a header fragment; `failed` is set when it kept an error.
+    std::unique_ptr<Fragment> ParseFragment(const std::string& text,
+                                            const velmor::line_position_t& at, int columnShift,
+                                            int depth) {
+        auto fragment = std::make_unique<Fragment>();
+        fragment->at = at;
+        std::unique_ptr<ScriptLexer> inner;
+        try {
+            inner = std::make_unique<ScriptLexer>(text, sourceName_, at.line_number,
+                                                  at.column + columnShift);
+        } catch (const velmor::stream_error_t& e) {
+            fragment->failAtStart = Keep(e);
+            fragment->failed = true;
+            return fragment;
+        }
+        fragment->widget = std::make_unique<Widget>();
+        try {
+            // The header may stand without its closing ';'.
+            ParseWidget(*inner, *fragment->widget, depth + 1, true);
+        } catch (const Stopped&) {
+            fragment->failed = true;
+            return fragment;
+        }
+        try {
+            if (inner->Peek().kind != ScriptToken::Kind::kEnd)
+                inner->Fail("expected the end of the header widget, found " +
+                            ScriptLexer::Describe(inner->Peek()));
+        } catch (const velmor::stream_error_t& e) {
+            fragment->failAfter = Keep(e);
+            fragment->failed = true;
+        }
+        return fragment;
+    }
+
+private:
+    /// "kind(parameters)" and its ";" or block. Throws `Stopped` once it kept an error.
+    void ParseWidget(ScriptLexer& lexer, Widget& widget, int depth, bool allowEnd) {
+        std::unique_ptr<ScriptToken> headerInPlace;
+        std::size_t headerStart = 0, headerEnd = 0;
+        try {
+            if (depth > kMaxDepth)
+                lexer.Fail("widgets nested too deeply");
+            widget.kind = lexer.ExpectIdentifier("a widget kind");
+            widget.kindName = velmor::name_t(widget.kind.text.c_str());
+            lexer.Expect("(", "after the widget kind");
+            while (!lexer.IsPunctuation(")")) {
+                ScriptToken name = lexer.ExpectIdentifier("a parameter name");
+                lexer.Expect(":", "after the parameter name");
+                for (const LayoutRecipe::Parameter& p : widget.parameters) {
+                    if (std::strcmp(p.name.c_str(), name.text.c_str()) == 0)
+                        throw velmor::stream_error_t("parameter '" + name.text + "' given twice",
+                                                     name.position);
+                }
+                if (name.text == "header" && lexer.Peek().kind == ScriptToken::Kind::kIdentifier &&
+                    lexer.PeekNext().kind == ScriptToken::Kind::kPunctuation &&
+                    lexer.PeekNext().text == "(") {
+                    // A widget declaration in place: built once the group exists.
+                    headerStart = static_cast<std::size_t>(lexer.Peek().position.position);
+                    headerInPlace = std::make_unique<ScriptToken>(lexer.Peek());
+                    SkipWidgetCall(lexer);
+                    headerEnd = static_cast<std::size_t>(lexer.Peek().position.position);
+                } else {
+                    LayoutRecipe::Parameter parameter;
+                    parameter.name = velmor::name_t(name.text.c_str());
+                    ExpressionCompiler compiler(lexer);
+                    velmor::array_t expression = compiler.Compile(&parameter.at);
+                    parameter.literal = LiteralValue(literals_, expression, parameter.value);
+                    if (!parameter.literal)
+                        parameter.expression = velmor::compiled_expression_t(expression);
+                    widget.parameters.push_back(std::move(parameter));
+                }
+                if (!lexer.Accept(","))
+                    break;
+            }
+            lexer.Expect(")", "to close the parameters");
+        } catch (const velmor::stream_error_t& e) {
+            widget.failBeforeMake = Keep(e);
+            throw Stopped();
+        }
+
+        if (headerInPlace) {
+            const std::string text = lexer.GetText().substr(headerStart, headerEnd - headerStart);
+            widget.headerInPlace = ParseFragment(text, headerInPlace->position, 0, depth);
+            if (widget.headerInPlace->failed)
+                throw Stopped();
+        }
+
+        try {
+            if (lexer.Accept(";") || (allowEnd && lexer.Peek().kind == ScriptToken::Kind::kEnd))
+                return;
+            if (lexer.IsPunctuation("{")) {
+                widget.hasChildren = true;
+                widget.childrenAt = lexer.Peek().position;
+                lexer.Take();
+                while (!lexer.IsPunctuation("}")) {
+                    if (lexer.Peek().kind == ScriptToken::Kind::kEnd)
+                        lexer.Fail("expected '}' to close the children of '" + widget.kind.text +
+                                   "', found the end of the text");
+                    widget.children.emplace_back();
+                    ParseWidget(lexer, widget.children.back(), depth + 1, allowEnd);
+                }
+                lexer.Take();
+                lexer.Accept(";");
+                return;
+            }
+            lexer.Fail("expected ';' or '{' after the widget '" + widget.kind.text + "', found " +
+                       ScriptLexer::Describe(lexer.Peek()));
+        } catch (const velmor::stream_error_t& e) {
+            widget.failAfter = Keep(e);
+            throw Stopped();
+        }
+    }
+
+    /// Skips "kind(...)" with balanced brackets.
+    static void SkipWidgetCall(ScriptLexer& lexer) {
+        lexer.Take();
+        int level = 0;
+        do {
+            const ScriptToken& t = lexer.Peek();
+            if (t.kind == ScriptToken::Kind::kEnd)
+                lexer.Fail("expected ')' to close the header widget, found the end of the text");
+            if (t.kind == ScriptToken::Kind::kPunctuation) {
+                if (t.text == "(" || t.text == "[" || t.text == "{")
+                    ++level;
+                else if (t.text == ")" || t.text == "]" || t.text == "}")
+                    --level;
+            }
+            lexer.Take();
+        } while (level > 0);
+    }
+
+    std::shared_ptr<const std::string> sourceName_;
+    /// Evaluates the parameters made of literals.
+    std::unique_ptr<velmor::virtual_machine_t> literals_;
+};
+
+} // namespace
+
+std::shared_ptr<const LayoutRecipe>
+LayoutRecipe::Parse(const std::string& text, const std::shared_ptr<const std::string>& sourceName) {
+    auto recipe = std::make_shared<LayoutRecipe>();
+    recipe->sourceName = sourceName;
+    RecipeParser(sourceName).Layout(text, *recipe);
+    return recipe;
+}
+
+std::shared_ptr<const LayoutRecipe::Fragment>
+LayoutRecipe::StringHeader(const std::string& text, const velmor::line_position_t& at,
+                           int columnShift, int depth) const {
+    const auto key = std::make_pair(text, std::make_pair(at.line_number, at.column + columnShift));
+    {
+        std::lock_guard<std::mutex> lock(headersMutex_);
+        const auto found = headers_.find(key);
+        if (found != headers_.end())
+            return found->second;
+    }
+    std::shared_ptr<const Fragment> fragment =
+        RecipeParser(sourceName).ParseFragment(text, at, columnShift, depth);
+    std::lock_guard<std::mutex> lock(headersMutex_);
+    return headers_.emplace(key, fragment).first->second;
+}
+
+} // namespace kvobraskflen
