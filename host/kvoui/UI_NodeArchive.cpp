@@ -11,6 +11,10 @@
 
 #include <pugixml.hpp>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 namespace kvoui::ui {
 
 namespace {
@@ -47,41 +51,39 @@ bool IsBlank(const char* text) {
 }
 
 // The line ends in [begin, end) of `buffer`, sixteen bytes at a time: values lie a line or two
-// apart, too close for a library search to pay for its start.
+// apart, too close for a library search to pay for its start. A partial last step reads the
+// sixteen bytes that end at `end` and counts only the lanes of the range.
 std::size_t CountLineEnds(const char* buffer, const char* begin, const char* end) {
-    using Bytes = signed char __attribute__((vector_size(16)));
-    using Words = std::uint64_t __attribute__((vector_size(16)));
-    constexpr std::uint64_t kOnes = 0x0101010101010101ull;
-    std::size_t count = 0;
-    while (end - begin >= 16) {
-        // Each lane counts the line ends it saw (up to 31, so that eight lanes add up to less
-        // than 256); a product then adds the eight lanes of each half into its top byte.
-        Bytes lanes = {};
-        for (int steps = 0; steps < 31 && end - begin >= 16; ++steps, begin += 16) {
-            Bytes bytes;
-            std::memcpy(&bytes, begin, 16);
-            lanes -= (bytes == '\n');
-        }
-        Words words;
-        std::memcpy(&words, &lanes, 16);
-        count += static_cast<std::size_t>((words[0] * kOnes) >> 56) +
-                 static_cast<std::size_t>((words[1] * kOnes) >> 56);
+#if defined(__SSE2__)
+    // A lane of the mask loaded at `lanes + n` is set from lane 16 - n on.
+    alignas(16) static constexpr unsigned char lanes[32] = {
+        0,    0,    0,    0,    0,    0,    0,    0,    0,    0,    0,
+        0,    0,    0,    0,    0,    0xff, 0xff, 0xff, 0xff, 0xff, 0xff,
+        0xff, 0xff, 0xff, 0xff, 0xff, 0xff, 0xff, 0xff, 0xff, 0xff};
+    const __m128i newline = _mm_set1_epi8('\n');
+    const __m128i one = _mm_set1_epi8(1);
+    // Each step adds its lanes' line ends (0 or 1 each) into the two 64-bit halves.
+    __m128i sums = _mm_setzero_si128();
+    auto add = [&](const char* at, __m128i mask) {
+        const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(at));
+        const __m128i ends =
+            _mm_and_si128(_mm_and_si128(_mm_cmpeq_epi8(bytes, newline), mask), one);
+        sums = _mm_add_epi64(sums, _mm_sad_epu8(ends, _mm_setzero_si128()));
+    };
+    const __m128i all = _mm_set1_epi8(-1);
+    for (; end - begin >= 16; begin += 16) {
+        add(begin, all);
     }
-    const auto tail = static_cast<int>(end - begin);
+    const auto tail = static_cast<std::size_t>(end - begin);
     if (tail != 0 && end - buffer >= 16) {
-        // The last sixteen bytes of the range, of which only the tail's lanes count.
-        Bytes bytes;
-        std::memcpy(&bytes, end - 16, 16);
-        Bytes skip;
-        for (int i = 0; i < 16; ++i) {
-            skip[i] = static_cast<signed char>(i < 16 - tail ? 0 : -1);
-        }
-        Bytes lanes = -((bytes == '\n') & skip);
-        Words words;
-        std::memcpy(&words, &lanes, 16);
-        return count + static_cast<std::size_t>((words[0] * kOnes) >> 56) +
-               static_cast<std::size_t>((words[1] * kOnes) >> 56);
+        add(end - 16, _mm_loadu_si128(reinterpret_cast<const __m128i*>(lanes + tail)));
+        begin = end;
     }
+    std::size_t count = static_cast<std::size_t>(_mm_cvtsi128_si64(sums)) +
+                        static_cast<std::size_t>(_mm_cvtsi128_si64(_mm_unpackhi_epi64(sums, sums)));
+#else
+    std::size_t count = 0;
+#endif
     for (; begin != end; ++begin) {
         count += *begin == '\n';
     }
@@ -124,10 +126,19 @@ public:
     ArchiveReader(const std::string& archive, const char* data, std::size_t size,
                   ArchiveDocument& out)
         : archive_(archive), data_(data), size_(size), out_(out) {
-        // The values and texts of a document take about as many bytes as its markup.
-        out_.blockSize_ = std::max<std::size_t>(size, 4096);
-        out_.AllocateBytes(0, 1);
         stack_.clear();
+    }
+
+    // The bytes pugixml parses in place: a copy of the document, closed by a zero as pugixml
+    // closes the copy it makes itself. The document keeps it, and with it the texts of its
+    // values; its lists and arrays come after it, about two bytes for every three of markup.
+    char* ParseBuffer() {
+        out_.blockSize_ = size_ + 1;
+        auto* buffer = out_.Allocate<char>(size_ + 1);
+        std::memcpy(buffer, data_, size_);
+        buffer[size_] = '\0';
+        out_.blockSize_ = std::max<std::size_t>(size_ / 3 * 2, 4096);
+        return buffer;
     }
 
     void ReadDocument(const pugi::xml_document& document) {
@@ -234,10 +245,18 @@ private:
         return joined;
     }
 
-    // A leaf's text copied into the document.
+    // A leaf's text as the document keeps it: in place in the parse buffer, which the
+    // document owns, or copied into the document when it was joined from several pieces.
     std::string_view LeafText(pugi::xml_node node) {
         std::string joined;
-        return out_.Keep(Leaf(node, joined));
+        return Kept(Leaf(node, joined), joined);
+    }
+
+    std::string_view Kept(std::string_view text, const std::string& joined) {
+        if (text.empty()) {
+            return {};
+        }
+        return text.data() == joined.data() ? out_.Keep(text) : text;
     }
 
     void ReadValue(pugi::xml_node node, int depth, ArchiveValue& value) {
@@ -355,7 +374,7 @@ private:
                 Fail("key \"" + std::string(key) + "\" appears twice in one list", parts[0]);
             }
         }
-        ArchiveEntry entry{out_.Keep(key), ArchiveValue()};
+        ArchiveEntry entry{Kept(key, joined), ArchiveValue()};
         ReadValue(parts[1], depth + 1, entry.value);
         stack_.push_back(entry);
     }
@@ -565,12 +584,14 @@ ArchiveDocument ParseNodeArchive(const std::string& archive, const void* data, s
         throw ArchiveError(archive, "the archive is empty");
     }
     const char* bytes = static_cast<const char*>(data);
-    // The document's first block is taken before the parser's tree, which is given back first.
+    // The document's first block, the parse buffer, is taken before the parser's tree, which
+    // is given back first.
     ArchiveDocument out;
     ArchiveReader reader(archive, bytes, size, out);
+    char* buffer = reader.ParseBuffer();
     pugi::xml_document document;
-    pugi::xml_parse_result result = document.load_buffer(
-        bytes, size, pugi::parse_default | pugi::parse_declaration, pugi::encoding_utf8);
+    pugi::xml_parse_result result = document.load_buffer_inplace(
+        buffer, size + 1, pugi::parse_default | pugi::parse_declaration, pugi::encoding_utf8);
     if (!result) {
         int line = 1 + static_cast<int>(std::count(
                            bytes, bytes + std::min<std::size_t>(size, result.offset), '\n'));
