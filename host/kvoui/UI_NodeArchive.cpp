@@ -31,19 +31,26 @@ std::string Describe(const std::string& archive, const std::string& what, int li
 // below this. The limit keeps a hostile document from exhausting the stack.
 constexpr int kMaxDepth = 200;
 
-constexpr std::string_view kBlank = " \t\r\n";
+bool IsBlankChar(char c) {
+    return c == ' ' || c == '\t' || c == '\r' || c == '\n';
+}
 
+// Number texts are short and seldom padded: the ends are looked at directly.
 std::string_view Trimmed(std::string_view text) {
-    const std::size_t b = text.find_first_not_of(kBlank);
-    if (b == std::string_view::npos) {
-        return {};
+    std::size_t b = 0;
+    std::size_t e = text.size();
+    while (b != e && IsBlankChar(text[b])) {
+        ++b;
     }
-    return text.substr(b, text.find_last_not_of(kBlank) - b + 1);
+    while (e != b && IsBlankChar(text[e - 1])) {
+        --e;
+    }
+    return text.substr(b, e - b);
 }
 
 bool IsBlank(const char* text) {
     for (; *text; ++text) {
-        if (*text != ' ' && *text != '\t' && *text != '\r' && *text != '\n') {
+        if (!IsBlankChar(*text)) {
             return false;
         }
     }
@@ -110,6 +117,15 @@ std::string_view View(const char* text) {
     return {text, size};
 }
 
+// Whether a node is null, without a call into the library: a node is its one pointer.
+static_assert(sizeof(pugi::xml_node) == sizeof(void*) &&
+              std::is_trivially_copyable_v<pugi::xml_node>);
+bool IsNull(pugi::xml_node node) {
+    void* object;
+    std::memcpy(&object, &node, sizeof object);
+    return object == nullptr;
+}
+
 bool IsText(pugi::xml_node_type type) {
     return type == pugi::node_pcdata || type == pugi::node_cdata;
 }
@@ -137,6 +153,7 @@ public:
         auto* buffer = out_.Allocate<char>(size_ + 1);
         std::memcpy(buffer, data_, size_);
         buffer[size_] = '\0';
+        buffer_ = buffer;
         out_.blockSize_ = std::max<std::size_t>(size_ / 3 * 2, 4096);
         return buffer;
     }
@@ -171,8 +188,18 @@ private:
     // The line of a node: values are read in document order, so the line ends are counted
     // once, from the last node asked for to this one (and from the start when a fault names an
     // earlier node).
-    int LineOf(pugi::xml_node node) const {
-        const std::ptrdiff_t offset = node.offset_debug();
+    int LineOf(pugi::xml_node node) const { return LineAt(node.offset_debug()); }
+
+    // The line of an element by its name, which lies in the parse buffer (as pugixml's offset
+    // of an element is its name's).
+    int LineOfName(pugi::xml_node node, const char* name) const {
+        if (name >= buffer_ && name <= buffer_ + size_) {
+            return LineAt(name - buffer_);
+        }
+        return LineOf(node);
+    }
+
+    int LineAt(std::ptrdiff_t offset) const {
         if (offset < 0 || static_cast<std::size_t>(offset) > size_) {
             return 0;
         }
@@ -205,11 +232,8 @@ private:
     // is returned; text between elements must be blank.
     std::size_t Elements(pugi::xml_node parent, pugi::xml_node* out, std::size_t room) const {
         std::size_t count = 0;
-        for (pugi::xml_node n = parent.first_child();; n = n.next_sibling()) {
+        for (pugi::xml_node n = parent.first_child(); !IsNull(n); n = n.next_sibling()) {
             const pugi::xml_node_type type = n.type();
-            if (type == pugi::node_null) {
-                break;
-            }
             if (type == pugi::node_element) {
                 if (count < room) {
                     out[count] = n;
@@ -226,12 +250,10 @@ private:
     // the parser's tree, or joined into `joined` when it comes in several pieces.
     std::string_view Leaf(pugi::xml_node node, std::string& joined) const {
         const pugi::xml_node only = node.first_child();
-        const pugi::xml_node_type type = only.type();
-        if (type == pugi::node_null) {
+        if (IsNull(only)) {
             return {};
         }
-        const pugi::xml_node next = only.next_sibling();
-        if (next.type() == pugi::node_null && IsText(type)) {
+        if (IsNull(only.next_sibling()) && IsText(only.type())) {
             return View(only.value());
         }
         for (pugi::xml_node n = only; n; n = n.next_sibling()) {
@@ -263,8 +285,8 @@ private:
         if (depth > kMaxDepth) {
             Fail("property lists nested too deeply", node);
         }
-        value.line = LineOf(node);
         const char* name = node.name();
+        value.line = LineOfName(node, name);
         switch (name[0]) {
         case 'p':
             if (Is(name, "prop.list")) {
@@ -330,11 +352,9 @@ private:
         value.kind = ArchiveValue::Kind::List;
         const std::size_t base = stack_.size();
         try {
-            for (pugi::xml_node child = node.first_child();; child = child.next_sibling()) {
+            for (pugi::xml_node child = node.first_child(); !IsNull(child);
+                 child = child.next_sibling()) {
                 const pugi::xml_node_type type = child.type();
-                if (type == pugi::node_null) {
-                    break;
-                }
                 if (type == pugi::node_element) {
                     ReadPair(child, depth, base);
                 } else if (IsText(type)) {
@@ -446,6 +466,7 @@ private:
     const std::string& archive_;
     const char* data_;
     std::size_t size_;
+    const char* buffer_ = nullptr; // the parse buffer
     ArchiveDocument& out_;
     // The entries of the lists being read, innermost last: one stack per thread, kept from
     // one document to the next.
