@@ -172,12 +172,12 @@ public:
         if (!version || !Is(version.value(), "4")) {
             Fail("prop.map has no version '4'", map);
         }
-        pugi::xml_node children[2];
+        Child children[2] = {{map, ""}, {map, ""}};
         const std::size_t count = Elements(map, children, 2);
-        if (count != 1 || !Is(children[0].name(), "prop.list")) {
+        if (count != 1 || !Is(children[0].name, "prop.list")) {
             Fail("prop.map must hold exactly one prop.list", map);
         }
-        ReadValue(children[0], 0, out_.top_);
+        ReadValue(children[0].node, children[0].name, 0, out_.top_);
     }
 
     [[noreturn]] void Fail(const std::string& what, pugi::xml_node at) const {
@@ -228,20 +228,29 @@ private:
         }
     }
 
-    // The element children of a node: the first `room` of them go to `out`, and their number
-    // is returned; text between elements must be blank.
-    std::size_t Elements(pugi::xml_node parent, pugi::xml_node* out, std::size_t room) const {
+    // Below the document element the tree holds only elements and texts (pcdata, cdata): the
+    // document is parsed without comments, processing instructions and doctype, and a
+    // declaration there is a parse error. An element always has a name and a text never has
+    // one, so a child's name tells the two apart with one call into the library.
+    struct Child {
+        pugi::xml_node node;
+        const char* name;
+    };
+
+    // The element children of an element: the first `room` of them go to `out`, and their
+    // number is returned; text between elements must be blank.
+    std::size_t Elements(pugi::xml_node parent, Child* out, std::size_t room) const {
         std::size_t count = 0;
         for (pugi::xml_node n = parent.first_child(); !IsNull(n); n = n.next_sibling()) {
-            const pugi::xml_node_type type = n.type();
-            if (type == pugi::node_element) {
+            const char* name = n.name();
+            if (*name != '\0') {
                 if (count < room) {
-                    out[count] = n;
+                    out[count] = {n, name};
                 }
                 ++count;
-            } else if (IsText(type)) {
+            } else {
                 CheckText(n, parent);
-            } // comments, processing instructions
+            }
         }
         return count;
     }
@@ -281,11 +290,11 @@ private:
         return text.data() == joined.data() ? out_.Keep(text) : text;
     }
 
-    void ReadValue(pugi::xml_node node, int depth, ArchiveValue& value) {
+    // Reads the value element `node`, whose name is `name`.
+    void ReadValue(pugi::xml_node node, const char* name, int depth, ArchiveValue& value) {
         if (depth > kMaxDepth) {
             Fail("property lists nested too deeply", node);
         }
-        const char* name = node.name();
         value.line = LineOfName(node, name);
         switch (name[0]) {
         case 'p':
@@ -354,10 +363,10 @@ private:
         try {
             for (pugi::xml_node child = node.first_child(); !IsNull(child);
                  child = child.next_sibling()) {
-                const pugi::xml_node_type type = child.type();
-                if (type == pugi::node_element) {
-                    ReadPair(child, depth, base);
-                } else if (IsText(type)) {
+                const char* name = child.name();
+                if (*name != '\0') {
+                    ReadPair(child, name, depth, base);
+                } else {
                     CheckText(child, node);
                 }
             }
@@ -375,27 +384,28 @@ private:
         ArchiveDocument::SetEntries(value, entries, count);
     }
 
-    void ReadPair(pugi::xml_node pair, int depth, std::size_t base) {
-        if (!Is(pair.name(), "prop.pair")) {
-            Fail(std::string("prop.list holds ") + pair.name() + ", not prop.pair", pair);
+    void ReadPair(pugi::xml_node pair, const char* name, int depth, std::size_t base) {
+        if (!Is(name, "prop.pair")) {
+            Fail(std::string("prop.list holds ") + name + ", not prop.pair", pair);
         }
-        pugi::xml_node parts[2];
-        if (Elements(pair, parts, 2) != 2 || !Is(parts[0].name(), "key")) {
+        // Copies of the pair until they are filled: a default node is a call into the library.
+        Child parts[2] = {{pair, ""}, {pair, ""}};
+        if (Elements(pair, parts, 2) != 2 || !Is(parts[0].name, "key")) {
             Fail("prop.pair must hold a key and one value", pair);
         }
         std::string joined;
-        const std::string_view key = Leaf(parts[0], joined);
+        const std::string_view key = Leaf(parts[0].node, joined);
         if (key.empty()) {
-            Fail("empty key", parts[0]);
+            Fail("empty key", parts[0].node);
         }
         // Lists are short: the keys read so far are compared in place.
         for (std::size_t i = base; i < stack_.size(); ++i) {
             if (stack_[i].key == key) {
-                Fail("key \"" + std::string(key) + "\" appears twice in one list", parts[0]);
+                Fail("key \"" + std::string(key) + "\" appears twice in one list", parts[0].node);
             }
         }
         ArchiveEntry entry{Kept(key, joined), ArchiveValue()};
-        ReadValue(parts[1], depth + 1, entry.value);
+        ReadValue(parts[1].node, parts[1].name, depth + 1, entry.value);
         stack_.push_back(entry);
     }
 
@@ -440,18 +450,18 @@ private:
 
     void ReadArray(pugi::xml_node node, ArchiveValue& value) {
         value.kind = ArchiveValue::Kind::Array;
-        pugi::xml_node first;
+        Child first{node, ""};
         const std::size_t count = Elements(node, &first, 1);
-        if (count == 0 || !Is(first.name(), "array.type")) {
+        if (count == 0 || !Is(first.name, "array.type")) {
             Fail("array must start with array.type", node);
         }
-        pugi::xml_node type;
-        if (Elements(first, &type, 1) != 1 || !Is(type.name(), "ustring")) {
-            Fail("array item type must be ustring", first);
+        Child type{node, ""};
+        if (Elements(first.node, &type, 1) != 1 || !Is(type.name, "ustring")) {
+            Fail("array item type must be ustring", first.node);
         }
         std::string_view* items = out_.Allocate<std::string_view>(count - 1);
         std::size_t read = 0;
-        for (pugi::xml_node item = first.next_sibling(); item; item = item.next_sibling()) {
+        for (pugi::xml_node item = first.node.next_sibling(); item; item = item.next_sibling()) {
             if (item.type() != pugi::node_element) {
                 continue;
             }
