@@ -262,8 +262,13 @@ private:
         if (IsNull(only)) {
             return {};
         }
-        if (IsNull(only.next_sibling()) && IsText(only.type())) {
-            return View(only.value());
+        // A lone child with a value is a text: an element has none. A lone empty CDATA section
+        // goes the long way, which gives the same empty text.
+        if (IsNull(only.next_sibling())) {
+            const char* text = only.value();
+            if (*text != '\0') {
+                return View(text);
+            }
         }
         for (pugi::xml_node n = only; n; n = n.next_sibling()) {
             if (n.type() == pugi::node_element) {
