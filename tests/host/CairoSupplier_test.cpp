@@ -2,9 +2,12 @@
 
 #include <cmath>
 #include <limits>
+#include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 
+#include "kvocore/UTF16String.hpp"
 #include "kvoui/pintel/Handles.hpp"
 #include "kvoui/ui/UI_Render.hpp"
 #include "kvoui/ui/UI_SubView.hpp"
@@ -86,6 +89,24 @@ TEST(CairoSupplier, FontsMeasureText) {
     EXPECT_GT(font->GetAscent(), 0.0f);
     auto surface = supplier.CreateSurface(60, 20);
     surface->DrawText(u"Hz \u00b0", *font, ColorRGBA(1, 1), PointF(2, 14)); // draws, no crash
+}
+
+TEST(CairoSupplier, KeptTextWidthsMatchAFreshFontsAcrossTheirDrop) {
+    // A font keeps the widths it measured and drops them all past a few thousand texts; a
+    // width asked again, before or after the drop, is the one a font that never measured
+    // anything gives.
+    CairoSupplier supplier, fresh;
+    FontP font(&supplier, u"Sans", u"", 11.0f);
+    ASSERT_FALSE(font.IsEmpty());
+    std::vector<float> first;
+    for (int i = 0; i < 5000; ++i)
+        first.push_back(font->MeasureTextWidth(kvocore::utility::UTF8to16(std::to_string(i))));
+    for (int i : {0, 7, 4095, 4096, 4999}) {
+        const UTF16String text = kvocore::utility::UTF8to16(std::to_string(i));
+        FontP other(&fresh, u"Sans", u"", 11.0f);
+        EXPECT_EQ(font->MeasureTextWidth(text), first[static_cast<std::size_t>(i)]) << i;
+        EXPECT_EQ(other->MeasureTextWidth(text), first[static_cast<std::size_t>(i)]) << i;
+    }
 }
 
 TEST(CairoSupplier, OneFontObjectForEachFamilyStyleAndSize) {

@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <fstream>
+#include <unordered_map>
 
 #include <cairo.h>
 #include <dlfcn.h>
@@ -146,10 +147,21 @@ public:
     const UTF16String& GetStyle() const override { return style_; }
     float GetSize() const override { return size_; }
     float MeasureTextWidth(const UTF16String& text) const override {
+        // Layout measures the same few texts (labels, units, the ends of ranges) each time a
+        // panel is built or laid out again; shaping them is most of the cost, so each text's
+        // width is kept. The kept widths are dropped together when there are too many.
+        if (auto it = widths_.find(text); it != widths_.end()) {
+            return it->second;
+        }
         const std::string utf8 = kvocore::utility::UTF16to8(text);
         cairo_text_extents_t extents;
         cairo_text_extents(cr_, utf8.c_str(), &extents);
-        return static_cast<float>(extents.x_advance);
+        const auto width = static_cast<float>(extents.x_advance);
+        if (widths_.size() >= kMaxKeptWidths) {
+            widths_.clear();
+        }
+        widths_.emplace(text, width);
+        return width;
     }
     float GetAscent() const override { return ascent_; }
     float GetDescent() const override { return descent_; }
@@ -169,6 +181,8 @@ private:
     cairo_t* cr_ = nullptr;
     float ascent_ = 0.0f;
     float descent_ = 0.0f;
+    static constexpr std::size_t kMaxKeptWidths = 4096;
+    mutable std::unordered_map<UTF16String, float> widths_;
 };
 
 class CairoImage : public ImageInterface {
@@ -385,10 +399,12 @@ boost::intrusive_ptr<FontInterface> CairoSupplier::CreateFont(const UTF16String&
     if (!std::isfinite(size)) {
         return new CairoFont(name, style, size); // not a key that orders
     }
-    boost::intrusive_ptr<FontInterface>& font = fonts_[std::make_tuple(name, style, size)];
-    if (!font) {
-        font = new CairoFont(name, style, size);
+    // Looked up by reference first: a hit copies no name.
+    if (auto it = fonts_.find(std::tie(name, style, size)); it != fonts_.end()) {
+        return it->second;
     }
+    boost::intrusive_ptr<FontInterface> font = new CairoFont(name, style, size);
+    fonts_.emplace(std::make_tuple(name, style, size), font);
     return font;
 }
 

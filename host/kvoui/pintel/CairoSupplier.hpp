@@ -15,7 +15,8 @@ namespace kvoui::pintel {
 class CairoSupplier : public SupplierInterface {
 public:
     /// The font of that family, style and size: one object for each, made on first use and
-    /// kept while the supplier lives (layout measures the same few fonts many times).
+    /// kept while the supplier lives (layout measures the same few fonts many times). A font
+    /// keeps the widths of the texts it measured.
     boost::intrusive_ptr<FontInterface>
     CreateFont(const UTF16String& name, const UTF16String& style, float size) const override;
     boost::intrusive_ptr<PenInterface> CreatePen(const ColorRGBA& color,
@@ -30,7 +31,7 @@ public:
 
 private:
     mutable std::map<std::tuple<UTF16String, UTF16String, float>,
-                     boost::intrusive_ptr<FontInterface>>
+                     boost::intrusive_ptr<FontInterface>, std::less<>>
         fonts_;
 };
 
