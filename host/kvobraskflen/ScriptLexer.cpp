@@ -353,7 +353,9 @@ ExpressionCompiler::DepthGuard::DepthGuard(ExpressionCompiler& c) : compiler(c) 
 
 velmor::array_t ExpressionCompiler::Compile(velmor::line_position_t* position) {
     velmor::line_position_t start = lexer_.Peek().position;
+    // Room for a usual expression, so that its array grows once rather than token by token.
     velmor::array_t out;
+    out.reserve(kUsualLength);
     Conditional(out);
     if (position) {
         *position = start;

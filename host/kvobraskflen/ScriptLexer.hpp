@@ -118,6 +118,10 @@ public:
     static constexpr int kMaxDepth = 100;
 
 private:
+    /// The tokens an expression's array is made with room for.
+    static constexpr std::size_t kUsualLength = 16;
+
+private:
     void Conditional(velmor::array_t& out);
     void Or(velmor::array_t& out);
     void And(velmor::array_t& out);
