@@ -72,7 +72,7 @@ public:
             if (!lexer.IsIdentifier("layout"))
                 lexer.Fail("expected 'layout' at the start of the script, found " +
                            ScriptLexer::Describe(lexer.Peek()));
-            lexer.Take();
+            lexer.Skip();
             lexer.ExpectIdentifier("the layout's name");
             lexer.Expect("{", "after the layout's name");
         } catch (const velmor::stream_error_t& e) {
@@ -83,14 +83,14 @@ public:
             if (lexer.IsIdentifier("interface") &&
                 lexer.PeekNext().kind == ScriptToken::Kind::kPunctuation &&
                 lexer.PeekNext().text == ":") {
-                lexer.Take();
-                lexer.Take();
+                lexer.Skip();
+                lexer.Skip();
                 while (lexer.Peek().kind == ScriptToken::Kind::kIdentifier &&
                        lexer.PeekNext().kind == ScriptToken::Kind::kPunctuation &&
                        lexer.PeekNext().text == ":") {
                     LayoutRecipe::Cell cell;
                     cell.name = lexer.Take();
-                    lexer.Take();
+                    lexer.Skip();
                     ExpressionCompiler compiler(lexer);
                     velmor::array_t expression = compiler.Compile(&cell.at);
                     lexer.Expect(";", "after the layout cell");
@@ -104,7 +104,7 @@ public:
         }
         try {
             if (lexer.IsIdentifier("view"))
-                lexer.Take();
+                lexer.Skip();
             if (!lexer.IsIdentifier("subview"))
                 lexer.Fail("expected the layout's top view 'view subview(...)', found " +
                            ScriptLexer::Describe(lexer.Peek()));
@@ -222,7 +222,7 @@ private:
             if (lexer.IsPunctuation("{")) {
                 widget.hasChildren = true;
                 widget.childrenAt = lexer.Peek().position;
-                lexer.Take();
+                lexer.Skip();
                 while (!lexer.IsPunctuation("}")) {
                     if (lexer.Peek().kind == ScriptToken::Kind::kEnd)
                         lexer.Fail("expected '}' to close the children of '" + widget.kind.text +
@@ -230,7 +230,7 @@ private:
                     widget.children.emplace_back();
                     ParseWidget(lexer, widget.children.back(), depth + 1, allowEnd);
                 }
-                lexer.Take();
+                lexer.Skip();
                 lexer.Accept(";");
                 return;
             }
@@ -244,7 +244,7 @@ private:
 
     /// Skips "kind(...)" with balanced brackets.
     static void SkipWidgetCall(ScriptLexer& lexer) {
-        lexer.Take();
+        lexer.Skip();
         int level = 0;
         do {
             const ScriptToken& t = lexer.Peek();
@@ -256,7 +256,7 @@ private:
                 else if (t.text == ")" || t.text == "]" || t.text == "}")
                     --level;
             }
-            lexer.Take();
+            lexer.Skip();
         } while (level > 0);
     }
 

@@ -38,7 +38,7 @@ public:
         if (!lexer_.IsIdentifier("sheet"))
             lexer_.Fail("expected 'sheet' at the start of the script, found " +
                         ScriptLexer::Describe(lexer_.Peek()));
-        lexer_.Take();
+        lexer_.Skip();
         lexer_.ExpectIdentifier("the sheet's name");
         lexer_.Expect("{", "after the sheet's name");
         Section section = Section::kNone;
@@ -55,7 +55,7 @@ public:
                             ScriptLexer::Describe(lexer_.Peek()));
             ParseDeclaration(section);
         }
-        lexer_.Take();
+        lexer_.Skip();
         lexer_.Accept(";");
         if (lexer_.Peek().kind != ScriptToken::Kind::kEnd)
             lexer_.Fail("expected the end of the text after the sheet, found " +
@@ -72,8 +72,8 @@ private:
             return Section::kNone;
         for (const SectionName& s : kSections) {
             if (lexer_.Peek().text == s.word) {
-                lexer_.Take();
-                lexer_.Take();
+                lexer_.Skip();
+                lexer_.Skip();
                 return s.section;
             }
         }
@@ -117,7 +117,7 @@ private:
             bool linked = true;
             if (lexer_.IsIdentifier("unlink") &&
                 lexer_.PeekNext().kind == ScriptToken::Kind::kIdentifier) {
-                lexer_.Take();
+                lexer_.Skip();
                 linked = false;
             }
             velmor::line_position_t at = lexer_.Peek().position;
@@ -186,7 +186,7 @@ private:
         velmor::line_position_t at = lexer_.Peek().position;
         velmor::array_t condition;
         if (lexer_.IsIdentifier("when")) {
-            lexer_.Take();
+            lexer_.Skip();
             lexer_.Expect("(", "after 'when'");
             condition = compiler_.Compile();
             lexer_.Expect(")", "after the condition of 'when'");
@@ -194,7 +194,7 @@ private:
         if (!lexer_.IsIdentifier("relate"))
             lexer_.Fail("expected 'relate' after the condition, found " +
                         ScriptLexer::Describe(lexer_.Peek()));
-        lexer_.Take();
+        lexer_.Skip();
         lexer_.Expect("{", "after 'relate'");
         std::vector<velmor::relation_term_t> terms;
         while (!lexer_.IsPunctuation("}")) {
@@ -208,7 +208,7 @@ private:
             EndDeclaration();
             terms.push_back(std::move(term));
         }
-        lexer_.Take();
+        lexer_.Skip();
         lexer_.Accept(";");
         if (terms.empty())
             throw velmor::stream_error_t("a relate clause needs at least one term", at);

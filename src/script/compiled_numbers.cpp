@@ -49,10 +49,14 @@ struct join_t {
     std::vector<entry_t> image;
 };
 
+/// A bail-out as translated: the value stack's image and levels at it, kept in the
+/// translator's flat lists (typed only when the translation ends).
 struct pending_bail_out_t {
     std::uint32_t resume = 0;
-    std::vector<entry_t> image;
-    std::vector<std::uint32_t> levels;
+    std::uint32_t image_begin = 0;
+    std::uint32_t image_count = 0;
+    std::uint32_t levels_begin = 0;
+    std::uint32_t levels_count = 0;
 };
 
 class number_translator_t {
@@ -234,9 +238,13 @@ private:
     std::uint32_t bail_out(std::uint32_t resume) {
         pending_bail_out_t b;
         b.resume = resume;
-        b.image = image_;
-        b.levels = levels_;
-        bail_outs_.push_back(std::move(b));
+        b.image_begin = static_cast<std::uint32_t>(bail_out_images_.size());
+        b.image_count = static_cast<std::uint32_t>(image_.size());
+        b.levels_begin = static_cast<std::uint32_t>(bail_out_levels_.size());
+        b.levels_count = static_cast<std::uint32_t>(levels_.size());
+        bail_out_images_.insert(bail_out_images_.end(), image_.begin(), image_.end());
+        bail_out_levels_.insert(bail_out_levels_.end(), levels_.begin(), levels_.end());
+        bail_outs_.push_back(b);
         return static_cast<std::uint32_t>(bail_outs_.size() - 1);
     }
 
@@ -571,16 +579,21 @@ private:
                 return nullptr;
             out_.code[at].a = positions_[target];
         }
+        out_.entries.reserve(out_.entries.size() + bail_out_images_.size());
+        out_.level_bases.reserve(out_.level_bases.size() + bail_out_levels_.size());
+        out_.bail_outs.reserve(out_.bail_outs.size() + bail_outs_.size());
         for (const pending_bail_out_t& b : bail_outs_) {
             bail_out_t out;
             out.resume = b.resume;
             out.entries_begin = static_cast<std::uint32_t>(out_.entries.size());
-            out.entries_count = static_cast<std::uint32_t>(b.image.size());
-            for (const entry_t& e : b.image)
-                out_.entries.push_back(final_entry(e));
+            out.entries_count = b.image_count;
+            for (std::uint32_t i = 0; i < b.image_count; ++i)
+                out_.entries.push_back(final_entry(bail_out_images_[b.image_begin + i]));
             out.levels_begin = static_cast<std::uint32_t>(out_.level_bases.size());
-            out.levels_count = static_cast<std::uint32_t>(b.levels.size());
-            out_.level_bases.insert(out_.level_bases.end(), b.levels.begin(), b.levels.end());
+            out.levels_count = b.levels_count;
+            out_.level_bases.insert(out_.level_bases.end(),
+                                    bail_out_levels_.begin() + b.levels_begin,
+                                    bail_out_levels_.begin() + b.levels_begin + b.levels_count);
             out_.bail_outs.push_back(out);
         }
         scale_single_variable();
@@ -603,6 +616,8 @@ private:
     std::vector<std::pair<std::uint32_t, std::uint32_t>> jumps_;
     std::vector<group_t> groups_;
     std::vector<pending_bail_out_t> bail_outs_;
+    std::vector<entry_t> bail_out_images_;
+    std::vector<std::uint32_t> bail_out_levels_;
     std::uint32_t end_ = none;
     /// The instruction index that a jump target maps to, last seen.
     std::uint32_t join_position_ = none;

@@ -3,11 +3,9 @@
 #include <cmath>
 #include <limits>
 #include <string>
-#include <vector>
 
 #include <gtest/gtest.h>
 
-#include "kvocore/UTF16String.hpp"
 #include "kvoui/pintel/Handles.hpp"
 #include "kvoui/ui/UI_Render.hpp"
 #include "kvoui/ui/UI_SubView.hpp"
@@ -91,22 +89,25 @@ TEST(CairoSupplier, FontsMeasureText) {
     surface->DrawText(u"Hz \u00b0", *font, ColorRGBA(1, 1), PointF(2, 14)); // draws, no crash
 }
 
-TEST(CairoSupplier, KeptTextWidthsMatchAFreshFontsAcrossTheirDrop) {
-    // A font keeps the widths it measured and drops them all past a few thousand texts; a
-    // width asked again, before or after the drop, is the one a font that never measured
-    // anything gives.
-    CairoSupplier supplier, fresh;
+TEST(CairoSupplier, WidthsStayTrueAcrossManyTexts) {
+    // Widths are kept per font once measured, within a bound: past it the kept ones go and
+    // every text still measures as it did.
+    CairoSupplier supplier;
     FontP font(&supplier, u"Sans", u"", 11.0f);
     ASSERT_FALSE(font.IsEmpty());
-    std::vector<float> first;
-    for (int i = 0; i < 5000; ++i)
-        first.push_back(font->MeasureTextWidth(kvocore::utility::UTF8to16(std::to_string(i))));
-    for (int i : {0, 7, 4095, 4096, 4999}) {
-        const UTF16String text = kvocore::utility::UTF8to16(std::to_string(i));
-        FontP other(&fresh, u"Sans", u"", 11.0f);
-        EXPECT_EQ(font->MeasureTextWidth(text), first[static_cast<std::size_t>(i)]) << i;
-        EXPECT_EQ(other->MeasureTextWidth(text), first[static_cast<std::size_t>(i)]) << i;
+    const float wide = font->MeasureTextWidth(u"WWW");
+    const float narrow = font->MeasureTextWidth(u"iii");
+    EXPECT_GT(wide, narrow);
+    UTF16String text;
+    for (int i = 0; i < 5000; ++i) {
+        text = u"x" + kvocore::utility::UTF8to16(std::to_string(i));
+        font->MeasureTextWidth(text);
     }
+    EXPECT_EQ(font->MeasureTextWidth(u"WWW"), wide);
+    EXPECT_EQ(font->MeasureTextWidth(u"iii"), narrow);
+    CairoSupplier other;
+    FontP fresh(&other, u"Sans", u"", 11.0f);
+    EXPECT_EQ(fresh->MeasureTextWidth(text), font->MeasureTextWidth(text));
 }
 
 TEST(CairoSupplier, OneFontObjectForEachFamilyStyleAndSize) {

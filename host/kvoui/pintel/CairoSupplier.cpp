@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <fstream>
+#include <functional>
 #include <unordered_map>
 
 #include <cairo.h>
@@ -147,18 +148,17 @@ public:
     const UTF16String& GetStyle() const override { return style_; }
     float GetSize() const override { return size_; }
     float MeasureTextWidth(const UTF16String& text) const override {
-        // Layout measures the same few texts (labels, units, the ends of ranges) each time a
-        // panel is built or laid out again; shaping them is most of the cost, so each text's
-        // width is kept. The kept widths are dropped together when there are too many.
-        if (auto it = widths_.find(text); it != widths_.end()) {
-            return it->second;
+        // Layout measures the same few texts (digits, units, labels) again and again; cairo
+        // turns the text into glyphs on every call, so each width is kept once measured.
+        if (const auto known = widths_.find(text); known != widths_.end()) {
+            return known->second;
         }
         const std::string utf8 = kvocore::utility::UTF16to8(text);
         cairo_text_extents_t extents;
         cairo_text_extents(cr_, utf8.c_str(), &extents);
-        const auto width = static_cast<float>(extents.x_advance);
+        const float width = static_cast<float>(extents.x_advance);
         if (widths_.size() >= kMaxKeptWidths) {
-            widths_.clear();
+            widths_.clear(); // a bound for a font that measures ever new texts
         }
         widths_.emplace(text, width);
         return width;
@@ -397,15 +397,21 @@ boost::intrusive_ptr<FontInterface> CairoSupplier::CreateFont(const UTF16String&
                                                               const UTF16String& style,
                                                               float size) const {
     if (!std::isfinite(size)) {
-        return new CairoFont(name, style, size); // not a key that orders
+        return new CairoFont(name, style, size); // not a key equal to itself
     }
-    // Looked up by reference first: a hit copies no name.
-    if (auto it = fonts_.find(std::tie(name, style, size)); it != fonts_.end()) {
-        return it->second;
+    if (const auto kept = fonts_.find(FontKeyView{name, style, size}); kept != fonts_.end()) {
+        return kept->second;
     }
     boost::intrusive_ptr<FontInterface> font = new CairoFont(name, style, size);
-    fonts_.emplace(std::make_tuple(name, style, size), font);
+    fonts_.emplace(FontKey{name, style, size}, font);
     return font;
+}
+
+std::size_t CairoSupplier::FontKeyHash::operator()(const FontKeyView& key) const {
+    const std::hash<std::u16string_view> text;
+    std::size_t h = text(key.name);
+    h = h * 31 + text(key.style);
+    return h * 31 + std::hash<float>()(key.size);
 }
 
 boost::intrusive_ptr<PenInterface> CairoSupplier::CreatePen(const ColorRGBA& color,
