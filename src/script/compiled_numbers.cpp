@@ -245,10 +245,12 @@ private:
             j.present = true;
             j.image = image;
         } else {
-            // A second jump to the same target: keep one image, typed alike.
+            // A second jump to the same target: keep one image, typed alike. `image` is
+            // usually `image_` itself, so it is copied before `image_` is replaced.
+            const std::vector<entry_t> incoming = image;
             std::vector<entry_t> saved = std::move(image_);
             image_ = j.image;
-            const bool ok = merge(image);
+            const bool ok = merge(incoming);
             j.image = std::move(image_);
             image_ = std::move(saved);
             if (!ok)
