@@ -11,7 +11,9 @@
 // - drag:      one step of a user's drag on the view's first slider (or other interactive
 //              control) that writes a parameter: the control takes the value and reports the
 //              step, the binding sets its cell, the sheet updates and the parameter reaches the
-//              filter. Baseline: the bare parameter write to the filter.
+//              filter. A panel whose sliders write only once a check box is ticked has the user
+//              tick its check boxes in turn until one does. Baseline: the bare parameter write
+//              to the filter.
 
 #include "editor_bench.hpp"
 
@@ -32,6 +34,7 @@
 #include "Module/ComponentUIFactory.hpp"
 #include "Module/Module.hpp"
 #include "controls/AudioComponentEditorViewBase.hpp"
+#include "kvoui/controls/UI_Button.hpp"
 #include "kvoui/controls/UI_ControlView.hpp"
 #include "kvoui/pintel/CairoSupplier.hpp"
 #include "kvoui/pintel/Handles.hpp"
@@ -190,17 +193,11 @@ void drag_step(kvoui::controls::UI_InteractiveControlView& control, double value
         kvoui::controls::UI_InteractiveControlChangedMessage::kChangeContinues);
 }
 
-void BM_Drag(benchmark::State& state, const oxc::ComponentDescription* component) {
-    host_t& host = host_t::get();
-    auto filter = oxc::CreateStandInFilter(*component);
-    view_ptr view = open_view(filter);
-    host.window->ChildPushBack(view);
-    std::vector<kvoui::controls::UI_InteractiveControlView*> controls;
-    collect_controls(*view, controls);
-
-    // The first enabled control whose steps write a parameter.
-    kvoui::controls::UI_InteractiveControlView* slider = nullptr;
-    double values[2] = {0, 0};
+/// The first enabled control of `controls` whose drag steps write a parameter of `filter`, with
+/// the two values its steps alternate between; null when none does.
+kvoui::controls::UI_InteractiveControlView*
+find_writing_control(const std::vector<kvoui::controls::UI_InteractiveControlView*>& controls,
+                     const oxc::StandInFilter& filter, double (&values)[2]) {
     for (auto* control : controls) {
         if (!control->UI_IsEnabled())
             continue;
@@ -213,22 +210,89 @@ void BM_Drag(benchmark::State& state, const oxc::ComponentDescription* component
         control->NotifyChangedInteractively(
             kvoui::controls::UI_InteractiveControlChangedMessage::kChangeStarted);
         drag_step(*control, a);
-        const std::vector<float> before = parameters_of(*filter);
+        const std::vector<float> before = parameters_of(filter);
         drag_step(*control, b);
-        if (parameters_of(*filter) != before) {
-            slider = control;
+        if (parameters_of(filter) != before) {
             values[0] = a;
             values[1] = b;
-            break;
+            return control;
         }
         control->NotifyChangedInteractively(
             kvoui::controls::UI_InteractiveControlChangedMessage::kChangeEnded);
     }
-    if (slider == nullptr) {
-        host.window->ChildRemove(view.get());
+    return nullptr;
+}
+
+/// A view opened for a drag, attached to the window, with the control found to drag.
+struct drag_setup_t {
+    boost::intrusive_ptr<oxc::StandInFilter> filter;
+    view_ptr view;
+    kvoui::controls::UI_InteractiveControlView* slider = nullptr;
+    double values[2] = {0, 0};
+};
+
+/// Opens a view of `component` on a fresh filter (suspended or not) and attaches it; when
+/// `tick` is not negative the user first ticks the view's check box of that index (tree order,
+/// enabled ones only; one ticked already is left as it is and not searched). False when there
+/// is no such check box.
+bool open_for_drag(const oxc::ComponentDescription& component, bool suspended, int tick,
+                   drag_setup_t& out) {
+    host_t& host = host_t::get();
+    out.filter = oxc::CreateStandInFilter(component);
+    out.filter->SetSuspended(suspended);
+    out.view = open_view(out.filter);
+    host.window->ChildPushBack(out.view);
+    std::vector<kvoui::controls::UI_InteractiveControlView*> controls;
+    collect_controls(*out.view, controls);
+    if (tick >= 0) {
+        int index = 0;
+        kvoui::controls::UI_Checkbox* box = nullptr;
+        for (auto* control : controls) {
+            auto* b = dynamic_cast<kvoui::controls::UI_Checkbox*>(control);
+            if (b != nullptr && b->UI_IsEnabled() && index++ == tick) {
+                box = b;
+                break;
+            }
+        }
+        if (box == nullptr)
+            return false;
+        if (box->IsChecked() || !box->UI_UserClick())
+            return true; // ticked already: nothing to search for
+        controls.clear();
+        collect_controls(*out.view, controls);
+    }
+    out.slider = find_writing_control(controls, *out.filter, out.values);
+    return true;
+}
+
+void BM_Drag(benchmark::State& state, const oxc::ComponentDescription* component) {
+    host_t& host = host_t::get();
+    // The first enabled control whose steps write a parameter. Where a panel's sliders write
+    // only in a state a check box sets (a shift applied only while its check box is ticked),
+    // none writes as the panel opens: then the panel is opened again and the user ticks one
+    // check box before the search, each check box in turn; and where a check box works only
+    // while the filter is suspended, the same again on a suspended filter.
+    drag_setup_t setup;
+    open_for_drag(*component, false, -1, setup);
+    for (const bool suspended : {false, true}) {
+        for (int tick = suspended ? -1 : 0; setup.slider == nullptr; ++tick) {
+            host.window->ChildRemove(setup.view.get());
+            drag_setup_t again;
+            const bool opened = open_for_drag(*component, suspended, tick, again);
+            setup = std::move(again);
+            if (!opened)
+                break;
+        }
+    }
+    if (setup.slider == nullptr) {
+        host.window->ChildRemove(setup.view.get());
         state.SkipWithError("no control of the view writes a parameter");
         return;
     }
+    const auto& filter = setup.filter;
+    const auto& view = setup.view;
+    kvoui::controls::UI_InteractiveControlView* slider = setup.slider;
+    const double* values = setup.values;
 
     constexpr int batch = 20;
     double drag_s = 0, write_s = 0;

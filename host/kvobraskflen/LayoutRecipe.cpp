@@ -4,6 +4,7 @@
 #include "kvobraskflen/LayoutRecipe.hpp"
 
 #include <cstring>
+#include <utility>
 
 #include "script/virtual_machine_t.hpp"
 
@@ -72,7 +73,7 @@ public:
             if (!lexer.IsIdentifier("layout"))
                 lexer.Fail("expected 'layout' at the start of the script, found " +
                            ScriptLexer::Describe(lexer.Peek()));
-            lexer.Take();
+            lexer.Skip();
             lexer.ExpectIdentifier("the layout's name");
             lexer.Expect("{", "after the layout's name");
         } catch (const velmor::stream_error_t& e) {
@@ -83,18 +84,18 @@ public:
             if (lexer.IsIdentifier("interface") &&
                 lexer.PeekNext().kind == ScriptToken::Kind::kPunctuation &&
                 lexer.PeekNext().text == ":") {
-                lexer.Take();
-                lexer.Take();
+                lexer.Skip();
+                lexer.Skip();
                 while (lexer.Peek().kind == ScriptToken::Kind::kIdentifier &&
                        lexer.PeekNext().kind == ScriptToken::Kind::kPunctuation &&
                        lexer.PeekNext().text == ":") {
                     LayoutRecipe::Cell cell;
                     cell.name = lexer.Take();
-                    lexer.Take();
+                    lexer.Skip();
                     ExpressionCompiler compiler(lexer);
                     velmor::array_t expression = compiler.Compile(&cell.at);
                     lexer.Expect(";", "after the layout cell");
-                    cell.expression = velmor::compiled_expression_t(expression);
+                    cell.expression = velmor::compiled_expression_t(std::move(expression));
                     recipe.cells.push_back(std::move(cell));
                 }
             }
@@ -104,7 +105,7 @@ public:
         }
         try {
             if (lexer.IsIdentifier("view"))
-                lexer.Take();
+                lexer.Skip();
             if (!lexer.IsIdentifier("subview"))
                 lexer.Fail("expected the layout's top view 'view subview(...)', found " +
                            ScriptLexer::Describe(lexer.Peek()));
@@ -197,7 +198,7 @@ private:
                     velmor::array_t expression = compiler.Compile(&parameter.at);
                     parameter.literal = LiteralValue(literals_, expression, parameter.value);
                     if (!parameter.literal)
-                        parameter.expression = velmor::compiled_expression_t(expression);
+                        parameter.expression = velmor::compiled_expression_t(std::move(expression));
                     widget.parameters.push_back(std::move(parameter));
                 }
                 if (!lexer.Accept(","))
@@ -222,7 +223,7 @@ private:
             if (lexer.IsPunctuation("{")) {
                 widget.hasChildren = true;
                 widget.childrenAt = lexer.Peek().position;
-                lexer.Take();
+                lexer.Skip();
                 while (!lexer.IsPunctuation("}")) {
                     if (lexer.Peek().kind == ScriptToken::Kind::kEnd)
                         lexer.Fail("expected '}' to close the children of '" + widget.kind.text +
@@ -230,7 +231,7 @@ private:
                     widget.children.emplace_back();
                     ParseWidget(lexer, widget.children.back(), depth + 1, allowEnd);
                 }
-                lexer.Take();
+                lexer.Skip();
                 lexer.Accept(";");
                 return;
             }
@@ -244,7 +245,7 @@ private:
 
     /// Skips "kind(...)" with balanced brackets.
     static void SkipWidgetCall(ScriptLexer& lexer) {
-        lexer.Take();
+        lexer.Skip();
         int level = 0;
         do {
             const ScriptToken& t = lexer.Peek();
@@ -256,7 +257,7 @@ private:
                 else if (t.text == ")" || t.text == "]" || t.text == "}")
                     --level;
             }
-            lexer.Take();
+            lexer.Skip();
         } while (level > 0);
     }
 

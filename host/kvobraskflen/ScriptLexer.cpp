@@ -105,12 +105,12 @@ const OperatorTokens& Op() {
 ScriptLexer::ScriptLexer(const std::string& text, std::shared_ptr<const std::string> sourceName,
                          std::int32_t firstLine, std::int32_t firstColumn)
     : text_(text), sourceName_(std::move(sourceName)), line_(firstLine), column_(firstColumn) {
-    current_ = Scan();
+    Scan(current_);
 }
 
 const ScriptToken& ScriptLexer::PeekNext() {
     if (!hasNext_) {
-        next_ = Scan();
+        Scan(next_);
         hasNext_ = true;
     }
     return next_;
@@ -118,30 +118,8 @@ const ScriptToken& ScriptLexer::PeekNext() {
 
 ScriptToken ScriptLexer::Take() {
     ScriptToken taken = std::move(current_);
-    if (hasNext_) {
-        current_ = std::move(next_);
-        hasNext_ = false;
-    } else {
-        current_ = Scan();
-    }
+    Skip();
     return taken;
-}
-
-bool ScriptToken::Is(const char* t) const {
-    const std::size_t n = text.size();
-    std::size_t i = 0;
-    for (; t[i] != '\0'; ++i) {
-        if (i == n || text[i] != t[i])
-            return false;
-    }
-    return i == n;
-}
-
-bool ScriptLexer::Accept(const char* text) {
-    if (!IsPunctuation(text))
-        return false;
-    Take();
-    return true;
 }
 
 void ScriptLexer::Expect(const char* text, const char* context) {
@@ -233,10 +211,20 @@ void ScriptLexer::SkipBlanks() {
     }
 }
 
-ScriptToken ScriptLexer::Scan() {
+void ScriptLexer::Scan(ScriptToken& token) {
     SkipBlanks();
-    ScriptToken token;
-    token.position = Here();
+    // Every field is set as for a new token; the text's and the name's storage is reused.
+    velmor::line_position_t& at = token.position;
+    at.line_number = line_;
+    at.column = column_;
+    at.line_start = static_cast<std::int64_t>(lineStart_);
+    at.position = static_cast<std::int64_t>(offset_);
+    at.length = 0;
+    at.parser_data[0] = at.parser_data[1] = at.parser_data[2] = 0;
+    if (at.source_name != sourceName_)
+        at.source_name = sourceName_;
+    token.number = 0.0;
+    token.text.clear();
     const std::size_t start = offset_;
     auto advance = [this](std::size_t n) {
         offset_ += n;
@@ -244,7 +232,7 @@ ScriptToken ScriptLexer::Scan() {
     };
     if (offset_ >= text_.size()) {
         token.kind = ScriptToken::Kind::kEnd;
-        return token;
+        return;
     }
     const char c = text_[offset_];
     if (IsIdentifierStart(c)) {
@@ -252,7 +240,7 @@ ScriptToken ScriptLexer::Scan() {
         while (end < text_.size() && IsIdentifierChar(text_[end]))
             ++end;
         token.kind = ScriptToken::Kind::kIdentifier;
-        token.text = text_.substr(offset_, end - offset_);
+        token.text.assign(text_, offset_, end - offset_);
         advance(end - offset_);
     } else if (c == '@') {
         std::size_t end = offset_ + 1;
@@ -261,7 +249,7 @@ ScriptToken ScriptLexer::Scan() {
         while (end < text_.size() && IsIdentifierChar(text_[end]))
             ++end;
         token.kind = ScriptToken::Kind::kName;
-        token.text = text_.substr(offset_ + 1, end - offset_ - 1);
+        token.text.assign(text_, offset_ + 1, end - offset_ - 1);
         advance(end - offset_);
     } else if (IsDigit(c) ||
                (c == '.' && offset_ + 1 < text_.size() && IsDigit(text_[offset_ + 1]))) {
@@ -286,10 +274,9 @@ ScriptToken ScriptLexer::Scan() {
         if (end < text_.size() && IsIdentifierStart(text_[end]))
             FailAt("malformed number '" + text_.substr(offset_, end - offset_ + 1) + "'",
                    token.position);
-        const std::string digits = text_.substr(offset_, end - offset_);
         token.kind = ScriptToken::Kind::kNumber;
-        token.number = std::strtod(digits.c_str(), nullptr);
-        token.text = digits;
+        token.text.assign(text_, offset_, end - offset_);
+        token.number = std::strtod(token.text.c_str(), nullptr);
         advance(end - offset_);
     } else if (c == '"' || c == '\'') {
         const char quote = c;
@@ -353,7 +340,6 @@ ScriptToken ScriptLexer::Scan() {
         }
     }
     token.position.length = static_cast<std::int64_t>(offset_ - start);
-    return token;
 }
 
 // ---- Expressions -------------------------------------------------------------------------------
@@ -367,7 +353,9 @@ ExpressionCompiler::DepthGuard::DepthGuard(ExpressionCompiler& c) : compiler(c) 
 
 velmor::array_t ExpressionCompiler::Compile(velmor::line_position_t* position) {
     velmor::line_position_t start = lexer_.Peek().position;
+    // Room for a usual expression, so that its array grows once rather than token by token.
     velmor::array_t out;
+    out.reserve(kUsualLength);
     Conditional(out);
     if (position) {
         *position = start;
@@ -421,7 +409,7 @@ void ExpressionCompiler::Equality(velmor::array_t& out) {
                                                                        : nullptr;
         if (!op)
             return;
-        lexer_.Take();
+        lexer_.Skip();
         Relational(out);
         out.push_back(*op);
     }
@@ -437,7 +425,7 @@ void ExpressionCompiler::Relational(velmor::array_t& out) {
                                                                        : nullptr;
         if (!op)
             return;
-        lexer_.Take();
+        lexer_.Skip();
         Additive(out);
         out.push_back(*op);
     }
@@ -451,7 +439,7 @@ void ExpressionCompiler::Additive(velmor::array_t& out) {
                                                                       : nullptr;
         if (!op)
             return;
-        lexer_.Take();
+        lexer_.Skip();
         Multiplicative(out);
         out.push_back(*op);
     }
@@ -466,7 +454,7 @@ void ExpressionCompiler::Multiplicative(velmor::array_t& out) {
                                                                       : nullptr;
         if (!op)
             return;
-        lexer_.Take();
+        lexer_.Skip();
         Unary(out);
         out.push_back(*op);
     }
@@ -482,7 +470,8 @@ void ExpressionCompiler::Unary(velmor::array_t& out) {
         if (lexer_.Peek().kind == ScriptToken::Kind::kNumber &&
             !(lexer_.PeekNext().kind == ScriptToken::Kind::kPunctuation &&
               (lexer_.PeekNext().text == "." || lexer_.PeekNext().text == "["))) {
-            out.push_back(velmor::any_regular_t(-lexer_.Take().number));
+            out.push_back(velmor::any_regular_t(-lexer_.Peek().number));
+            lexer_.Skip();
             return;
         }
         Unary(out);
@@ -516,24 +505,33 @@ void ExpressionCompiler::Primary(velmor::array_t& out) {
     const ScriptToken& token = lexer_.Peek();
     switch (token.kind) {
     case ScriptToken::Kind::kNumber:
-        out.push_back(velmor::any_regular_t(lexer_.Take().number));
+        out.push_back(velmor::any_regular_t(token.number));
+        lexer_.Skip();
         return;
     case ScriptToken::Kind::kString:
-        out.push_back(velmor::any_regular_t(velmor::string_t(lexer_.Take().text)));
+        out.push_back(velmor::any_regular_t(velmor::string_t(token.text)));
+        lexer_.Skip();
         return;
     case ScriptToken::Kind::kName:
-        out.push_back(velmor::any_regular_t(velmor::name_t(lexer_.Take().text.c_str())));
+        out.push_back(velmor::any_regular_t(velmor::name_t(token.text.c_str())));
+        lexer_.Skip();
         return;
     case ScriptToken::Kind::kIdentifier: {
-        ScriptToken word = lexer_.Take();
-        if (word.text == "true" || word.text == "false") {
-            out.push_back(velmor::any_regular_t(word.text == "true"));
-        } else if (word.text == "empty") {
+        // The word is read in place; the token after it is the one the lexer reads next.
+        if (token.Is("true") || token.Is("false")) {
+            out.push_back(velmor::any_regular_t(token.Is("true")));
+            lexer_.Skip();
+        } else if (token.Is("empty")) {
             out.push_back(velmor::any_regular_t());
-        } else if (lexer_.IsPunctuation("(")) {
-            Call(word.text, out);
+            lexer_.Skip();
+        } else if (const ScriptToken& next = lexer_.PeekNext();
+                   next.kind == ScriptToken::Kind::kPunctuation && next.Is("(")) {
+            const std::string function = token.text;
+            lexer_.Skip();
+            Call(function, out);
         } else {
-            out.push_back(velmor::any_regular_t(velmor::name_t(word.text.c_str())));
+            out.push_back(velmor::any_regular_t(velmor::name_t(token.text.c_str())));
+            lexer_.Skip();
             out.push_back(Op().variable_);
         }
         return;

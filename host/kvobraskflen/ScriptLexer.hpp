@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <utility>
 
 #include "script/any_regular_t.hpp"
 #include "script/line_position_t.hpp"
@@ -20,7 +21,15 @@ struct ScriptToken {
     velmor::line_position_t position;
 
     /// True when the text is `t`.
-    bool Is(const char* t) const;
+    bool Is(const char* t) const {
+        const std::size_t n = text.size();
+        std::size_t i = 0;
+        for (; t[i] != '\0'; ++i) {
+            if (i == n || text[i] != t[i])
+                return false;
+        }
+        return i == n;
+    }
 };
 
 /// Splits a script text into tokens, with 1-based lines and columns. Comments ("//" to the end
@@ -40,6 +49,15 @@ public:
     const ScriptToken& PeekNext();
     /// Moves to the next token and returns the one left behind.
     ScriptToken Take();
+    /// Moves to the next token.
+    void Skip() {
+        if (hasNext_) {
+            std::swap(current_, next_);
+            hasNext_ = false;
+        } else {
+            Scan(current_);
+        }
+    }
 
     bool IsPunctuation(const char* text) const {
         return current_.kind == ScriptToken::Kind::kPunctuation && current_.Is(text);
@@ -48,7 +66,12 @@ public:
         return current_.kind == ScriptToken::Kind::kIdentifier && current_.Is(text);
     }
     /// Takes the punctuation `text` when it is the current token.
-    bool Accept(const char* text);
+    bool Accept(const char* text) {
+        if (!IsPunctuation(text))
+            return false;
+        Skip();
+        return true;
+    }
     /// Takes the punctuation `text` or raises "expected 'text' <context>, found ...".
     void Expect(const char* text, const char* context);
     /// Takes an identifier or raises "expected <what>, found ...".
@@ -64,7 +87,8 @@ public:
     const std::string& GetText() const { return text_; }
 
 private:
-    ScriptToken Scan();
+    /// Reads the next token into `token`, reusing its storage.
+    void Scan(ScriptToken& token);
     void SkipBlanks();
     velmor::line_position_t Here() const;
     [[noreturn]] void FailAt(const std::string& message, const velmor::line_position_t& at) const;
@@ -92,6 +116,10 @@ public:
 
     /// The deepest nesting of brackets and operators an expression may have.
     static constexpr int kMaxDepth = 100;
+
+private:
+    /// The tokens an expression's array is made with room for.
+    static constexpr std::size_t kUsualLength = 16;
 
 private:
     void Conditional(velmor::array_t& out);

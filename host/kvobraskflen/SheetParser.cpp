@@ -38,7 +38,7 @@ public:
         if (!lexer_.IsIdentifier("sheet"))
             lexer_.Fail("expected 'sheet' at the start of the script, found " +
                         ScriptLexer::Describe(lexer_.Peek()));
-        lexer_.Take();
+        lexer_.Skip();
         lexer_.ExpectIdentifier("the sheet's name");
         lexer_.Expect("{", "after the sheet's name");
         Section section = Section::kNone;
@@ -55,7 +55,7 @@ public:
                             ScriptLexer::Describe(lexer_.Peek()));
             ParseDeclaration(section);
         }
-        lexer_.Take();
+        lexer_.Skip();
         lexer_.Accept(";");
         if (lexer_.Peek().kind != ScriptToken::Kind::kEnd)
             lexer_.Fail("expected the end of the text after the sheet, found " +
@@ -72,8 +72,8 @@ private:
             return Section::kNone;
         for (const SectionName& s : kSections) {
             if (lexer_.Peek().text == s.word) {
-                lexer_.Take();
-                lexer_.Take();
+                lexer_.Skip();
+                lexer_.Skip();
                 return s.section;
             }
         }
@@ -109,7 +109,7 @@ private:
             d.kind = section == Section::kInput ? Kind::kInput : Kind::kConstant;
             d.name = name;
             d.at = at;
-            d.initializer = velmor::compiled_expression_t(initializer);
+            d.initializer = velmor::compiled_expression_t(std::move(initializer));
             declarations_.push_back(std::move(d));
             return;
         }
@@ -117,7 +117,7 @@ private:
             bool linked = true;
             if (lexer_.IsIdentifier("unlink") &&
                 lexer_.PeekNext().kind == ScriptToken::Kind::kIdentifier) {
-                lexer_.Take();
+                lexer_.Skip();
                 linked = false;
             }
             velmor::line_position_t at = lexer_.Peek().position;
@@ -143,9 +143,9 @@ private:
             d.name = name;
             d.linked = linked;
             d.initializerAt = initializerAt;
-            d.initializer = velmor::compiled_expression_t(initializer);
+            d.initializer = velmor::compiled_expression_t(std::move(initializer));
             d.at = expressionAt;
-            d.expression = velmor::compiled_expression_t(expression);
+            d.expression = velmor::compiled_expression_t(std::move(expression));
             declarations_.push_back(std::move(d));
             return;
         }
@@ -173,7 +173,7 @@ private:
                                                    : Kind::kInvariant;
             d.name = name;
             d.at = at;
-            d.expression = velmor::compiled_expression_t(expression);
+            d.expression = velmor::compiled_expression_t(std::move(expression));
             declarations_.push_back(std::move(d));
             return;
         }
@@ -186,7 +186,7 @@ private:
         velmor::line_position_t at = lexer_.Peek().position;
         velmor::array_t condition;
         if (lexer_.IsIdentifier("when")) {
-            lexer_.Take();
+            lexer_.Skip();
             lexer_.Expect("(", "after 'when'");
             condition = compiler_.Compile();
             lexer_.Expect(")", "after the condition of 'when'");
@@ -194,7 +194,7 @@ private:
         if (!lexer_.IsIdentifier("relate"))
             lexer_.Fail("expected 'relate' after the condition, found " +
                         ScriptLexer::Describe(lexer_.Peek()));
-        lexer_.Take();
+        lexer_.Skip();
         lexer_.Expect("{", "after 'relate'");
         std::vector<velmor::relation_term_t> terms;
         while (!lexer_.IsPunctuation("}")) {
@@ -208,7 +208,7 @@ private:
             EndDeclaration();
             terms.push_back(std::move(term));
         }
-        lexer_.Take();
+        lexer_.Skip();
         lexer_.Accept(";");
         if (terms.empty())
             throw velmor::stream_error_t("a relate clause needs at least one term", at);
@@ -216,7 +216,7 @@ private:
         Declaration d;
         d.kind = Kind::kRelation;
         d.at = at;
-        d.expression = velmor::compiled_expression_t(condition);
+        d.expression = velmor::compiled_expression_t(std::move(condition));
         for (const velmor::relation_term_t& term : terms)
             d.termExpressions.emplace_back(term.expression);
         d.terms = std::move(terms);

@@ -106,19 +106,25 @@ int StandInFilter::GetResponseCurve(int curve, int pointCount, std::vector<float
     if (found == curves_.end() || found->second.empty() || data == nullptr || pointCount <= 0) {
         return 0;
     }
-    const std::vector<float>& source = found->second;
-    data->resize(static_cast<std::size_t>(pointCount));
-    for (int i = 0; i < pointCount; ++i) {
-        // Linear resampling of the stored curve onto the points asked for.
-        const double at = pointCount == 1 ? 0.0
-                                          : static_cast<double>(i) * (source.size() - 1) /
-                                                (pointCount - 1);
-        const auto lo = static_cast<std::size_t>(at);
-        const std::size_t hi = lo + 1 < source.size() ? lo + 1 : lo;
-        const double t = at - static_cast<double>(lo);
-        (*data)[static_cast<std::size_t>(i)] =
-            static_cast<float>(source[lo] * (1.0 - t) + source[hi] * t);
+    // The stored curve does not follow the parameters: it is resampled once for each point
+    // count and kept (views ask for their curve on every update).
+    std::vector<float>& resampled = resampled_[curve];
+    if (resampled.size() != static_cast<std::size_t>(pointCount)) {
+        const std::vector<float>& source = found->second;
+        resampled.resize(static_cast<std::size_t>(pointCount));
+        for (int i = 0; i < pointCount; ++i) {
+            // Linear resampling of the stored curve onto the points asked for.
+            const double at = pointCount == 1 ? 0.0
+                                              : static_cast<double>(i) * (source.size() - 1) /
+                                                    (pointCount - 1);
+            const auto lo = static_cast<std::size_t>(at);
+            const std::size_t hi = lo + 1 < source.size() ? lo + 1 : lo;
+            const double t = at - static_cast<double>(lo);
+            resampled[static_cast<std::size_t>(i)] =
+                static_cast<float>(source[lo] * (1.0 - t) + source[hi] * t);
+        }
     }
+    data->assign(resampled.begin(), resampled.end());
     return 1;
 }
 
@@ -148,6 +154,7 @@ void StandInFilter::SetParameterInfo(
 
 void StandInFilter::SetResponseCurve(int curve, std::vector<float> data) {
     curves_[curve] = std::move(data);
+    resampled_.erase(curve);
 }
 
 void StandInFilter::FirePresetChanged() {

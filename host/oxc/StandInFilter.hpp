@@ -92,6 +92,7 @@ private:
     std::vector<float> values_;
     std::vector<boost::intrusive_ptr<kvoaudiofilterhost::AudioFilterParameterInfo>> infos_;
     std::map<int, std::vector<float>> curves_;
+    std::map<int, std::vector<float>> resampled_; ///< each curve at the point count asked last
     double currentDuration_ = 0.0;
     std::function<void(int, float)> writeHook_;
     mutable std::vector<FilterCall> calls_;

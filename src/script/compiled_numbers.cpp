@@ -49,30 +49,81 @@ struct join_t {
     std::vector<entry_t> image;
 };
 
+/// A bail-out as translated: the value stack's image and levels at it, kept in the
+/// translator's flat lists (typed only when the translation ends).
 struct pending_bail_out_t {
     std::uint32_t resume = 0;
+    std::uint32_t image_begin = 0;
+    std::uint32_t image_count = 0;
+    std::uint32_t levels_begin = 0;
+    std::uint32_t levels_count = 0;
+};
+
+/// A group of open reads that share one type.
+struct group_t {
+    std::uint32_t parent = 0;
+    bool resolved = false;
+    entry_t::kind_t kind = entry_t::kind_t::number;
+    /// Its instructions, a list through `site_t::next` (groups merged into it included).
+    std::uint32_t first_site = 0;
+    std::uint32_t last_site = 0;
+};
+
+/// An instruction of a group, and the next one of its group's list.
+struct site_t {
+    std::uint32_t instruction = 0;
+    std::uint32_t next = none;
+};
+
+/// The translator's working lists. A thread keeps them from one translation to the next, so
+/// that the many short expressions of a script are translated without making them anew.
+struct working_lists_t {
     std::vector<entry_t> image;
     std::vector<std::uint32_t> levels;
+    /// Only the first `code.size() + 1` are in use; their images keep their room.
+    std::vector<join_t> joins;
+    std::vector<std::uint32_t> positions;
+    std::vector<std::pair<std::uint32_t, std::uint32_t>> jumps;
+    std::vector<group_t> groups;
+    std::vector<site_t> sites;
+    std::vector<pending_bail_out_t> bail_outs;
+    std::vector<entry_t> bail_out_images;
+    std::vector<std::uint32_t> bail_out_levels;
 };
 
 class number_translator_t {
 public:
-    explicit number_translator_t(const compiled_expression_t::program_t& p) : p_(p) {}
+    number_translator_t(const compiled_expression_t::program_t& p, working_lists_t& lists)
+        : p_(p), image_(lists.image), levels_(lists.levels), joins_(lists.joins),
+          positions_(lists.positions), jumps_(lists.jumps), groups_(lists.groups),
+          sites_(lists.sites), bail_outs_(lists.bail_outs), bail_out_images_(lists.bail_out_images),
+          bail_out_levels_(lists.bail_out_levels) {
+        const std::size_t joins = p.code.size() + 1;
+        if (joins_.size() < joins)
+            joins_.resize(joins);
+        for (std::size_t i = 0; i < joins; ++i)
+            joins_[i].present = false;
+        image_.clear();
+        levels_.clear();
+        jumps_.clear();
+        groups_.clear();
+        sites_.clear();
+        bail_outs_.clear();
+        bail_out_images_.clear();
+        bail_out_levels_.clear();
+    }
 
     std::unique_ptr<const number_program_t> translate() {
         const std::vector<instruction_t>& code = p_.code;
-        joins_.resize(code.size() + 1);
         positions_.assign(code.size() + 1, none);
         // Room for what short expressions need, so that they grow nothing.
         out_.code.reserve(code.size() + 1);
-        image_.reserve(std::max<std::size_t>(code.size(), 4));
-        groups_.reserve(code.size());
         bool reachable = true;
         for (std::size_t pc = 0; pc < code.size(); ++pc) {
             if (joins_[pc].present) {
                 join_position_ = here();
                 if (!reachable) {
-                    image_ = std::move(joins_[pc].image);
+                    image_.swap(joins_[pc].image); // read here only
                     reachable = true;
                 } else if (!merge(joins_[pc].image)) {
                     return nullptr;
@@ -119,8 +170,8 @@ private:
             return r.kind == kind;
         r.resolved = true;
         r.kind = kind;
-        for (std::uint32_t site : r.sites)
-            out_.code[site].kind =
+        for (std::uint32_t s = r.first_site; s != none; s = sites_[s].next)
+            out_.code[sites_[s].instruction].kind =
                 kind == kind_t::boolean ? value_kind_t::boolean : value_kind_t::number;
         return true;
     }
@@ -144,9 +195,10 @@ private:
     std::uint32_t new_group(std::uint32_t site) {
         group_t g;
         g.parent = static_cast<std::uint32_t>(groups_.size());
-        g.sites.push_back(site);
-        groups_.push_back(std::move(g));
-        return groups_.back().parent;
+        g.first_site = g.last_site = static_cast<std::uint32_t>(sites_.size());
+        sites_.push_back({site, none});
+        groups_.push_back(g);
+        return g.parent;
     }
 
     /// Two images meeting at a jump target must hold the same kinds at the same slots.
@@ -171,8 +223,8 @@ private:
                 const std::uint32_t ry = root(y.group);
                 if (rx != ry) {
                     groups_[ry].parent = rx;
-                    groups_[rx].sites.insert(groups_[rx].sites.end(), groups_[ry].sites.begin(),
-                                             groups_[ry].sites.end());
+                    sites_[groups_[rx].last_site].next = groups_[ry].first_site;
+                    groups_[rx].last_site = groups_[ry].last_site;
                 }
             } else if (kx == kind_t::open) {
                 if (!resolve(x.group, ky))
@@ -193,10 +245,12 @@ private:
             j.present = true;
             j.image = image;
         } else {
-            // A second jump to the same target: keep one image, typed alike.
+            // A second jump to the same target: keep one image, typed alike. `image` is
+            // usually `image_` itself, so it is copied before `image_` is replaced.
+            const std::vector<entry_t> incoming = image;
             std::vector<entry_t> saved = std::move(image_);
             image_ = j.image;
-            const bool ok = merge(image);
+            const bool ok = merge(incoming);
             j.image = std::move(image_);
             image_ = std::move(saved);
             if (!ok)
@@ -234,9 +288,13 @@ private:
     std::uint32_t bail_out(std::uint32_t resume) {
         pending_bail_out_t b;
         b.resume = resume;
-        b.image = image_;
-        b.levels = levels_;
-        bail_outs_.push_back(std::move(b));
+        b.image_begin = static_cast<std::uint32_t>(bail_out_images_.size());
+        b.image_count = static_cast<std::uint32_t>(image_.size());
+        b.levels_begin = static_cast<std::uint32_t>(bail_out_levels_.size());
+        b.levels_count = static_cast<std::uint32_t>(levels_.size());
+        bail_out_images_.insert(bail_out_images_.end(), image_.begin(), image_.end());
+        bail_out_levels_.insert(bail_out_levels_.end(), levels_.begin(), levels_.end());
+        bail_outs_.push_back(b);
         return static_cast<std::uint32_t>(bail_outs_.size() - 1);
     }
 
@@ -571,38 +629,39 @@ private:
                 return nullptr;
             out_.code[at].a = positions_[target];
         }
+        out_.entries.reserve(out_.entries.size() + bail_out_images_.size());
+        out_.level_bases.reserve(out_.level_bases.size() + bail_out_levels_.size());
+        out_.bail_outs.reserve(out_.bail_outs.size() + bail_outs_.size());
         for (const pending_bail_out_t& b : bail_outs_) {
             bail_out_t out;
             out.resume = b.resume;
             out.entries_begin = static_cast<std::uint32_t>(out_.entries.size());
-            out.entries_count = static_cast<std::uint32_t>(b.image.size());
-            for (const entry_t& e : b.image)
-                out_.entries.push_back(final_entry(e));
+            out.entries_count = b.image_count;
+            for (std::uint32_t i = 0; i < b.image_count; ++i)
+                out_.entries.push_back(final_entry(bail_out_images_[b.image_begin + i]));
             out.levels_begin = static_cast<std::uint32_t>(out_.level_bases.size());
-            out.levels_count = static_cast<std::uint32_t>(b.levels.size());
-            out_.level_bases.insert(out_.level_bases.end(), b.levels.begin(), b.levels.end());
+            out.levels_count = b.levels_count;
+            out_.level_bases.insert(out_.level_bases.end(),
+                                    bail_out_levels_.begin() + b.levels_begin,
+                                    bail_out_levels_.begin() + b.levels_begin + b.levels_count);
             out_.bail_outs.push_back(out);
         }
         scale_single_variable();
         return std::make_unique<const number_program_t>(std::move(out_));
     }
 
-    struct group_t {
-        std::uint32_t parent = 0;
-        bool resolved = false;
-        kind_t kind = kind_t::number;
-        std::vector<std::uint32_t> sites;
-    };
-
     const compiled_expression_t::program_t& p_;
     number_program_t out_;
-    std::vector<entry_t> image_;
-    std::vector<std::uint32_t> levels_;
-    std::vector<join_t> joins_;
-    std::vector<std::uint32_t> positions_;
-    std::vector<std::pair<std::uint32_t, std::uint32_t>> jumps_;
-    std::vector<group_t> groups_;
-    std::vector<pending_bail_out_t> bail_outs_;
+    std::vector<entry_t>& image_;
+    std::vector<std::uint32_t>& levels_;
+    std::vector<join_t>& joins_;
+    std::vector<std::uint32_t>& positions_;
+    std::vector<std::pair<std::uint32_t, std::uint32_t>>& jumps_;
+    std::vector<group_t>& groups_;
+    std::vector<site_t>& sites_;
+    std::vector<pending_bail_out_t>& bail_outs_;
+    std::vector<entry_t>& bail_out_images_;
+    std::vector<std::uint32_t>& bail_out_levels_;
     std::uint32_t end_ = none;
     /// The instruction index that a jump target maps to, last seen.
     std::uint32_t join_position_ = none;
@@ -615,7 +674,8 @@ std::unique_ptr<const number_program_t>
 translate_numbers(const compiled_expression_t::program_t& p) {
     if (!p.translated)
         return nullptr;
-    return number_translator_t(p).translate();
+    thread_local working_lists_t lists;
+    return number_translator_t(p, lists).translate();
 }
 
 } // namespace compiled_detail

@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <limits>
+#include <string>
 
 #include <gtest/gtest.h>
 
@@ -86,6 +87,27 @@ TEST(CairoSupplier, FontsMeasureText) {
     EXPECT_GT(font->GetAscent(), 0.0f);
     auto surface = supplier.CreateSurface(60, 20);
     surface->DrawText(u"Hz \u00b0", *font, ColorRGBA(1, 1), PointF(2, 14)); // draws, no crash
+}
+
+TEST(CairoSupplier, WidthsStayTrueAcrossManyTexts) {
+    // Widths are kept per font once measured, within a bound: past it the kept ones go and
+    // every text still measures as it did.
+    CairoSupplier supplier;
+    FontP font(&supplier, u"Sans", u"", 11.0f);
+    ASSERT_FALSE(font.IsEmpty());
+    const float wide = font->MeasureTextWidth(u"WWW");
+    const float narrow = font->MeasureTextWidth(u"iii");
+    EXPECT_GT(wide, narrow);
+    UTF16String text;
+    for (int i = 0; i < 5000; ++i) {
+        text = u"x" + kvocore::utility::UTF8to16(std::to_string(i));
+        font->MeasureTextWidth(text);
+    }
+    EXPECT_EQ(font->MeasureTextWidth(u"WWW"), wide);
+    EXPECT_EQ(font->MeasureTextWidth(u"iii"), narrow);
+    CairoSupplier other;
+    FontP fresh(&other, u"Sans", u"", 11.0f);
+    EXPECT_EQ(fresh->MeasureTextWidth(text), font->MeasureTextWidth(text));
 }
 
 TEST(CairoSupplier, OneFontObjectForEachFamilyStyleAndSize) {

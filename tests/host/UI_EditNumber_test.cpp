@@ -138,3 +138,37 @@ TEST_F(EditNumberRulerTest, VerticalTextsStandBesideTheTrackOnTheirSide) {
 }
 
 } // namespace
+
+TEST(EditNumberField, FollowsItsRangePlacesAndDigitsAsAFreshControlWould) {
+    // One control taken through a run of settings measures its field as a control made with
+    // each step's settings does (the texts it measures by are kept between layouts).
+    kvoui::pintel::RecordingSupplier supplier;
+    const struct Step {
+        double min, max;
+        unsigned places, digits;
+    } steps[] = {
+        // Each step changes one thing: the same again, the maximum, the minimum (a sign), the
+        // places, the digits, ends too large to measure, a zero of the other sign.
+        {0, 100, 0, 1},     {0, 100, 0, 1},     {0, 123456, 0, 1},  {-1234567, 123456, 0, 1},
+        {-7, 123456, 0, 1}, {-7, 123456, 2, 1}, {-7, 123456, 2, 9}, {-7, 1e300, 2, 9},
+        {-0.0, 0.0, 1, 5},  {0.0, 0.0, 1, 5},
+    };
+    boost::intrusive_ptr<UI_EditNumber> kept(new UI_EditNumber(false, true, false, false, 0));
+    kept->UI_SetDrawSupplier(&supplier);
+    for (const Step& s : steps) {
+        kept->SetDecimalPlaces(s.places);
+        kept->SetDigits(s.digits);
+        kept->SetMinMaxValue(s.min, s.max);
+        boost::intrusive_ptr<UI_EditNumber> fresh(new UI_EditNumber(false, true, false, false, 0));
+        fresh->UI_SetDrawSupplier(&supplier);
+        fresh->SetDecimalPlaces(s.places);
+        fresh->SetDigits(s.digits);
+        fresh->SetMinMaxValue(s.min, s.max);
+        RectF parts[5], a, b;
+        kept->GetDesiredLayout(parts[0], parts[1], parts[2], parts[3], parts[4], a);
+        const float keptField = parts[3].width;
+        fresh->GetDesiredLayout(parts[0], parts[1], parts[2], parts[3], parts[4], b);
+        EXPECT_EQ(keptField, parts[3].width) << s.min << " " << s.max << " " << s.places;
+        EXPECT_EQ(a.width, b.width);
+    }
+}

@@ -6,6 +6,8 @@
 #include <cstdlib>
 #include <cstring>
 #include <fstream>
+#include <functional>
+#include <unordered_map>
 
 #include <cairo.h>
 #include <dlfcn.h>
@@ -146,10 +148,20 @@ public:
     const UTF16String& GetStyle() const override { return style_; }
     float GetSize() const override { return size_; }
     float MeasureTextWidth(const UTF16String& text) const override {
+        // Layout measures the same few texts (digits, units, labels) again and again; cairo
+        // turns the text into glyphs on every call, so each width is kept once measured.
+        if (const auto known = widths_.find(text); known != widths_.end()) {
+            return known->second;
+        }
         const std::string utf8 = kvocore::utility::UTF16to8(text);
         cairo_text_extents_t extents;
         cairo_text_extents(cr_, utf8.c_str(), &extents);
-        return static_cast<float>(extents.x_advance);
+        const float width = static_cast<float>(extents.x_advance);
+        if (widths_.size() >= kMaxKeptWidths) {
+            widths_.clear(); // a bound for a font that measures ever new texts
+        }
+        widths_.emplace(text, width);
+        return width;
     }
     float GetAscent() const override { return ascent_; }
     float GetDescent() const override { return descent_; }
@@ -169,6 +181,8 @@ private:
     cairo_t* cr_ = nullptr;
     float ascent_ = 0.0f;
     float descent_ = 0.0f;
+    static constexpr std::size_t kMaxKeptWidths = 4096;
+    mutable std::unordered_map<UTF16String, float> widths_;
 };
 
 class CairoImage : public ImageInterface {
@@ -383,13 +397,21 @@ boost::intrusive_ptr<FontInterface> CairoSupplier::CreateFont(const UTF16String&
                                                               const UTF16String& style,
                                                               float size) const {
     if (!std::isfinite(size)) {
-        return new CairoFont(name, style, size); // not a key that orders
+        return new CairoFont(name, style, size); // not a key equal to itself
     }
-    boost::intrusive_ptr<FontInterface>& font = fonts_[std::make_tuple(name, style, size)];
-    if (!font) {
-        font = new CairoFont(name, style, size);
+    if (const auto kept = fonts_.find(FontKeyView{name, style, size}); kept != fonts_.end()) {
+        return kept->second;
     }
+    boost::intrusive_ptr<FontInterface> font = new CairoFont(name, style, size);
+    fonts_.emplace(FontKey{name, style, size}, font);
     return font;
+}
+
+std::size_t CairoSupplier::FontKeyHash::operator()(const FontKeyView& key) const {
+    const std::hash<std::u16string_view> text;
+    std::size_t h = text(key.name);
+    h = h * 31 + text(key.style);
+    return h * 31 + std::hash<float>()(key.size);
 }
 
 boost::intrusive_ptr<PenInterface> CairoSupplier::CreatePen(const ColorRGBA& color,

@@ -1,8 +1,9 @@
 #pragma once
 
-#include <map>
+#include <cstddef>
 #include <string>
-#include <tuple>
+#include <string_view>
+#include <unordered_map>
 #include <vector>
 
 #include "kvoui/pintel/SupplierInterface.hpp"
@@ -29,8 +30,32 @@ public:
     boost::intrusive_ptr<SurfaceInterface> CreateSurface(int width, int height) const override;
 
 private:
-    mutable std::map<std::tuple<UTF16String, UTF16String, float>,
-                     boost::intrusive_ptr<FontInterface>>
+    /// A font's family, style and size (a finite size: -0 and +0 are one key), as looked up.
+    struct FontKeyView {
+        std::u16string_view name;
+        std::u16string_view style;
+        float size;
+    };
+    /// The same, as kept.
+    struct FontKey {
+        UTF16String name;
+        UTF16String style;
+        float size;
+        operator FontKeyView() const { return {name, style, size}; }
+    };
+    struct FontKeyHash {
+        using is_transparent = void;
+        std::size_t operator()(const FontKeyView& key) const;
+    };
+    struct FontKeyEqual {
+        using is_transparent = void;
+        bool operator()(const FontKeyView& a, const FontKeyView& b) const {
+            return a.size == b.size && a.name == b.name && a.style == b.style;
+        }
+    };
+    /// Hashed: layout asks for a font for every text it measures.
+    mutable std::unordered_map<FontKey, boost::intrusive_ptr<FontInterface>, FontKeyHash,
+                               FontKeyEqual>
         fonts_;
 };
 

@@ -24,8 +24,12 @@ pintel::ColorRGBA GetColor(int id) {
 // The UI font is one whose widths fit the frames the panels were laid out for. Where it is not
 // installed, fontconfig answers with its nearest match (a metric-compatible alias, else the
 // default sans-serif face), so a picture is still drawn.
-UTF16String GetFontName(int index) {
-    return index == 1 ? u"Monospace" : u"Liberation Sans";
+const UTF16String& GetFontName(int index) {
+    // Kept texts, every text measured or drawn asks for its font's name; never destroyed, so
+    // that whatever draws while the process ends still finds them.
+    static const UTF16String* const monospace = new UTF16String(u"Monospace");
+    static const UTF16String* const sans = new UTF16String(u"Liberation Sans");
+    return index == 1 ? *monospace : *sans;
 }
 
 } // namespace kvoui::ui

@@ -37,7 +37,7 @@ pintel::ColorRGBA GetColor(int id);
 
 /// The family name of the host's UI font `index` (0: the UI font, "Liberation Sans"; 1: its bold
 /// face's family; anything else: the UI font).
-UTF16String GetFontName(int index);
+const UTF16String& GetFontName(int index);
 
 /// Something that owns a theme for itself and the nodes beneath it.
 class ThemeOwner {

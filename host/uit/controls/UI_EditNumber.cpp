@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <cstring>
 
 #include "kvoui/controls/ControlDrawing.hpp"
 
@@ -22,6 +23,10 @@ constexpr float kTrackHeight = 14.0f;
 // A frame too low for the track and its ruler squeezes the track, never below this.
 constexpr float kLowestTrack = 8.0f;
 constexpr float kVerticalGap = 4.0f;
+// The same number bit for bit (a NaN is the same as itself, -0 is not 0).
+bool SameNumber(double a, double b) {
+    return std::memcmp(&a, &b, sizeof a) == 0;
+}
 } // namespace
 
 UI_EditNumber::UI_EditNumber() {
@@ -66,21 +71,36 @@ float UI_EditNumber::FieldWidth() const {
         return 0.0f;
     }
     // As wide as its digits (a sign before them when the range goes below zero), or as the
-    // widest end of the range where that is wider.
-    const unsigned places = std::min(decimalPlaces_, std::max(digits_, 1u));
-    std::string digits(std::max(digits_, 1u) - places, '0');
-    if (places > 0) {
-        digits += "." + std::string(places, '0');
-    }
-    if (GetMinValue() < 0.0) {
-        digits.insert(0, "-");
-    }
-    float width = MeasureText(kvocore::utility::UTF8to16(digits));
-    for (double end : {GetMinValue(), GetMaxValue()}) {
-        if (std::isfinite(end) && std::fabs(end) < kLargestMeasuredValue) {
-            width = std::max(
-                width, MeasureText(drawing::FormatNumber(end, static_cast<int>(decimalPlaces_))));
+    // widest end of the range where that is wider. The texts are made again only when what
+    // they show changed: the control is laid out again far more often than its range changes.
+    FieldTexts& texts = fieldTexts_;
+    const double min = GetMinValue(), max = GetMaxValue();
+    if (!texts.valid || texts.digits != digits_ || texts.places != decimalPlaces_ ||
+        !SameNumber(texts.min, min) || !SameNumber(texts.max, max)) {
+        const unsigned places = std::min(decimalPlaces_, std::max(digits_, 1u));
+        std::string digits(std::max(digits_, 1u) - places, '0');
+        if (places > 0) {
+            digits += "." + std::string(places, '0');
         }
+        if (min < 0.0) {
+            digits.insert(0, "-");
+        }
+        texts.digitsText = kvocore::utility::UTF8to16(digits);
+        texts.ends.clear();
+        for (double end : {min, max}) {
+            if (std::isfinite(end) && std::fabs(end) < kLargestMeasuredValue) {
+                texts.ends.push_back(drawing::FormatNumber(end, static_cast<int>(decimalPlaces_)));
+            }
+        }
+        texts.digits = digits_;
+        texts.places = decimalPlaces_;
+        texts.min = min;
+        texts.max = max;
+        texts.valid = true;
+    }
+    float width = MeasureText(texts.digitsText);
+    for (const UTF16String& end : texts.ends) {
+        width = std::max(width, MeasureText(end));
     }
     return width + kTextPadding;
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include <boost/intrusive_ptr.hpp>
 
@@ -211,6 +212,15 @@ private:
     UTF16String rulerText_;
     RectF labelRect_, sliderRect_, rulerRect_, fieldRect_, unitRect_;
     bool dragging_ = false;
+    /// The texts the field is measured by, and what they were made from.
+    struct FieldTexts {
+        bool valid = false;
+        unsigned digits = 0, places = 0;
+        double min = 0.0, max = 0.0;
+        UTF16String digitsText;
+        std::vector<UTF16String> ends;
+    };
+    mutable FieldTexts fieldTexts_;
 };
 
 /// The horizontal edit number of the node archives.

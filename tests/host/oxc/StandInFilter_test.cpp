@@ -81,6 +81,14 @@ TEST(StandInFilterTest, ResponseCurvesAreResampled) {
     EXPECT_EQ(data, (std::vector<float>{0.0f, 0.25f, 0.5f, 0.75f, 1.0f}));
     ASSERT_NE(filter->GetResponseCurve(0, 1, &data), 0);
     EXPECT_EQ(data, std::vector<float>{0.0f});
+    // Asked again at a count asked before, and after the curve is replaced (the resampled
+    // points are kept per count and dropped with the curve they came from).
+    data.assign(9, 7.0f);
+    ASSERT_NE(filter->GetResponseCurve(0, 5, &data), 0);
+    EXPECT_EQ(data, (std::vector<float>{0.0f, 0.25f, 0.5f, 0.75f, 1.0f}));
+    filter->SetResponseCurve(0, {2.0f, 0.0f});
+    ASSERT_NE(filter->GetResponseCurve(0, 5, &data), 0);
+    EXPECT_EQ(data, (std::vector<float>{2.0f, 1.5f, 1.0f, 0.5f, 0.0f}));
 }
 
 TEST(StandInFilterTest, SignalsSuspendedFlagAndDirtyCount) {
