@@ -11,6 +11,10 @@
 
 #include <pugixml.hpp>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 namespace kvoui::ui {
 
 namespace {
@@ -27,19 +31,26 @@ std::string Describe(const std::string& archive, const std::string& what, int li
 // below this. The limit keeps a hostile document from exhausting the stack.
 constexpr int kMaxDepth = 200;
 
-constexpr std::string_view kBlank = " \t\r\n";
+bool IsBlankChar(char c) {
+    return c == ' ' || c == '\t' || c == '\r' || c == '\n';
+}
 
+// Number texts are short and seldom padded: the ends are looked at directly.
 std::string_view Trimmed(std::string_view text) {
-    const std::size_t b = text.find_first_not_of(kBlank);
-    if (b == std::string_view::npos) {
-        return {};
+    std::size_t b = 0;
+    std::size_t e = text.size();
+    while (b != e && IsBlankChar(text[b])) {
+        ++b;
     }
-    return text.substr(b, text.find_last_not_of(kBlank) - b + 1);
+    while (e != b && IsBlankChar(text[e - 1])) {
+        --e;
+    }
+    return text.substr(b, e - b);
 }
 
 bool IsBlank(const char* text) {
     for (; *text; ++text) {
-        if (*text != ' ' && *text != '\t' && *text != '\r' && *text != '\n') {
+        if (!IsBlankChar(*text)) {
             return false;
         }
     }
@@ -47,41 +58,39 @@ bool IsBlank(const char* text) {
 }
 
 // The line ends in [begin, end) of `buffer`, sixteen bytes at a time: values lie a line or two
-// apart, too close for a library search to pay for its start.
+// apart, too close for a library search to pay for its start. A partial last step reads the
+// sixteen bytes that end at `end` and counts only the lanes of the range.
 std::size_t CountLineEnds(const char* buffer, const char* begin, const char* end) {
-    using Bytes = signed char __attribute__((vector_size(16)));
-    using Words = std::uint64_t __attribute__((vector_size(16)));
-    constexpr std::uint64_t kOnes = 0x0101010101010101ull;
-    std::size_t count = 0;
-    while (end - begin >= 16) {
-        // Each lane counts the line ends it saw (up to 31, so that eight lanes add up to less
-        // than 256); a product then adds the eight lanes of each half into its top byte.
-        Bytes lanes = {};
-        for (int steps = 0; steps < 31 && end - begin >= 16; ++steps, begin += 16) {
-            Bytes bytes;
-            std::memcpy(&bytes, begin, 16);
-            lanes -= (bytes == '\n');
-        }
-        Words words;
-        std::memcpy(&words, &lanes, 16);
-        count += static_cast<std::size_t>((words[0] * kOnes) >> 56) +
-                 static_cast<std::size_t>((words[1] * kOnes) >> 56);
+#if defined(__SSE2__)
+    // A lane of the mask loaded at `lanes + n` is set from lane 16 - n on.
+    alignas(16) static constexpr unsigned char lanes[32] = {
+        0,    0,    0,    0,    0,    0,    0,    0,    0,    0,    0,
+        0,    0,    0,    0,    0,    0xff, 0xff, 0xff, 0xff, 0xff, 0xff,
+        0xff, 0xff, 0xff, 0xff, 0xff, 0xff, 0xff, 0xff, 0xff, 0xff};
+    const __m128i newline = _mm_set1_epi8('\n');
+    const __m128i one = _mm_set1_epi8(1);
+    // Each step adds its lanes' line ends (0 or 1 each) into the two 64-bit halves.
+    __m128i sums = _mm_setzero_si128();
+    auto add = [&](const char* at, __m128i mask) {
+        const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(at));
+        const __m128i ends =
+            _mm_and_si128(_mm_and_si128(_mm_cmpeq_epi8(bytes, newline), mask), one);
+        sums = _mm_add_epi64(sums, _mm_sad_epu8(ends, _mm_setzero_si128()));
+    };
+    const __m128i all = _mm_set1_epi8(-1);
+    for (; end - begin >= 16; begin += 16) {
+        add(begin, all);
     }
-    const auto tail = static_cast<int>(end - begin);
+    const auto tail = static_cast<std::size_t>(end - begin);
     if (tail != 0 && end - buffer >= 16) {
-        // The last sixteen bytes of the range, of which only the tail's lanes count.
-        Bytes bytes;
-        std::memcpy(&bytes, end - 16, 16);
-        Bytes skip;
-        for (int i = 0; i < 16; ++i) {
-            skip[i] = static_cast<signed char>(i < 16 - tail ? 0 : -1);
-        }
-        Bytes lanes = -((bytes == '\n') & skip);
-        Words words;
-        std::memcpy(&words, &lanes, 16);
-        return count + static_cast<std::size_t>((words[0] * kOnes) >> 56) +
-               static_cast<std::size_t>((words[1] * kOnes) >> 56);
+        add(end - 16, _mm_loadu_si128(reinterpret_cast<const __m128i*>(lanes + tail)));
+        begin = end;
     }
+    std::size_t count = static_cast<std::size_t>(_mm_cvtsi128_si64(sums)) +
+                        static_cast<std::size_t>(_mm_cvtsi128_si64(_mm_unpackhi_epi64(sums, sums)));
+#else
+    std::size_t count = 0;
+#endif
     for (; begin != end; ++begin) {
         count += *begin == '\n';
     }
@@ -108,6 +117,15 @@ std::string_view View(const char* text) {
     return {text, size};
 }
 
+// Whether a node is null, without a call into the library: a node is its one pointer.
+static_assert(sizeof(pugi::xml_node) == sizeof(void*) &&
+              std::is_trivially_copyable_v<pugi::xml_node>);
+bool IsNull(pugi::xml_node node) {
+    void* object;
+    std::memcpy(&object, &node, sizeof object);
+    return object == nullptr;
+}
+
 bool IsText(pugi::xml_node_type type) {
     return type == pugi::node_pcdata || type == pugi::node_cdata;
 }
@@ -124,10 +142,20 @@ public:
     ArchiveReader(const std::string& archive, const char* data, std::size_t size,
                   ArchiveDocument& out)
         : archive_(archive), data_(data), size_(size), out_(out) {
-        // The values and texts of a document take about as many bytes as its markup.
-        out_.blockSize_ = std::max<std::size_t>(size, 4096);
-        out_.AllocateBytes(0, 1);
         stack_.clear();
+    }
+
+    // The bytes pugixml parses in place: a copy of the document, closed by a zero as pugixml
+    // closes the copy it makes itself. The document keeps it, and with it the texts of its
+    // values; its lists and arrays come after it, about two bytes for every three of markup.
+    char* ParseBuffer() {
+        out_.blockSize_ = size_ + 1;
+        auto* buffer = out_.Allocate<char>(size_ + 1);
+        std::memcpy(buffer, data_, size_);
+        buffer[size_] = '\0';
+        buffer_ = buffer;
+        out_.blockSize_ = std::max<std::size_t>(size_ / 3 * 2, 4096);
+        return buffer;
     }
 
     void ReadDocument(const pugi::xml_document& document) {
@@ -144,12 +172,12 @@ public:
         if (!version || !Is(version.value(), "4")) {
             Fail("prop.map has no version '4'", map);
         }
-        pugi::xml_node children[2];
+        Child children[2] = {{map, ""}, {map, ""}};
         const std::size_t count = Elements(map, children, 2);
-        if (count != 1 || !Is(children[0].name(), "prop.list")) {
+        if (count != 1 || !Is(children[0].name, "prop.list")) {
             Fail("prop.map must hold exactly one prop.list", map);
         }
-        ReadValue(children[0], 0, out_.top_);
+        ReadValue(children[0].node, children[0].name, 0, out_.top_);
     }
 
     [[noreturn]] void Fail(const std::string& what, pugi::xml_node at) const {
@@ -160,8 +188,18 @@ private:
     // The line of a node: values are read in document order, so the line ends are counted
     // once, from the last node asked for to this one (and from the start when a fault names an
     // earlier node).
-    int LineOf(pugi::xml_node node) const {
-        const std::ptrdiff_t offset = node.offset_debug();
+    int LineOf(pugi::xml_node node) const { return LineAt(node.offset_debug()); }
+
+    // The line of an element by its name, which lies in the parse buffer (as pugixml's offset
+    // of an element is its name's).
+    int LineOfName(pugi::xml_node node, const char* name) const {
+        if (name >= buffer_ && name <= buffer_ + size_) {
+            return LineAt(name - buffer_);
+        }
+        return LineOf(node);
+    }
+
+    int LineAt(std::ptrdiff_t offset) const {
         if (offset < 0 || static_cast<std::size_t>(offset) > size_) {
             return 0;
         }
@@ -190,23 +228,29 @@ private:
         }
     }
 
-    // The element children of a node: the first `room` of them go to `out`, and their number
-    // is returned; text between elements must be blank.
-    std::size_t Elements(pugi::xml_node parent, pugi::xml_node* out, std::size_t room) const {
+    // Below the document element the tree holds only elements and texts (pcdata, cdata): the
+    // document is parsed without comments, processing instructions and doctype, and a
+    // declaration there is a parse error. An element always has a name and a text never has
+    // one, so a child's name tells the two apart with one call into the library.
+    struct Child {
+        pugi::xml_node node;
+        const char* name;
+    };
+
+    // The element children of an element: the first `room` of them go to `out`, and their
+    // number is returned; text between elements must be blank.
+    std::size_t Elements(pugi::xml_node parent, Child* out, std::size_t room) const {
         std::size_t count = 0;
-        for (pugi::xml_node n = parent.first_child();; n = n.next_sibling()) {
-            const pugi::xml_node_type type = n.type();
-            if (type == pugi::node_null) {
-                break;
-            }
-            if (type == pugi::node_element) {
+        for (pugi::xml_node n = parent.first_child(); !IsNull(n); n = n.next_sibling()) {
+            const char* name = n.name();
+            if (*name != '\0') {
                 if (count < room) {
-                    out[count] = n;
+                    out[count] = {n, name};
                 }
                 ++count;
-            } else if (IsText(type)) {
+            } else {
                 CheckText(n, parent);
-            } // comments, processing instructions
+            }
         }
         return count;
     }
@@ -215,13 +259,16 @@ private:
     // the parser's tree, or joined into `joined` when it comes in several pieces.
     std::string_view Leaf(pugi::xml_node node, std::string& joined) const {
         const pugi::xml_node only = node.first_child();
-        const pugi::xml_node_type type = only.type();
-        if (type == pugi::node_null) {
+        if (IsNull(only)) {
             return {};
         }
-        const pugi::xml_node next = only.next_sibling();
-        if (next.type() == pugi::node_null && IsText(type)) {
-            return View(only.value());
+        // A lone child with a value is a text: an element has none. A lone empty CDATA section
+        // goes the long way, which gives the same empty text.
+        if (IsNull(only.next_sibling())) {
+            const char* text = only.value();
+            if (*text != '\0') {
+                return View(text);
+            }
         }
         for (pugi::xml_node n = only; n; n = n.next_sibling()) {
             if (n.type() == pugi::node_element) {
@@ -234,18 +281,26 @@ private:
         return joined;
     }
 
-    // A leaf's text copied into the document.
+    // A leaf's text as the document keeps it: in place in the parse buffer, which the
+    // document owns, or copied into the document when it was joined from several pieces.
     std::string_view LeafText(pugi::xml_node node) {
         std::string joined;
-        return out_.Keep(Leaf(node, joined));
+        return Kept(Leaf(node, joined), joined);
     }
 
-    void ReadValue(pugi::xml_node node, int depth, ArchiveValue& value) {
+    std::string_view Kept(std::string_view text, const std::string& joined) {
+        if (text.empty()) {
+            return {};
+        }
+        return text.data() == joined.data() ? out_.Keep(text) : text;
+    }
+
+    // Reads the value element `node`, whose name is `name`.
+    void ReadValue(pugi::xml_node node, const char* name, int depth, ArchiveValue& value) {
         if (depth > kMaxDepth) {
             Fail("property lists nested too deeply", node);
         }
-        value.line = LineOf(node);
-        const char* name = node.name();
+        value.line = LineOfName(node, name);
         switch (name[0]) {
         case 'p':
             if (Is(name, "prop.list")) {
@@ -311,14 +366,12 @@ private:
         value.kind = ArchiveValue::Kind::List;
         const std::size_t base = stack_.size();
         try {
-            for (pugi::xml_node child = node.first_child();; child = child.next_sibling()) {
-                const pugi::xml_node_type type = child.type();
-                if (type == pugi::node_null) {
-                    break;
-                }
-                if (type == pugi::node_element) {
-                    ReadPair(child, depth, base);
-                } else if (IsText(type)) {
+            for (pugi::xml_node child = node.first_child(); !IsNull(child);
+                 child = child.next_sibling()) {
+                const char* name = child.name();
+                if (*name != '\0') {
+                    ReadPair(child, name, depth, base);
+                } else {
                     CheckText(child, node);
                 }
             }
@@ -336,27 +389,28 @@ private:
         ArchiveDocument::SetEntries(value, entries, count);
     }
 
-    void ReadPair(pugi::xml_node pair, int depth, std::size_t base) {
-        if (!Is(pair.name(), "prop.pair")) {
-            Fail(std::string("prop.list holds ") + pair.name() + ", not prop.pair", pair);
+    void ReadPair(pugi::xml_node pair, const char* name, int depth, std::size_t base) {
+        if (!Is(name, "prop.pair")) {
+            Fail(std::string("prop.list holds ") + name + ", not prop.pair", pair);
         }
-        pugi::xml_node parts[2];
-        if (Elements(pair, parts, 2) != 2 || !Is(parts[0].name(), "key")) {
+        // Copies of the pair until they are filled: a default node is a call into the library.
+        Child parts[2] = {{pair, ""}, {pair, ""}};
+        if (Elements(pair, parts, 2) != 2 || !Is(parts[0].name, "key")) {
             Fail("prop.pair must hold a key and one value", pair);
         }
         std::string joined;
-        const std::string_view key = Leaf(parts[0], joined);
+        const std::string_view key = Leaf(parts[0].node, joined);
         if (key.empty()) {
-            Fail("empty key", parts[0]);
+            Fail("empty key", parts[0].node);
         }
         // Lists are short: the keys read so far are compared in place.
         for (std::size_t i = base; i < stack_.size(); ++i) {
             if (stack_[i].key == key) {
-                Fail("key \"" + std::string(key) + "\" appears twice in one list", parts[0]);
+                Fail("key \"" + std::string(key) + "\" appears twice in one list", parts[0].node);
             }
         }
-        ArchiveEntry entry{out_.Keep(key), ArchiveValue()};
-        ReadValue(parts[1], depth + 1, entry.value);
+        ArchiveEntry entry{Kept(key, joined), ArchiveValue()};
+        ReadValue(parts[1].node, parts[1].name, depth + 1, entry.value);
         stack_.push_back(entry);
     }
 
@@ -401,18 +455,18 @@ private:
 
     void ReadArray(pugi::xml_node node, ArchiveValue& value) {
         value.kind = ArchiveValue::Kind::Array;
-        pugi::xml_node first;
+        Child first{node, ""};
         const std::size_t count = Elements(node, &first, 1);
-        if (count == 0 || !Is(first.name(), "array.type")) {
+        if (count == 0 || !Is(first.name, "array.type")) {
             Fail("array must start with array.type", node);
         }
-        pugi::xml_node type;
-        if (Elements(first, &type, 1) != 1 || !Is(type.name(), "ustring")) {
-            Fail("array item type must be ustring", first);
+        Child type{node, ""};
+        if (Elements(first.node, &type, 1) != 1 || !Is(type.name, "ustring")) {
+            Fail("array item type must be ustring", first.node);
         }
         std::string_view* items = out_.Allocate<std::string_view>(count - 1);
         std::size_t read = 0;
-        for (pugi::xml_node item = first.next_sibling(); item; item = item.next_sibling()) {
+        for (pugi::xml_node item = first.node.next_sibling(); item; item = item.next_sibling()) {
             if (item.type() != pugi::node_element) {
                 continue;
             }
@@ -427,6 +481,7 @@ private:
     const std::string& archive_;
     const char* data_;
     std::size_t size_;
+    const char* buffer_ = nullptr; // the parse buffer
     ArchiveDocument& out_;
     // The entries of the lists being read, innermost last: one stack per thread, kept from
     // one document to the next.
@@ -565,12 +620,14 @@ ArchiveDocument ParseNodeArchive(const std::string& archive, const void* data, s
         throw ArchiveError(archive, "the archive is empty");
     }
     const char* bytes = static_cast<const char*>(data);
-    // The document's first block is taken before the parser's tree, which is given back first.
+    // The document's first block, the parse buffer, is taken before the parser's tree, which
+    // is given back first.
     ArchiveDocument out;
     ArchiveReader reader(archive, bytes, size, out);
+    char* buffer = reader.ParseBuffer();
     pugi::xml_document document;
-    pugi::xml_parse_result result = document.load_buffer(
-        bytes, size, pugi::parse_default | pugi::parse_declaration, pugi::encoding_utf8);
+    pugi::xml_parse_result result = document.load_buffer_inplace(
+        buffer, size + 1, pugi::parse_default | pugi::parse_declaration, pugi::encoding_utf8);
     if (!result) {
         int line = 1 + static_cast<int>(std::count(
                            bytes, bytes + std::min<std::size_t>(size, result.offset), '\n'));

@@ -47,13 +47,10 @@ struct slice_attributes_t {
 /// The attributes of a layout item, set by whoever adds the item and read by the solver. The
 /// solver writes back a resolved align_default and a suppress_guides flag it set.
 struct item_attributes_t {
+    // The members the solver reads on every pass come last, next to the solver's own fields
+    // in the layout item (see layout_item_t).
     /// Overwritten by every measurement.
     extents_t extents;
-    /// Extra distance to the container's edge on the side the item is aligned to; used by
-    /// aligning (not stacking) containers for the start, end and fill alignments.
-    std::int32_t indent = 0;
-    /// The item is an origin: its children's final positions stay relative to it.
-    bool child_positions_relative = false;
     /// Gaps before the children of a row or column: the first child gets the first value, the
     /// second the second, every further child the last. An empty list means no gaps.
     std::vector<std::int32_t> spacing;
@@ -61,6 +58,11 @@ struct item_attributes_t {
     std::array<slice_attributes_t, 2> slice;
     /// place_leaf, place_column, place_row or place_overlay.
     std::int32_t placement = place_leaf;
+    /// Extra distance to the container's edge on the side the item is aligned to; used by
+    /// aligning (not stacking) containers for the start, end and fill alignments.
+    std::int32_t indent = 0;
+    /// The item is an origin: its children's final positions stay relative to it.
+    bool child_positions_relative = false;
 };
 
 } // namespace velmor

@@ -14,24 +14,13 @@ namespace velmor {
 /// The data of one node of a layout forest: the attributes its creator gave, the solver's
 /// result and the solver's working fields. Lengths and guides are indexed by slice.
 struct layout_item_t {
+    // The members are ordered so that a solver pass over a large forest reads few cache lines
+    // of each item: what only the listing and the placement read comes first, then the
+    // attributes (whose per-pass members come last), the solver's working fields, the result.
+
     /// The item's placeable; not owned. Whoever adds the item keeps the object alive while the
     /// item is in the forest. Null for an item that takes no placement.
     poly_copyable_interface* placeable = nullptr;
-    /// False leaves the item and its whole subtree out of every pass.
-    bool visible = true;
-    item_attributes_t attributes;
-    /// The solver's result for the item.
-    place_data_t place;
-    /// The gap before the item in its (stacking) container.
-    std::int32_t spacing_before = 0;
-    /// The measured length, raised to the content length when that is larger.
-    std::array<std::int32_t, 2> natural_length{};
-    /// The smallest length the item's children need.
-    std::array<std::int32_t, 2> content_length{};
-    /// Guides measured from the item's start, by which it lines up in its container.
-    std::array<guide_set_t, 2> forward_guides;
-    /// Guides measured from the item's end, listed from the end inwards.
-    std::array<guide_set_t, 2> reverse_guides;
 
     /// The solver's record of which interfaces `placeable` offers, so that a placeable is
     /// cast once and not on every pass. Refreshed whenever `placeable` or its dynamic type
@@ -43,6 +32,21 @@ struct layout_item_t {
         poly_placeable_twopass_interface* twopass = nullptr;
     };
     placeable_cache_t placeable_cache;
+    /// False leaves the item and its whole subtree out of every pass.
+    bool visible = true;
+    item_attributes_t attributes;
+    /// The gap before the item in its (stacking) container.
+    std::int32_t spacing_before = 0;
+    /// The measured length, raised to the content length when that is larger.
+    std::array<std::int32_t, 2> natural_length{};
+    /// The smallest length the item's children need.
+    std::array<std::int32_t, 2> content_length{};
+    /// Guides measured from the item's start, by which it lines up in its container.
+    std::array<guide_set_t, 2> forward_guides;
+    /// Guides measured from the item's end, listed from the end inwards.
+    std::array<guide_set_t, 2> reverse_guides;
+    /// The solver's result for the item.
+    place_data_t place;
 };
 
 } // namespace velmor
