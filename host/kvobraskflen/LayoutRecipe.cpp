@@ -4,6 +4,7 @@
 #include "kvobraskflen/LayoutRecipe.hpp"
 
 #include <cstring>
+#include <utility>
 
 #include "script/virtual_machine_t.hpp"
 
@@ -94,7 +95,7 @@ public:
                     ExpressionCompiler compiler(lexer);
                     velmor::array_t expression = compiler.Compile(&cell.at);
                     lexer.Expect(";", "after the layout cell");
-                    cell.expression = velmor::compiled_expression_t(expression);
+                    cell.expression = velmor::compiled_expression_t(std::move(expression));
                     recipe.cells.push_back(std::move(cell));
                 }
             }
@@ -197,7 +198,7 @@ private:
                     velmor::array_t expression = compiler.Compile(&parameter.at);
                     parameter.literal = LiteralValue(literals_, expression, parameter.value);
                     if (!parameter.literal)
-                        parameter.expression = velmor::compiled_expression_t(expression);
+                        parameter.expression = velmor::compiled_expression_t(std::move(expression));
                     widget.parameters.push_back(std::move(parameter));
                 }
                 if (!lexer.Accept(","))

@@ -470,7 +470,8 @@ void ExpressionCompiler::Unary(velmor::array_t& out) {
         if (lexer_.Peek().kind == ScriptToken::Kind::kNumber &&
             !(lexer_.PeekNext().kind == ScriptToken::Kind::kPunctuation &&
               (lexer_.PeekNext().text == "." || lexer_.PeekNext().text == "["))) {
-            out.push_back(velmor::any_regular_t(-lexer_.Take().number));
+            out.push_back(velmor::any_regular_t(-lexer_.Peek().number));
+            lexer_.Skip();
             return;
         }
         Unary(out);
@@ -508,22 +509,29 @@ void ExpressionCompiler::Primary(velmor::array_t& out) {
         lexer_.Skip();
         return;
     case ScriptToken::Kind::kString:
-        out.push_back(velmor::any_regular_t(velmor::string_t(lexer_.Take().text)));
+        out.push_back(velmor::any_regular_t(velmor::string_t(token.text)));
+        lexer_.Skip();
         return;
     case ScriptToken::Kind::kName:
         out.push_back(velmor::any_regular_t(velmor::name_t(token.text.c_str())));
         lexer_.Skip();
         return;
     case ScriptToken::Kind::kIdentifier: {
-        ScriptToken word = lexer_.Take();
-        if (word.text == "true" || word.text == "false") {
-            out.push_back(velmor::any_regular_t(word.text == "true"));
-        } else if (word.text == "empty") {
+        // The word is read in place; the token after it is the one the lexer reads next.
+        if (token.Is("true") || token.Is("false")) {
+            out.push_back(velmor::any_regular_t(token.Is("true")));
+            lexer_.Skip();
+        } else if (token.Is("empty")) {
             out.push_back(velmor::any_regular_t());
-        } else if (lexer_.IsPunctuation("(")) {
-            Call(word.text, out);
+            lexer_.Skip();
+        } else if (const ScriptToken& next = lexer_.PeekNext();
+                   next.kind == ScriptToken::Kind::kPunctuation && next.Is("(")) {
+            const std::string function = token.text;
+            lexer_.Skip();
+            Call(function, out);
         } else {
-            out.push_back(velmor::any_regular_t(velmor::name_t(word.text.c_str())));
+            out.push_back(velmor::any_regular_t(velmor::name_t(token.text.c_str())));
+            lexer_.Skip();
             out.push_back(Op().variable_);
         }
         return;

@@ -109,7 +109,7 @@ private:
             d.kind = section == Section::kInput ? Kind::kInput : Kind::kConstant;
             d.name = name;
             d.at = at;
-            d.initializer = velmor::compiled_expression_t(initializer);
+            d.initializer = velmor::compiled_expression_t(std::move(initializer));
             declarations_.push_back(std::move(d));
             return;
         }
@@ -143,9 +143,9 @@ private:
             d.name = name;
             d.linked = linked;
             d.initializerAt = initializerAt;
-            d.initializer = velmor::compiled_expression_t(initializer);
+            d.initializer = velmor::compiled_expression_t(std::move(initializer));
             d.at = expressionAt;
-            d.expression = velmor::compiled_expression_t(expression);
+            d.expression = velmor::compiled_expression_t(std::move(expression));
             declarations_.push_back(std::move(d));
             return;
         }
@@ -173,7 +173,7 @@ private:
                                                    : Kind::kInvariant;
             d.name = name;
             d.at = at;
-            d.expression = velmor::compiled_expression_t(expression);
+            d.expression = velmor::compiled_expression_t(std::move(expression));
             declarations_.push_back(std::move(d));
             return;
         }
@@ -216,7 +216,7 @@ private:
         Declaration d;
         d.kind = Kind::kRelation;
         d.at = at;
-        d.expression = velmor::compiled_expression_t(condition);
+        d.expression = velmor::compiled_expression_t(std::move(condition));
         for (const velmor::relation_term_t& term : terms)
             d.termExpressions.emplace_back(term.expression);
         d.terms = std::move(terms);

@@ -283,11 +283,21 @@ std::shared_ptr<const compiled_expression_t::program_t> empty_program() {
 
 compiled_expression_t::compiled_expression_t() noexcept : program_(empty_program()) {}
 
-compiled_expression_t::compiled_expression_t(const array_t& tokens) {
+compiled_expression_t::compiled_expression_t(const array_t& tokens)
+    : compiled_expression_t(array_t(tokens)) {}
+
+compiled_expression_t::compiled_expression_t(array_t&& moved) {
+    if (moved.empty()) {
+        program_ = empty_program();
+        return;
+    }
     auto program = std::make_shared<program_t>();
-    program->tokens = tokens;
+    program->tokens = std::move(moved);
+    const array_t& tokens = program->tokens;
+    // Room for the instructions of the top level and its end, so that short streams grow once.
+    program->code.reserve(tokens.size() + 1);
     translator_t translator(*program);
-    if (!tokens.empty() && translator.sequence(tokens, 0)) {
+    if (translator.sequence(tokens, 0)) {
         program->translated = true;
         instruction_t end;
         program->code.push_back(end);

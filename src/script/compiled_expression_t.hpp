@@ -102,6 +102,8 @@ public:
     compiled_expression_t() noexcept;
     /// Translates `tokens`.
     explicit compiled_expression_t(const array_t& tokens);
+    /// Translates `tokens`, keeping them rather than a copy.
+    explicit compiled_expression_t(array_t&& tokens);
     compiled_expression_t(const compiled_expression_t& x);
     compiled_expression_t& operator=(const compiled_expression_t& x);
     compiled_expression_t(compiled_expression_t&&) noexcept;

@@ -59,24 +59,71 @@ struct pending_bail_out_t {
     std::uint32_t levels_count = 0;
 };
 
+/// A group of open reads that share one type.
+struct group_t {
+    std::uint32_t parent = 0;
+    bool resolved = false;
+    entry_t::kind_t kind = entry_t::kind_t::number;
+    /// Its instructions, a list through `site_t::next` (groups merged into it included).
+    std::uint32_t first_site = 0;
+    std::uint32_t last_site = 0;
+};
+
+/// An instruction of a group, and the next one of its group's list.
+struct site_t {
+    std::uint32_t instruction = 0;
+    std::uint32_t next = none;
+};
+
+/// The translator's working lists. A thread keeps them from one translation to the next, so
+/// that the many short expressions of a script are translated without making them anew.
+struct working_lists_t {
+    std::vector<entry_t> image;
+    std::vector<std::uint32_t> levels;
+    /// Only the first `code.size() + 1` are in use; their images keep their room.
+    std::vector<join_t> joins;
+    std::vector<std::uint32_t> positions;
+    std::vector<std::pair<std::uint32_t, std::uint32_t>> jumps;
+    std::vector<group_t> groups;
+    std::vector<site_t> sites;
+    std::vector<pending_bail_out_t> bail_outs;
+    std::vector<entry_t> bail_out_images;
+    std::vector<std::uint32_t> bail_out_levels;
+};
+
 class number_translator_t {
 public:
-    explicit number_translator_t(const compiled_expression_t::program_t& p) : p_(p) {}
+    number_translator_t(const compiled_expression_t::program_t& p, working_lists_t& lists)
+        : p_(p), image_(lists.image), levels_(lists.levels), joins_(lists.joins),
+          positions_(lists.positions), jumps_(lists.jumps), groups_(lists.groups),
+          sites_(lists.sites), bail_outs_(lists.bail_outs), bail_out_images_(lists.bail_out_images),
+          bail_out_levels_(lists.bail_out_levels) {
+        const std::size_t joins = p.code.size() + 1;
+        if (joins_.size() < joins)
+            joins_.resize(joins);
+        for (std::size_t i = 0; i < joins; ++i)
+            joins_[i].present = false;
+        image_.clear();
+        levels_.clear();
+        jumps_.clear();
+        groups_.clear();
+        sites_.clear();
+        bail_outs_.clear();
+        bail_out_images_.clear();
+        bail_out_levels_.clear();
+    }
 
     std::unique_ptr<const number_program_t> translate() {
         const std::vector<instruction_t>& code = p_.code;
-        joins_.resize(code.size() + 1);
         positions_.assign(code.size() + 1, none);
         // Room for what short expressions need, so that they grow nothing.
         out_.code.reserve(code.size() + 1);
-        image_.reserve(std::max<std::size_t>(code.size(), 4));
-        groups_.reserve(code.size());
         bool reachable = true;
         for (std::size_t pc = 0; pc < code.size(); ++pc) {
             if (joins_[pc].present) {
                 join_position_ = here();
                 if (!reachable) {
-                    image_ = std::move(joins_[pc].image);
+                    image_.swap(joins_[pc].image); // read here only
                     reachable = true;
                 } else if (!merge(joins_[pc].image)) {
                     return nullptr;
@@ -123,8 +170,8 @@ private:
             return r.kind == kind;
         r.resolved = true;
         r.kind = kind;
-        for (std::uint32_t site : r.sites)
-            out_.code[site].kind =
+        for (std::uint32_t s = r.first_site; s != none; s = sites_[s].next)
+            out_.code[sites_[s].instruction].kind =
                 kind == kind_t::boolean ? value_kind_t::boolean : value_kind_t::number;
         return true;
     }
@@ -148,9 +195,10 @@ private:
     std::uint32_t new_group(std::uint32_t site) {
         group_t g;
         g.parent = static_cast<std::uint32_t>(groups_.size());
-        g.sites.push_back(site);
-        groups_.push_back(std::move(g));
-        return groups_.back().parent;
+        g.first_site = g.last_site = static_cast<std::uint32_t>(sites_.size());
+        sites_.push_back({site, none});
+        groups_.push_back(g);
+        return g.parent;
     }
 
     /// Two images meeting at a jump target must hold the same kinds at the same slots.
@@ -175,8 +223,8 @@ private:
                 const std::uint32_t ry = root(y.group);
                 if (rx != ry) {
                     groups_[ry].parent = rx;
-                    groups_[rx].sites.insert(groups_[rx].sites.end(), groups_[ry].sites.begin(),
-                                             groups_[ry].sites.end());
+                    sites_[groups_[rx].last_site].next = groups_[ry].first_site;
+                    groups_[rx].last_site = groups_[ry].last_site;
                 }
             } else if (kx == kind_t::open) {
                 if (!resolve(x.group, ky))
@@ -197,10 +245,12 @@ private:
             j.present = true;
             j.image = image;
         } else {
-            // A second jump to the same target: keep one image, typed alike.
+            // A second jump to the same target: keep one image, typed alike. `image` is
+            // usually `image_` itself, so it is copied before `image_` is replaced.
+            const std::vector<entry_t> incoming = image;
             std::vector<entry_t> saved = std::move(image_);
             image_ = j.image;
-            const bool ok = merge(image);
+            const bool ok = merge(incoming);
             j.image = std::move(image_);
             image_ = std::move(saved);
             if (!ok)
@@ -600,24 +650,18 @@ private:
         return std::make_unique<const number_program_t>(std::move(out_));
     }
 
-    struct group_t {
-        std::uint32_t parent = 0;
-        bool resolved = false;
-        kind_t kind = kind_t::number;
-        std::vector<std::uint32_t> sites;
-    };
-
     const compiled_expression_t::program_t& p_;
     number_program_t out_;
-    std::vector<entry_t> image_;
-    std::vector<std::uint32_t> levels_;
-    std::vector<join_t> joins_;
-    std::vector<std::uint32_t> positions_;
-    std::vector<std::pair<std::uint32_t, std::uint32_t>> jumps_;
-    std::vector<group_t> groups_;
-    std::vector<pending_bail_out_t> bail_outs_;
-    std::vector<entry_t> bail_out_images_;
-    std::vector<std::uint32_t> bail_out_levels_;
+    std::vector<entry_t>& image_;
+    std::vector<std::uint32_t>& levels_;
+    std::vector<join_t>& joins_;
+    std::vector<std::uint32_t>& positions_;
+    std::vector<std::pair<std::uint32_t, std::uint32_t>>& jumps_;
+    std::vector<group_t>& groups_;
+    std::vector<site_t>& sites_;
+    std::vector<pending_bail_out_t>& bail_outs_;
+    std::vector<entry_t>& bail_out_images_;
+    std::vector<std::uint32_t>& bail_out_levels_;
     std::uint32_t end_ = none;
     /// The instruction index that a jump target maps to, last seen.
     std::uint32_t join_position_ = none;
@@ -630,7 +674,8 @@ std::unique_ptr<const number_program_t>
 translate_numbers(const compiled_expression_t::program_t& p) {
     if (!p.translated)
         return nullptr;
-    return number_translator_t(p).translate();
+    thread_local working_lists_t lists;
+    return number_translator_t(p, lists).translate();
 }
 
 } // namespace compiled_detail

@@ -193,6 +193,28 @@ void sheet_t::implementation_t::compute_cell(cell_record_t& cell) {
     cell.evaluated = true;
 }
 
+void sheet_t::implementation_t::compute_monitorable(cell_record_t& cell) {
+    if (!cell.evaluated) {
+        accumulated_inputs.reset();
+        // An output half on the stack reads its own input half rather than itself.
+        const bool output_half = cell.kind == interface_output_cell;
+        if (output_half)
+            evaluation_stack.emplace_back(cell.name, false);
+        try {
+            compute_cell(cell);
+        } catch (...) {
+            if (output_half && !evaluation_stack.empty())
+                evaluation_stack.pop_back();
+            throw;
+        }
+        if (output_half && !evaluation_stack.empty())
+            evaluation_stack.pop_back();
+        cell.contributing = accumulated_inputs | condition_inputs;
+    }
+    if (cell.input_half && cell.input_half->linked)
+        cell.input_half->value = cell.value;
+}
+
 void sheet_t::implementation_t::reinitialize_interface_cells() {
     flag_guard_t guard(initializing);
     for (cell_record_t* cell : output_index) {

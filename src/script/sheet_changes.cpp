@@ -323,24 +323,7 @@ bool sheet_t::implementation_t::update_changes() {
     }
     std::sort(compute_order.begin(), compute_order.end(), by_position);
     for (cell_record_t* cell : compute_order) {
-        if (!cell->evaluated) {
-            accumulated_inputs.reset();
-            const bool output_half = cell->kind == interface_output_cell;
-            if (output_half)
-                evaluation_stack.emplace_back(cell->name, false);
-            try {
-                compute_cell(*cell);
-            } catch (...) {
-                if (output_half && !evaluation_stack.empty())
-                    evaluation_stack.pop_back();
-                throw;
-            }
-            if (output_half && !evaluation_stack.empty())
-                evaluation_stack.pop_back();
-            cell->contributing = accumulated_inputs | condition_inputs;
-        }
-        if (cell->input_half && cell->input_half->linked)
-            cell->input_half->value = cell->value;
+        compute_monitorable(*cell);
     }
 
     notify_order.clear();

@@ -242,6 +242,10 @@ struct sheet_t::implementation_t : variable_slots_t {
     any_regular_t calculate(cell_record_t& cell);
     any_regular_t relation_value(const cell_record_t& cell);
     void compute_cell(cell_record_t& cell);
+    /// Computes a monitorable cell not yet evaluated in this update, keeping what it read (and
+    /// what the conditions read) as its contributing set, and hands the value to a linked input
+    /// half.
+    void compute_monitorable(cell_record_t& cell);
     any_regular_t get_initializing(name_t name);
     /// Refuses a declaration that would take cell numbers beyond the cell-set width.
     void check_room(std::size_t records) const;

@@ -118,24 +118,7 @@ void sheet_t::implementation_t::update() {
 
     // Compute every monitorable cell; what they read is computed on the way through `get`.
     for (cell_record_t* cell : output_index) {
-        if (!cell->evaluated) {
-            accumulated_inputs.reset();
-            const bool output_half = cell->kind == interface_output_cell;
-            if (output_half)
-                evaluation_stack.emplace_back(cell->name, false);
-            try {
-                compute_cell(*cell);
-            } catch (...) {
-                if (output_half && !evaluation_stack.empty())
-                    evaluation_stack.pop_back();
-                throw;
-            }
-            if (output_half && !evaluation_stack.empty())
-                evaluation_stack.pop_back();
-            cell->contributing = accumulated_inputs | condition_inputs;
-        }
-        if (cell->input_half && cell->input_half->linked)
-            cell->input_half->value = cell->value;
+        compute_monitorable(*cell);
     }
     if (recompute_all)
         condition_counts_valid = condition_reads_tracked;
