@@ -5,7 +5,6 @@
 
 #include <cstddef>
 #include <cstdint>
-#include <deque>
 #include <memory>
 #include <utility>
 #include <vector>
@@ -15,6 +14,7 @@
 #include <boost/signals2/signal_type.hpp>
 
 #include "script/compiled_expression_t.hpp"
+#include "script/record_store_t.hpp"
 #include "script/sheet_cell_index.hpp"
 #include "script/sheet_t.hpp"
 
@@ -285,8 +285,8 @@ struct sheet_t::implementation_t : variable_slots_t {
     /// The input half whose initializer is being evaluated while its interface cell is added;
     /// it is readable under its name before it enters `input_index`.
     cell_record_t* pending_input = nullptr;
-    std::deque<cell_record_t> cells;
-    std::deque<relation_record_t> relations;
+    record_store_t<cell_record_t> cells;
+    record_store_t<relation_record_t> relations;
     /// Reused by `resolve_relations`.
     std::vector<cell_record_t*> work_list;
     /// The cells the last resolution assigned, in the order it assigned them, and the same
