@@ -7,6 +7,8 @@
 #include <istream>
 #include <iterator>
 
+#include <locale.h>
+
 #include "script/name_t.hpp"
 #include "script/stream_error_t.hpp"
 #include "script/string_t.hpp"
@@ -115,6 +117,13 @@ bool ExactDecimal(const char* first, const char* last, double& value) {
         return false;
     value = static_cast<double>(mantissa) / kExactPowersOfTen[fraction];
     return true;
+}
+
+/// The number a number token's text spells, read with '.' as the decimal mark whatever locale
+/// the host process has set (`strtod` alone reads "1.5e1" as 1 where the mark is a comma).
+double ReadNumber(const char* text) {
+    static const locale_t cLocale = newlocale(LC_ALL_MASK, "C", locale_t(0));
+    return cLocale != locale_t(0) ? strtod_l(text, nullptr, cLocale) : std::strtod(text, nullptr);
 }
 
 velmor::any_regular_t NameValue(const char* text) {
@@ -328,7 +337,7 @@ void ScriptLexer::Scan(ScriptToken& token) {
         token.kind = ScriptToken::Kind::kNumber;
         token.text.assign(p, static_cast<std::size_t>(q - p));
         if (q != mantissaEnd || !ExactDecimal(p, q, token.number))
-            token.number = std::strtod(token.text.c_str(), nullptr);
+            token.number = ReadNumber(token.text.c_str());
     } else if (c == '"' || c == '\'') {
         const char quote = c;
         std::string& value = token.text;
