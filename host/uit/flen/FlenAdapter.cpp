@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdio>
 #include <stdexcept>
+#include <utility>
 
 #include <boost/make_shared.hpp>
 
@@ -22,9 +23,8 @@ namespace {
 
 } // namespace
 
-FlenAdapter::FlenAdapter(const velmor::dictionary_t& parameters,
-                         const kvobraskflen::FactoryToken& token)
-    : parameters_(parameters), token_(token) {
+FlenAdapter::FlenAdapter(velmor::dictionary_t&& parameters, const kvobraskflen::FactoryToken& token)
+    : parameters_(std::move(parameters)), token_(token) {
     if (!token_.holder)
         throw std::runtime_error("a widget needs the layout's view holder");
 }

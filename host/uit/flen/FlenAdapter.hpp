@@ -20,7 +20,8 @@ namespace uit::flen {
 /// `std::runtime_error`, which the parser reports at the widget's position.
 class FlenAdapter : public kvobraskflen::UI_KVOClientWidgetFlenAdapter {
 public:
-    FlenAdapter(const velmor::dictionary_t& parameters, const kvobraskflen::FactoryToken& token);
+    /// Takes the widget's parameters over.
+    FlenAdapter(velmor::dictionary_t&& parameters, const kvobraskflen::FactoryToken& token);
     ~FlenAdapter() override;
 
     boost::intrusive_ptr<kvoui::ui::UI_Node> GetNode() const override { return node_; }
@@ -110,15 +111,16 @@ struct ChoiceItem {
 /// stands for its position. Anything but an array is an error.
 std::vector<ChoiceItem> ChoiceItems(const velmor::any_regular_t* items);
 
-// Makers, one per widget kind; null for a kind they do not handle.
+// Makers, one per widget kind; null for a kind they do not handle (the parameters are then left
+// as they were: the next maker may take them).
 std::unique_ptr<kvobraskflen::UI_KVOClientWidgetFlenAdapter>
-MakeContainerAdapter(velmor::name_t kind, const velmor::dictionary_t& parameters,
+MakeContainerAdapter(velmor::name_t kind, velmor::dictionary_t&& parameters,
                      const kvobraskflen::FactoryToken& token);
 std::unique_ptr<kvobraskflen::UI_KVOClientWidgetFlenAdapter>
-MakeControlAdapter(velmor::name_t kind, const velmor::dictionary_t& parameters,
+MakeControlAdapter(velmor::name_t kind, velmor::dictionary_t&& parameters,
                    const kvobraskflen::FactoryToken& token);
 std::unique_ptr<kvobraskflen::UI_KVOClientWidgetFlenAdapter>
-MakeNumberAdapter(velmor::name_t kind, const velmor::dictionary_t& parameters,
+MakeNumberAdapter(velmor::name_t kind, velmor::dictionary_t&& parameters,
                   const kvobraskflen::FactoryToken& token);
 
 } // namespace uit::flen

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstring>
 #include <memory>
+#include <utility>
 #include <vector>
 
 #include "kvoui/utility/RulerBase.hpp"
@@ -60,8 +61,8 @@ boost::intrusive_ptr<kvoui::utility::RulerBase> MakeRuler(double type) {
 /// false makes the slider vertical.
 class EditNumberAdapter : public FlenAdapter {
 public:
-    EditNumberAdapter(const dictionary_t& p, const kvobraskflen::FactoryToken& t)
-        : FlenAdapter(p, t) {
+    EditNumberAdapter(dictionary_t&& p, const kvobraskflen::FactoryToken& t)
+        : FlenAdapter(std::move(p), t) {
         const UTF16String label = Label("name");
         edit_ = new uit::controls::UI_EditNumber(Bool("use_slider", true), true,
                                                  Bool("use_inline", false), !label.empty(),
@@ -216,8 +217,8 @@ private:
 /// units, labels and the point flags.
 class CurveEditorAdapter : public FlenAdapter {
 public:
-    CurveEditorAdapter(const dictionary_t& p, const kvobraskflen::FactoryToken& t)
-        : FlenAdapter(p, t) {
+    CurveEditorAdapter(dictionary_t&& p, const kvobraskflen::FactoryToken& t)
+        : FlenAdapter(std::move(p), t) {
         editor_ = new uit::controls::UI_CurveEditor(MakeRuler(Number("horizontal_ruler_type", 1)),
                                                     MakeRuler(Number("vertical_ruler_type", 1)));
         SetNode(editor_);
@@ -494,11 +495,11 @@ private:
 } // namespace
 
 std::unique_ptr<kvobraskflen::UI_KVOClientWidgetFlenAdapter>
-MakeNumberAdapter(name_t kind, const dictionary_t& p, const kvobraskflen::FactoryToken& t) {
+MakeNumberAdapter(name_t kind, dictionary_t&& p, const kvobraskflen::FactoryToken& t) {
     if (Is(kind, "oxd_edit_number"))
-        return std::make_unique<EditNumberAdapter>(p, t);
+        return std::make_unique<EditNumberAdapter>(std::move(p), t);
     if (Is(kind, "oxd_curve_editor"))
-        return std::make_unique<CurveEditorAdapter>(p, t);
+        return std::make_unique<CurveEditorAdapter>(std::move(p), t);
     return nullptr;
 }
 
