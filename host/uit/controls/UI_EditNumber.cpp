@@ -72,6 +72,8 @@ float UI_EditNumber::MeasureText(const UTF16String& text) const {
         const float width = drawing::TextWidth(supplier, text, kTextSize);
         if (widths.size() == kMeasuredWidths) {
             widths.erase(widths.begin());
+        } else if (widths.empty()) {
+            widths.reserve(kMeasuredWidths);
         }
         widths.emplace_back(text, width);
         return width;

@@ -87,12 +87,12 @@ public:
             filterCell_ = Cell("min_max_filter");
         if (Param("ruler_settings") && Param("ruler_settings")->is_type<name_t>())
             rulerCell_ = Cell("ruler_settings");
-        const dictionary_t ruler = DictionaryOrCell("ruler_settings");
-        const dictionary_t filter = DictionaryOrCell("min_max_filter");
+        dictionary_t ruler = DictionaryOrCell("ruler_settings");
+        dictionary_t filter = DictionaryOrCell("min_max_filter");
         // A range the filter gives stands over the ruler's: set first, it keeps the ruler from
         // setting a range only to be replaced.
-        ApplyFilter(filter);
-        ApplyRuler(ruler);
+        ApplyFilter(std::move(filter));
+        ApplyRuler(std::move(ruler));
         edit_->NotifyWhenChangedInteractively(
             Handler([this] { Write(cell_, any_regular_t(edit_->GetValue())); }));
     }
@@ -128,17 +128,20 @@ public:
 private:
     // Settings equal to those applied last give the same ruler and range again (the watches'
     // first calls repeat what the constructor applied): they are not applied twice.
-    void ApplyRuler(const dictionary_t& d) {
+    // A dictionary passed as a temporary is kept as it is, one read from a cell is copied.
+    template <class Dictionary>
+    void ApplyRuler(Dictionary&& d) {
         if (d.empty() || (appliedRuler_ && d == *appliedRuler_))
             return;
         SetUpRuler(d);
-        appliedRuler_ = std::make_unique<dictionary_t>(d);
+        appliedRuler_ = std::make_unique<dictionary_t>(std::forward<Dictionary>(d));
     }
-    void ApplyFilter(const dictionary_t& d) {
+    template <class Dictionary>
+    void ApplyFilter(Dictionary&& d) {
         if (appliedFilter_ && d == *appliedFilter_)
             return;
         SetUpFilter(d);
-        appliedFilter_ = std::make_unique<dictionary_t>(d);
+        appliedFilter_ = std::make_unique<dictionary_t>(std::forward<Dictionary>(d));
     }
     void SetUpRuler(const dictionary_t& d) {
         double type = Number("ruler_type", 1);
