@@ -221,7 +221,8 @@ private:
 };
 
 bool Is(velmor::name_t kind, const char* text) {
-    return std::strcmp(kind.c_str(), text) == 0;
+    // Compared inline: a kind is tried against text after text, most differ at the first.
+    return velmor::name_t::compare(kind.c_str(), text) == 0;
 }
 
 } // namespace

@@ -32,7 +32,8 @@ constexpr std::int32_t kControlHeight = 20;
 constexpr std::int32_t kTextHeight = 16;
 
 bool Is(velmor::name_t kind, const char* text) {
-    return std::strcmp(kind.c_str(), text) == 0;
+    // Compared inline: a kind is tried against text after text, most differ at the first.
+    return velmor::name_t::compare(kind.c_str(), text) == 0;
 }
 
 void Leaf(velmor::extents_t& result, std::int32_t width, std::int32_t height = kControlHeight) {

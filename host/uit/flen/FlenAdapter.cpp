@@ -146,6 +146,8 @@ void FlenAdapter::Write(velmor::name_t cell, const velmor::any_regular_t& value)
 }
 
 kvoui::ui::MessageHandler FlenAdapter::Handler(boost::function<void()> f) const {
+    if (!alive_)
+        alive_ = std::make_shared<int>(0);
     std::weak_ptr<int> alive = alive_;
     return boost::make_shared<boost::function<void(kvoui::ui::MessageT<kvoui::ui::UI_Node>*)>>(
         [f, alive](kvoui::ui::MessageT<kvoui::ui::UI_Node>*) {

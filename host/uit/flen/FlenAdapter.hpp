@@ -81,7 +81,8 @@ protected:
     velmor::dictionary_t parameters_;
 
 private:
-    std::shared_ptr<int> alive_ = std::make_shared<int>(0);
+    /// Lives as long as the adapter; made with the first handler (most widgets have none).
+    mutable std::shared_ptr<int> alive_;
     std::size_t children_ = 0;
     bool followsInRow_ = false;
     kvobraskflen::FactoryToken token_;

@@ -23,7 +23,8 @@ using velmor::dictionary_t;
 using velmor::name_t;
 
 bool Is(name_t kind, const char* text) {
-    return std::strcmp(kind.c_str(), text) == 0;
+    // Compared inline: a kind is tried against text after text, most differ at the first.
+    return velmor::name_t::compare(kind.c_str(), text) == 0;
 }
 
 /// The first of `keys` that `d` holds as a number.
