@@ -43,6 +43,13 @@ std::uint32_t allocate(work_t& work, std::size_t size) {
     return static_cast<std::uint32_t>(at);
 }
 
+// Copies a guide list into a vector of the items, reusing its storage.
+void copy_guides(guides_t from, guide_set_t& to) {
+    to.resize(from.size());
+    for (std::size_t j = 0; j < from.size(); ++j)
+        to[j] = from[j];
+}
+
 // Where a child of an aligned container starts and ends, before guides move it.
 struct bounds_t {
     std::int32_t lead;
@@ -455,22 +462,23 @@ void store(work_t& work, bool placed) {
         item.content_length[s] = slot.content;
         guides_t forward = work.forward_of(slot);
         guides_t reverse = work.reverse_of(slot);
-        item.forward_guides[s].assign(forward.begin(), forward.end());
-        item.reverse_guides[s].assign(reverse.begin(), reverse.end());
+        copy_guides(forward, item.forward_guides[s]);
+        copy_guides(reverse, item.reverse_guides[s]);
         place_data_t::slice_t& place = item.place.slice[s];
         place.length = slot.length;
         place.position = slot.position;
         place.overhang = slot.overhang;
-        if (!placed)
-            continue;
-        // The placement's guides by the item's own alignment.
+        // The placement's guides: by the item's own alignment once the slice is solved, and
+        // otherwise (and for items that no guides line up) the measured ones.
         const std::int32_t a = slot.alignment;
-        if (a == align_left || a == align_fill) {
-            place.guides.assign(forward.begin(), forward.end());
-        } else if (a == align_right || a == align_fill_reverse) {
+        if (placed && (a == align_left || a == align_fill)) {
+            copy_guides(forward, place.guides);
+        } else if (placed && (a == align_right || a == align_fill_reverse)) {
             place.guides.resize(reverse.size());
             for (std::size_t j = 0; j < reverse.size(); ++j)
                 place.guides[j] = place.length - reverse[reverse.size() - 1 - j];
+        } else {
+            place.guides = item.attributes.extents.slice[s].guides;
         }
     }
 }

@@ -82,9 +82,9 @@ struct work_t {
 /// the slice replaces (parents[i] is the position of item i's parent, or ~0 for none).
 void load(work_t& work, std::size_t size, const std::uint32_t* parents, int slice);
 
-/// Writes the slots back to the items. With `placed` the slice is solved and each item's
-/// placement also takes its final guides by its own alignment; without it (a step threw) the
-/// placement keeps the guides the measurement gave.
+/// Writes the slots back to the items, and gives each placement its guides: with `placed`
+/// (the slice is solved) those of the item's own alignment, which for an item that no guides
+/// line up are the measured ones; without it (a step threw) the measured ones.
 void store(work_t& work, bool placed);
 
 /// Resolves align_default children, seeds the guide lists of leaf children from their extents,

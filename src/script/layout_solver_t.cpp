@@ -25,14 +25,25 @@ const layout_item_t::placeable_cache_t& interfaces_of(layout_item_t& item) {
     return cache;
 }
 
-// The item's placement and natural length along a slice start from its measured extents.
+// The item's placement and natural length along a slice start from its measured extents. The
+// placement's guides follow when the slice's results are written back (see
+// layout_slice::store), or through give_measured_guides when a placeable throws first.
 void copy_slice_to_place(layout_item_t& item, int s) {
     const extents_t::slice_t& extents = item.attributes.extents.slice[s];
     place_data_t::slice_t& place = item.place.slice[s];
     place.length = extents.length;
     place.overhang = extents.overhang;
-    place.guides = extents.guides;
     item.natural_length[s] = extents.length;
+}
+
+// The placement of the first `done` items in `post` takes the guides of their extents, as the
+// items a pass had started from their extents before a placeable threw.
+void give_measured_guides(layout_item_t* const* pre, const std::uint32_t* post, std::size_t done,
+                          int s) {
+    for (std::size_t k = 0; k < done; ++k) {
+        layout_item_t& item = *pre[post[k]];
+        item.place.slice[s].guides = item.attributes.extents.slice[s].guides;
+    }
 }
 
 } // namespace
@@ -148,28 +159,43 @@ layout_solver_t::result_type layout_solver_t::solve(bool measure, std::int32_t o
     order_t& order = *order_;
     order.list(forest);
 
-    for (std::uint32_t i : order.post) {
-        layout_item_t& item = *order.pre[i];
-        if (measure) {
-            extents_t& extents = item.attributes.extents;
-            extents.slice[0].reset();
-            extents.slice[1].reset();
-            if (poly_placeable_interface* placeable = order.placeable[i])
-                placeable->measure(extents);
+    std::size_t done = 0;
+    try {
+        for (; done < order.post.size(); ++done) {
+            const std::uint32_t i = order.post[done];
+            layout_item_t& item = *order.pre[i];
+            if (measure) {
+                extents_t& extents = item.attributes.extents;
+                extents.slice[0].reset();
+                extents.slice[1].reset();
+                if (poly_placeable_interface* placeable = order.placeable[i])
+                    placeable->measure(extents);
+            }
+            copy_slice_to_place(item, layout_horizontal);
         }
-        copy_slice_to_place(item, layout_horizontal);
+    } catch (...) {
+        give_measured_guides(order.pre.data(), order.post.data(), done, layout_horizontal);
+        throw;
     }
 
     solve_slice(layout_horizontal, options, width);
 
-    for (std::uint32_t i : order.post) {
-        layout_item_t& item = *order.pre[i];
-        if (poly_placeable_twopass_interface* twopass = order.twopass[i]) {
-            extents_t copy = item.attributes.extents;
-            twopass->measure_vertical(copy, item.place);
-            item.attributes.extents.slice[layout_vertical] = std::move(copy.slice[layout_vertical]);
+    done = 0;
+    try {
+        for (; done < order.post.size(); ++done) {
+            const std::uint32_t i = order.post[done];
+            layout_item_t& item = *order.pre[i];
+            if (poly_placeable_twopass_interface* twopass = order.twopass[i]) {
+                extents_t copy = item.attributes.extents;
+                twopass->measure_vertical(copy, item.place);
+                item.attributes.extents.slice[layout_vertical] =
+                    std::move(copy.slice[layout_vertical]);
+            }
+            copy_slice_to_place(item, layout_vertical);
         }
-        copy_slice_to_place(item, layout_vertical);
+    } catch (...) {
+        give_measured_guides(order.pre.data(), order.post.data(), done, layout_vertical);
+        throw;
     }
 
     solve_slice(layout_vertical, options, height);
