@@ -397,63 +397,67 @@ void distribute_stacking(work_t& work, const slot_t& item,
 
 } // namespace
 
-void load(work_t& work, std::size_t size, const std::uint32_t* parents, int s) {
-    work.slice = s;
-    work.slots.resize(size);
-    work.guides.clear();
-    for (std::size_t i = 0; i < size; ++i) {
-        const layout_item_t& item = *work.items[i];
-        const item_attributes_t& attributes = item.attributes;
-        const slice_attributes_t& own = attributes.slice[s];
-        const place_data_t::slice_t& place = item.place.slice[s];
-        const layout_pair_t& border = attributes.extents.slice[s].border;
-        slot_t& slot = work.slots[i];
-        slot.natural = item.natural_length[s];
-        slot.content = item.content_length[s];
-        slot.spacing_before = item.spacing_before;
-        slot.length = place.length;
-        slot.position = place.position;
-        slot.overhang = place.overhang;
-        slot.border = border;
-        slot.frame = {border.first + own.margin.first, border.second + own.margin.second};
-        slot.indent = attributes.indent;
-        slot.alignment = own.alignment;
-        slot.child_alignment = own.child_alignment;
-        slot.leaf = attributes.placement == place_leaf;
-        slot.stacking = (attributes.placement == place_row && s == layout_horizontal) ||
-                        (attributes.placement == place_column && s == layout_vertical);
-        slot.suppressed = own.suppress_guides;
-        slot.balance = own.balance_guides;
-        slot.relative = attributes.child_positions_relative;
+void prepare(work_t& work, const layout_item_t& item, std::uint32_t parent) {
+    const int s = work.slice;
+    const item_attributes_t& attributes = item.attributes;
+    const slice_attributes_t& own = attributes.slice[s];
+    slot_t& slot = work.slots.emplace_back();
+    slot.frame = own.margin;
+    slot.indent = attributes.indent;
+    slot.alignment = own.alignment;
+    slot.child_alignment = own.child_alignment;
+    slot.leaf = attributes.placement == place_leaf;
+    slot.stacking = (attributes.placement == place_row && s == layout_horizontal) ||
+                    (attributes.placement == place_column && s == layout_vertical);
+    slot.suppressed = own.suppress_guides;
+    slot.balance = own.balance_guides;
+    slot.relative = attributes.child_positions_relative;
 
-        // A container's lists are sized anew by its own setup, and a leaf in a container gets
-        // the list its alignment lines it up by from its extents: only the other lists carry
-        // over from the previous solve.
-        bool keep_forward = slot.leaf;
-        bool keep_reverse = slot.leaf;
-        const std::uint32_t p = parents[i];
-        if (slot.leaf && p != no_parent && !work.slots[p].leaf) {
-            std::int32_t a =
-                slot.alignment == align_default ? work.slots[p].child_alignment : slot.alignment;
-            keep_forward = !by_start(a);
-            keep_reverse = by_start(a) || !by_end(a);
-        }
-        const guide_set_t& forward = item.forward_guides[s];
-        const guide_set_t& reverse = item.reverse_guides[s];
-        slot.forward_count = keep_forward ? static_cast<std::uint32_t>(forward.size()) : 0;
-        slot.forward = allocate(work, slot.forward_count);
-        std::copy_n(forward.begin(), slot.forward_count, work.guides.begin() + slot.forward);
-        slot.reverse_count = keep_reverse ? static_cast<std::uint32_t>(reverse.size()) : 0;
-        slot.reverse = allocate(work, slot.reverse_count);
-        std::copy_n(reverse.begin(), slot.reverse_count, work.guides.begin() + slot.reverse);
+    // A container's lists are sized anew by its own setup, and a leaf in a container gets the
+    // list its alignment lines it up by from its extents: only the other lists carry over from
+    // the previous solve.
+    slot.keep_forward = slot.leaf;
+    slot.keep_reverse = slot.leaf;
+    if (slot.leaf && parent != no_parent && !work.slots[parent].leaf) {
+        std::int32_t a =
+            slot.alignment == align_default ? work.slots[parent].child_alignment : slot.alignment;
+        slot.keep_forward = !by_start(a);
+        slot.keep_reverse = by_start(a) || !by_end(a);
     }
 }
 
-void store(work_t& work, bool placed) {
+void load(work_t& work, std::uint32_t at) {
     const int s = work.slice;
-    for (std::size_t i = 0; i < work.slots.size(); ++i) {
-        layout_item_t& item = *work.items[i];
-        const slot_t& slot = work.slots[i];
+    const layout_item_t& item = *work.items[at];
+    const extents_t::slice_t& extents = item.attributes.extents.slice[s];
+    slot_t& slot = work.slots[at];
+    slot.natural = extents.length;
+    slot.content = item.content_length[s];
+    slot.spacing_before = item.spacing_before;
+    slot.length = extents.length;
+    slot.position = item.place.slice[s].position;
+    slot.overhang = extents.overhang;
+    slot.border = extents.border;
+    slot.frame.first += extents.border.first;
+    slot.frame.second += extents.border.second;
+
+    const guide_set_t& forward = item.forward_guides[s];
+    const guide_set_t& reverse = item.reverse_guides[s];
+    slot.forward_count = slot.keep_forward ? static_cast<std::uint32_t>(forward.size()) : 0;
+    slot.forward = allocate(work, slot.forward_count);
+    for (std::uint32_t j = 0; j < slot.forward_count; ++j)
+        work.guides[slot.forward + j] = forward[j];
+    slot.reverse_count = slot.keep_reverse ? static_cast<std::uint32_t>(reverse.size()) : 0;
+    slot.reverse = allocate(work, slot.reverse_count);
+    for (std::uint32_t j = 0; j < slot.reverse_count; ++j)
+        work.guides[slot.reverse + j] = reverse[j];
+}
+
+void store(work_t& work, std::uint32_t at, bool placed) {
+    const int s = work.slice;
+    {
+        layout_item_t& item = *work.items[at];
+        const slot_t& slot = work.slots[at];
         slice_attributes_t& own = item.attributes.slice[s];
         own.alignment = slot.alignment;
         own.suppress_guides = slot.suppressed;
@@ -481,6 +485,11 @@ void store(work_t& work, bool placed) {
             place.guides = item.attributes.extents.slice[s].guides;
         }
     }
+}
+
+void store(work_t& work, bool placed) {
+    for (std::uint32_t i = 0; i < work.slots.size(); ++i)
+        store(work, i, placed);
 }
 
 void calculate(work_t& work, std::uint32_t at) {

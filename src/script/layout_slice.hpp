@@ -48,6 +48,10 @@ struct slot_t {
     bool balance = false;
     /// The item is an origin: its children's final positions stay relative to it.
     bool relative = false;
+    /// The item's forward and reverse guides of the previous solve carry over (no step of the
+    /// slice replaces them).
+    bool keep_forward = false;
+    bool keep_reverse = false;
 };
 
 /// The working state of one slice of one solve.
@@ -77,15 +81,22 @@ struct work_t {
     }
 };
 
-/// Fills the slots of `size` listed items from the items along `slice`: the placement and
-/// natural length the measurement left, the attributes, and the guide lists that no step of
-/// the slice replaces (parents[i] is the position of item i's parent, or ~0 for none).
-void load(work_t& work, std::size_t size, const std::uint32_t* parents, int slice);
+/// Appends the slot of the next listed item (in preorder) with what the listing reads of it:
+/// its attributes along the slice, and which of its guide lists carry over from the previous
+/// solve. `parent` is the position of its parent, or ~0 for none.
+void prepare(work_t& work, const layout_item_t& item, std::uint32_t parent);
+
+/// Completes the slot at `at` once the item is measured along the slice: the placement and
+/// natural length start from its extents, and the lists that carry over are copied.
+void load(work_t& work, std::uint32_t at);
 
 /// Writes the slots back to the items, and gives each placement its guides: with `placed`
 /// (the slice is solved) those of the item's own alignment, which for an item that no guides
 /// line up are the measured ones; without it (a step threw) the measured ones.
 void store(work_t& work, bool placed);
+
+/// As store, for the item at `at` alone.
+void store(work_t& work, std::uint32_t at, bool placed);
 
 /// Resolves align_default children, seeds the guide lists of leaf children from their extents,
 /// hands out the spacing of a stacking container and sizes the container's guide lists.

@@ -3,6 +3,7 @@
 #include "script/layout_slice.hpp"
 #include "script/poly_placeable_interface.hpp"
 
+#include <array>
 #include <cstdint>
 #include <typeinfo>
 #include <vector>
@@ -25,24 +26,18 @@ const layout_item_t::placeable_cache_t& interfaces_of(layout_item_t& item) {
     return cache;
 }
 
-// The item's placement and natural length along a slice start from its measured extents. The
-// placement's guides follow when the slice's results are written back (see
-// layout_slice::store), or through give_measured_guides when a placeable throws first.
-void copy_slice_to_place(layout_item_t& item, int s) {
-    const extents_t::slice_t& extents = item.attributes.extents.slice[s];
-    place_data_t::slice_t& place = item.place.slice[s];
-    place.length = extents.length;
-    place.overhang = extents.overhang;
-    item.natural_length[s] = extents.length;
-}
-
-// The placement of the first `done` items in `post` takes the guides of their extents, as the
-// items a pass had started from their extents before a placeable threw.
-void give_measured_guides(layout_item_t* const* pre, const std::uint32_t* post, std::size_t done,
-                          int s) {
+// The first `done` items in `post` take their placement, placement guides and natural length
+// along the slice from their extents, as a pass that had started them from their extents
+// leaves them when a placeable throws before the slice is solved.
+void copy_to_place(layout_item_t* const* pre, const std::uint32_t* post, std::size_t done, int s) {
     for (std::size_t k = 0; k < done; ++k) {
         layout_item_t& item = *pre[post[k]];
-        item.place.slice[s].guides = item.attributes.extents.slice[s].guides;
+        const extents_t::slice_t& extents = item.attributes.extents.slice[s];
+        place_data_t::slice_t& place = item.place.slice[s];
+        place.length = extents.length;
+        place.overhang = extents.overhang;
+        place.guides = extents.guides;
+        item.natural_length[s] = extents.length;
     }
 }
 
@@ -68,8 +63,8 @@ struct layout_solver_t::order_t {
     std::vector<std::uint32_t> parent;
     /// Scratch of the listing: the items open on the walk.
     std::vector<std::uint32_t> open;
-    /// The working state of the slice being solved, kept between solves for its storage.
-    layout_slice::work_t work;
+    /// The working state of each slice, kept between solves for its storage.
+    std::array<layout_slice::work_t, 2> work;
 
     /// Lists the visible items of `forest`, hidden subtrees left out as the forest's own
     /// passes leave them out.
@@ -80,6 +75,11 @@ struct layout_solver_t::order_t {
         open.clear();
         placeable.clear();
         twopass.clear();
+        for (int s = 0; s < 2; ++s) {
+            work[s].slice = s;
+            work[s].slots.clear();
+            work[s].guides.clear();
+        }
         for (layout_forest_t::visit_t v = layout_forest_t::next_visible(forest.root());
              v != forest.end_visit(); v = layout_forest_t::next_visible(v)) {
             if (v.leading()) {
@@ -89,6 +89,8 @@ struct layout_solver_t::order_t {
                 placeable.push_back(interfaces.placeable);
                 twopass.push_back(interfaces.twopass);
                 parent.push_back(open.empty() ? none : open.back());
+                layout_slice::prepare(work[0], v.item(), parent.back());
+                layout_slice::prepare(work[1], v.item(), parent.back());
                 open.push_back(at);
             } else {
                 post.push_back(open.back());
@@ -114,6 +116,12 @@ struct layout_solver_t::order_t {
             const std::uint32_t p = parent[i];
             if (p != none)
                 children[first[p] + open[p]++] = static_cast<std::uint32_t>(i);
+        }
+        for (layout_slice::work_t& w : work) {
+            w.items = pre.data();
+            w.first = first.data();
+            w.count = count.data();
+            w.children = children.data();
         }
     }
 };
@@ -158,23 +166,31 @@ layout_solver_t::result_type layout_solver_t::solve(bool measure, std::int32_t o
     layout_forest_t& forest = *forest_;
     order_t& order = *order_;
     order.list(forest);
+    layout_slice::work_t& horizontal = order.work[layout_horizontal];
+    layout_slice::work_t& vertical = order.work[layout_vertical];
+    const std::size_t n = order.pre.size();
+    layout_item_t* const* pre = order.pre.data();
+    const std::uint32_t* post = order.post.data();
 
+    // Each pass over the items does what it can of one item while the item is at hand: measure
+    // it and load its horizontal slot; store its horizontal results, let it measure its height
+    // and load its vertical slot; store its vertical results and place it. When a placeable
+    // throws, the items are left as if each pass were run over all of them in turn.
     std::size_t done = 0;
     try {
-        for (; done < order.post.size(); ++done) {
-            const std::uint32_t i = order.post[done];
-            layout_item_t& item = *order.pre[i];
+        for (; done < n; ++done) {
+            const std::uint32_t i = post[done];
             if (measure) {
-                extents_t& extents = item.attributes.extents;
+                extents_t& extents = pre[i]->attributes.extents;
                 extents.slice[0].reset();
                 extents.slice[1].reset();
                 if (poly_placeable_interface* placeable = order.placeable[i])
                     placeable->measure(extents);
             }
-            copy_slice_to_place(item, layout_horizontal);
+            layout_slice::load(horizontal, i);
         }
     } catch (...) {
-        give_measured_guides(order.pre.data(), order.post.data(), done, layout_horizontal);
+        copy_to_place(pre, post, done, layout_horizontal);
         throw;
     }
 
@@ -182,27 +198,38 @@ layout_solver_t::result_type layout_solver_t::solve(bool measure, std::int32_t o
 
     done = 0;
     try {
-        for (; done < order.post.size(); ++done) {
-            const std::uint32_t i = order.post[done];
-            layout_item_t& item = *order.pre[i];
+        for (; done < n; ++done) {
+            const std::uint32_t i = post[done];
+            layout_item_t& item = *pre[i];
+            layout_slice::store(horizontal, i, true);
             if (poly_placeable_twopass_interface* twopass = order.twopass[i]) {
                 extents_t copy = item.attributes.extents;
                 twopass->measure_vertical(copy, item.place);
                 item.attributes.extents.slice[layout_vertical] =
                     std::move(copy.slice[layout_vertical]);
             }
-            copy_slice_to_place(item, layout_vertical);
+            layout_slice::load(vertical, i);
         }
     } catch (...) {
-        give_measured_guides(order.pre.data(), order.post.data(), done, layout_vertical);
+        for (std::size_t k = done + 1; k < n; ++k)
+            layout_slice::store(horizontal, post[k], true);
+        copy_to_place(pre, post, done, layout_vertical);
         throw;
     }
 
     solve_slice(layout_vertical, options, height);
 
-    for (std::size_t i = 0; i < order.pre.size(); ++i) {
-        if (poly_placeable_interface* placeable = order.placeable[i])
-            placeable->place(order.pre[i]->place);
+    std::uint32_t at = 0;
+    try {
+        for (; at < n; ++at) {
+            layout_slice::store(vertical, at, true);
+            if (poly_placeable_interface* placeable = order.placeable[at])
+                placeable->place(pre[at]->place);
+        }
+    } catch (...) {
+        for (std::uint32_t k = at + 1; k < n; ++k)
+            layout_slice::store(vertical, k, true);
+        throw;
     }
 
     if (forest.empty())
@@ -215,12 +242,7 @@ void layout_solver_t::solve_slice(int s, std::int32_t options, std::int32_t requ
     layout_forest_t& forest = *forest_;
     order_t& order = *order_;
     const auto n = static_cast<std::uint32_t>(order.pre.size());
-    layout_slice::work_t& work = order.work;
-    work.items = order.pre.data();
-    work.first = order.first.data();
-    work.count = order.count.data();
-    work.children = order.children.data();
-    layout_slice::load(work, n, order.parent.data(), s);
+    layout_slice::work_t& work = order.work[s];
 
     try {
         // An item's own step comes after its children's merges, and a container's step changes
@@ -262,7 +284,6 @@ void layout_solver_t::solve_slice(int s, std::int32_t options, std::int32_t requ
         layout_slice::apply_overhang(work, i);
     for (std::uint32_t i = 0; i < n; ++i)
         layout_slice::adjust(work, i, options);
-    layout_slice::store(work, true);
 }
 
 } // namespace velmor
