@@ -426,9 +426,8 @@ void prepare(work_t& work, const layout_item_t& item, std::uint32_t parent) {
     }
 }
 
-void load(work_t& work, std::uint32_t at) {
+void load(work_t& work, std::uint32_t at, const layout_item_t& item) {
     const int s = work.slice;
-    const layout_item_t& item = *work.items[at];
     const extents_t::slice_t& extents = item.attributes.extents.slice[s];
     slot_t& slot = work.slots[at];
     slot.natural = extents.length;

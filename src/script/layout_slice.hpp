@@ -86,9 +86,10 @@ struct work_t {
 /// solve. `parent` is the position of its parent, or ~0 for none.
 void prepare(work_t& work, const layout_item_t& item, std::uint32_t parent);
 
-/// Completes the slot at `at` once the item is measured along the slice: the placement and
-/// natural length start from its extents, and the lists that carry over are copied.
-void load(work_t& work, std::uint32_t at);
+/// Completes the slot at `at`, that of `item`, once the item is measured along the slice: the
+/// placement and natural length start from its extents, and the lists that carry over are
+/// copied.
+void load(work_t& work, std::uint32_t at, const layout_item_t& item);
 
 /// Writes the slots back to the items, and gives each placement its guides: with `placed`
 /// (the slice is solved) those of the item's own alignment, which for an item that no guides

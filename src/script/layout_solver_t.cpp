@@ -67,8 +67,10 @@ struct layout_solver_t::order_t {
     std::array<layout_slice::work_t, 2> work;
 
     /// Lists the visible items of `forest`, hidden subtrees left out as the forest's own
-    /// passes leave them out.
-    void list(layout_forest_t& forest) {
+    /// passes leave them out, and calls at_trailing(position) for each item after its children,
+    /// before the item joins `post`.
+    template <class F>
+    void list(layout_forest_t& forest, F&& at_trailing) {
         pre.clear();
         post.clear();
         parent.clear();
@@ -93,6 +95,7 @@ struct layout_solver_t::order_t {
                 layout_slice::prepare(work[1], v.item(), parent.back());
                 open.push_back(at);
             } else {
+                at_trailing(open.back());
                 post.push_back(open.back());
                 open.pop_back();
             }
@@ -165,38 +168,36 @@ layout_solver_t::result_type layout_solver_t::solve(bool measure, std::int32_t o
                                                     std::int32_t width, std::int32_t height) {
     layout_forest_t& forest = *forest_;
     order_t& order = *order_;
-    order.list(forest);
     layout_slice::work_t& horizontal = order.work[layout_horizontal];
     layout_slice::work_t& vertical = order.work[layout_vertical];
-    const std::size_t n = order.pre.size();
-    layout_item_t* const* pre = order.pre.data();
-    const std::uint32_t* post = order.post.data();
 
-    // Each pass over the items does what it can of one item while the item is at hand: measure
-    // it and load its horizontal slot; store its horizontal results, let it measure its height
-    // and load its vertical slot; store its vertical results and place it. When a placeable
-    // throws, the items are left as if each pass were run over all of them in turn.
-    std::size_t done = 0;
+    // Each pass over the items does what it can of one item while the item is at hand: list it,
+    // measure it and load its horizontal slot; store its horizontal results, let it measure its
+    // height and load its vertical slot; store its vertical results and place it. When a
+    // placeable throws, the items are left as if each pass were run over all of them in turn.
     try {
-        for (; done < n; ++done) {
-            const std::uint32_t i = post[done];
+        order.list(forest, [&order, &horizontal, measure](std::uint32_t i) {
+            layout_item_t& item = *order.pre[i];
             if (measure) {
-                extents_t& extents = pre[i]->attributes.extents;
+                extents_t& extents = item.attributes.extents;
                 extents.slice[0].reset();
                 extents.slice[1].reset();
                 if (poly_placeable_interface* placeable = order.placeable[i])
                     placeable->measure(extents);
             }
-            layout_slice::load(horizontal, i);
-        }
+            layout_slice::load(horizontal, i, item);
+        });
     } catch (...) {
-        copy_to_place(pre, post, done, layout_horizontal);
+        copy_to_place(order.pre.data(), order.post.data(), order.post.size(), layout_horizontal);
         throw;
     }
+    const std::size_t n = order.pre.size();
+    layout_item_t* const* pre = order.pre.data();
+    const std::uint32_t* post = order.post.data();
 
     solve_slice(layout_horizontal, options, width);
 
-    done = 0;
+    std::size_t done = 0;
     try {
         for (; done < n; ++done) {
             const std::uint32_t i = post[done];
@@ -208,7 +209,7 @@ layout_solver_t::result_type layout_solver_t::solve(bool measure, std::int32_t o
                 item.attributes.extents.slice[layout_vertical] =
                     std::move(copy.slice[layout_vertical]);
             }
-            layout_slice::load(vertical, i);
+            layout_slice::load(vertical, i, item);
         }
     } catch (...) {
         for (std::size_t k = done + 1; k < n; ++k)
