@@ -440,16 +440,34 @@ void load(work_t& work, std::uint32_t at, const layout_item_t& item) {
     slot.frame.first += extents.border.first;
     slot.frame.second += extents.border.second;
 
-    const guide_set_t& forward = item.forward_guides[s];
-    const guide_set_t& reverse = item.reverse_guides[s];
-    slot.forward_count = slot.keep_forward ? static_cast<std::uint32_t>(forward.size()) : 0;
-    slot.forward = allocate(work, slot.forward_count);
-    for (std::uint32_t j = 0; j < slot.forward_count; ++j)
-        work.guides[slot.forward + j] = forward[j];
-    slot.reverse_count = slot.keep_reverse ? static_cast<std::uint32_t>(reverse.size()) : 0;
-    slot.reverse = allocate(work, slot.reverse_count);
-    for (std::uint32_t j = 0; j < slot.reverse_count; ++j)
-        work.guides[slot.reverse + j] = reverse[j];
+    // The lists a leaf in a container lines up by start from its extents (the guides from its
+    // start, or from its end listed from the end inwards); the others carry over.
+    const guide_set_t& guides = extents.guides;
+    const auto n = static_cast<std::uint32_t>(guides.size());
+    if (slot.keep_forward) {
+        const guide_set_t& forward = item.forward_guides[s];
+        slot.forward_count = static_cast<std::uint32_t>(forward.size());
+        slot.forward = allocate(work, slot.forward_count);
+        for (std::uint32_t j = 0; j < slot.forward_count; ++j)
+            work.guides[slot.forward + j] = forward[j];
+    } else {
+        slot.forward_count = slot.leaf ? n : 0;
+        slot.forward = allocate(work, slot.forward_count);
+        for (std::uint32_t j = 0; j < slot.forward_count; ++j)
+            work.guides[slot.forward + j] = guides[j];
+    }
+    if (slot.keep_reverse) {
+        const guide_set_t& reverse = item.reverse_guides[s];
+        slot.reverse_count = static_cast<std::uint32_t>(reverse.size());
+        slot.reverse = allocate(work, slot.reverse_count);
+        for (std::uint32_t j = 0; j < slot.reverse_count; ++j)
+            work.guides[slot.reverse + j] = reverse[j];
+    } else {
+        slot.reverse_count = slot.leaf ? n : 0;
+        slot.reverse = allocate(work, slot.reverse_count);
+        for (std::uint32_t j = 0; j < slot.reverse_count; ++j)
+            work.guides[slot.reverse + j] = extents.length - guides[n - 1 - j];
+    }
 }
 
 void store(work_t& work, std::uint32_t at, bool placed) {
@@ -494,28 +512,15 @@ void store(work_t& work, bool placed) {
 void calculate(work_t& work, std::uint32_t at) {
     if (work.slots[at].leaf)
         return;
-    const int s = work.slice;
     const std::span<const std::uint32_t> children = work.children_of(at);
     const std::int32_t child_alignment = work.slots[at].child_alignment;
 
+    // A leaf child's guide list by its alignment was seeded from its extents when it was
+    // loaded.
     for (std::uint32_t c : children) {
         slot_t& child = work.slots[c];
         if (child.alignment == align_default)
             child.alignment = child_alignment;
-        if (!child.leaf)
-            continue;
-        const extents_t::slice_t& extents = work.items[c]->attributes.extents.slice[s];
-        const std::size_t n = extents.guides.size();
-        if (by_start(child.alignment)) {
-            child.forward = allocate(work, n);
-            child.forward_count = static_cast<std::uint32_t>(n);
-            std::copy_n(extents.guides.begin(), n, work.guides.begin() + child.forward);
-        } else if (by_end(child.alignment)) {
-            child.reverse = allocate(work, n);
-            child.reverse_count = static_cast<std::uint32_t>(n);
-            for (std::size_t i = 0; i < n; ++i)
-                work.guides[child.reverse + i] = extents.length - extents.guides[n - 1 - i];
-        }
     }
 
     const bool stacking = work.slots[at].stacking;
