@@ -3,8 +3,11 @@
 #include <cerrno>
 #include <cmath>
 #include <cstdlib>
+#include <cstring>
 #include <istream>
 #include <iterator>
+
+#include <locale.h>
 
 #include "script/name_t.hpp"
 #include "script/stream_error_t.hpp"
@@ -14,25 +17,44 @@ namespace kvobraskflen {
 
 namespace {
 
-bool IsIdentifierStart(char c) {
-    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || c == '_';
-}
-bool IsIdentifierChar(char c) {
-    return IsIdentifierStart(c) || (c >= '0' && c <= '9');
-}
-bool IsDigit(char c) {
-    return c >= '0' && c <= '9';
+// Character classes, one table lookup per byte. NUL and bytes past 0x7f are in no class.
+enum : std::uint8_t {
+    kBlank = 1,      // space, tab, CR, FF, VT (LF is counted apart)
+    kIdentStart = 2, // a-z A-Z _
+    kIdentChar = 4,  // a-z A-Z _ 0-9
+    kDigit = 8,      // 0-9
+};
+
+struct CharClasses {
+    std::uint8_t of[256] = {};
+    constexpr CharClasses() {
+        for (int c = 'a'; c <= 'z'; ++c)
+            of[c] = kIdentStart | kIdentChar;
+        for (int c = 'A'; c <= 'Z'; ++c)
+            of[c] = kIdentStart | kIdentChar;
+        of[static_cast<unsigned char>('_')] = kIdentStart | kIdentChar;
+        for (int c = '0'; c <= '9'; ++c)
+            of[c] = kIdentChar | kDigit;
+        for (char c : {' ', '\t', '\r', '\f', '\v'})
+            of[static_cast<unsigned char>(c)] = kBlank;
+    }
+};
+constexpr CharClasses kClasses;
+
+inline std::uint8_t ClassOf(char c) {
+    return kClasses.of[static_cast<unsigned char>(c)];
 }
 
-/// The length of the punctuation token at `at` (0: none), the longest that fits: "<==" wins
+/// The length of the punctuation token at `p` (0: none), the longest that fits: "<==" wins
 /// over "<=" and "<". The tokens: <== <= >= == != && || ( ) { } [ ] , ; : . ? ! - + * / % < >
-std::size_t PunctuationAt(const std::string& text, std::size_t at) {
-    const char c = text[at];
-    const char d = at + 1 < text.size() ? text[at + 1] : '\0';
-    switch (c) {
+/// `p` points into a text whose end is marked by a NUL (a std::string's terminator), so the
+/// characters after it may be read while they are not NUL.
+std::size_t PunctuationAt(const char* p) {
+    const char d = p[1];
+    switch (*p) {
     case '<':
         if (d == '=')
-            return at + 2 < text.size() && text[at + 2] == '=' ? 3 : 2;
+            return p[2] == '=' ? 3 : 2;
         return 1;
     case '>':
         return d == '=' ? 2 : 1;
@@ -64,6 +86,44 @@ std::size_t PunctuationAt(const std::string& text, std::size_t at) {
     default:
         return 0;
     }
+}
+
+/// Powers of ten that a double holds exactly.
+constexpr double kExactPowersOfTen[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                                        1e8,  1e9,  1e10, 1e11, 1e12, 1e13, 1e14, 1e15,
+                                        1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+
+/// The value of the decimal digits in [first, last) (digits with at most one '.', no
+/// exponent) when one correctly rounded division gives it exactly as strtod does: the digits
+/// make an integer below 2^53 and the fraction has at most 22 digits. False otherwise.
+bool ExactDecimal(const char* first, const char* last, double& value) {
+    std::uint64_t mantissa = 0;
+    int digits = 0, fraction = 0;
+    bool inFraction = false;
+    for (const char* p = first; p != last; ++p) {
+        if (*p == '.') {
+            inFraction = true;
+            continue;
+        }
+        if (mantissa != 0 || *p != '0')
+            ++digits;
+        if (digits > 15)
+            return false; // below 10^15 < 2^53 stays exact
+        mantissa = mantissa * 10 + static_cast<std::uint64_t>(*p - '0');
+        if (inFraction)
+            ++fraction;
+    }
+    if (fraction > 22)
+        return false;
+    value = static_cast<double>(mantissa) / kExactPowersOfTen[fraction];
+    return true;
+}
+
+/// The number a number token's text spells, read with '.' as the decimal mark whatever locale
+/// the host process has set (`strtod` alone reads "1.5e1" as 1 where the mark is a comma).
+double ReadNumber(const char* text) {
+    static const locale_t cLocale = newlocale(LC_ALL_MASK, "C", locale_t(0));
+    return cLocale != locale_t(0) ? strtod_l(text, nullptr, cLocale) : std::strtod(text, nullptr);
 }
 
 velmor::any_regular_t NameValue(const char* text) {
@@ -104,7 +164,7 @@ const OperatorTokens& Op() {
 
 ScriptLexer::ScriptLexer(const std::string& text, std::shared_ptr<const std::string> sourceName,
                          std::int32_t firstLine, std::int32_t firstColumn)
-    : text_(text), sourceName_(std::move(sourceName)), line_(firstLine), column_(firstColumn) {
+    : text_(text), sourceName_(std::move(sourceName)), line_(firstLine), columnBase_(firstColumn) {
     Scan(current_);
 }
 
@@ -159,56 +219,56 @@ std::string ScriptLexer::Describe(const ScriptToken& token) {
 }
 
 velmor::line_position_t ScriptLexer::Here() const {
-    velmor::line_position_t at(line_, column_, sourceName_);
+    velmor::line_position_t at(line_, Column(), sourceName_);
     at.line_start = static_cast<std::int64_t>(lineStart_);
     at.position = static_cast<std::int64_t>(offset_);
     return at;
 }
 
 void ScriptLexer::SkipBlanks() {
+    const char* const data = text_.data();
+    const char* const end = data + text_.size();
+    const char* p = data + offset_;
     for (;;) {
-        if (offset_ >= text_.size())
-            return;
-        char c = text_[offset_];
+        // The text's terminating NUL is in no class and stops the runs below.
+        while (ClassOf(*p) & kBlank)
+            ++p;
+        if (p == end)
+            break;
+        const char c = *p;
         if (c == '\n') {
-            ++offset_;
+            ++p;
             ++line_;
-            column_ = 1;
-            lineStart_ = offset_;
-        } else if (c == ' ' || c == '\t' || c == '\r' || c == '\f' || c == '\v') {
-            ++offset_;
-            ++column_;
-        } else if (c == '/' && offset_ + 1 < text_.size() && text_[offset_ + 1] == '/') {
-            while (offset_ < text_.size() && text_[offset_] != '\n') {
-                ++offset_;
-                ++column_;
-            }
-        } else if (c == '/' && offset_ + 1 < text_.size() && text_[offset_ + 1] == '*') {
-            velmor::line_position_t start = Here();
-            offset_ += 2;
-            column_ += 2;
+            columnBase_ = 1;
+            lineStart_ = static_cast<std::size_t>(p - data);
+        } else if (c == '/' && p[1] == '/') {
+            const void* newline = std::memchr(p, '\n', static_cast<std::size_t>(end - p));
+            p = newline ? static_cast<const char*>(newline) : end;
+        } else if (c == '/' && p[1] == '*') {
+            offset_ = static_cast<std::size_t>(p - data);
+            const velmor::line_position_t start = Here();
+            p += 2;
             for (;;) {
-                if (offset_ >= text_.size())
+                if (p == end) {
+                    offset_ = static_cast<std::size_t>(p - data);
                     FailAt("unterminated comment", start);
-                if (text_[offset_] == '*' && offset_ + 1 < text_.size() &&
-                    text_[offset_ + 1] == '/') {
-                    offset_ += 2;
-                    column_ += 2;
+                }
+                if (*p == '*' && p[1] == '/') {
+                    p += 2;
                     break;
                 }
-                if (text_[offset_] == '\n') {
+                if (*p == '\n') {
                     ++line_;
-                    column_ = 1;
-                    lineStart_ = offset_ + 1;
-                } else {
-                    ++column_;
+                    columnBase_ = 1;
+                    lineStart_ = static_cast<std::size_t>(p - data) + 1;
                 }
-                ++offset_;
+                ++p;
             }
         } else {
-            return;
+            break;
         }
     }
+    offset_ = static_cast<std::size_t>(p - data);
 }
 
 void ScriptLexer::Scan(ScriptToken& token) {
@@ -216,7 +276,7 @@ void ScriptLexer::Scan(ScriptToken& token) {
     // Every field is set as for a new token; the text's and the name's storage is reused.
     velmor::line_position_t& at = token.position;
     at.line_number = line_;
-    at.column = column_;
+    at.column = Column();
     at.line_start = static_cast<std::int64_t>(lineStart_);
     at.position = static_cast<std::int64_t>(offset_);
     at.length = 0;
@@ -224,122 +284,120 @@ void ScriptLexer::Scan(ScriptToken& token) {
     if (at.source_name != sourceName_)
         at.source_name = sourceName_;
     token.number = 0.0;
-    token.text.clear();
-    const std::size_t start = offset_;
-    auto advance = [this](std::size_t n) {
-        offset_ += n;
-        column_ += static_cast<std::int32_t>(n);
+    const char* const data = text_.data();
+    const char* const end = data + text_.size();
+    const char* const p = data + offset_;
+    // A failure leaves the token as a new one would be, with its position.
+    auto fail = [&](const std::string& message) {
+        token.text.clear();
+        FailAt(message, token.position);
     };
-    if (offset_ >= text_.size()) {
+    if (p == end) {
         token.kind = ScriptToken::Kind::kEnd;
+        token.text.clear();
         return;
     }
-    const char c = text_[offset_];
-    if (IsIdentifierStart(c)) {
-        std::size_t end = offset_;
-        while (end < text_.size() && IsIdentifierChar(text_[end]))
-            ++end;
+    const char c = *p;
+    const std::uint8_t cls = ClassOf(c);
+    const char* q = p + 1; // the end of the token
+    if (cls & kIdentStart) {
+        while (ClassOf(*q) & kIdentChar)
+            ++q;
         token.kind = ScriptToken::Kind::kIdentifier;
-        token.text.assign(text_, offset_, end - offset_);
-        advance(end - offset_);
+        token.text.assign(p, static_cast<std::size_t>(q - p));
     } else if (c == '@') {
-        std::size_t end = offset_ + 1;
-        if (end >= text_.size() || !IsIdentifierStart(text_[end]))
-            FailAt("expected a name after '@'", token.position);
-        while (end < text_.size() && IsIdentifierChar(text_[end]))
-            ++end;
+        if (!(ClassOf(*q) & kIdentStart))
+            fail("expected a name after '@'");
+        while (ClassOf(*q) & kIdentChar)
+            ++q;
         token.kind = ScriptToken::Kind::kName;
-        token.text.assign(text_, offset_ + 1, end - offset_ - 1);
-        advance(end - offset_);
-    } else if (IsDigit(c) ||
-               (c == '.' && offset_ + 1 < text_.size() && IsDigit(text_[offset_ + 1]))) {
-        std::size_t end = offset_;
-        while (end < text_.size() && IsDigit(text_[end]))
-            ++end;
-        if (end < text_.size() && text_[end] == '.') {
-            ++end;
-            while (end < text_.size() && IsDigit(text_[end]))
-                ++end;
+        token.text.assign(p + 1, static_cast<std::size_t>(q - p - 1));
+    } else if ((cls & kDigit) || (c == '.' && (ClassOf(*q) & kDigit))) {
+        q = p;
+        while (ClassOf(*q) & kDigit)
+            ++q;
+        if (*q == '.') {
+            ++q;
+            while (ClassOf(*q) & kDigit)
+                ++q;
         }
-        if (end < text_.size() && (text_[end] == 'e' || text_[end] == 'E')) {
-            std::size_t exponent = end + 1;
-            if (exponent < text_.size() && (text_[exponent] == '+' || text_[exponent] == '-'))
+        const char* const mantissaEnd = q;
+        if (*q == 'e' || *q == 'E') {
+            const char* exponent = q + 1;
+            if (*exponent == '+' || *exponent == '-')
                 ++exponent;
-            if (exponent < text_.size() && IsDigit(text_[exponent])) {
-                end = exponent;
-                while (end < text_.size() && IsDigit(text_[end]))
-                    ++end;
+            if (ClassOf(*exponent) & kDigit) {
+                q = exponent;
+                while (ClassOf(*q) & kDigit)
+                    ++q;
             }
         }
-        if (end < text_.size() && IsIdentifierStart(text_[end]))
-            FailAt("malformed number '" + text_.substr(offset_, end - offset_ + 1) + "'",
-                   token.position);
+        if (ClassOf(*q) & kIdentStart)
+            fail("malformed number '" + std::string(p, static_cast<std::size_t>(q - p + 1)) + "'");
         token.kind = ScriptToken::Kind::kNumber;
-        token.text.assign(text_, offset_, end - offset_);
-        token.number = std::strtod(token.text.c_str(), nullptr);
-        advance(end - offset_);
+        token.text.assign(p, static_cast<std::size_t>(q - p));
+        if (q != mantissaEnd || !ExactDecimal(p, q, token.number))
+            token.number = ReadNumber(token.text.c_str());
     } else if (c == '"' || c == '\'') {
         const char quote = c;
-        std::string value;
-        std::size_t at = offset_ + 1;
+        std::string& value = token.text;
+        value.clear();
         for (;;) {
-            if (at >= text_.size() || text_[at] == '\n')
-                FailAt("unterminated string", token.position);
-            char d = text_[at];
+            // A run of plain characters is copied at once.
+            const char* run = q;
+            while (q != end && *q != quote && *q != '\\' && *q != '\n' && *q != '\0')
+                ++q;
+            value.append(run, static_cast<std::size_t>(q - run));
+            if (q == end || *q == '\n')
+                fail("unterminated string");
+            const char d = *q;
             if (d == quote) {
-                ++at;
+                ++q;
                 break;
             }
-            if (d == '\\') {
-                if (at + 1 >= text_.size())
-                    FailAt("unterminated string", token.position);
-                char e = text_[at + 1];
-                if (e == '\0')
-                    FailAt("a NUL character inside a string", token.position);
-                switch (e) {
-                case 'n':
-                    value += '\n';
-                    break;
-                case 't':
-                    value += '\t';
-                    break;
-                case 'r':
-                    value += '\r';
-                    break;
-                case '\\':
-                case '"':
-                case '\'':
-                    value += e;
-                    break;
-                default:
-                    // Any other escape stands for itself, backslash included.
-                    value += '\\';
-                    value += e;
-                }
-                at += 2;
-                continue;
-            }
             if (d == '\0')
-                FailAt("a NUL character inside a string", token.position);
-            value += d;
-            ++at;
+                fail("a NUL character inside a string");
+            // A backslash.
+            if (q + 1 == end)
+                fail("unterminated string");
+            const char e = q[1];
+            if (e == '\0')
+                fail("a NUL character inside a string");
+            switch (e) {
+            case 'n':
+                value += '\n';
+                break;
+            case 't':
+                value += '\t';
+                break;
+            case 'r':
+                value += '\r';
+                break;
+            case '\\':
+            case '"':
+            case '\'':
+                value += e;
+                break;
+            default:
+                // Any other escape stands for itself, backslash included.
+                value += '\\';
+                value += e;
+            }
+            q += 2;
         }
         token.kind = ScriptToken::Kind::kString;
-        token.text = std::move(value);
-        advance(at - offset_);
+    } else if (const std::size_t n = PunctuationAt(p)) {
+        q = p + n;
+        token.kind = ScriptToken::Kind::kPunctuation;
+        token.text.assign(p, n);
     } else {
-        if (const std::size_t n = PunctuationAt(text_, offset_)) {
-            token.kind = ScriptToken::Kind::kPunctuation;
-            token.text.assign(text_, offset_, n);
-            advance(n);
-        } else {
-            const unsigned char u = static_cast<unsigned char>(c);
-            std::string shown =
-                (u >= 0x20 && u < 0x7f) ? std::string("'") + c + "'" : "byte " + std::to_string(u);
-            FailAt("unexpected character " + shown, token.position);
-        }
+        const unsigned char u = static_cast<unsigned char>(c);
+        std::string shown =
+            (u >= 0x20 && u < 0x7f) ? std::string("'") + c + "'" : "byte " + std::to_string(u);
+        fail("unexpected character " + shown);
     }
-    token.position.length = static_cast<std::int64_t>(offset_ - start);
+    offset_ = static_cast<std::size_t>(q - data);
+    token.position.length = static_cast<std::int64_t>(q - p);
 }
 
 // ---- Expressions -------------------------------------------------------------------------------

@@ -93,11 +93,16 @@ private:
     velmor::line_position_t Here() const;
     [[noreturn]] void FailAt(const std::string& message, const velmor::line_position_t& at) const;
 
+    /// The column of the current line's first byte (the first line may start anywhere).
+    std::int32_t Column() const {
+        return columnBase_ + static_cast<std::int32_t>(offset_ - lineStart_);
+    }
+
     const std::string& text_;
     std::shared_ptr<const std::string> sourceName_;
     std::size_t offset_ = 0;
     std::int32_t line_;
-    std::int32_t column_;
+    std::int32_t columnBase_;
     std::size_t lineStart_ = 0;
     ScriptToken current_;
     ScriptToken next_;

@@ -57,28 +57,51 @@ const operator_name_t operator_names[] = {
     {".or", opcode_t::or_},
 };
 
+/// The pooled texts of the operator names, in an open-addressed table keyed by their pointers.
+struct pooled_operators_t {
+    static constexpr std::size_t size = 64; // a power of two, well above the operators
+    const char* texts[size] = {};
+    opcode_t ops[size] = {};
+    static std::size_t slot(const char* t) {
+        return static_cast<std::size_t>(
+            (static_cast<std::uint64_t>(reinterpret_cast<std::uintptr_t>(t)) *
+             0x9E3779B97F4A7C15ull) >>
+            58);
+    }
+    pooled_operators_t() {
+        for (const operator_name_t& o : operator_names) {
+            const char* t = name_t(o.text).c_str();
+            std::size_t i = slot(t);
+            while (texts[i])
+                i = (i + 1) & (size - 1);
+            texts[i] = t;
+            ops[i] = o.op;
+        }
+    }
+};
+
 /// The operator a token names, `end` when it is no operator token, or false for a name that
 /// begins with "." but is no operator.
 bool operator_of(const any_regular_t& token, opcode_t& op) {
     op = opcode_t::end;
-    if (!token.is_type<name_t>())
-        return true;
-    const char* text = token.checked_value<name_t>().c_str();
+    const char* text = nullptr;
+    if (token.holds_exactly<name_t>()) {
+        text = token.unchecked_value<name_t>().c_str();
+    } else if (token.holds_exactly<double>() || token.holds_exactly<array_t>() ||
+               token.holds_exactly<string_t>() || !token.is_type<name_t>()) {
+        return true; // the usual values, seen by their tables without comparing type records
+    } else {
+        text = token.checked_value<name_t>().c_str();
+    }
     if (text[0] != '.')
         return true;
-    // Operator names are pooled: their pointers find them; a name made past the pool is
-    // compared by its characters.
-    constexpr std::size_t count = sizeof operator_names / sizeof operator_names[0];
-    static const struct pooled_t {
-        const char* texts[count];
-        pooled_t() {
-            for (std::size_t i = 0; i < count; ++i)
-                texts[i] = name_t(operator_names[i].text).c_str();
-        }
-    } pooled;
-    for (std::size_t i = 0; i < count; ++i) {
+    // Operator names are pooled: a small open-addressed table of their pointers finds them; a
+    // name made past the pool is compared by its characters.
+    static const pooled_operators_t pooled;
+    for (std::size_t i = pooled_operators_t::slot(text); pooled.texts[i];
+         i = (i + 1) & (pooled_operators_t::size - 1)) {
         if (pooled.texts[i] == text) {
-            op = operator_names[i].op;
+            op = pooled.ops[i];
             return true;
         }
     }
@@ -294,8 +317,24 @@ compiled_expression_t::compiled_expression_t(array_t&& moved) {
     auto program = std::make_shared<program_t>();
     program->tokens = std::move(moved);
     const array_t& tokens = program->tokens;
-    // Room for the instructions of the top level and its end, so that short streams grow once.
+    // Room for the instructions of the top level and its end, and for the constants and the
+    // variables of the top level, so that short streams grow once.
     program->code.reserve(tokens.size() + 1);
+    std::size_t constants = 0, variables = 0;
+    for (const any_regular_t& token : tokens) {
+        if (token.holds_exactly<double>())
+            continue;
+        if (token.holds_exactly<name_t>()) {
+            const char* text = token.unchecked_value<name_t>().c_str();
+            if (text[0] == '.') {
+                variables += text[1] == 'v'; // ".variable"
+                continue;
+            }
+        }
+        ++constants;
+    }
+    program->constants.reserve(constants);
+    program->variables.reserve(variables);
     translator_t translator(*program);
     if (translator.sequence(tokens, 0)) {
         program->translated = true;

@@ -45,8 +45,8 @@ bool by_position(const cell_record_t* x, const cell_record_t* y) {
 
 void sheet_t::implementation_t::build_dependencies() {
     for (cell_record_t& cell : cells) {
-        cell.dependents.clear();
-        cell.reads.clear();
+        cell.dependents = cell_span_t();
+        cell.reads = cell_span_t();
         cell.condition_dependents.clear();
     }
     impure_cells.clear();
@@ -54,8 +54,14 @@ void sheet_t::implementation_t::build_dependencies() {
     term_cells.clear();
     for (cell_record_t& cell : cells)
         cell.condition_may_read = false;
+    // First each computed record's reads, one record after the other; the dependents follow
+    // from them by counting (stable: a record's dependents keep the order of the records).
+    dependency_reads.clear();
+    read_offsets.assign(cells.size() + 1, 0);
+    dependent_offsets.assign(cells.size() + 1, 0);
     std::vector<std::size_t> slots;
     for (cell_record_t& cell : cells) {
+        read_offsets[cell.number] = dependency_reads.size();
         cell.counted =
             cell.kind == output_cell || (!has_output_cells && cell.kind == interface_output_cell);
         if (cell.relation_count != 0)
@@ -68,8 +74,7 @@ void sheet_t::implementation_t::build_dependencies() {
         if (cell.calculator == calculator_t::expression)
             pure = machine.reads_only(cell.expression, this, slots, &localizes);
         if (cell.input_half) {
-            cell.input_half->dependents.push_back(&cell);
-            cell.reads.push_back(cell.input_half);
+            dependency_reads.push_back(cell.input_half);
             for (const relation_record_t* relation : cell.relation_refs)
                 for (const compiled_expression_t& term : relation->term_expressions)
                     pure = machine.reads_only(term, this, slots, &localizes) && pure;
@@ -79,13 +84,26 @@ void sheet_t::implementation_t::build_dependencies() {
             impure_cells.push_back(&cell);
         else if (localizes)
             localized_cells.push_back(&cell);
-        for (std::size_t slot : slots) {
-            if (slot < cells.size()) {
-                cells[slot].dependents.push_back(&cell);
-                cell.reads.push_back(&cells[slot]);
-            }
-        }
+        for (std::size_t slot : slots)
+            if (slot < cells.size())
+                dependency_reads.push_back(&cells[slot]);
     }
+    read_offsets[cells.size()] = dependency_reads.size();
+    for (cell_record_t* read : dependency_reads)
+        ++dependent_offsets[read->number + 1];
+    for (std::size_t i = 0; i != cells.size(); ++i)
+        dependent_offsets[i + 1] += dependent_offsets[i];
+    dependency_dependents.resize(dependency_reads.size());
+    cell_record_t** const reads = dependency_reads.data();
+    cell_record_t** const dependents = dependency_dependents.data();
+    for (cell_record_t& cell : cells) {
+        const std::size_t number = cell.number;
+        cell.reads = cell_span_t{reads + read_offsets[number], reads + read_offsets[number + 1]};
+        cell.dependents.first = cell.dependents.last = dependents + dependent_offsets[number];
+    }
+    for (cell_record_t& cell : cells)
+        for (cell_record_t* read : cell.reads)
+            *read->dependents.last++ = &cell;
     std::uint32_t position = 0;
     for (cell_record_t* cell : output_index)
         cell->index_position = position++;

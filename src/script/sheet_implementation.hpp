@@ -5,7 +5,6 @@
 
 #include <cstddef>
 #include <cstdint>
-#include <deque>
 #include <memory>
 #include <utility>
 #include <vector>
@@ -15,6 +14,7 @@
 #include <boost/signals2/signal_type.hpp>
 
 #include "script/compiled_expression_t.hpp"
+#include "script/record_store_t.hpp"
 #include "script/sheet_cell_index.hpp"
 #include "script/sheet_t.hpp"
 
@@ -31,6 +31,17 @@ using cell_set_signal_t = sheet_signal_t<void(const cell_set_t&)>;
 using enabled_signal_t = sheet_signal_t<void(const cell_set_t&, const cell_set_t&)>;
 
 struct relation_record_t;
+struct cell_record_t;
+
+/// A run of records in one of the sheet's flat stores (see `dependency_reads`).
+struct cell_span_t {
+    cell_record_t** first = nullptr;
+    cell_record_t** last = nullptr;
+    cell_record_t** begin() const noexcept { return first; }
+    cell_record_t** end() const noexcept { return last; }
+    bool empty() const noexcept { return first == last; }
+    std::size_t size() const noexcept { return static_cast<std::size_t>(last - first); }
+};
 
 /// What computes a record's value.
 enum class calculator_t : std::uint8_t {
@@ -96,10 +107,10 @@ struct cell_record_t {
     /// The relate term that derived it in the last update.
     const relation_term_t* previous_term = nullptr;
     std::size_t previous_element = 0;
-    /// The computed records whose values may read this record's value.
-    std::vector<cell_record_t*> dependents;
+    /// The computed records whose values may read this record's value, in record order.
+    cell_span_t dependents;
     /// The records this computed record's value may read (the reverse of `dependents`).
-    std::vector<cell_record_t*> reads;
+    cell_span_t reads;
     /// Output halves only: their input half.
     cell_record_t* input_half = nullptr;
     /// The relate clauses that name the cell, in the order they were added.
@@ -274,8 +285,8 @@ struct sheet_t::implementation_t : variable_slots_t {
     /// The input half whose initializer is being evaluated while its interface cell is added;
     /// it is readable under its name before it enters `input_index`.
     cell_record_t* pending_input = nullptr;
-    std::deque<cell_record_t> cells;
-    std::deque<relation_record_t> relations;
+    record_store_t<cell_record_t> cells;
+    record_store_t<relation_record_t> relations;
     /// Reused by `resolve_relations`.
     std::vector<cell_record_t*> work_list;
     /// The cells the last resolution assigned, in the order it assigned them, and the same
@@ -286,6 +297,14 @@ struct sheet_t::implementation_t : variable_slots_t {
     // Incremental recalculation.
     /// The dependency graph matches the cells and relations (no add since it was built).
     bool dependencies_built = false;
+    /// The records' `reads` and `dependents`, each record's run after the one before: one
+    /// store for the graph rather than two vectors per record.
+    std::vector<cell_record_t*> dependency_reads;
+    std::vector<cell_record_t*> dependency_dependents;
+    /// Scratch of `build_dependencies`: per record, where its `reads` begin and how many
+    /// records read it.
+    std::vector<std::size_t> read_offsets;
+    std::vector<std::size_t> dependent_offsets;
     std::uint64_t dependencies_epoch = 0;
     /// The last update ran to its end.
     bool last_pass_complete = false;

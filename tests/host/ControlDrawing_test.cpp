@@ -2,6 +2,11 @@
 // breaks and, for static texts too wide for their frames, between words; fields wide enough
 // for their values; and the texts of a drawn tree collected with their boxes and frames.
 
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <cstdio>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -130,6 +135,87 @@ TEST_F(ControlDrawingTest, EditNumberFieldHoldsTheWidestEndOfItsRange) {
         EXPECT_GE(field.width, wanted) << kvocore::utility::UTF16to8(c.widest);
         EXPECT_LT(field.width, wanted + 6.6f) << kvocore::utility::UTF16to8(c.widest);
     }
+}
+
+// A held layout ends as the same settings leave it unheld: settings made after the last layout
+// (the slider's length, a standing ruler's captions) stay out of it, as they do unheld.
+TEST_F(ControlDrawingTest, EditNumberLaysOutTheSameWhetherItsLayoutIsHeld) {
+    using Edit = uit::controls::UI_EditNumber;
+    const struct {
+        bool vertical, filter, ruler;
+    } cases[] = {
+        {false, false, false}, {false, true, true}, {true, false, true}, {true, true, false}};
+    const auto build = [&](const auto& c, bool held) {
+        boost::intrusive_ptr<Edit> edit(new Edit(true, true, false, true, 0));
+        edit->UI_SetDrawSupplier(&supplier_);
+        std::optional<Edit::LayoutHold> hold;
+        if (held)
+            hold.emplace(*edit);
+        edit->SetLabel(u"Gain");
+        edit->SetDigits(5);
+        edit->SetDecimalPlaces(2);
+        edit->SetUnitLabel(u"%");
+        edit->SetVertical(c.vertical);
+        edit->SetSliderLength(200);
+        if (c.filter)
+            edit->SetMinMaxValue(-200, 200);
+        if (c.ruler) {
+            edit->SetRuler(new kvoui::utility::LinearRuler, Edit::kRulerRightBottom,
+                           Edit::kRulerTextRightBottom, UTF16String());
+            edit->SetRulerLabels(u"Lowest", u"Highest");
+        }
+        edit->SetDecimalPlaces(1);
+        hold.reset();
+        return edit;
+    };
+    for (const auto& c : cases) {
+        const auto plain = build(c, false), held = build(c, true);
+        const RectF a = plain->GetSliderRect(), b = held->GetSliderRect();
+        EXPECT_TRUE(a.left == b.left && a.top == b.top && a.width == b.width &&
+                    a.height == b.height)
+            << c.vertical << c.filter << c.ruler;
+        EXPECT_EQ(plain->UI_GetInvalidateCount(), held->UI_GetInvalidateCount());
+        std::vector<std::vector<DrawOp>> texts;
+        for (const auto& edit : {plain, held}) {
+            surface_->ClearOperations();
+            edit->UI_Draw(&context_);
+            texts.push_back(Texts());
+        }
+        ASSERT_EQ(texts[0].size(), texts[1].size());
+        for (std::size_t i = 0; i < texts[0].size(); ++i) {
+            EXPECT_EQ(texts[0][i].text, texts[1][i].text);
+            EXPECT_EQ(texts[0][i].from.x, texts[1][i].from.x);
+            EXPECT_EQ(texts[0][i].from.y, texts[1][i].from.y);
+        }
+    }
+}
+
+// The field's texts are written as printf's "%.*f" writes them, whatever the way they are made.
+TEST(FormatNumber, WritesWhatPrintfWrites) {
+    std::vector<double> values = {0.0,        -0.0,    0.5,     1.5,        2.5,
+                                  0.125,      0.375,   1.005,   -0.004,     -0.005,
+                                  -0.0049,    99.995,  1e15,    -1e15,      1e21,
+                                  1e22,       1e300,   -1e300,  5e-324,     1e-7,
+                                  123456.785, 1.0 / 3, 2.0 / 3, 1e12 - 0.5, 4503599627370497.0};
+    std::uint64_t state = 0x9e3779b97f4a7c15u;
+    for (int i = 0; i < 2000; ++i) {
+        state = state * 6364136223846793005u + 1442695040888963407u;
+        const double mantissa = static_cast<double>(state >> 11) / 9007199254740992.0;
+        values.push_back((i % 2 ? -1 : 1) * mantissa * std::pow(10.0, i % 40 - 20));
+    }
+    for (double v : values) {
+        for (int places : {-1, 0, 1, 2, 3, 6, 12, 13}) {
+            char buffer[64];
+            std::snprintf(buffer, sizeof buffer, "%.*f", std::clamp(places, 0, 12), v);
+            std::string wanted = buffer;
+            if (wanted[0] == '-' && wanted.find_first_not_of("0.", 1) == std::string::npos)
+                wanted.erase(0, 1);
+            EXPECT_EQ(kvocore::utility::UTF16to8(drawing::FormatNumber(v, places)), wanted)
+                << v << " " << places;
+        }
+    }
+    EXPECT_EQ(kvocore::utility::UTF16to8(drawing::FormatNumber(INFINITY, 2)), "inf");
+    EXPECT_EQ(kvocore::utility::UTF16to8(drawing::FormatNumber(NAN, 2)), "NaN");
 }
 
 TEST(UI_DrawnTexts, EveryShownTextWithItsBoxAndTheFrameOfItsNode) {

@@ -1,6 +1,7 @@
 #include "kvoui/controls/ControlDrawing.hpp"
 
 #include <algorithm>
+#include <charconv>
 #include <cmath>
 #include <cstdio>
 #include <cstring>
@@ -171,7 +172,18 @@ UTF16String FormatNumber(double value, int decimals) {
         return u"NaN";
     }
     char buffer[64];
-    std::snprintf(buffer, sizeof buffer, "%.*f", std::clamp(decimals, 0, 12), value);
+    const int places = std::clamp(decimals, 0, 12);
+    // The shortest exact conversion writes what printf's "%.*f" writes, in a fraction of its
+    // time; printf still writes what does not fit (and keeps its cut at the buffer's end).
+    const auto written = std::isfinite(value)
+                             ? std::to_chars(buffer, buffer + sizeof buffer - 1, value,
+                                             std::chars_format::fixed, places)
+                             : std::to_chars_result{nullptr, std::errc::value_too_large};
+    if (written.ec == std::errc()) {
+        *written.ptr = '\0';
+    } else {
+        std::snprintf(buffer, sizeof buffer, "%.*f", places, value);
+    }
     // A value that rounds to zero shows no sign ("-0.0" would read as a value below zero).
     if (buffer[0] == '-' && std::strspn(buffer + 1, "0.") == std::strlen(buffer + 1)) {
         std::memmove(buffer, buffer + 1, std::strlen(buffer));

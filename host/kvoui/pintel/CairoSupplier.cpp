@@ -399,11 +399,21 @@ boost::intrusive_ptr<FontInterface> CairoSupplier::CreateFont(const UTF16String&
     if (!std::isfinite(size)) {
         return new CairoFont(name, style, size); // not a key equal to itself
     }
-    if (const auto kept = fonts_.find(FontKeyView{name, style, size}); kept != fonts_.end()) {
-        return kept->second;
+    const FontKeyView key{name, style, size};
+    if (lastFont_ && FontKeyEqual()(lastKey_, key)) {
+        return lastFont_;
     }
-    boost::intrusive_ptr<FontInterface> font = new CairoFont(name, style, size);
-    fonts_.emplace(FontKey{name, style, size}, font);
+    boost::intrusive_ptr<FontInterface> font;
+    if (const auto kept = fonts_.find(key); kept != fonts_.end()) {
+        font = kept->second;
+    } else {
+        font = new CairoFont(name, style, size);
+        fonts_.emplace(FontKey{name, style, size}, font);
+    }
+    lastKey_.name = name;
+    lastKey_.style = style;
+    lastKey_.size = size;
+    lastFont_ = font;
     return font;
 }
 

@@ -57,6 +57,10 @@ private:
     mutable std::unordered_map<FontKey, boost::intrusive_ptr<FontInterface>, FontKeyHash,
                                FontKeyEqual>
         fonts_;
+    /// The font the last request found or made, and its key: the texts of one layout mostly
+    /// ask for one font in a row, and comparing the key is cheaper than hashing it.
+    mutable FontKey lastKey_;
+    mutable boost::intrusive_ptr<FontInterface> lastFont_;
 };
 
 /// Writes a surface's pixels to a PNG file; false when the surface holds no pixels or the file

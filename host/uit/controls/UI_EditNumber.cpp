@@ -23,6 +23,9 @@ constexpr float kTrackHeight = 14.0f;
 // A frame too low for the track and its ruler squeezes the track, never below this.
 constexpr float kLowestTrack = 8.0f;
 constexpr float kVerticalGap = 4.0f;
+// Texts whose widths a control keeps: its label, unit, digits, the ends of its range and "0",
+// with room for a range or label that changed.
+constexpr std::size_t kMeasuredWidths = 8;
 // The same number bit for bit (a NaN is the same as itself, -0 is not 0).
 bool SameNumber(double a, double b) {
     return std::memcmp(&a, &b, sizeof a) == 0;
@@ -56,7 +59,22 @@ float UI_EditNumber::MeasureText(const UTF16String& text) const {
         return 0.0f;
     }
     if (const kvoui::pintel::SupplierInterface* supplier = UI_GetDrawSupplier()) {
-        return drawing::TextWidth(supplier, text, kTextSize);
+        auto& widths = measured_.widths;
+        if (measured_.supplier != supplier) {
+            measured_.supplier = supplier;
+            widths.clear();
+        }
+        for (const auto& [measuredText, width] : widths) {
+            if (measuredText == text) {
+                return width;
+            }
+        }
+        const float width = drawing::TextWidth(supplier, text, kTextSize);
+        if (widths.size() == kMeasuredWidths) {
+            widths.erase(widths.begin());
+        }
+        widths.emplace_back(text, width);
+        return width;
     }
     return 6.5f * static_cast<float>(text.size()); // no fonts to measure with
 }
@@ -123,6 +141,7 @@ void UI_EditNumber::SetRuler(boost::intrusive_ptr<kvoui::utility::RulerBase> rul
 }
 
 void UI_EditNumber::SetRulerType(kvoui::utility::RulerBase::Type type) {
+    LayOutHeld();
     using Type = kvoui::utility::RulerBase::Type;
     boost::intrusive_ptr<kvoui::utility::RulerBase> ruler;
     if (type == Type::kLogarithmic) {
@@ -215,7 +234,28 @@ UI_EditNumber::RectF UI_EditNumber::GetDesiredVerticalLayout(RectF& label, RectF
     return whole;
 }
 
+UI_EditNumber::LayoutHold::LayoutHold(UI_EditNumber& edit)
+    : edit_(edit), outer_(!edit.layoutHeld_) {
+    edit_.layoutHeld_ = true;
+}
+
+UI_EditNumber::LayoutHold::~LayoutHold() {
+    if (outer_) {
+        edit_.layoutHeld_ = false;
+        edit_.LayOutHeld();
+    }
+}
+
 void UI_EditNumber::RecalcLayout() {
+    if (layoutHeld_) {
+        layoutPending_ = true;
+    } else {
+        LayOut();
+    }
+    UI_Invalidate();
+}
+
+void UI_EditNumber::LayOut() {
     RectF whole;
     GetDesiredLayout(labelRect_, sliderRect_, rulerRect_, fieldRect_, unitRect_, whole);
     RectF own = UI_GetLocalRectF(false);
@@ -233,7 +273,6 @@ void UI_EditNumber::RecalcLayout() {
             fieldRect_.top += shift;
             unitRect_.top += shift;
         }
-        UI_Invalidate();
         return;
     }
     if (own.width > 0.0f && sliderStretches_ && slider_) {
@@ -264,7 +303,6 @@ void UI_EditNumber::RecalcLayout() {
             r->top += dy;
         }
     }
-    UI_Invalidate();
 }
 
 void UI_EditNumber::UI_SizeChanged(const RectF& rect) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <boost/intrusive_ptr.hpp>
@@ -39,27 +40,42 @@ public:
     void SetMinMaxValue(double min, double max, double /*unused*/ = 0.0);
     void SetIncrement(double increment) { increment_ = increment; }
     double GetIncrement() const { return increment_; }
-    void SetDigits(unsigned digits) { digits_ = digits; }
+    void SetDigits(unsigned digits) {
+        LayOutHeld();
+        digits_ = digits;
+    }
     unsigned GetDigits() const { return digits_; }
     void SetDecimalPlaces(unsigned places) {
+        LayOutHeld();
         decimalPlaces_ = places;
         UI_Invalidate();
     }
     unsigned GetDecimalPlaces() const { return decimalPlaces_; }
     void SetUnitLabel(const UTF16String& unit) {
+        LayOutHeld();
         unit_ = unit;
         UI_Invalidate();
     }
     const UTF16String& GetUnitLabel() const { return unit_; }
-    void SetUnitLabelLength(unsigned length) { unitLength_ = length; }
+    void SetUnitLabelLength(unsigned length) {
+        LayOutHeld();
+        unitLength_ = length;
+    }
     void SetLabel(const UTF16String& label) {
+        LayOutHeld();
         label_ = label;
         UI_Invalidate();
     }
     const UTF16String& GetLabel() const { return label_; }
-    void SetUseLabel(bool on) { useLabel_ = on; }
+    void SetUseLabel(bool on) {
+        LayOutHeld();
+        useLabel_ = on;
+    }
     bool GetUseLabel() const { return useLabel_; }
-    void SetUseInline(bool on) { useInline_ = on; }
+    void SetUseInline(bool on) {
+        LayOutHeld();
+        useInline_ = on;
+    }
     bool GetUseInline() const { return useInline_; }
     void SetLogarithmic(bool on) { logarithmic_ = on; }
     bool GetLogarithmic() const { return logarithmic_; }
@@ -74,9 +90,16 @@ public:
     int GetHotTextScale() const { return hotTextScale_; }
     void SetHotTextNumberAlignment(int alignment) { hotTextAlignment_ = alignment; }
     int GetHotTextNumberAlignment() const { return hotTextAlignment_; }
-    void SetSliderLength(float length) { sliderLength_ = length; }
+    void SetSliderLength(float length) {
+        if (length != sliderLength_)
+            LayOutHeld();
+        sliderLength_ = length;
+    }
     float GetSliderLength() const { return sliderLength_; }
-    void SetSliderStretches(bool on) { sliderStretches_ = on; }
+    void SetSliderStretches(bool on) {
+        LayOutHeld();
+        sliderStretches_ = on;
+    }
     bool GetSliderStretches() const { return sliderStretches_; }
     /// Turns the slider round: its maximum at the start.
     void SetInvertSlider(bool on) {
@@ -95,11 +118,21 @@ public:
     /// Captions at the ruler's start and end; where these are empty, the ruler's own labels
     /// (`RulerBase::GetLabel1`, `GetLabel2`) are shown.
     void SetRulerLabels(const UTF16String& first, const UTF16String& second) {
+        if (vertical_) // only a standing ruler is as wide as its captions
+            LayOutHeld();
         rulerLabel1_ = first;
         rulerLabel2_ = second;
     }
-    void SetRulerLabel1(const UTF16String& text) { rulerLabel1_ = text; }
-    void SetRulerLabel2(const UTF16String& text) { rulerLabel2_ = text; }
+    void SetRulerLabel1(const UTF16String& text) {
+        if (vertical_)
+            LayOutHeld();
+        rulerLabel1_ = text;
+    }
+    void SetRulerLabel2(const UTF16String& text) {
+        if (vertical_)
+            LayOutHeld();
+        rulerLabel2_ = text;
+    }
     const UTF16String& GetRulerLabel1() const { return rulerLabel1_; }
     const UTF16String& GetRulerLabel2() const { return rulerLabel2_; }
 
@@ -121,8 +154,27 @@ public:
         RecalcLayout();
     }
 
-    /// Lays the parts out again in the current frame.
+    /// Lays the parts out again in the current frame (while the layout is held, marks it to be
+    /// laid out when the hold ends).
     void RecalcLayout();
+
+    /// Holds the layout while a builder applies one setting after another: each setting that
+    /// lays the control out only marks it (and invalidates it, as ever), and the end of the hold
+    /// lays it out once. A setting of this class that changes the layout without laying it out
+    /// first lays out a marked layout, so the parts end exactly as they would without the hold.
+    /// The frame, the drawing supplier and the range set through the base class must not change
+    /// while the layout is held.
+    class LayoutHold {
+    public:
+        explicit LayoutHold(UI_EditNumber& edit);
+        ~LayoutHold();
+        LayoutHold(const LayoutHold&) = delete;
+        LayoutHold& operator=(const LayoutHold&) = delete;
+
+    private:
+        UI_EditNumber& edit_;
+        bool outer_;
+    };
     /// The size the control would like (in the result's width and height) and its parts: label,
     /// slider, ruler, hot text, unit and the whole.
     RectF GetDesiredLayout(RectF& label, RectF& slider, RectF& ruler, RectF& hotText, RectF& unit,
@@ -156,6 +208,15 @@ private:
     float FieldWidth() const;
     float UnitWidth() const;
     void DrawVertical(kvoui::pintel::Pintel* context) const;
+    /// Computes the parts' rectangles in the current frame.
+    void LayOut();
+    /// Lays out a layout marked while held: a setting is about to change what it depends on.
+    void LayOutHeld() {
+        if (layoutPending_) {
+            layoutPending_ = false;
+            LayOut();
+        }
+    }
 
     // The ruler (UI_EditNumberRuler.cpp).
     /// Heights of what a horizontal ruler adds above and below the track: text and ticks.
@@ -212,6 +273,8 @@ private:
     UTF16String rulerText_;
     RectF labelRect_, sliderRect_, rulerRect_, fieldRect_, unitRect_;
     bool dragging_ = false;
+    bool layoutHeld_ = false;
+    bool layoutPending_ = false;
     /// The texts the field is measured by, and what they were made from.
     struct FieldTexts {
         bool valid = false;
@@ -221,6 +284,13 @@ private:
         std::vector<UTF16String> ends;
     };
     mutable FieldTexts fieldTexts_;
+    /// Widths measured with `supplier`, the latest last: the control measures its label, field
+    /// and unit texts at every layout, and a width depends on nothing but the text.
+    struct MeasuredWidths {
+        const kvoui::pintel::SupplierInterface* supplier = nullptr;
+        std::vector<std::pair<UTF16String, float>> widths;
+    };
+    mutable MeasuredWidths measured_;
 };
 
 /// The horizontal edit number of the node archives.

@@ -67,6 +67,8 @@ public:
                                                  Bool("use_inline", false), !label.empty(),
                                                  Integer("slider_knob", 0, 0, 16));
         SetNode(edit_);
+        // Its settings lay the control out once, at the end, instead of at every one of them.
+        const uit::controls::UI_EditNumber::LayoutHold hold(*edit_);
         edit_->SetLabel(label);
         edit_->SetDigits(static_cast<unsigned>(Integer("digits", 5, 1, 32)));
         edit_->SetDecimalPlaces(static_cast<unsigned>(Integer("decimal_places", 0, 0, 12)));

@@ -1,9 +1,13 @@
 // The value helpers of the script binding: serialisation round trips, token streams,
 // dictionary union and the small conversions.
 
+#include <clocale>
 #include <cmath>
+#include <cstdlib>
+#include <fstream>
 #include <limits>
 #include <string>
+#include <utility>
 
 #include <gtest/gtest.h>
 
@@ -88,6 +92,32 @@ TEST(ValueHelpers, TokenizeSerializationCompilesExpressions) {
     for (const std::string& text : {std::string("\"a\0b\"", 5), std::string("\"a\\\0b\"", 6)}) {
         EXPECT_THROW(kb::evaluate_serialization(velmor::string_t(text)), velmor::stream_error_t);
     }
+}
+
+// A host process may have set a locale whose decimal mark is a comma; script numbers are read
+// with '.' all the same, on the short path and on the long one (exponents, many digits).
+TEST(ValueHelpers, NumbersReadTheSameInACommaLocale) {
+    const std::string dir = testing::TempDir() + "oxcui-comma-locale";
+    const std::string command = "mkdir -p '" + dir + "' && localedef -i de_DE -f UTF-8 '" + dir +
+                                "/de_DE.UTF-8' >/dev/null 2>&1";
+    if (std::system(command.c_str()) == -1 || !std::ifstream(dir + "/de_DE.UTF-8/LC_NUMERIC"))
+        GTEST_SKIP() << "no locale with a decimal comma can be made here (the locales package)";
+    ::setenv("LOCPATH", dir.c_str(), 1);
+    const std::string previous = std::setlocale(LC_NUMERIC, nullptr);
+    ASSERT_NE(std::setlocale(LC_NUMERIC, "de_DE.UTF-8"), nullptr);
+    ASSERT_STREQ(std::localeconv()->decimal_point, ",");
+
+    const std::pair<const char*, double> cases[] = {{"0.5", 0.5},
+                                                    {"1.5e1", 15.0},
+                                                    {"2.5E-1", 0.25},
+                                                    {"1234567890123456.5", 1234567890123456.5}};
+    for (const auto& [text, expected] : cases) {
+        EXPECT_EQ(kb::evaluate_serialization(velmor::string_t(std::string(text))).cast<double>(),
+                  expected)
+            << text;
+    }
+    std::setlocale(LC_NUMERIC, previous.c_str());
+    ::unsetenv("LOCPATH");
 }
 
 TEST(ValueHelpers, DictionaryUnionLaterKeysWin) {
