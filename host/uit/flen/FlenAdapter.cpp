@@ -134,6 +134,15 @@ velmor::dictionary_t FlenAdapter::DictionaryOrCell(const char* name) const {
     return velmor::dictionary_t();
 }
 
+velmor::dictionary_t FlenAdapter::DictionaryOrCell(const char* name, velmor::name_t cell) const {
+    if (!cell)
+        return DictionaryOrCell(name);
+    velmor::any_regular_t value = Holder().ReadCell(cell);
+    if (value.is_type<velmor::dictionary_t>())
+        return std::move(value.cast<velmor::dictionary_t>());
+    return velmor::dictionary_t();
+}
+
 void FlenAdapter::Watch(velmor::name_t cell,
                         boost::function<void(const velmor::any_regular_t&)> callback) {
     if (cell)

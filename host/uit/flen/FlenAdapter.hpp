@@ -55,6 +55,9 @@ protected:
     /// A dictionary given in place, or the present value of the cell the parameter names;
     /// empty when absent.
     velmor::dictionary_t DictionaryOrCell(const char* name) const;
+    /// The same for a parameter whose cell `Cell` has found already (`cell`; empty when the
+    /// parameter names none).
+    velmor::dictionary_t DictionaryOrCell(const char* name, velmor::name_t cell) const;
 
     // ---- Binding ---------------------------------------------------------------------------
 

@@ -84,12 +84,14 @@ public:
         if (Has("min_slider_width"))
             edit_->SetSliderLength(static_cast<float>(Integer("min_slider_width", 120, 0, 4000)));
         cell_ = Cell("bind");
-        if (Param("min_max_filter") && Param("min_max_filter")->is_type<name_t>())
+        const any_regular_t* filterValue = Param("min_max_filter");
+        if (filterValue && filterValue->is_type<name_t>())
             filterCell_ = Cell("min_max_filter");
-        if (Param("ruler_settings") && Param("ruler_settings")->is_type<name_t>())
+        const any_regular_t* rulerValue = Param("ruler_settings");
+        if (rulerValue && rulerValue->is_type<name_t>())
             rulerCell_ = Cell("ruler_settings");
-        dictionary_t ruler = DictionaryOrCell("ruler_settings");
-        dictionary_t filter = DictionaryOrCell("min_max_filter");
+        dictionary_t ruler = DictionaryOrCell("ruler_settings", rulerCell_);
+        dictionary_t filter = DictionaryOrCell("min_max_filter", filterCell_);
         // A range the filter gives stands over the ruler's: set first, it keeps the ruler from
         // setting a range only to be replaced.
         ApplyFilter(std::move(filter));
