@@ -73,7 +73,8 @@ UTF16String UTF8to16(const std::string& text) {
     std::size_t i = 0;
     while (i < text.size() && static_cast<unsigned char>(text[i]) < 0x80)
         ++i;
-    out.assign(text.begin(), text.begin() + static_cast<std::ptrdiff_t>(i));
+    out.resize(i);
+    std::copy(text.begin(), text.begin() + static_cast<std::ptrdiff_t>(i), out.begin());
     while (i < text.size()) {
         const auto b = static_cast<unsigned char>(text[i]);
         int extra = b < 0x80             ? 0
