@@ -133,8 +133,8 @@ private:
     }
 
     /// True for a parameter `Make` reads or checks itself besides passing it to the widget.
-    static bool ReadByBuilder(name_t name, const any_regular_t& value) {
-        const ParameterNames& n = Names();
+    bool ReadByBuilder(name_t name, const any_regular_t& value) const {
+        const ParameterNames& n = names_;
         if (name == n.horizontal || name == n.vertical || name == n.childHorizontal ||
             name == n.childVertical || name == n.placement || name == n.margin ||
             name == n.spacing || name == n.indent || name == n.guideMask || name == n.identifier)
@@ -154,7 +154,7 @@ private:
         std::unique_ptr<std::pair<std::string, velmor::line_position_t>> header;
         for (const LayoutRecipe::Parameter& p : widget.parameters) {
             any_regular_t value = p.literal ? p.value : Evaluate(p.at, p.expression);
-            if (p.name == Names().header && value.is_type<velmor::string_t>()) {
+            if (p.name == names_.header && value.is_type<velmor::string_t>()) {
                 header = std::make_unique<std::pair<std::string, velmor::line_position_t>>(
                     value.cast<velmor::string_t>().str(), p.at);
             }
@@ -264,7 +264,7 @@ private:
         }
         boost::intrusive_ptr<kvoui::ui::UI_Node> identified = adapter.GetIdentifiedNode();
         for (const Parameter& p : parameters) {
-            if (p.name == Names().identifier && identified) {
+            if (p.name == names_.identifier && identified) {
                 if (p.value.is_type<velmor::string_t>())
                     holder_->RegisterControl(p.value.cast<velmor::string_t>().str(), identified);
                 else if (p.value.is_type<name_t>())
@@ -322,7 +322,7 @@ private:
     }
 
     void ApplyLayoutParameter(const Parameter& p, velmor::item_attributes_t& a, bool container) {
-        const ParameterNames& names = Names();
+        const ParameterNames& names = names_;
         const auto alignments = std::begin(kAlignments), alignmentsEnd = std::end(kAlignments);
         if (p.name == names.horizontal) {
             a.slice[0].alignment = Code(p, alignments, alignmentsEnd, "an alignment");
@@ -377,6 +377,7 @@ private:
 
     const LayoutRecipe& recipe_;
     const LayoutParseContext& context_;
+    const ParameterNames& names_ = Names();
     std::unique_ptr<UI_KVOFlenRoot> root_;
     UI_FlenViewHolder* holder_ = nullptr;
     FactoryToken token_;
