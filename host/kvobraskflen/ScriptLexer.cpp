@@ -160,6 +160,18 @@ const OperatorTokens& Op() {
     return tokens;
 }
 
+/// Moves the tokens of `out` from `mark` on into an array of their own, made to their size:
+/// a sub-expression is compiled onto the end of its parent's array, which has room already,
+/// and made an array once it is whole.
+velmor::array_t TakeTail(velmor::array_t& out, std::size_t mark) {
+    velmor::array_t tail;
+    tail.reserve(out.size() - mark);
+    for (std::size_t i = mark; i < out.size(); ++i)
+        tail.push_back(std::move(out[i]));
+    out.resize(mark);
+    return tail;
+}
+
 } // namespace
 
 velmor::name_t NameOf(const ScriptToken& token) {
@@ -452,10 +464,12 @@ void ExpressionCompiler::Conditional(velmor::array_t& out) {
     DepthGuard guard(*this);
     Or(out);
     if (lexer_.Accept("?")) {
-        velmor::array_t yes, no;
-        Conditional(yes);
+        const std::size_t mark = out.size();
+        Conditional(out);
+        velmor::array_t yes = TakeTail(out, mark);
         lexer_.Expect(":", "between the branches of '?'");
-        Conditional(no);
+        Conditional(out);
+        velmor::array_t no = TakeTail(out, mark);
         out.push_back(velmor::any_regular_t(std::move(yes)));
         out.push_back(velmor::any_regular_t(std::move(no)));
         out.push_back(Op().ifelse_);
@@ -466,8 +480,9 @@ void ExpressionCompiler::Or(velmor::array_t& out) {
     And(out);
     while (lexer_.Accept("||")) {
         DepthGuard guard(*this);
-        velmor::array_t right;
-        And(right);
+        const std::size_t mark = out.size();
+        And(out);
+        velmor::array_t right = TakeTail(out, mark);
         out.push_back(velmor::any_regular_t(std::move(right)));
         out.push_back(Op().or_);
     }
@@ -477,8 +492,9 @@ void ExpressionCompiler::And(velmor::array_t& out) {
     Equality(out);
     while (lexer_.Accept("&&")) {
         DepthGuard guard(*this);
-        velmor::array_t right;
-        Equality(right);
+        const std::size_t mark = out.size();
+        Equality(out);
+        velmor::array_t right = TakeTail(out, mark);
         out.push_back(velmor::any_regular_t(std::move(right)));
         out.push_back(Op().and_);
     }
