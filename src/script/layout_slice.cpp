@@ -2,8 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstddef>
 #include <cstdint>
-#include <iterator>
 #include <limits>
 #include <stdexcept>
 
@@ -11,31 +11,9 @@ namespace velmor::layout_slice {
 
 namespace {
 
-using child_range = children_t;
+using guides_t = std::span<std::int32_t>;
 
-// Room a container keeps before its first and after its last child: border plus margin.
-struct frame_t {
-    std::int32_t before;
-    std::int32_t after;
-};
-
-frame_t frame_of(const layout_item_t& item, int s) {
-    const layout_pair_t& border = item.attributes.extents.slice[s].border;
-    const layout_pair_t& margin = item.attributes.slice[s].margin;
-    return {border.first + margin.first, border.second + margin.second};
-}
-
-bool is_leaf(const layout_item_t& item) {
-    return item.attributes.placement == place_leaf;
-}
-
-std::int32_t alignment_of(const layout_item_t& item, int s) {
-    return item.attributes.slice[s].alignment;
-}
-
-bool suppressed(const layout_item_t& item, int s) {
-    return item.attributes.slice[s].suppress_guides;
-}
+constexpr std::uint32_t no_parent = ~std::uint32_t(0);
 
 // Aligned by the start (lined up by forward guides, indented from the start).
 bool by_start(std::int32_t a) {
@@ -58,21 +36,34 @@ bool is_flexible(std::int32_t a) {
            a == align_fill_reverse;
 }
 
+// A new guide list of `size` zeros at the end of the pool; returns where it starts.
+std::uint32_t allocate(work_t& work, std::size_t size) {
+    const std::size_t at = work.guides.size();
+    work.guides.resize(at + size);
+    return static_cast<std::uint32_t>(at);
+}
+
+// Copies a guide list into a vector of the items, reusing its storage.
+void copy_guides(guides_t from, guide_set_t& to) {
+    to.resize(from.size());
+    for (std::size_t j = 0; j < from.size(); ++j)
+        to[j] = from[j];
+}
+
 // Where a child of an aligned container starts and ends, before guides move it.
 struct bounds_t {
     std::int32_t lead;
     std::int32_t trail;
 };
 
-bounds_t aligned_bounds(const layout_item_t& child, int s, frame_t frame) {
-    std::int32_t a = alignment_of(child, s);
-    return {frame.before + (by_start(a) ? child.attributes.indent : 0),
-            frame.after + (by_end(a) ? child.attributes.indent : 0)};
+bounds_t aligned_bounds(const slot_t& child, layout_pair_t frame) {
+    std::int32_t a = child.alignment;
+    return {frame.first + (by_start(a) ? child.indent : 0),
+            frame.second + (by_end(a) ? child.indent : 0)};
 }
 
 // Raises guide[slot + j] of the container to at least offset + the child's guide j.
-void raise_guides(guide_set_t& container, std::size_t slot, const guide_set_t& child,
-                  std::int32_t offset) {
+void raise_guides(guides_t container, std::size_t slot, guides_t child, std::int32_t offset) {
     for (std::size_t j = 0; j < child.size() && slot + j < container.size(); ++j)
         container[slot + j] = std::max(container[slot + j], offset + child[j]);
 }
@@ -87,8 +78,8 @@ void assign_guide(std::int32_t& guide, std::int32_t value, bool& changed) {
 // Sets a child's guides from the container's, starting at the container's guide `slot`. A
 // leaf keeps its first guide: that one decides where the leaf sits, and the others follow the
 // container. Returns the offset the first guide implies for a leaf (unchanged otherwise).
-std::int32_t pull_guides(const guide_set_t& container, std::size_t& slot, guide_set_t& child,
-                         bool leaf, std::int32_t offset, bool& changed) {
+std::int32_t pull_guides(guides_t container, std::size_t& slot, guides_t child, bool leaf,
+                         std::int32_t offset, bool& changed) {
     std::size_t j = 0;
     if (leaf) {
         if (slot < container.size())
@@ -131,80 +122,83 @@ std::int32_t proportional_position(std::int32_t offset, std::int32_t start, std:
     return static_cast<std::int32_t>(position);
 }
 
-void merge_aligned(layout_item_t& item, const child_range& children, int s) {
-    frame_t frame = frame_of(item, s);
-    guide_set_t& forward = item.forward_guides[s];
-    guide_set_t& reverse = item.reverse_guides[s];
+void merge_aligned(work_t& work, slot_t& item, std::span<const std::uint32_t> children) {
+    layout_pair_t frame = item.frame;
+    guides_t forward = work.forward_of(item);
+    guides_t reverse = work.reverse_of(item);
 
-    for (layout_item_t& child : children) {
-        if (suppressed(child, s))
+    for (std::uint32_t c : children) {
+        const slot_t& child = work.slots[c];
+        if (child.suppressed)
             continue;
-        std::int32_t a = alignment_of(child, s);
-        bounds_t b = aligned_bounds(child, s, frame);
+        std::int32_t a = child.alignment;
+        bounds_t b = aligned_bounds(child, frame);
         if (merges_forward(a))
-            raise_guides(forward, 0, child.forward_guides[s], b.lead);
+            raise_guides(forward, 0, work.forward_of(child), b.lead);
         if (merges_reverse(a))
-            raise_guides(reverse, 0, child.reverse_guides[s], b.trail);
+            raise_guides(reverse, 0, work.reverse_of(child), b.trail);
     }
 
-    std::int32_t need = frame.before + frame.after;
-    for (layout_item_t& child : children) {
-        std::int32_t a = alignment_of(child, s);
-        bounds_t b = aligned_bounds(child, s, frame);
-        if (is_leaf(child) && !suppressed(child, s)) {
-            const guide_set_t& cf = child.forward_guides[s];
-            const guide_set_t& cr = child.reverse_guides[s];
+    std::int32_t need = frame.first + frame.second;
+    for (std::uint32_t c : children) {
+        const slot_t& child = work.slots[c];
+        std::int32_t a = child.alignment;
+        bounds_t b = aligned_bounds(child, frame);
+        if (child.leaf && !child.suppressed) {
+            guides_t cf = work.forward_of(child);
+            guides_t cr = work.reverse_of(child);
             if (merges_forward(a) && !cf.empty() && !forward.empty())
                 b.lead = forward[0] - cf[0];
             if (merges_reverse(a) && !cr.empty() && !reverse.empty())
                 b.trail = reverse[0] - cr[0];
         }
-        need = std::max(need, b.lead + child.natural_length[s] + b.trail);
+        need = std::max(need, b.lead + child.natural + b.trail);
     }
-    item.content_length[s] = need;
-    item.natural_length[s] = std::max(item.natural_length[s], need);
+    item.content = need;
+    item.natural = std::max(item.natural, need);
 }
 
-void merge_stacking(layout_item_t& item, const child_range& children, int s) {
-    frame_t frame = frame_of(item, s);
-    guide_set_t& forward = item.forward_guides[s];
-    guide_set_t& reverse = item.reverse_guides[s];
+void merge_stacking(work_t& work, slot_t& item, std::span<const std::uint32_t> children) {
+    layout_pair_t frame = item.frame;
+    guides_t forward = work.forward_of(item);
+    guides_t reverse = work.reverse_of(item);
 
     // Reverse guides, from the last child backwards. `extra` is the room that end-aligned
     // leaves need beyond their natural lengths to line up with the container's guides.
-    std::int32_t offset = frame.after;
+    std::int32_t offset = frame.second;
     std::int32_t extra = 0;
     std::size_t slot = 0;
     for (auto it = children.rbegin(); it != children.rend(); ++it) {
-        layout_item_t& child = *it;
+        const slot_t& child = work.slots[*it];
         std::int32_t adjusted = offset;
-        const guide_set_t& cr = child.reverse_guides[s];
-        if (merges_reverse(alignment_of(child, s)) && !suppressed(child, s)) {
+        guides_t cr = work.reverse_of(child);
+        if (merges_reverse(child.alignment) && !child.suppressed) {
             raise_guides(reverse, slot, cr, offset);
-            if (is_leaf(child) && !cr.empty() && slot < reverse.size()) {
+            if (child.leaf && !cr.empty() && slot < reverse.size()) {
                 adjusted = reverse[slot] - cr[0];
                 extra += adjusted - offset;
             }
             slot += cr.size();
         }
-        offset = adjusted + child.natural_length[s] + child.spacing_before;
+        offset = adjusted + child.natural + child.spacing_before;
     }
 
-    offset = frame.before;
+    offset = frame.first;
     slot = 0;
-    for (layout_item_t& child : children) {
+    for (std::uint32_t c : children) {
+        const slot_t& child = work.slots[c];
         offset += child.spacing_before;
-        const guide_set_t& cf = child.forward_guides[s];
-        if (merges_forward(alignment_of(child, s)) && !suppressed(child, s)) {
+        guides_t cf = work.forward_of(child);
+        if (merges_forward(child.alignment) && !child.suppressed) {
             raise_guides(forward, slot, cf, offset);
-            if (is_leaf(child) && !cf.empty() && slot < forward.size())
+            if (child.leaf && !cf.empty() && slot < forward.size())
                 offset = forward[slot] - cf[0];
             slot += cf.size();
         }
-        offset += child.natural_length[s];
+        offset += child.natural;
     }
 
-    if (item.attributes.slice[s].balance_guides && forward.size() >= 3) {
+    if (item.balance && forward.size() >= 3) {
         std::int32_t widest = forward[1] - forward[0];
         for (std::size_t i = 2; i < forward.size(); ++i)
             widest = std::max(widest, forward[i] - forward[i - 1]);
@@ -212,25 +206,26 @@ void merge_stacking(layout_item_t& item, const child_range& children, int s) {
             forward[i] = forward[i - 1] + widest;
     }
 
-    std::int32_t need = offset + frame.after + extra;
-    item.content_length[s] = need;
-    item.natural_length[s] = std::max(item.natural_length[s], need);
+    std::int32_t need = offset + frame.second + extra;
+    item.content = need;
+    item.natural = std::max(item.natural, need);
 }
 
-bool push_aligned(layout_item_t& item, const child_range& children, int s) {
-    frame_t frame = frame_of(item, s);
-    const guide_set_t& forward = item.forward_guides[s];
-    const guide_set_t& reverse = item.reverse_guides[s];
+bool push_aligned(work_t& work, const slot_t& item, std::span<const std::uint32_t> children) {
+    layout_pair_t frame = item.frame;
+    guides_t forward = work.forward_of(item);
+    guides_t reverse = work.reverse_of(item);
     bool changed = false;
 
-    for (layout_item_t& child : children) {
-        if (suppressed(child, s))
+    for (std::uint32_t c : children) {
+        const slot_t& child = work.slots[c];
+        if (child.suppressed)
             continue;
-        std::int32_t a = alignment_of(child, s);
-        bounds_t b = aligned_bounds(child, s, frame);
-        bool leaf = is_leaf(child);
-        guide_set_t& cf = child.forward_guides[s];
-        guide_set_t& cr = child.reverse_guides[s];
+        std::int32_t a = child.alignment;
+        bounds_t b = aligned_bounds(child, frame);
+        bool leaf = child.leaf;
+        guides_t cf = work.forward_of(child);
+        guides_t cr = work.reverse_of(child);
         if (merges_forward(a) && !(leaf && cf.empty())) {
             std::size_t slot = 0;
             pull_guides(forward, slot, cf, leaf, b.lead, changed);
@@ -243,229 +238,326 @@ bool push_aligned(layout_item_t& item, const child_range& children, int s) {
     return changed;
 }
 
-bool push_stacking(layout_item_t& item, const child_range& children, int s) {
-    frame_t frame = frame_of(item, s);
-    const guide_set_t& forward = item.forward_guides[s];
-    const guide_set_t& reverse = item.reverse_guides[s];
+bool push_stacking(work_t& work, const slot_t& item, std::span<const std::uint32_t> children) {
+    layout_pair_t frame = item.frame;
+    guides_t forward = work.forward_of(item);
+    guides_t reverse = work.reverse_of(item);
     bool changed = false;
 
-    std::int32_t offset = frame.after;
+    std::int32_t offset = frame.second;
     std::size_t slot = 0;
     for (auto it = children.rbegin(); it != children.rend() && !changed; ++it) {
-        layout_item_t& child = *it;
-        guide_set_t& cr = child.reverse_guides[s];
-        if (merges_reverse(alignment_of(child, s)) && !suppressed(child, s)) {
-            bool leaf = is_leaf(child);
+        const slot_t& child = work.slots[*it];
+        guides_t cr = work.reverse_of(child);
+        if (merges_reverse(child.alignment) && !child.suppressed) {
+            bool leaf = child.leaf;
             if (!(leaf && cr.empty()))
                 offset = pull_guides(reverse, slot, cr, leaf, offset, changed);
         }
-        offset += child.natural_length[s] + child.spacing_before;
+        offset += child.natural + child.spacing_before;
     }
     if (changed)
         return true;
 
-    offset = frame.before;
+    offset = frame.first;
     slot = 0;
     for (auto it = children.begin(); it != children.end() && !changed; ++it) {
-        layout_item_t& child = *it;
+        const slot_t& child = work.slots[*it];
         offset += child.spacing_before;
-        guide_set_t& cf = child.forward_guides[s];
-        if (merges_forward(alignment_of(child, s)) && !suppressed(child, s)) {
-            bool leaf = is_leaf(child);
+        guides_t cf = work.forward_of(child);
+        if (merges_forward(child.alignment) && !child.suppressed) {
+            bool leaf = child.leaf;
             if (!(leaf && cf.empty()))
                 offset = pull_guides(forward, slot, cf, leaf, offset, changed);
         }
-        offset += child.natural_length[s];
+        offset += child.natural;
     }
     return changed;
 }
 
-void distribute_aligned(layout_item_t& item, const child_range& children, int s) {
-    frame_t frame = frame_of(item, s);
-    const guide_set_t& forward = item.forward_guides[s];
-    const guide_set_t& reverse = item.reverse_guides[s];
-    std::int32_t length = item.place.slice[s].length;
-    std::int32_t start = frame.before;
-    std::int32_t end = length - frame.after;
+void distribute_aligned(work_t& work, const slot_t& item, std::span<const std::uint32_t> children) {
+    layout_pair_t frame = item.frame;
+    guides_t forward = work.forward_of(item);
+    guides_t reverse = work.reverse_of(item);
+    std::int32_t length = item.length;
+    std::int32_t start = frame.first;
+    std::int32_t end = length - frame.second;
 
-    for (layout_item_t& child : children) {
-        std::int32_t a = alignment_of(child, s);
-        place_data_t::slice_t& place = child.place.slice[s];
+    for (std::uint32_t c : children) {
+        slot_t& child = work.slots[c];
+        std::int32_t a = child.alignment;
         if (a != align_fill)
-            place.length = child.natural_length[s];
-        std::int32_t lead = start + (by_start(a) ? child.attributes.indent : 0);
-        std::int32_t trail = end - (by_end(a) ? child.attributes.indent : 0);
-        bool guided = is_leaf(child) && !suppressed(child, s);
+            child.length = child.natural;
+        std::int32_t lead = start + (by_start(a) ? child.indent : 0);
+        std::int32_t trail = end - (by_end(a) ? child.indent : 0);
+        bool guided = child.leaf && !child.suppressed;
         if (by_start(a)) {
-            const guide_set_t& cf = child.forward_guides[s];
+            guides_t cf = work.forward_of(child);
             if (guided && !cf.empty() && !forward.empty())
                 lead = forward[0] - cf[0];
             if (a == align_fill)
-                place.length = trail - lead;
-            place.position = lead;
+                child.length = trail - lead;
+            child.position = lead;
         } else if (by_end(a)) {
-            const guide_set_t& cr = child.reverse_guides[s];
+            guides_t cr = work.reverse_of(child);
             if (guided && !cr.empty() && !reverse.empty())
                 trail = length - reverse[0] + cr[0];
             if (a == align_fill_reverse)
-                place.length = trail - lead;
-            place.position = trail - place.length;
+                child.length = trail - lead;
+            child.position = trail - child.length;
         } else if (a == align_center || a == align_proportional) {
-            place.position = (start + end - place.length) / 2;
+            child.position = (start + end - child.length) / 2;
         }
     }
 }
 
-void distribute_stacking(layout_item_t& item, const child_range& children, int s) {
+void distribute_stacking(work_t& work, const slot_t& item,
+                         std::span<const std::uint32_t> children) {
     if (children.empty())
         return;
-    frame_t frame = frame_of(item, s);
-    const guide_set_t& forward = item.forward_guides[s];
-    const guide_set_t& reverse = item.reverse_guides[s];
-    std::int32_t length = item.place.slice[s].length;
+    layout_pair_t frame = item.frame;
+    guides_t forward = work.forward_of(item);
+    guides_t reverse = work.reverse_of(item);
+    std::int32_t length = item.length;
 
     std::int32_t flexible = 0;
-    for (layout_item_t& child : children) {
-        if (is_flexible(alignment_of(child, s)))
+    for (std::uint32_t c : children) {
+        if (is_flexible(work.slots[c].alignment))
             ++flexible;
     }
-    std::int32_t slack = length - item.content_length[s];
-    std::int32_t start = frame.before;
-    std::int32_t end = length - frame.after;
-    std::int32_t inner = length - frame.before - frame.after;
+    std::int32_t slack = length - item.content;
+    std::int32_t start = frame.first;
+    std::int32_t end = length - frame.second;
+    std::int32_t inner = length - frame.first - frame.second;
 
     // The end-aligned run that closes the container, served first, from the last child back.
-    auto run = children.end();
+    std::size_t run = children.size();
     std::size_t slot = 0;
-    while (run != children.begin()) {
-        auto it = std::prev(run);
-        layout_item_t& child = *it;
-        std::int32_t a = alignment_of(child, s);
+    while (run != 0) {
+        slot_t& child = work.slots[children[run - 1]];
+        std::int32_t a = child.alignment;
         if (!by_end(a))
             break;
-        place_data_t::slice_t& place = child.place.slice[s];
-        place.length = child.natural_length[s];
-        const guide_set_t& cr = child.reverse_guides[s];
-        if (!suppressed(child, s) && !cr.empty()) {
-            if (is_leaf(child) && slot < reverse.size())
+        child.length = child.natural;
+        guides_t cr = work.reverse_of(child);
+        if (!child.suppressed && !cr.empty()) {
+            if (child.leaf && slot < reverse.size())
                 end = length - (reverse[slot] - cr[0]);
             slot += cr.size();
         }
         if (a == align_fill_reverse)
-            place.length = child.natural_length[s] + take_share(slack, flexible);
-        place.position = end - place.length;
-        end -= child.spacing_before + place.length;
-        run = it;
+            child.length = child.natural + take_share(slack, flexible);
+        child.position = end - child.length;
+        end -= child.spacing_before + child.length;
+        --run;
     }
 
     std::int32_t offset = start;
     slot = 0;
-    for (auto it = children.begin(); it != run; ++it) {
-        layout_item_t& child = *it;
-        std::int32_t a = alignment_of(child, s);
-        place_data_t::slice_t& place = child.place.slice[s];
+    for (std::size_t k = 0; k != run; ++k) {
+        slot_t& child = work.slots[children[k]];
+        std::int32_t a = child.alignment;
         offset += child.spacing_before;
         if (a != align_fill)
-            place.length = child.natural_length[s];
+            child.length = child.natural;
         std::int32_t share = 0;
         if (a == align_center || a == align_proportional || a == align_fill)
             share = take_share(slack, flexible);
         switch (a) {
         case align_left:
         case align_fill: {
-            const guide_set_t& cf = child.forward_guides[s];
-            if (!suppressed(child, s) && !cf.empty()) {
-                if (is_leaf(child) && slot < forward.size())
+            guides_t cf = work.forward_of(child);
+            if (!child.suppressed && !cf.empty()) {
+                if (child.leaf && slot < forward.size())
                     offset = forward[slot] - cf[0];
                 slot += cf.size();
             }
             if (a == align_fill)
-                place.length = child.natural_length[s] + share;
-            place.position = offset;
+                child.length = child.natural + share;
+            child.position = offset;
             break;
         }
         case align_right:
         case align_fill_reverse:
             throw std::logic_error("Right align item before other item.");
         case align_center:
-            place.position = offset + share / 2;
+            child.position = offset + share / 2;
             offset += share;
             break;
         case align_proportional:
-            place.position =
-                proportional_position(offset, start, inner, child.natural_length[s], share);
+            child.position = proportional_position(offset, start, inner, child.natural, share);
             offset += share;
             break;
         default:
             break;
         }
-        offset += place.length;
+        offset += child.length;
     }
 }
 
 } // namespace
 
-bool is_stacking(const layout_item_t& item, int slice) {
-    std::int32_t placement = item.attributes.placement;
-    return (placement == place_row && slice == layout_horizontal) ||
-           (placement == place_column && slice == layout_vertical);
+void prepare(work_t& work, const layout_item_t& item, std::uint32_t parent) {
+    const int s = work.slice;
+    const item_attributes_t& attributes = item.attributes;
+    const slice_attributes_t& own = attributes.slice[s];
+    slot_t& slot = work.slots.emplace_back();
+    slot.frame = own.margin;
+    slot.indent = attributes.indent;
+    slot.alignment = own.alignment;
+    slot.child_alignment = own.child_alignment;
+    slot.leaf = attributes.placement == place_leaf;
+    slot.stacking = (attributes.placement == place_row && s == layout_horizontal) ||
+                    (attributes.placement == place_column && s == layout_vertical);
+    slot.suppressed = own.suppress_guides;
+    slot.balance = own.balance_guides;
+    slot.relative = attributes.child_positions_relative;
+
+    // A container's lists are sized anew by its own setup, and a leaf in a container gets the
+    // list its alignment lines it up by from its extents: only the other lists carry over from
+    // the previous solve.
+    slot.keep_forward = slot.leaf;
+    slot.keep_reverse = slot.leaf;
+    if (slot.leaf && parent != no_parent && !work.slots[parent].leaf) {
+        std::int32_t a =
+            slot.alignment == align_default ? work.slots[parent].child_alignment : slot.alignment;
+        slot.keep_forward = !by_start(a);
+        slot.keep_reverse = by_start(a) || !by_end(a);
+    }
 }
 
-void calculate(layout_item_t& item, const child_range& children, int s) {
-    if (is_leaf(item))
-        return;
+void load(work_t& work, std::uint32_t at, const layout_item_t& item) {
+    const int s = work.slice;
+    const extents_t::slice_t& extents = item.attributes.extents.slice[s];
+    slot_t& slot = work.slots[at];
+    slot.natural = extents.length;
+    slot.content = item.content_length[s];
+    slot.spacing_before = item.spacing_before;
+    slot.length = extents.length;
+    slot.position = item.place.slice[s].position;
+    slot.overhang = extents.overhang;
+    slot.border = extents.border;
+    slot.frame.first += extents.border.first;
+    slot.frame.second += extents.border.second;
 
-    for (layout_item_t& child : children) {
-        slice_attributes_t& attributes = child.attributes.slice[s];
-        if (attributes.alignment == align_default)
-            attributes.alignment = item.attributes.slice[s].child_alignment;
-        if (!is_leaf(child))
-            continue;
-        const extents_t::slice_t& extents = child.attributes.extents.slice[s];
-        if (by_start(attributes.alignment)) {
-            child.forward_guides[s] = extents.guides;
-        } else if (by_end(attributes.alignment)) {
-            guide_set_t& reverse = child.reverse_guides[s];
-            reverse.resize(extents.guides.size());
-            for (std::size_t i = 0; i < reverse.size(); ++i)
-                reverse[i] = extents.length - extents.guides[extents.guides.size() - 1 - i];
+    // The lists a leaf in a container lines up by start from its extents (the guides from its
+    // start, or from its end listed from the end inwards); the others carry over.
+    const guide_set_t& guides = extents.guides;
+    const auto n = static_cast<std::uint32_t>(guides.size());
+    if (slot.keep_forward) {
+        const guide_set_t& forward = item.forward_guides[s];
+        slot.forward_count = static_cast<std::uint32_t>(forward.size());
+        slot.forward = allocate(work, slot.forward_count);
+        for (std::uint32_t j = 0; j < slot.forward_count; ++j)
+            work.guides[slot.forward + j] = forward[j];
+    } else {
+        slot.forward_count = slot.leaf ? n : 0;
+        slot.forward = allocate(work, slot.forward_count);
+        for (std::uint32_t j = 0; j < slot.forward_count; ++j)
+            work.guides[slot.forward + j] = guides[j];
+    }
+    if (slot.keep_reverse) {
+        const guide_set_t& reverse = item.reverse_guides[s];
+        slot.reverse_count = static_cast<std::uint32_t>(reverse.size());
+        slot.reverse = allocate(work, slot.reverse_count);
+        for (std::uint32_t j = 0; j < slot.reverse_count; ++j)
+            work.guides[slot.reverse + j] = reverse[j];
+    } else {
+        slot.reverse_count = slot.leaf ? n : 0;
+        slot.reverse = allocate(work, slot.reverse_count);
+        for (std::uint32_t j = 0; j < slot.reverse_count; ++j)
+            work.guides[slot.reverse + j] = extents.length - guides[n - 1 - j];
+    }
+}
+
+void store(work_t& work, std::uint32_t at, bool placed) {
+    const int s = work.slice;
+    {
+        layout_item_t& item = *work.items[at];
+        const slot_t& slot = work.slots[at];
+        slice_attributes_t& own = item.attributes.slice[s];
+        own.alignment = slot.alignment;
+        own.suppress_guides = slot.suppressed;
+        item.spacing_before = slot.spacing_before;
+        item.natural_length[s] = slot.natural;
+        item.content_length[s] = slot.content;
+        guides_t forward = work.forward_of(slot);
+        guides_t reverse = work.reverse_of(slot);
+        copy_guides(forward, item.forward_guides[s]);
+        copy_guides(reverse, item.reverse_guides[s]);
+        place_data_t::slice_t& place = item.place.slice[s];
+        place.length = slot.length;
+        place.position = slot.position;
+        place.overhang = slot.overhang;
+        // The placement's guides: by the item's own alignment once the slice is solved, and
+        // otherwise (and for items that no guides line up) the measured ones.
+        const std::int32_t a = slot.alignment;
+        if (placed && (a == align_left || a == align_fill)) {
+            copy_guides(forward, place.guides);
+        } else if (placed && (a == align_right || a == align_fill_reverse)) {
+            place.guides.resize(reverse.size());
+            for (std::size_t j = 0; j < reverse.size(); ++j)
+                place.guides[j] = place.length - reverse[reverse.size() - 1 - j];
+        } else {
+            place.guides = item.attributes.extents.slice[s].guides;
         }
     }
+}
 
-    bool stacking = is_stacking(item, s);
+void store(work_t& work, bool placed) {
+    for (std::uint32_t i = 0; i < work.slots.size(); ++i)
+        store(work, i, placed);
+}
+
+void calculate(work_t& work, std::uint32_t at) {
+    if (work.slots[at].leaf)
+        return;
+    const std::span<const std::uint32_t> children = work.children_of(at);
+    const std::int32_t child_alignment = work.slots[at].child_alignment;
+
+    // A leaf child's guide list by its alignment was seeded from its extents when it was
+    // loaded.
+    for (std::uint32_t c : children) {
+        slot_t& child = work.slots[c];
+        if (child.alignment == align_default)
+            child.alignment = child_alignment;
+    }
+
+    const bool stacking = work.slots[at].stacking;
     if (stacking) {
         // An empty spacing list puts no gaps between the children.
-        const std::vector<std::int32_t>& spacing = item.attributes.spacing;
+        const std::vector<std::int32_t>& spacing = work.items[at]->attributes.spacing;
         std::size_t i = 0;
-        for (layout_item_t& child : children) {
-            child.spacing_before = spacing.empty() ? 0 : spacing[std::min(i, spacing.size() - 1)];
+        for (std::uint32_t c : children) {
+            work.slots[c].spacing_before =
+                spacing.empty() ? 0 : spacing[std::min(i, spacing.size() - 1)];
             ++i;
         }
     }
 
     std::size_t forward_count = 0;
     std::size_t reverse_count = 0;
-    for (layout_item_t& child : children) {
-        slice_attributes_t& attributes = child.attributes.slice[s];
-        if (attributes.suppress_guides)
+    for (std::uint32_t c : children) {
+        slot_t& child = work.slots[c];
+        if (child.suppressed)
             continue;
         std::size_t f = 0;
         std::size_t r = 0;
-        switch (attributes.alignment) {
+        switch (child.alignment) {
         case align_left:
-            f = child.forward_guides[s].size();
+            f = child.forward_count;
             break;
         case align_right:
-            r = child.reverse_guides[s].size();
+            r = child.reverse_count;
             break;
         case align_fill:
         case align_fill_reverse:
-            f = child.forward_guides[s].size();
-            r = child.reverse_guides[s].size();
+            f = child.forward_count;
+            r = child.reverse_count;
             break;
         default:
             // Centred and proportional items cannot be lined up by guides.
-            attributes.suppress_guides = true;
+            child.suppressed = true;
             continue;
         }
         if (stacking) {
@@ -476,34 +568,74 @@ void calculate(layout_item_t& item, const child_range& children, int s) {
             reverse_count = std::max(reverse_count, r);
         }
     }
-    item.forward_guides[s].assign(forward_count, 0);
-    item.reverse_guides[s].assign(reverse_count, 0);
+    slot_t& item = work.slots[at];
+    item.forward = allocate(work, forward_count);
+    item.forward_count = static_cast<std::uint32_t>(forward_count);
+    item.reverse = allocate(work, reverse_count);
+    item.reverse_count = static_cast<std::uint32_t>(reverse_count);
 }
 
-void merge_content(layout_item_t& item, const child_range& children, int s) {
-    if (is_leaf(item))
+void merge_content(work_t& work, std::uint32_t at) {
+    slot_t& item = work.slots[at];
+    if (item.leaf)
         return;
-    if (is_stacking(item, s))
-        merge_stacking(item, children, s);
+    if (item.stacking)
+        merge_stacking(work, item, work.children_of(at));
     else
-        merge_aligned(item, children, s);
+        merge_aligned(work, item, work.children_of(at));
 }
 
-bool push_guides(layout_item_t& item, const child_range& children, int s) {
-    if (is_leaf(item))
+bool push_guides(work_t& work, std::uint32_t at) {
+    const slot_t& item = work.slots[at];
+    if (item.leaf)
         return false;
-    if (is_stacking(item, s))
-        return push_stacking(item, children, s);
-    return push_aligned(item, children, s);
+    if (item.stacking)
+        return push_stacking(work, item, work.children_of(at));
+    return push_aligned(work, item, work.children_of(at));
 }
 
-void distribute(layout_item_t& item, const child_range& children, int s) {
-    if (is_leaf(item))
+void distribute(work_t& work, std::uint32_t at) {
+    const slot_t& item = work.slots[at];
+    if (item.leaf)
         return;
-    if (is_stacking(item, s))
-        distribute_stacking(item, children, s);
+    if (item.stacking)
+        distribute_stacking(work, item, work.children_of(at));
     else
-        distribute_aligned(item, children, s);
+        distribute_aligned(work, item, work.children_of(at));
+}
+
+void apply_overhang(work_t& work, std::uint32_t at) {
+    slot_t& item = work.slots[at];
+    const std::span<const std::uint32_t> children = work.children_of(at);
+    // A leaf or a container without visible children keeps the overhang it was measured with,
+    // which its slot still holds.
+    if (children.empty() || item.leaf)
+        return;
+    if (item.stacking) {
+        const slot_t& first = work.slots[children.front()];
+        const slot_t& last = work.slots[children.back()];
+        item.overhang.first = std::max(item.overhang.first, first.overhang.first - first.position);
+        item.overhang.second = std::max(
+            item.overhang.second, last.position + last.length + last.overhang.second - item.length);
+        return;
+    }
+    std::int32_t m1 = item.border.first;
+    std::int32_t m2 = item.border.second;
+    for (std::uint32_t c : children) {
+        const slot_t& child = work.slots[c];
+        m1 = std::min(m1, child.position - child.overhang.first);
+        m2 = std::min(m2, item.length - child.overhang.second - child.length - child.position);
+    }
+    item.overhang.first = std::max(item.overhang.first, -m1);
+    item.overhang.second = std::max(item.overhang.second, -m2);
+}
+
+void adjust(work_t& work, std::uint32_t at, std::int32_t options) {
+    const slot_t& item = work.slots[at];
+    if (options == 0 && item.relative)
+        return;
+    for (std::uint32_t c : work.children_of(at))
+        work.slots[c].position += item.position;
 }
 
 } // namespace velmor::layout_slice

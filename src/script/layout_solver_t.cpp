@@ -3,7 +3,7 @@
 #include "script/layout_slice.hpp"
 #include "script/poly_placeable_interface.hpp"
 
-#include <algorithm>
+#include <array>
 #include <cstdint>
 #include <typeinfo>
 #include <vector>
@@ -11,8 +11,6 @@
 namespace velmor {
 
 namespace {
-
-using child_range = layout_slice::children_t;
 
 // The item's placeable as the interfaces the solver calls (null where it offers none). An item
 // is two-pass when its placeable casts to the two-pass interface.
@@ -28,64 +26,19 @@ const layout_item_t::placeable_cache_t& interfaces_of(layout_item_t& item) {
     return cache;
 }
 
-// The item's placement and natural length along a slice start from its measured extents.
-void copy_slice_to_place(layout_item_t& item, int s) {
-    const extents_t::slice_t& extents = item.attributes.extents.slice[s];
-    place_data_t::slice_t& place = item.place.slice[s];
-    place.length = extents.length;
-    place.overhang = extents.overhang;
-    place.guides = extents.guides;
-    item.natural_length[s] = extents.length;
-}
-
-// Raises the item's overhang to what its children's boxes and overhangs reach beyond its box.
-// Child positions are still relative to the item here.
-void apply_overhang(layout_item_t& item, const child_range& children, int s) {
-    place_data_t::slice_t& place = item.place.slice[s];
-    const extents_t::slice_t& extents = item.attributes.extents.slice[s];
-    if (children.empty() || item.attributes.placement == place_leaf) {
+// The first `done` items in `post` take their placement, placement guides and natural length
+// along the slice from their extents, as a pass that had started them from their extents
+// leaves them when a placeable throws before the slice is solved.
+void copy_to_place(layout_item_t* const* pre, const std::uint32_t* post, std::size_t done, int s) {
+    for (std::size_t k = 0; k < done; ++k) {
+        layout_item_t& item = *pre[post[k]];
+        const extents_t::slice_t& extents = item.attributes.extents.slice[s];
+        place_data_t::slice_t& place = item.place.slice[s];
+        place.length = extents.length;
         place.overhang = extents.overhang;
-        return;
+        place.guides = extents.guides;
+        item.natural_length[s] = extents.length;
     }
-    if (layout_slice::is_stacking(item, s)) {
-        const place_data_t::slice_t& first = children.begin()->place.slice[s];
-        const place_data_t::slice_t& last = children.rbegin()->place.slice[s];
-        place.overhang.first =
-            std::max(place.overhang.first, first.overhang.first - first.position);
-        place.overhang.second =
-            std::max(place.overhang.second,
-                     last.position + last.length + last.overhang.second - place.length);
-        return;
-    }
-    std::int32_t m1 = extents.border.first;
-    std::int32_t m2 = extents.border.second;
-    for (const layout_item_t& child : children) {
-        const place_data_t::slice_t& c = child.place.slice[s];
-        m1 = std::min(m1, c.position - c.overhang.first);
-        m2 = std::min(m2, place.length - c.overhang.second - c.length - c.position);
-    }
-    place.overhang.first = std::max(place.overhang.first, -m1);
-    place.overhang.second = std::max(place.overhang.second, -m2);
-}
-
-// Final guides of the placement by the item's own alignment, then child positions made
-// relative to the nearest origin.
-void adjust(layout_item_t& item, const child_range& children, int s, std::int32_t options) {
-    place_data_t::slice_t& place = item.place.slice[s];
-    std::int32_t a = item.attributes.slice[s].alignment;
-    if (a == align_left || a == align_fill) {
-        place.guides = item.forward_guides[s];
-    } else if (a == align_right || a == align_fill_reverse) {
-        const guide_set_t& reverse = item.reverse_guides[s];
-        place.guides.resize(reverse.size());
-        for (std::size_t i = 0; i < reverse.size(); ++i)
-            place.guides[i] = place.length - reverse[reverse.size() - 1 - i];
-    }
-
-    if (options == 0 && item.attributes.child_positions_relative)
-        return;
-    for (layout_item_t& child : children)
-        child.place.slice[s].position += place.position;
 }
 
 } // namespace
@@ -99,27 +52,36 @@ struct layout_solver_t::order_t {
     /// many there are.
     std::vector<std::uint32_t> first;
     std::vector<std::uint32_t> count;
-    /// The children of every item, each item's together and first to last.
-    std::vector<layout_item_t*> children;
+    /// The positions of the children of every item, each item's together and first to last.
+    std::vector<std::uint32_t> children;
     /// The interfaces of each item's placeable, by position in `pre`: looked up once a solve.
     std::vector<poly_placeable_interface*> placeable;
     std::vector<poly_placeable_twopass_interface*> twopass;
 
-    // Scratch of the listing: the position of each item's parent (or `none`), and the items
-    // open on the walk.
+    /// The position of each item's parent, or `none`.
     static constexpr std::uint32_t none = ~std::uint32_t(0);
     std::vector<std::uint32_t> parent;
+    /// Scratch of the listing: the items open on the walk.
     std::vector<std::uint32_t> open;
+    /// The working state of each slice, kept between solves for its storage.
+    std::array<layout_slice::work_t, 2> work;
 
     /// Lists the visible items of `forest`, hidden subtrees left out as the forest's own
-    /// passes leave them out.
-    void list(layout_forest_t& forest) {
+    /// passes leave them out, and calls at_trailing(position) for each item after its children,
+    /// before the item joins `post`.
+    template <class F>
+    void list(layout_forest_t& forest, F&& at_trailing) {
         pre.clear();
         post.clear();
         parent.clear();
         open.clear();
         placeable.clear();
         twopass.clear();
+        for (int s = 0; s < 2; ++s) {
+            work[s].slice = s;
+            work[s].slots.clear();
+            work[s].guides.clear();
+        }
         for (layout_forest_t::visit_t v = layout_forest_t::next_visible(forest.root());
              v != forest.end_visit(); v = layout_forest_t::next_visible(v)) {
             if (v.leading()) {
@@ -129,8 +91,11 @@ struct layout_solver_t::order_t {
                 placeable.push_back(interfaces.placeable);
                 twopass.push_back(interfaces.twopass);
                 parent.push_back(open.empty() ? none : open.back());
+                layout_slice::prepare(work[0], v.item(), parent.back());
+                layout_slice::prepare(work[1], v.item(), parent.back());
                 open.push_back(at);
             } else {
+                at_trailing(open.back());
                 post.push_back(open.back());
                 open.pop_back();
             }
@@ -153,25 +118,14 @@ struct layout_solver_t::order_t {
         for (std::size_t i = 0; i < n; ++i) {
             const std::uint32_t p = parent[i];
             if (p != none)
-                children[first[p] + open[p]++] = pre[i];
+                children[first[p] + open[p]++] = static_cast<std::uint32_t>(i);
         }
-    }
-
-    child_range children_of(std::uint32_t at) const {
-        return child_range(children.data() + first[at], count[at]);
-    }
-
-    /// Calls f(layout_item_t&, child_range) for every listed item, an item before its children.
-    template <class F>
-    void preorder(F&& f) const {
-        for (std::uint32_t i = 0; i < pre.size(); ++i)
-            f(*pre[i], children_of(i));
-    }
-    /// Calls f(layout_item_t&, child_range) for every listed item, an item after its children.
-    template <class F>
-    void postorder(F&& f) const {
-        for (std::uint32_t i : post)
-            f(*pre[i], children_of(i));
+        for (layout_slice::work_t& w : work) {
+            w.items = pre.data();
+            w.first = first.data();
+            w.count = count.data();
+            w.children = children.data();
+        }
     }
 };
 
@@ -214,37 +168,69 @@ layout_solver_t::result_type layout_solver_t::solve(bool measure, std::int32_t o
                                                     std::int32_t width, std::int32_t height) {
     layout_forest_t& forest = *forest_;
     order_t& order = *order_;
-    order.list(forest);
+    layout_slice::work_t& horizontal = order.work[layout_horizontal];
+    layout_slice::work_t& vertical = order.work[layout_vertical];
 
-    for (std::uint32_t i : order.post) {
-        layout_item_t& item = *order.pre[i];
-        if (measure) {
-            extents_t& extents = item.attributes.extents;
-            extents.slice[0].reset();
-            extents.slice[1].reset();
-            if (poly_placeable_interface* placeable = order.placeable[i])
-                placeable->measure(extents);
-        }
-        copy_slice_to_place(item, layout_horizontal);
+    // Each pass over the items does what it can of one item while the item is at hand: list it,
+    // measure it and load its horizontal slot; store its horizontal results, let it measure its
+    // height and load its vertical slot; store its vertical results and place it. When a
+    // placeable throws, the items are left as if each pass were run over all of them in turn.
+    try {
+        order.list(forest, [&order, &horizontal, measure](std::uint32_t i) {
+            layout_item_t& item = *order.pre[i];
+            if (measure) {
+                extents_t& extents = item.attributes.extents;
+                extents.slice[0].reset();
+                extents.slice[1].reset();
+                if (poly_placeable_interface* placeable = order.placeable[i])
+                    placeable->measure(extents);
+            }
+            layout_slice::load(horizontal, i, item);
+        });
+    } catch (...) {
+        copy_to_place(order.pre.data(), order.post.data(), order.post.size(), layout_horizontal);
+        throw;
     }
+    const std::size_t n = order.pre.size();
+    layout_item_t* const* pre = order.pre.data();
+    const std::uint32_t* post = order.post.data();
 
     solve_slice(layout_horizontal, options, width);
 
-    for (std::uint32_t i : order.post) {
-        layout_item_t& item = *order.pre[i];
-        if (poly_placeable_twopass_interface* twopass = order.twopass[i]) {
-            extents_t copy = item.attributes.extents;
-            twopass->measure_vertical(copy, item.place);
-            item.attributes.extents.slice[layout_vertical] = std::move(copy.slice[layout_vertical]);
+    std::size_t done = 0;
+    try {
+        for (; done < n; ++done) {
+            const std::uint32_t i = post[done];
+            layout_item_t& item = *pre[i];
+            layout_slice::store(horizontal, i, true);
+            if (poly_placeable_twopass_interface* twopass = order.twopass[i]) {
+                extents_t copy = item.attributes.extents;
+                twopass->measure_vertical(copy, item.place);
+                item.attributes.extents.slice[layout_vertical] =
+                    std::move(copy.slice[layout_vertical]);
+            }
+            layout_slice::load(vertical, i, item);
         }
-        copy_slice_to_place(item, layout_vertical);
+    } catch (...) {
+        for (std::size_t k = done + 1; k < n; ++k)
+            layout_slice::store(horizontal, post[k], true);
+        copy_to_place(pre, post, done, layout_vertical);
+        throw;
     }
 
     solve_slice(layout_vertical, options, height);
 
-    for (std::size_t i = 0; i < order.pre.size(); ++i) {
-        if (poly_placeable_interface* placeable = order.placeable[i])
-            placeable->place(order.pre[i]->place);
+    std::uint32_t at = 0;
+    try {
+        for (; at < n; ++at) {
+            layout_slice::store(vertical, at, true);
+            if (poly_placeable_interface* placeable = order.placeable[at])
+                placeable->place(pre[at]->place);
+        }
+    } catch (...) {
+        for (std::uint32_t k = at + 1; k < n; ++k)
+            layout_slice::store(vertical, k, true);
+        throw;
     }
 
     if (forest.empty())
@@ -255,48 +241,50 @@ layout_solver_t::result_type layout_solver_t::solve(bool measure, std::int32_t o
 
 void layout_solver_t::solve_slice(int s, std::int32_t options, std::int32_t requested) {
     layout_forest_t& forest = *forest_;
-    const order_t& order = *order_;
+    order_t& order = *order_;
+    const auto n = static_cast<std::uint32_t>(order.pre.size());
+    layout_slice::work_t& work = order.work[s];
 
-    // An item's own step comes after its children's merges, and a container's step changes
-    // only its children and its own guide lists: each item is set up and merged in one visit.
-    order.postorder([s](layout_item_t& item, const child_range& children) {
-        layout_slice::calculate(item, children, s);
-        layout_slice::merge_content(item, children, s);
-    });
-
-    auto merge = [s](layout_item_t& item, const child_range& children) {
-        layout_slice::merge_content(item, children, s);
-    };
-    // Guides pushed down move children, which moves the guides merged up: repeat until nothing
-    // changes, bounded so that a tree whose guides never settle still ends.
-    std::size_t limit = forest.count() + 1;
-    for (std::size_t iteration = 0; iteration < limit; ++iteration) {
-        bool changed = false;
-        order.preorder([s, &changed](layout_item_t& item, const child_range& children) {
-            changed = layout_slice::push_guides(item, children, s) || changed;
-        });
-        order.postorder(merge);
-        if (!changed)
-            break;
-    }
-
-    if (!forest.empty()) {
-        layout_forest_t::visit_t top = forest.first_top_level();
-        if (top.item().visible) {
-            layout_item_t& item = top.item();
-            item.place.slice[s].length = requested != 0 ? requested : item.natural_length[s];
+    try {
+        // An item's own step comes after its children's merges, and a container's step changes
+        // only its children and its own guide lists: each item is set up and merged in one
+        // visit.
+        for (std::uint32_t i : order.post) {
+            layout_slice::calculate(work, i);
+            layout_slice::merge_content(work, i);
         }
-    }
-    order.preorder([s](layout_item_t& item, const child_range& children) {
-        layout_slice::distribute(item, children, s);
-    });
 
-    order.postorder([s](layout_item_t& item, const child_range& children) {
-        apply_overhang(item, children, s);
-    });
-    order.preorder([s, options](layout_item_t& item, const child_range& children) {
-        adjust(item, children, s, options);
-    });
+        // Guides pushed down move children, which moves the guides merged up: repeat until
+        // nothing changes, bounded so that a tree whose guides never settle still ends.
+        std::size_t limit = forest.count() + 1;
+        for (std::size_t iteration = 0; iteration < limit; ++iteration) {
+            bool changed = false;
+            for (std::uint32_t i = 0; i < n; ++i)
+                changed = layout_slice::push_guides(work, i) || changed;
+            for (std::uint32_t i : order.post)
+                layout_slice::merge_content(work, i);
+            if (!changed)
+                break;
+        }
+
+        // The first top-level item is sized by the request when it is visible, and then it is
+        // the first listed.
+        if (n != 0 && order.pre[0] == &forest.first_top_level().item()) {
+            layout_slice::slot_t& top = work.slots[0];
+            top.length = requested != 0 ? requested : top.natural;
+        }
+        for (std::uint32_t i = 0; i < n; ++i)
+            layout_slice::distribute(work, i);
+    } catch (...) {
+        // What the steps did so far stays with the items, as if they had worked on them.
+        layout_slice::store(work, false);
+        throw;
+    }
+
+    for (std::uint32_t i : order.post)
+        layout_slice::apply_overhang(work, i);
+    for (std::uint32_t i = 0; i < n; ++i)
+        layout_slice::adjust(work, i, options);
 }
 
 } // namespace velmor
