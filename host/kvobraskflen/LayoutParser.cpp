@@ -180,7 +180,7 @@ private:
             throw velmor::stream_error_t(*fragment.failAfter);
     }
 
-    UI_KVOClientWidgetFlenAdapter& Make(const ScriptToken& kind, name_t kindName,
+    UI_KVOClientWidgetFlenAdapter& Make(const LayoutRecipe::Word& kind, name_t kindName,
                                         const std::vector<Parameter>& parameters,
                                         UI_KVOClientWidgetFlenAdapter* parent) {
         velmor::dictionary_t dictionary;
