@@ -203,7 +203,7 @@ private:
 
     /// Makes the widget of `kind` from its parameters (`dictionary`, taken by the widget), the
     /// ones the builder reads (`parameters`), and places it under `parent`.
-    UI_KVOClientWidgetFlenAdapter& Make(const ScriptToken& kind, name_t kindName,
+    UI_KVOClientWidgetFlenAdapter& Make(const LayoutRecipe::Word& kind, name_t kindName,
                                         velmor::dictionary_t&& dictionary,
                                         const std::vector<Parameter>& parameters,
                                         UI_KVOClientWidgetFlenAdapter* parent) {

@@ -83,14 +83,15 @@ public:
         try {
             if (lexer.IsIdentifier("interface") &&
                 lexer.PeekNext().kind == ScriptToken::Kind::kPunctuation &&
-                lexer.PeekNext().text == ":") {
+                lexer.PeekNext().Is(":")) {
                 lexer.Skip();
                 lexer.Skip();
                 while (lexer.Peek().kind == ScriptToken::Kind::kIdentifier &&
                        lexer.PeekNext().kind == ScriptToken::Kind::kPunctuation &&
-                       lexer.PeekNext().text == ":") {
+                       lexer.PeekNext().Is(":")) {
                     LayoutRecipe::Cell cell;
-                    cell.name = lexer.Take();
+                    cell.name = LayoutRecipe::Word(lexer.Peek());
+                    lexer.Skip();
                     lexer.Skip();
                     ExpressionCompiler compiler(lexer);
                     velmor::array_t expression = compiler.Compile(&cell.at);
@@ -172,20 +173,21 @@ private:
         try {
             if (depth > kMaxDepth)
                 lexer.Fail("widgets nested too deeply");
-            widget.kind = lexer.ExpectIdentifier("a widget kind");
+            widget.kind = LayoutRecipe::Word(lexer.ExpectIdentifier("a widget kind"));
             widget.kindName = velmor::name_t(widget.kind.text.c_str());
             lexer.Expect("(", "after the widget kind");
             while (!lexer.IsPunctuation(")")) {
                 ScriptToken name = lexer.ExpectIdentifier("a parameter name");
                 lexer.Expect(":", "after the parameter name");
                 for (const LayoutRecipe::Parameter& p : widget.parameters) {
-                    if (std::strcmp(p.name.c_str(), name.text.c_str()) == 0)
-                        throw velmor::stream_error_t("parameter '" + name.text + "' given twice",
+                    if (name.Is(p.name.c_str()))
+                        throw velmor::stream_error_t("parameter '" + std::string(name.text) +
+                                                         "' given twice",
                                                      name.position);
                 }
-                if (name.text == "header" && lexer.Peek().kind == ScriptToken::Kind::kIdentifier &&
+                if (name.Is("header") && lexer.Peek().kind == ScriptToken::Kind::kIdentifier &&
                     lexer.PeekNext().kind == ScriptToken::Kind::kPunctuation &&
-                    lexer.PeekNext().text == "(") {
+                    lexer.PeekNext().Is("(")) {
                     // A widget declaration in place: built once the group exists.
                     headerStart = static_cast<std::size_t>(lexer.Peek().position.position);
                     headerInPlace = std::make_unique<ScriptToken>(lexer.Peek());
@@ -193,7 +195,7 @@ private:
                     headerEnd = static_cast<std::size_t>(lexer.Peek().position.position);
                 } else {
                     LayoutRecipe::Parameter parameter;
-                    parameter.name = velmor::name_t(name.text.c_str());
+                    parameter.name = NameOf(name);
                     ExpressionCompiler compiler(lexer);
                     velmor::array_t expression = compiler.Compile(&parameter.at);
                     parameter.literal = LiteralValue(literals_, expression, parameter.value);
@@ -252,9 +254,9 @@ private:
             if (t.kind == ScriptToken::Kind::kEnd)
                 lexer.Fail("expected ')' to close the header widget, found the end of the text");
             if (t.kind == ScriptToken::Kind::kPunctuation) {
-                if (t.text == "(" || t.text == "[" || t.text == "{")
+                if (t.Is("(") || t.Is("[") || t.Is("{"))
                     ++level;
-                else if (t.text == ")" || t.text == "]" || t.text == "}")
+                else if (t.Is(")") || t.Is("]") || t.Is("}"))
                     --level;
             }
             lexer.Skip();

@@ -23,6 +23,14 @@ namespace kvobraskflen {
 /// that parsing and building in one go would have made.
 class LayoutRecipe {
 public:
+    /// A word of the script kept by the recipe: its own copy of the text, and where it stands.
+    struct Word {
+        Word() = default;
+        explicit Word(const ScriptToken& token) : text(token.text), position(token.position) {}
+        std::string text;
+        velmor::line_position_t position;
+    };
+
     /// One parameter as written, with its value's expression.
     struct Parameter {
         velmor::name_t name;
@@ -52,7 +60,7 @@ public:
 
     struct Widget {
         /// The widget kind (empty when the declaration failed before it), and as a name.
-        ScriptToken kind;
+        Word kind;
         velmor::name_t kindName;
         /// The parameters with values, in order (a header written in place is not one).
         std::vector<Parameter> parameters;
@@ -70,7 +78,7 @@ public:
 
     /// A cell of the layout's "interface:" section.
     struct Cell {
-        ScriptToken name;
+        Word name;
         velmor::line_position_t at;
         velmor::compiled_expression_t expression;
     };

@@ -160,7 +160,23 @@ const OperatorTokens& Op() {
     return tokens;
 }
 
+/// Moves the tokens of `out` from `mark` on into an array of their own, made to their size:
+/// a sub-expression is compiled onto the end of its parent's array, which has room already,
+/// and made an array once it is whole.
+velmor::array_t TakeTail(velmor::array_t& out, std::size_t mark) {
+    velmor::array_t tail;
+    tail.reserve(out.size() - mark);
+    for (std::size_t i = mark; i < out.size(); ++i)
+        tail.push_back(std::move(out[i]));
+    out.resize(mark);
+    return tail;
+}
+
 } // namespace
+
+velmor::name_t NameOf(const ScriptToken& token) {
+    return velmor::name_t(token.text);
+}
 
 ScriptLexer::ScriptLexer(const std::string& text, std::shared_ptr<const std::string> sourceName,
                          std::int32_t firstLine, std::int32_t firstColumn)
@@ -207,13 +223,13 @@ std::string ScriptLexer::Describe(const ScriptToken& token) {
         return "the end of the text";
     case ScriptToken::Kind::kIdentifier:
     case ScriptToken::Kind::kPunctuation:
-        return "'" + token.text + "'";
+        return "'" + std::string(token.text) + "'";
     case ScriptToken::Kind::kNumber:
         return "a number";
     case ScriptToken::Kind::kString:
         return "a string";
     case ScriptToken::Kind::kName:
-        return "the name @" + token.text;
+        return "the name @" + std::string(token.text);
     }
     return "a token";
 }
@@ -273,7 +289,8 @@ void ScriptLexer::SkipBlanks() {
 
 void ScriptLexer::Scan(ScriptToken& token) {
     SkipBlanks();
-    // Every field is set as for a new token; the text's and the name's storage is reused.
+    // Every field is set as for a new token; the decoded text's and the name's storage is
+    // reused.
     velmor::line_position_t& at = token.position;
     at.line_number = line_;
     at.column = Column();
@@ -284,17 +301,18 @@ void ScriptLexer::Scan(ScriptToken& token) {
     if (at.source_name != sourceName_)
         at.source_name = sourceName_;
     token.number = 0.0;
+    token.ownText_ = false;
     const char* const data = text_.data();
     const char* const end = data + text_.size();
     const char* const p = data + offset_;
     // A failure leaves the token as a new one would be, with its position.
     auto fail = [&](const std::string& message) {
-        token.text.clear();
+        token.text = {};
         FailAt(message, token.position);
     };
     if (p == end) {
         token.kind = ScriptToken::Kind::kEnd;
-        token.text.clear();
+        token.text = {};
         return;
     }
     const char c = *p;
@@ -304,14 +322,14 @@ void ScriptLexer::Scan(ScriptToken& token) {
         while (ClassOf(*q) & kIdentChar)
             ++q;
         token.kind = ScriptToken::Kind::kIdentifier;
-        token.text.assign(p, static_cast<std::size_t>(q - p));
+        token.text = std::string_view(p, static_cast<std::size_t>(q - p));
     } else if (c == '@') {
         if (!(ClassOf(*q) & kIdentStart))
             fail("expected a name after '@'");
         while (ClassOf(*q) & kIdentChar)
             ++q;
         token.kind = ScriptToken::Kind::kName;
-        token.text.assign(p + 1, static_cast<std::size_t>(q - p - 1));
+        token.text = std::string_view(p + 1, static_cast<std::size_t>(q - p - 1));
     } else if ((cls & kDigit) || (c == '.' && (ClassOf(*q) & kDigit))) {
         q = p;
         while (ClassOf(*q) & kDigit)
@@ -335,28 +353,47 @@ void ScriptLexer::Scan(ScriptToken& token) {
         if (ClassOf(*q) & kIdentStart)
             fail("malformed number '" + std::string(p, static_cast<std::size_t>(q - p + 1)) + "'");
         token.kind = ScriptToken::Kind::kNumber;
-        token.text.assign(p, static_cast<std::size_t>(q - p));
+        token.text = std::string_view(p, static_cast<std::size_t>(q - p));
+        // The character after the number is no digit, '.', exponent or letter, so reading
+        // from `p` stops at the number's end.
         if (q != mantissaEnd || !ExactDecimal(p, q, token.number))
-            token.number = ReadNumber(token.text.c_str());
+            token.number = ReadNumber(p);
     } else if (c == '"' || c == '\'') {
         const char quote = c;
-        std::string& value = token.text;
-        value.clear();
+        // A string without escapes is viewed in place; one with escapes is decoded into the
+        // token's own storage from its first backslash on.
+        const char* const first = q;
+        while (q != end && *q != quote && *q != '\\' && *q != '\n' && *q != '\0')
+            ++q;
+        std::string& value = token.decoded_;
+        bool decoding = false;
         for (;;) {
-            // A run of plain characters is copied at once.
-            const char* run = q;
-            while (q != end && *q != quote && *q != '\\' && *q != '\n' && *q != '\0')
-                ++q;
-            value.append(run, static_cast<std::size_t>(q - run));
+            if (decoding) {
+                // A run of plain characters is copied at once.
+                const char* run = q;
+                while (q != end && *q != quote && *q != '\\' && *q != '\n' && *q != '\0')
+                    ++q;
+                value.append(run, static_cast<std::size_t>(q - run));
+            }
             if (q == end || *q == '\n')
                 fail("unterminated string");
             const char d = *q;
             if (d == quote) {
+                if (decoding) {
+                    token.ownText_ = true;
+                    token.text = value;
+                } else {
+                    token.text = std::string_view(first, static_cast<std::size_t>(q - first));
+                }
                 ++q;
                 break;
             }
             if (d == '\0')
                 fail("a NUL character inside a string");
+            if (!decoding) {
+                value.assign(first, static_cast<std::size_t>(q - first));
+                decoding = true;
+            }
             // A backslash.
             if (q + 1 == end)
                 fail("unterminated string");
@@ -389,7 +426,7 @@ void ScriptLexer::Scan(ScriptToken& token) {
     } else if (const std::size_t n = PunctuationAt(p)) {
         q = p + n;
         token.kind = ScriptToken::Kind::kPunctuation;
-        token.text.assign(p, n);
+        token.text = std::string_view(p, n);
     } else {
         const unsigned char u = static_cast<unsigned char>(c);
         std::string shown =
@@ -427,10 +464,12 @@ void ExpressionCompiler::Conditional(velmor::array_t& out) {
     DepthGuard guard(*this);
     Or(out);
     if (lexer_.Accept("?")) {
-        velmor::array_t yes, no;
-        Conditional(yes);
+        const std::size_t mark = out.size();
+        Conditional(out);
+        velmor::array_t yes = TakeTail(out, mark);
         lexer_.Expect(":", "between the branches of '?'");
-        Conditional(no);
+        Conditional(out);
+        velmor::array_t no = TakeTail(out, mark);
         out.push_back(velmor::any_regular_t(std::move(yes)));
         out.push_back(velmor::any_regular_t(std::move(no)));
         out.push_back(Op().ifelse_);
@@ -441,8 +480,9 @@ void ExpressionCompiler::Or(velmor::array_t& out) {
     And(out);
     while (lexer_.Accept("||")) {
         DepthGuard guard(*this);
-        velmor::array_t right;
-        And(right);
+        const std::size_t mark = out.size();
+        And(out);
+        velmor::array_t right = TakeTail(out, mark);
         out.push_back(velmor::any_regular_t(std::move(right)));
         out.push_back(Op().or_);
     }
@@ -452,8 +492,9 @@ void ExpressionCompiler::And(velmor::array_t& out) {
     Equality(out);
     while (lexer_.Accept("&&")) {
         DepthGuard guard(*this);
-        velmor::array_t right;
-        Equality(right);
+        const std::size_t mark = out.size();
+        Equality(out);
+        velmor::array_t right = TakeTail(out, mark);
         out.push_back(velmor::any_regular_t(std::move(right)));
         out.push_back(Op().and_);
     }
@@ -527,7 +568,7 @@ void ExpressionCompiler::Unary(velmor::array_t& out) {
         // A negative number literal is folded; anything else is negated at run time.
         if (lexer_.Peek().kind == ScriptToken::Kind::kNumber &&
             !(lexer_.PeekNext().kind == ScriptToken::Kind::kPunctuation &&
-              (lexer_.PeekNext().text == "." || lexer_.PeekNext().text == "["))) {
+              (lexer_.PeekNext().Is(".") || lexer_.PeekNext().Is("[")))) {
             out.push_back(velmor::any_regular_t(-lexer_.Peek().number));
             lexer_.Skip();
             return;
@@ -546,7 +587,7 @@ void ExpressionCompiler::Postfix(velmor::array_t& out) {
     for (;;) {
         if (lexer_.Accept(".")) {
             ScriptToken key = lexer_.ExpectIdentifier("a key after '.'");
-            out.push_back(velmor::any_regular_t(velmor::name_t(key.text.c_str())));
+            out.push_back(velmor::any_regular_t(NameOf(key)));
             out.push_back(Op().index_);
         } else if (lexer_.Accept("[")) {
             DepthGuard guard(*this);
@@ -567,11 +608,12 @@ void ExpressionCompiler::Primary(velmor::array_t& out) {
         lexer_.Skip();
         return;
     case ScriptToken::Kind::kString:
-        out.push_back(velmor::any_regular_t(velmor::string_t(token.text)));
+        out.push_back(
+            velmor::any_regular_t(velmor::string_t(token.text.data(), token.text.size())));
         lexer_.Skip();
         return;
     case ScriptToken::Kind::kName:
-        out.push_back(velmor::any_regular_t(velmor::name_t(token.text.c_str())));
+        out.push_back(velmor::any_regular_t(NameOf(token)));
         lexer_.Skip();
         return;
     case ScriptToken::Kind::kIdentifier: {
@@ -584,11 +626,11 @@ void ExpressionCompiler::Primary(velmor::array_t& out) {
             lexer_.Skip();
         } else if (const ScriptToken& next = lexer_.PeekNext();
                    next.kind == ScriptToken::Kind::kPunctuation && next.Is("(")) {
-            const std::string function = token.text;
+            const velmor::name_t function = NameOf(token);
             lexer_.Skip();
             Call(function, out);
         } else {
-            out.push_back(velmor::any_regular_t(velmor::name_t(token.text.c_str())));
+            out.push_back(velmor::any_regular_t(NameOf(token)));
             lexer_.Skip();
             out.push_back(Op().variable_);
         }
@@ -623,7 +665,8 @@ void ExpressionCompiler::Primary(velmor::array_t& out) {
                 if (key.kind != ScriptToken::Kind::kIdentifier &&
                     key.kind != ScriptToken::Kind::kName && key.kind != ScriptToken::Kind::kString)
                     lexer_.Fail("expected a dictionary key, found " + ScriptLexer::Describe(key));
-                out.push_back(velmor::any_regular_t(velmor::name_t(lexer_.Take().text.c_str())));
+                out.push_back(velmor::any_regular_t(NameOf(key)));
+                lexer_.Skip();
                 lexer_.Expect(":", "after the dictionary key");
                 Conditional(out);
                 ++count;
@@ -642,18 +685,18 @@ void ExpressionCompiler::Primary(velmor::array_t& out) {
     lexer_.Fail("expected an expression, found " + ScriptLexer::Describe(token));
 }
 
-void ExpressionCompiler::Call(const std::string& function, velmor::array_t& out) {
+void ExpressionCompiler::Call(velmor::name_t function, velmor::array_t& out) {
     DepthGuard guard(*this);
     lexer_.Expect("(", "after the function name");
     // Named arguments when the first argument is "key:".
     const bool named = lexer_.Peek().kind == ScriptToken::Kind::kIdentifier &&
                        lexer_.PeekNext().kind == ScriptToken::Kind::kPunctuation &&
-                       lexer_.PeekNext().text == ":";
+                       lexer_.PeekNext().Is(":");
     double count = 0;
     while (!lexer_.IsPunctuation(")")) {
         if (named) {
             ScriptToken key = lexer_.ExpectIdentifier("an argument name");
-            out.push_back(velmor::any_regular_t(velmor::name_t(key.text.c_str())));
+            out.push_back(velmor::any_regular_t(NameOf(key)));
             lexer_.Expect(":", "after the argument name");
         }
         Conditional(out);
@@ -664,7 +707,7 @@ void ExpressionCompiler::Call(const std::string& function, velmor::array_t& out)
     lexer_.Expect(")", "to close the argument list");
     out.push_back(velmor::any_regular_t(count));
     out.push_back(named ? Op().dictionary_ : Op().array_);
-    out.push_back(velmor::any_regular_t(velmor::name_t(function.c_str())));
+    out.push_back(velmor::any_regular_t(function));
     out.push_back(Op().function_);
 }
 

@@ -4,10 +4,12 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <utility>
 
 #include "script/any_regular_t.hpp"
 #include "script/line_position_t.hpp"
+#include "script/name_t.hpp"
 
 namespace kvobraskflen {
 
@@ -15,10 +17,45 @@ namespace kvobraskflen {
 struct ScriptToken {
     enum class Kind { kEnd, kIdentifier, kNumber, kString, kName, kPunctuation };
     Kind kind = Kind::kEnd;
-    /// Identifier, punctuation ("<==", "&&"), the decoded string or the name's characters.
-    std::string text;
+    /// Identifier, punctuation ("<==", "&&"), the decoded string or the name's characters. It
+    /// views the lexer's text, or the token's own copy for a string with escapes, and holds no
+    /// NUL; a token copied out of the lexer stays valid for as long as the lexer's text lives.
+    std::string_view text;
     double number = 0.0;
     velmor::line_position_t position;
+
+    ScriptToken() = default;
+    ScriptToken(const ScriptToken& x)
+        : kind(x.kind), text(x.text), number(x.number), position(x.position), decoded_(x.decoded_),
+          ownText_(x.ownText_) {
+        if (ownText_)
+            text = decoded_;
+    }
+    ScriptToken(ScriptToken&& x) noexcept
+        : kind(x.kind), text(x.text), number(x.number), position(std::move(x.position)),
+          decoded_(std::move(x.decoded_)), ownText_(x.ownText_) {
+        if (ownText_)
+            text = decoded_;
+    }
+    ScriptToken& operator=(const ScriptToken& x) {
+        if (this != &x) {
+            ScriptToken copy(x);
+            *this = std::move(copy);
+        }
+        return *this;
+    }
+    ScriptToken& operator=(ScriptToken&& x) noexcept {
+        kind = x.kind;
+        text = x.text;
+        number = x.number;
+        position = std::move(x.position);
+        ownText_ = x.ownText_;
+        if (ownText_) {
+            decoded_.swap(x.decoded_);
+            text = decoded_;
+        }
+        return *this;
+    }
 
     /// True when the text is `t`.
     bool Is(const char* t) const {
@@ -30,7 +67,16 @@ struct ScriptToken {
         }
         return i == n;
     }
+
+private:
+    friend class ScriptLexer;
+    /// The decoded characters of a string with escapes (`text` views them when `ownText_`).
+    std::string decoded_;
+    bool ownText_ = false;
 };
+
+/// The interned name of a token's text.
+velmor::name_t NameOf(const ScriptToken& token);
 
 /// Splits a script text into tokens, with 1-based lines and columns. Comments ("//" to the end
 /// of the line, "/*" to "*/") and white space (CR, LF, tab, space) separate tokens. Malformed
@@ -137,7 +183,7 @@ private:
     void Unary(velmor::array_t& out);
     void Postfix(velmor::array_t& out);
     void Primary(velmor::array_t& out);
-    void Call(const std::string& function, velmor::array_t& out);
+    void Call(velmor::name_t function, velmor::array_t& out);
 
     struct DepthGuard {
         explicit DepthGuard(ExpressionCompiler& c);

@@ -68,10 +68,10 @@ private:
         if (lexer_.Peek().kind != ScriptToken::Kind::kIdentifier)
             return Section::kNone;
         const ScriptToken& next = lexer_.PeekNext();
-        if (next.kind != ScriptToken::Kind::kPunctuation || next.text != ":")
+        if (next.kind != ScriptToken::Kind::kPunctuation || !next.Is(":"))
             return Section::kNone;
         for (const SectionName& s : kSections) {
-            if (lexer_.Peek().text == s.word) {
+            if (lexer_.Peek().Is(s.word)) {
                 lexer_.Skip();
                 lexer_.Skip();
                 return s.section;
@@ -80,10 +80,7 @@ private:
         return Section::kNone;
     }
 
-    velmor::name_t CellName(const char* what) {
-        ScriptToken name = lexer_.ExpectIdentifier(what);
-        return velmor::name_t(name.text.c_str());
-    }
+    velmor::name_t CellName(const char* what) { return NameOf(lexer_.ExpectIdentifier(what)); }
 
     void EndDeclaration() { lexer_.Expect(";", "after the declaration"); }
 

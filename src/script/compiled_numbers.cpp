@@ -670,12 +670,22 @@ private:
 
 } // namespace
 
+namespace {
+
+/// The calling thread's working lists. Reached through a call, so that the translation holds
+/// their address rather than finding the thread's storage anew after each call it makes.
+[[gnu::noinline]] working_lists_t& thread_lists() {
+    thread_local working_lists_t lists;
+    return lists;
+}
+
+} // namespace
+
 std::unique_ptr<const number_program_t>
 translate_numbers(const compiled_expression_t::program_t& p) {
     if (!p.translated)
         return nullptr;
-    thread_local working_lists_t lists;
-    return number_translator_t(p, lists).translate();
+    return number_translator_t(p, thread_lists()).translate();
 }
 
 } // namespace compiled_detail

@@ -29,6 +29,17 @@ std::uint64_t text_hash(const char* text, std::size_t& length) noexcept {
     return h;
 }
 
+/// `text_hash` over at most `length` bytes; `length` becomes the bytes before a NUL.
+std::uint64_t text_hash_n(const char* text, std::size_t& length) noexcept {
+    std::uint64_t h = 14695981039346656037ull;
+    std::size_t i = 0;
+    for (; i < length && text[i]; ++i) {
+        h = (h ^ static_cast<unsigned char>(text[i])) * 1099511628211ull;
+    }
+    length = i;
+    return h;
+}
+
 // The process-wide store of interned texts: an open-addressing hash index over texts copied
 // into an arena of 4096-byte blocks. Texts are never freed one by one; the pool goes at
 // process exit.
@@ -61,9 +72,26 @@ public:
         }
     }
 
+    /// The pooled copy of the `n` characters at `text` (no NUL among them), or null; safe
+    /// without the lock.
+    const char* find(const char* text, std::size_t n, std::uint64_t hash) const noexcept {
+        const index_t* index = index_.load(std::memory_order_acquire);
+        for (std::size_t i = hash & index->mask;; i = (i + 1) & index->mask) {
+            const slot_t& slot = index->slots[i];
+            const char* pooled = slot.text.load(std::memory_order_acquire);
+            if (pooled == nullptr) {
+                return nullptr;
+            }
+            if (slot.hash.load(std::memory_order_relaxed) == hash &&
+                std::strncmp(pooled, text, n) == 0 && pooled[n] == '\0') {
+                return pooled;
+            }
+        }
+    }
+
     /// Call with the mutex held.
     const char* intern(const char* text, std::uint64_t hash, std::size_t n) {
-        if (const char* found = find(text, hash)) {
+        if (const char* found = find(text, n, hash)) {
             return found;
         }
         if (static_cast<std::size_t>(end_ - next_) < n + 1) {
@@ -179,6 +207,33 @@ name_t::name_t(const char* text) {
     const std::uint64_t hash = text_hash(text, length);
     if (const name_pool_t* existing = pool.load(std::memory_order_acquire)) {
         if (const char* found = existing->find(text, hash)) {
+            text_ = found;
+            return;
+        }
+    }
+    boost::mutex& mutex = lock_for_pool();
+    boost::mutex::scoped_lock lock(mutex);
+    name_pool_t* p = pool.load(std::memory_order_relaxed);
+    if (!p) {
+        p = new name_pool_t;
+        pool.store(p, std::memory_order_release);
+        std::atexit(&destroy_pool);
+    }
+    text_ = p->intern(text, hash, length);
+}
+
+name_t::name_t(std::string_view view) {
+    const char* const text = view.data();
+    std::size_t length = view.size();
+    if (length == 0) {
+        return;
+    }
+    const std::uint64_t hash = text_hash_n(text, length);
+    if (length == 0) {
+        return;
+    }
+    if (const name_pool_t* existing = pool.load(std::memory_order_acquire)) {
+        if (const char* found = existing->find(text, length, hash)) {
             text_ = found;
             return;
         }

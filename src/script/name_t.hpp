@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <functional>
 #include <iosfwd>
+#include <string_view>
 
 #include "script/type_record_t.hpp"
 
@@ -28,6 +29,9 @@ public:
     /// Interns `text` (null or "" give the empty name without touching the pool).
     /// Thread-safe: the pool is guarded by a process-wide mutex.
     explicit name_t(const char* text);
+    /// Interns the characters of `text`, which need no terminating NUL (a NUL among them ends
+    /// the name there, as it would end a C string).
+    explicit name_t(std::string_view text);
 
     /// Builds a name from a text that lives for the whole run. With `intern` false the very
     /// pointer is kept, without interning or locking; with `intern` true it is interned.

@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 #include <string>
+#include <string_view>
 #include <thread>
 #include <unordered_set>
 #include <vector>
@@ -47,6 +48,19 @@ TEST(name_t, EqualTextsShareOnePointer) {
     const name_t b(two.c_str());
     EXPECT_EQ(a.c_str(), b.c_str());
     EXPECT_STREQ(a.c_str(), "shared_text");
+}
+
+TEST(name_t, NamesOfLengthCountedTextsShareThePooledPointer) {
+    // A slice of a longer text, a prefix of a pooled text and an extension of one are each
+    // their own name; a NUL inside the slice ends the name as it ends a C string.
+    const std::string_view text = "slice_textXYZ";
+    const name_t whole("slice_text");
+    EXPECT_EQ(name_t(text.substr(0, 10)).c_str(), whole.c_str());
+    EXPECT_STREQ(name_t(text.substr(0, 5)).c_str(), "slice");
+    EXPECT_STREQ(name_t(text.substr(0, 11)).c_str(), "slice_textX");
+    EXPECT_EQ(name_t(std::string_view("slice_text\0tail", 15)).c_str(), whole.c_str());
+    EXPECT_TRUE(name_t(text.substr(0, 0)).empty());
+    EXPECT_TRUE(name_t(std::string_view("\0a", 2)).empty());
 }
 
 TEST(name_t, LiteralNamesCompareByCharacters) {
