@@ -60,7 +60,9 @@ const ParameterNames& Names() {
     return names;
 }
 
-/// One parameter as written: its value and where it stands.
+/// A parameter the builder reads itself (a layout setting, the identifier) or checks (a bound
+/// cell), as written: its value and where it stands. The widget's dictionary has every
+/// parameter.
 struct Parameter {
     name_t name;
     velmor::line_position_t position;
@@ -130,25 +132,44 @@ private:
         return velmor::evaluate_at(*context_.machine, at, bound);
     }
 
+    /// True for a parameter `Make` reads or checks itself besides passing it to the widget.
+    bool ReadByBuilder(name_t name, const any_regular_t& value) const {
+        const ParameterNames& n = names_;
+        if (name == n.horizontal || name == n.vertical || name == n.childHorizontal ||
+            name == n.childVertical || name == n.placement || name == n.margin ||
+            name == n.spacing || name == n.indent || name == n.guideMask || name == n.identifier)
+            return true;
+        return value.is_type<name_t>() && std::strncmp(name.c_str(), "bind", 4) == 0;
+    }
+
     /// Evaluates the widget's parameters, makes it, its header and its children.
     void BuildWidget(const LayoutRecipe::Widget& widget, UI_KVOClientWidgetFlenAdapter* parent,
                      int depth) {
+        // Each value goes straight into the widget's dictionary (a later parameter of the same
+        // name stands over an earlier one); the few the builder reads itself are kept, in
+        // their order, beside it.
+        velmor::dictionary_t dictionary;
+        dictionary.reserve(widget.parameters.size());
         std::vector<Parameter> parameters;
         std::unique_ptr<std::pair<std::string, velmor::line_position_t>> header;
-        parameters.reserve(widget.parameters.size());
         for (const LayoutRecipe::Parameter& p : widget.parameters) {
             any_regular_t value = p.literal ? p.value : Evaluate(p.at, p.expression);
-            if (p.name == Names().header && value.is_type<velmor::string_t>()) {
+            if (p.name == names_.header && value.is_type<velmor::string_t>()) {
                 header = std::make_unique<std::pair<std::string, velmor::line_position_t>>(
                     value.cast<velmor::string_t>().str(), p.at);
             }
-            parameters.push_back({p.name, p.at, std::move(value)});
+            if (ReadByBuilder(p.name, value)) {
+                if (parameters.empty())
+                    parameters.reserve(widget.parameters.size());
+                parameters.push_back({p.name, p.at, value});
+            }
+            dictionary[p.name] = std::move(value);
         }
         if (widget.failBeforeMake)
             throw velmor::stream_error_t(*widget.failBeforeMake);
 
         UI_KVOClientWidgetFlenAdapter& adapter =
-            Make(widget.kind, widget.kindName, parameters, parent);
+            Make(widget.kind, widget.kindName, std::move(dictionary), parameters, parent);
         if (widget.headerInPlace) {
             BuildFragment(*widget.headerInPlace, adapter, depth);
         } else if (header) {
@@ -180,13 +201,12 @@ private:
             throw velmor::stream_error_t(*fragment.failAfter);
     }
 
+    /// Makes the widget of `kind` from its parameters (`dictionary`, taken by the widget), the
+    /// ones the builder reads (`parameters`), and places it under `parent`.
     UI_KVOClientWidgetFlenAdapter& Make(const LayoutRecipe::Word& kind, name_t kindName,
+                                        velmor::dictionary_t&& dictionary,
                                         const std::vector<Parameter>& parameters,
                                         UI_KVOClientWidgetFlenAdapter* parent) {
-        velmor::dictionary_t dictionary;
-        dictionary.reserve(parameters.size());
-        for (const Parameter& p : parameters)
-            dictionary[p.name] = p.value;
         // Bound cells must exist in one of the sheets.
         for (const Parameter& p : parameters) {
             if (std::strncmp(p.name.c_str(), "bind", 4) == 0 && p.value.is_type<name_t>() &&
@@ -203,7 +223,7 @@ private:
         where.position = kind.position;
         std::unique_ptr<UI_KVOClientWidgetFlenAdapter> made;
         try {
-            made = context_.factory(kindName, dictionary, where, token_);
+            made = context_.factory(kindName, std::move(dictionary), where, token_);
             if (!made && kind.text == "subview")
                 made = std::make_unique<FlenSubViewAdapter>();
         } catch (const velmor::stream_error_t&) {
@@ -244,7 +264,7 @@ private:
         }
         boost::intrusive_ptr<kvoui::ui::UI_Node> identified = adapter.GetIdentifiedNode();
         for (const Parameter& p : parameters) {
-            if (p.name == Names().identifier && identified) {
+            if (p.name == names_.identifier && identified) {
                 if (p.value.is_type<velmor::string_t>())
                     holder_->RegisterControl(p.value.cast<velmor::string_t>().str(), identified);
                 else if (p.value.is_type<name_t>())
@@ -302,7 +322,7 @@ private:
     }
 
     void ApplyLayoutParameter(const Parameter& p, velmor::item_attributes_t& a, bool container) {
-        const ParameterNames& names = Names();
+        const ParameterNames& names = names_;
         const auto alignments = std::begin(kAlignments), alignmentsEnd = std::end(kAlignments);
         if (p.name == names.horizontal) {
             a.slice[0].alignment = Code(p, alignments, alignmentsEnd, "an alignment");
@@ -357,6 +377,7 @@ private:
 
     const LayoutRecipe& recipe_;
     const LayoutParseContext& context_;
+    const ParameterNames& names_ = Names();
     std::unique_ptr<UI_KVOFlenRoot> root_;
     UI_FlenViewHolder* holder_ = nullptr;
     FactoryToken token_;

@@ -53,9 +53,9 @@ struct FactoryToken {
 /// Makes the adapter of one widget: the widget kind (`oxd_edit_number`), its evaluated
 /// parameters, its place and the factory token. Returns null for a kind it does not know (the
 /// parser then reports "unknown widget kind" at the declaration); throws for a parameter it
-/// cannot use.
+/// cannot use. The adapter it makes may take the parameters over.
 using ClientWidgetAdapterFactory = boost::function<std::unique_ptr<UI_KVOClientWidgetFlenAdapter>(
-    velmor::name_t kind, const velmor::dictionary_t& parameters, const WidgetNode& where,
+    velmor::name_t kind, velmor::dictionary_t&& parameters, const WidgetNode& where,
     const FactoryToken& token)>;
 
 /// A cell a widget is bound to, with the widget parameter that names it ("bind",

@@ -80,6 +80,10 @@ UTF16String Localizer::Localize(const UTF16String& text) const {
 }
 
 UTF16String Localizer::Localize(const std::string& text) const {
+    // A key is ASCII up to its '=': a text that cannot be one is only converted.
+    const std::size_t prefix = kKeyPrefix.size();
+    if (text.compare(0, prefix, "$$$/") != 0 || text.find('=', prefix) == std::string::npos)
+        return utility::UTF8to16(text);
     return Localize(utility::UTF8to16(text));
 }
 
@@ -87,10 +91,16 @@ UTF16String Localizer::Localize(const char* text) const {
     return Localize(std::string(text != nullptr ? text : ""));
 }
 
-void Localizer::SetTable(std::map<UTF16String, UTF16String> table) { table_ = std::move(table); }
+void Localizer::SetTable(std::map<UTF16String, UTF16String> table) {
+    table_ = std::move(table);
+}
 
-void Localizer::SetText(const UTF16String& key, const UTF16String& text) { table_[key] = text; }
+void Localizer::SetText(const UTF16String& key, const UTF16String& text) {
+    table_[key] = text;
+}
 
-void Localizer::ClearTable() { table_.clear(); }
+void Localizer::ClearTable() {
+    table_.clear();
+}
 
 } // namespace kvocore::config

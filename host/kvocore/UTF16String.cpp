@@ -69,10 +69,19 @@ std::string UTF16to8(const UTF16String& text) {
 UTF16String UTF8to16(const std::string& text) {
     UTF16String out;
     out.reserve(text.size());
+    // Most texts are ASCII: their leading run of it converts unit for byte, in one go.
     std::size_t i = 0;
+    while (i < text.size() && static_cast<unsigned char>(text[i]) < 0x80)
+        ++i;
+    out.resize(i);
+    std::copy(text.begin(), text.begin() + static_cast<std::ptrdiff_t>(i), out.begin());
     while (i < text.size()) {
         const auto b = static_cast<unsigned char>(text[i]);
-        int extra = b < 0x80 ? 0 : (b & 0xE0) == 0xC0 ? 1 : (b & 0xF0) == 0xE0 ? 2 : (b & 0xF8) == 0xF0 ? 3 : -1;
+        int extra = b < 0x80             ? 0
+                    : (b & 0xE0) == 0xC0 ? 1
+                    : (b & 0xF0) == 0xE0 ? 2
+                    : (b & 0xF8) == 0xF0 ? 3
+                                         : -1;
         if (extra < 0 || i + extra >= text.size() + (extra == 0 ? 1 : 0)) {
             AppendUTF16(out, kReplacement);
             ++i;

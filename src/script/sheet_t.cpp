@@ -352,7 +352,13 @@ void sheet_t::implementation_t::add_relation(const line_position_t& position,
         return cell;
     };
 
+    // Every container is sized once: a panel adds a few hundred relations as it opens.
+    const std::size_t term_count = static_cast<std::size_t>(last - first);
+    std::size_t name_count = 0;
+    for (const relation_term_t* term = first; term != last; ++term)
+        name_count += term->names.size();
     std::vector<name_t> names;
+    names.reserve(name_count);
     for (const relation_term_t* term = first; term != last; ++term)
         names.insert(names.end(), term->names.begin(), term->names.end());
     sorted_unique(names);
@@ -364,15 +370,20 @@ void sheet_t::implementation_t::add_relation(const line_position_t& position,
         term_cells.push_back(interface_cell(name));
 
     std::vector<relation_term_cells_t> term_records;
+    term_records.reserve(term_count);
+    std::vector<name_t> others;
+    others.reserve(name_count);
     for (const relation_term_t* term = first; term != last; ++term) {
         relation_term_cells_t records;
+        records.assigned.reserve(term->names.size());
         for (name_t name : term->names)
             records.assigned.push_back(output_index.find(name));
-        std::vector<name_t> others;
+        others.clear();
         for (const relation_term_t* other = first; other != last; ++other)
             if (other != term)
                 others.insert(others.end(), other->names.begin(), other->names.end());
         sorted_unique(others);
+        records.others.reserve(others.size());
         for (name_t name : others)
             records.others.push_back(output_index.find(name));
         term_records.push_back(std::move(records));
@@ -382,6 +393,7 @@ void sheet_t::implementation_t::add_relation(const line_position_t& position,
     relation.position = position;
     relation.condition = condition;
     relation.terms.assign(first, last);
+    relation.term_expressions.reserve(term_count);
     for (const relation_term_t* term = first; term != last; ++term)
         relation.term_expressions.push_back(term_expressions
                                                 ? term_expressions[term - first]

@@ -138,7 +138,8 @@ TEST_F(ControlDrawingTest, EditNumberFieldHoldsTheWidestEndOfItsRange) {
 }
 
 // A held layout ends as the same settings leave it unheld: settings made after the last layout
-// (the slider's length, a standing ruler's captions) stay out of it, as they do unheld.
+// (the slider's length, changed twice, a standing ruler's captions) stay out of it, as they do
+// unheld.
 TEST_F(ControlDrawingTest, EditNumberLaysOutTheSameWhetherItsLayoutIsHeld) {
     using Edit = uit::controls::UI_EditNumber;
     const struct {
@@ -157,6 +158,7 @@ TEST_F(ControlDrawingTest, EditNumberLaysOutTheSameWhetherItsLayoutIsHeld) {
         edit->SetUnitLabel(u"%");
         edit->SetVertical(c.vertical);
         edit->SetSliderLength(200);
+        edit->SetSliderLength(160);
         if (c.filter)
             edit->SetMinMaxValue(-200, 200);
         if (c.ruler) {

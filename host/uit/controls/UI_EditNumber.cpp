@@ -72,6 +72,8 @@ float UI_EditNumber::MeasureText(const UTF16String& text) const {
         const float width = drawing::TextWidth(supplier, text, kTextSize);
         if (widths.size() == kMeasuredWidths) {
             widths.erase(widths.begin());
+        } else if (widths.empty()) {
+            widths.reserve(kMeasuredWidths);
         }
         widths.emplace_back(text, width);
         return width;
@@ -246,9 +248,32 @@ UI_EditNumber::LayoutHold::~LayoutHold() {
     }
 }
 
+void UI_EditNumber::HoldSliderLength() {
+    // Without a marked layout there is nothing to lay out; one marked before an earlier change
+    // of the length keeps the length it was marked with.
+    if (layoutPending_ && !markedSliderLength_) {
+        markedSliderLength_ = true;
+        markedLength_ = sliderLength_;
+    }
+}
+
+void UI_EditNumber::LayOutMarked() {
+    if (!markedSliderLength_) {
+        LayOut();
+        return;
+    }
+    markedSliderLength_ = false;
+    const float length = sliderLength_;
+    sliderLength_ = markedLength_;
+    LayOut();
+    sliderLength_ = length;
+}
+
 void UI_EditNumber::RecalcLayout() {
     if (layoutHeld_) {
+        // Marked again: the layout is that of the settings as they are now.
         layoutPending_ = true;
+        markedSliderLength_ = false;
     } else {
         LayOut();
     }

@@ -92,7 +92,7 @@ public:
     int GetHotTextNumberAlignment() const { return hotTextAlignment_; }
     void SetSliderLength(float length) {
         if (length != sliderLength_)
-            LayOutHeld();
+            HoldSliderLength();
         sliderLength_ = length;
     }
     float GetSliderLength() const { return sliderLength_; }
@@ -214,9 +214,15 @@ private:
     void LayOutHeld() {
         if (layoutPending_) {
             layoutPending_ = false;
-            LayOut();
+            LayOutMarked();
         }
     }
+    /// Lays out the marked layout with the slider length it was marked with.
+    void LayOutMarked();
+    /// Before the slider's length changes while a layout is marked: the marked layout keeps the
+    /// length it had, unless a later setting marks the layout again (which then lays out with
+    /// the new length, as it would unheld). Spares laying out now only to lay out again.
+    void HoldSliderLength();
 
     // The ruler (UI_EditNumberRuler.cpp).
     /// Heights of what a horizontal ruler adds above and below the track: text and ticks.
@@ -275,6 +281,9 @@ private:
     bool dragging_ = false;
     bool layoutHeld_ = false;
     bool layoutPending_ = false;
+    /// A marked layout lays out with this slider length (the length when it was marked).
+    bool markedSliderLength_ = false;
+    float markedLength_ = 0.0f;
     /// The texts the field is measured by, and what they were made from.
     struct FieldTexts {
         bool valid = false;

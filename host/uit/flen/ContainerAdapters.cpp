@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <utility>
 #include <vector>
 
 #include "kvoui/controls/UI_Button.hpp"
@@ -19,8 +20,8 @@ using velmor::any_regular_t;
 /// A row or column: a plain sub-view that stacks its children.
 class StackAdapter : public FlenAdapter {
 public:
-    StackAdapter(const velmor::dictionary_t& p, const kvobraskflen::FactoryToken& t, bool row)
-        : FlenAdapter(p, t), row_(row) {
+    StackAdapter(velmor::dictionary_t&& p, const kvobraskflen::FactoryToken& t, bool row)
+        : FlenAdapter(std::move(p), t), row_(row) {
         SetNode(new kvoui::ui::UI_SubView);
     }
     kvoui::ui::UI_Node* GetChildParentNode() const override { return GetNode().get(); }
@@ -41,8 +42,8 @@ private:
 /// column: the group measures and places it itself.
 class GroupAdapter : public FlenAdapter {
 public:
-    GroupAdapter(const velmor::dictionary_t& p, const kvobraskflen::FactoryToken& t)
-        : FlenAdapter(p, t), expectsHeader_(Has("header")) {
+    GroupAdapter(velmor::dictionary_t&& p, const kvobraskflen::FactoryToken& t)
+        : FlenAdapter(std::move(p), t), expectsHeader_(Has("header")) {
         box_ = new uit::controls::UI_OutlineBoxWithLabel;
         box_->SetLabel(Label("name"));
         SetNode(box_);
@@ -119,8 +120,8 @@ private:
 /// A container shown while its bound cell equals its value ("optional", "panel").
 class OptionalAdapter : public FlenAdapter {
 public:
-    OptionalAdapter(const velmor::dictionary_t& p, const kvobraskflen::FactoryToken& t)
-        : FlenAdapter(p, t) {
+    OptionalAdapter(velmor::dictionary_t&& p, const kvobraskflen::FactoryToken& t)
+        : FlenAdapter(std::move(p), t) {
         SetNode(new kvoui::ui::UI_SubView);
         cell_ = Cell("bind");
         if (const any_regular_t* v = Param("value"))
@@ -160,8 +161,8 @@ private:
 /// optional shown for one tab value).
 class TabGroupAdapter : public FlenAdapter {
 public:
-    TabGroupAdapter(const velmor::dictionary_t& p, const kvobraskflen::FactoryToken& t)
-        : FlenAdapter(p, t) {
+    TabGroupAdapter(velmor::dictionary_t&& p, const kvobraskflen::FactoryToken& t)
+        : FlenAdapter(std::move(p), t) {
         node_ = new kvoui::ui::UI_SubView;
         SetNode(node_);
         cell_ = Cell("bind");
@@ -220,22 +221,23 @@ private:
 };
 
 bool Is(velmor::name_t kind, const char* text) {
-    return std::strcmp(kind.c_str(), text) == 0;
+    // Compared inline: a kind is tried against text after text, most differ at the first.
+    return velmor::name_t::compare(kind.c_str(), text) == 0;
 }
 
 } // namespace
 
 std::unique_ptr<kvobraskflen::UI_KVOClientWidgetFlenAdapter>
-MakeContainerAdapter(velmor::name_t kind, const velmor::dictionary_t& parameters,
+MakeContainerAdapter(velmor::name_t kind, velmor::dictionary_t&& parameters,
                      const kvobraskflen::FactoryToken& token) {
     if (Is(kind, "column") || Is(kind, "row"))
-        return std::make_unique<StackAdapter>(parameters, token, Is(kind, "row"));
+        return std::make_unique<StackAdapter>(std::move(parameters), token, Is(kind, "row"));
     if (Is(kind, "group"))
-        return std::make_unique<GroupAdapter>(parameters, token);
+        return std::make_unique<GroupAdapter>(std::move(parameters), token);
     if (Is(kind, "optional") || Is(kind, "panel"))
-        return std::make_unique<OptionalAdapter>(parameters, token);
+        return std::make_unique<OptionalAdapter>(std::move(parameters), token);
     if (Is(kind, "tab_group"))
-        return std::make_unique<TabGroupAdapter>(parameters, token);
+        return std::make_unique<TabGroupAdapter>(std::move(parameters), token);
     return nullptr;
 }
 

@@ -32,7 +32,8 @@ constexpr std::int32_t kControlHeight = 20;
 constexpr std::int32_t kTextHeight = 16;
 
 bool Is(velmor::name_t kind, const char* text) {
-    return std::strcmp(kind.c_str(), text) == 0;
+    // Compared inline: a kind is tried against text after text, most differ at the first.
+    return velmor::name_t::compare(kind.c_str(), text) == 0;
 }
 
 void Leaf(velmor::extents_t& result, std::int32_t width, std::int32_t height = kControlHeight) {
@@ -108,8 +109,8 @@ class TextAdapter : public FlenAdapter {
 public:
     enum class Mode { kStatic, kDisplayText, kDisplayNumber };
 
-    TextAdapter(const velmor::dictionary_t& p, const kvobraskflen::FactoryToken& t, Mode mode)
-        : FlenAdapter(p, t), mode_(mode) {
+    TextAdapter(velmor::dictionary_t&& p, const kvobraskflen::FactoryToken& t, Mode mode)
+        : FlenAdapter(std::move(p), t), mode_(mode) {
         text_ = new kvoui::controls::UI_StaticText;
         SetNode(text_);
         label_ = Label("name");
@@ -163,8 +164,8 @@ private:
 /// value_off (default false).
 class CheckboxAdapter : public FlenAdapter {
 public:
-    CheckboxAdapter(const velmor::dictionary_t& p, const kvobraskflen::FactoryToken& t)
-        : FlenAdapter(p, t) {
+    CheckboxAdapter(velmor::dictionary_t&& p, const kvobraskflen::FactoryToken& t)
+        : FlenAdapter(std::move(p), t) {
         box_ = new kvoui::controls::UI_Checkbox;
         box_->SetText(Label("name"));
         SetNode(box_);
@@ -195,8 +196,8 @@ private:
 /// "button_style: @button" draws it as a push button (any other style as a plain radio button).
 class RadioAdapter : public FlenAdapter {
 public:
-    RadioAdapter(const velmor::dictionary_t& p, const kvobraskflen::FactoryToken& t)
-        : FlenAdapter(p, t) {
+    RadioAdapter(velmor::dictionary_t&& p, const kvobraskflen::FactoryToken& t)
+        : FlenAdapter(std::move(p), t) {
         radio_ = new kvoui::controls::UI_RadioButton;
         radio_->SetText(Label("name"));
         radio_->SetButtonStyle(Text("button_style") == "button");
@@ -235,9 +236,9 @@ private:
 class ButtonFaceAdapter : public FlenAdapter {
 protected:
     /// `pictures` reads the pictures of a picture button; it may be null when none is made.
-    ButtonFaceAdapter(const velmor::dictionary_t& p, const kvobraskflen::FactoryToken& t,
+    ButtonFaceAdapter(velmor::dictionary_t&& p, const kvobraskflen::FactoryToken& t,
                       std::unique_ptr<PictureSource> pictures)
-        : FlenAdapter(p, t), pictures_(std::move(pictures)) {}
+        : FlenAdapter(std::move(p), t), pictures_(std::move(pictures)) {}
 
     /// Makes the button, a picture button showing `image` when `picture` holds, and makes it the
     /// adapter's node; a `toggle` holds the state its cell gives it.
@@ -289,9 +290,10 @@ private:
 /// (default false) when it was pressed.
 class ToggleAdapter : public ButtonFaceAdapter {
 public:
-    ToggleAdapter(const velmor::dictionary_t& p, const kvobraskflen::FactoryToken& t, bool pictures)
-        : ButtonFaceAdapter(
-              p, t, t.holder ? std::make_unique<PictureSource>(*t.holder, t.supplier) : nullptr) {
+    ToggleAdapter(velmor::dictionary_t&& p, const kvobraskflen::FactoryToken& t, bool pictures)
+        : ButtonFaceAdapter(std::move(p), t,
+                            t.holder ? std::make_unique<PictureSource>(*t.holder, t.supplier)
+                                     : nullptr) {
         cell_ = Cell("bind");
         on_ = Param("value_on") ? *Param("value_on")
                                 : (Param("value") ? *Param("value") : any_regular_t(true));
@@ -329,8 +331,9 @@ private:
 /// the cell "bind_output".
 class ButtonAdapter : public ButtonFaceAdapter {
 public:
-    ButtonAdapter(const velmor::dictionary_t& p, const kvobraskflen::FactoryToken& t)
-        : ButtonFaceAdapter(p, t, std::make_unique<PictureSource>(*t.holder, t.supplier)) {
+    ButtonAdapter(velmor::dictionary_t&& p, const kvobraskflen::FactoryToken& t)
+        : ButtonFaceAdapter(std::move(p), t,
+                            std::make_unique<PictureSource>(*t.holder, t.supplier)) {
         cell_ = Cell("bind");
         output_ = Cell("bind_output");
         if (const any_regular_t* v = Param("value")) {
@@ -366,8 +369,8 @@ private:
 /// the chosen item's value.
 class PopupAdapter : public FlenAdapter {
 public:
-    PopupAdapter(const velmor::dictionary_t& p, const kvobraskflen::FactoryToken& t)
-        : FlenAdapter(p, t) {
+    PopupAdapter(velmor::dictionary_t&& p, const kvobraskflen::FactoryToken& t)
+        : FlenAdapter(std::move(p), t) {
         wrapper_ = new kvoui::ui::UI_SubView;
         label_ = new kvoui::controls::UI_StaticText;
         label_->SetValue(Label("name"));
@@ -447,8 +450,8 @@ private:
 /// opening writes value_on, closing false (or value_off).
 class RevealAdapter : public FlenAdapter {
 public:
-    RevealAdapter(const velmor::dictionary_t& p, const kvobraskflen::FactoryToken& t)
-        : FlenAdapter(p, t) {
+    RevealAdapter(velmor::dictionary_t&& p, const kvobraskflen::FactoryToken& t)
+        : FlenAdapter(std::move(p), t) {
         triangle_ = new kvoui::controls::UI_DisclosureTriangleButton;
         triangle_->SetText(Label("name"));
         SetNode(triangle_);
@@ -481,8 +484,8 @@ private:
 /// separator: a rule across its container (orientation horizontal, the default, or vertical).
 class SeparatorAdapter : public FlenAdapter {
 public:
-    SeparatorAdapter(const velmor::dictionary_t& p, const kvobraskflen::FactoryToken& t)
-        : FlenAdapter(p, t) {
+    SeparatorAdapter(velmor::dictionary_t&& p, const kvobraskflen::FactoryToken& t)
+        : FlenAdapter(std::move(p), t) {
         SetNode(new kvoui::controls::UI_Divider);
         const std::string orientation = Text("orientation", "horizontal");
         if (orientation != "horizontal" && orientation != "vertical")
@@ -509,8 +512,8 @@ private:
 /// input and output levels.
 class CompExpListAdapter : public FlenAdapter {
 public:
-    CompExpListAdapter(const velmor::dictionary_t& p, const kvobraskflen::FactoryToken& t)
-        : FlenAdapter(p, t) {
+    CompExpListAdapter(velmor::dictionary_t&& p, const kvobraskflen::FactoryToken& t)
+        : FlenAdapter(std::move(p), t) {
         text_ = new kvoui::controls::UI_StaticText;
         text_->SetMultiLine(true);
         SetNode(text_);
@@ -582,8 +585,8 @@ UTF16String TimecodeText(double seconds) {
 /// display shows it as a timecode, the edit as seconds that the user types or drags.
 class TimecodeAdapter : public FlenAdapter {
 public:
-    TimecodeAdapter(const velmor::dictionary_t& p, const kvobraskflen::FactoryToken& t, bool edit)
-        : FlenAdapter(p, t), edit_(edit) {
+    TimecodeAdapter(velmor::dictionary_t&& p, const kvobraskflen::FactoryToken& t, bool edit)
+        : FlenAdapter(std::move(p), t), edit_(edit) {
         cell_ = Cell("bind");
         format_ = Cell("bind_format");
         if (edit_) {
@@ -627,34 +630,34 @@ private:
 } // namespace
 
 std::unique_ptr<kvobraskflen::UI_KVOClientWidgetFlenAdapter>
-MakeControlAdapter(velmor::name_t kind, const velmor::dictionary_t& p,
+MakeControlAdapter(velmor::name_t kind, velmor::dictionary_t&& p,
                    const kvobraskflen::FactoryToken& t) {
     if (Is(kind, "static_text"))
-        return std::make_unique<TextAdapter>(p, t, TextAdapter::Mode::kStatic);
+        return std::make_unique<TextAdapter>(std::move(p), t, TextAdapter::Mode::kStatic);
     if (Is(kind, "display_text"))
-        return std::make_unique<TextAdapter>(p, t, TextAdapter::Mode::kDisplayText);
+        return std::make_unique<TextAdapter>(std::move(p), t, TextAdapter::Mode::kDisplayText);
     if (Is(kind, "display_number"))
-        return std::make_unique<TextAdapter>(p, t, TextAdapter::Mode::kDisplayNumber);
+        return std::make_unique<TextAdapter>(std::move(p), t, TextAdapter::Mode::kDisplayNumber);
     if (Is(kind, "checkbox"))
-        return std::make_unique<CheckboxAdapter>(p, t);
+        return std::make_unique<CheckboxAdapter>(std::move(p), t);
     if (Is(kind, "radio_button"))
-        return std::make_unique<RadioAdapter>(p, t);
+        return std::make_unique<RadioAdapter>(std::move(p), t);
     if (Is(kind, "toggle_button"))
-        return std::make_unique<ToggleAdapter>(p, t, false);
+        return std::make_unique<ToggleAdapter>(std::move(p), t, false);
     if (Is(kind, "oxd_picture_toggle_button"))
-        return std::make_unique<ToggleAdapter>(p, t, true);
+        return std::make_unique<ToggleAdapter>(std::move(p), t, true);
     if (Is(kind, "popup"))
-        return std::make_unique<PopupAdapter>(p, t);
+        return std::make_unique<PopupAdapter>(std::move(p), t);
     if (Is(kind, "button"))
-        return std::make_unique<ButtonAdapter>(p, t);
+        return std::make_unique<ButtonAdapter>(std::move(p), t);
     if (Is(kind, "reveal"))
-        return std::make_unique<RevealAdapter>(p, t);
+        return std::make_unique<RevealAdapter>(std::move(p), t);
     if (Is(kind, "separator"))
-        return std::make_unique<SeparatorAdapter>(p, t);
+        return std::make_unique<SeparatorAdapter>(std::move(p), t);
     if (Is(kind, "oxd_comp_exp_list"))
-        return std::make_unique<CompExpListAdapter>(p, t);
+        return std::make_unique<CompExpListAdapter>(std::move(p), t);
     if (Is(kind, "oxd_timecode_edit") || Is(kind, "oxd_timecode_display"))
-        return std::make_unique<TimecodeAdapter>(p, t, Is(kind, "oxd_timecode_edit"));
+        return std::make_unique<TimecodeAdapter>(std::move(p), t, Is(kind, "oxd_timecode_edit"));
     return nullptr;
 }
 

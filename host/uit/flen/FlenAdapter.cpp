@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdio>
 #include <stdexcept>
+#include <utility>
 
 #include <boost/make_shared.hpp>
 
@@ -22,9 +23,8 @@ namespace {
 
 } // namespace
 
-FlenAdapter::FlenAdapter(const velmor::dictionary_t& parameters,
-                         const kvobraskflen::FactoryToken& token)
-    : parameters_(parameters), token_(token) {
+FlenAdapter::FlenAdapter(velmor::dictionary_t&& parameters, const kvobraskflen::FactoryToken& token)
+    : parameters_(std::move(parameters)), token_(token) {
     if (!token_.holder)
         throw std::runtime_error("a widget needs the layout's view holder");
 }
@@ -134,6 +134,15 @@ velmor::dictionary_t FlenAdapter::DictionaryOrCell(const char* name) const {
     return velmor::dictionary_t();
 }
 
+velmor::dictionary_t FlenAdapter::DictionaryOrCell(const char* name, velmor::name_t cell) const {
+    if (!cell)
+        return DictionaryOrCell(name);
+    velmor::any_regular_t value = Holder().ReadCell(cell);
+    if (value.is_type<velmor::dictionary_t>())
+        return std::move(value.cast<velmor::dictionary_t>());
+    return velmor::dictionary_t();
+}
+
 void FlenAdapter::Watch(velmor::name_t cell,
                         boost::function<void(const velmor::any_regular_t&)> callback) {
     if (cell)
@@ -146,6 +155,8 @@ void FlenAdapter::Write(velmor::name_t cell, const velmor::any_regular_t& value)
 }
 
 kvoui::ui::MessageHandler FlenAdapter::Handler(boost::function<void()> f) const {
+    if (!alive_)
+        alive_ = std::make_shared<int>(0);
     std::weak_ptr<int> alive = alive_;
     return boost::make_shared<boost::function<void(kvoui::ui::MessageT<kvoui::ui::UI_Node>*)>>(
         [f, alive](kvoui::ui::MessageT<kvoui::ui::UI_Node>*) {

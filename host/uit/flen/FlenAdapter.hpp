@@ -20,7 +20,8 @@ namespace uit::flen {
 /// `std::runtime_error`, which the parser reports at the widget's position.
 class FlenAdapter : public kvobraskflen::UI_KVOClientWidgetFlenAdapter {
 public:
-    FlenAdapter(const velmor::dictionary_t& parameters, const kvobraskflen::FactoryToken& token);
+    /// Takes the widget's parameters over.
+    FlenAdapter(velmor::dictionary_t&& parameters, const kvobraskflen::FactoryToken& token);
     ~FlenAdapter() override;
 
     boost::intrusive_ptr<kvoui::ui::UI_Node> GetNode() const override { return node_; }
@@ -54,6 +55,9 @@ protected:
     /// A dictionary given in place, or the present value of the cell the parameter names;
     /// empty when absent.
     velmor::dictionary_t DictionaryOrCell(const char* name) const;
+    /// The same for a parameter whose cell `Cell` has found already (`cell`; empty when the
+    /// parameter names none).
+    velmor::dictionary_t DictionaryOrCell(const char* name, velmor::name_t cell) const;
 
     // ---- Binding ---------------------------------------------------------------------------
 
@@ -80,7 +84,8 @@ protected:
     velmor::dictionary_t parameters_;
 
 private:
-    std::shared_ptr<int> alive_ = std::make_shared<int>(0);
+    /// Lives as long as the adapter; made with the first handler (most widgets have none).
+    mutable std::shared_ptr<int> alive_;
     std::size_t children_ = 0;
     bool followsInRow_ = false;
     kvobraskflen::FactoryToken token_;
@@ -110,15 +115,16 @@ struct ChoiceItem {
 /// stands for its position. Anything but an array is an error.
 std::vector<ChoiceItem> ChoiceItems(const velmor::any_regular_t* items);
 
-// Makers, one per widget kind; null for a kind they do not handle.
+// Makers, one per widget kind; null for a kind they do not handle (the parameters are then left
+// as they were: the next maker may take them).
 std::unique_ptr<kvobraskflen::UI_KVOClientWidgetFlenAdapter>
-MakeContainerAdapter(velmor::name_t kind, const velmor::dictionary_t& parameters,
+MakeContainerAdapter(velmor::name_t kind, velmor::dictionary_t&& parameters,
                      const kvobraskflen::FactoryToken& token);
 std::unique_ptr<kvobraskflen::UI_KVOClientWidgetFlenAdapter>
-MakeControlAdapter(velmor::name_t kind, const velmor::dictionary_t& parameters,
+MakeControlAdapter(velmor::name_t kind, velmor::dictionary_t&& parameters,
                    const kvobraskflen::FactoryToken& token);
 std::unique_ptr<kvobraskflen::UI_KVOClientWidgetFlenAdapter>
-MakeNumberAdapter(velmor::name_t kind, const velmor::dictionary_t& parameters,
+MakeNumberAdapter(velmor::name_t kind, velmor::dictionary_t&& parameters,
                   const kvobraskflen::FactoryToken& token);
 
 } // namespace uit::flen

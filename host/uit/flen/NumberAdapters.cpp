@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstring>
 #include <memory>
+#include <utility>
 #include <vector>
 
 #include "kvoui/utility/RulerBase.hpp"
@@ -22,7 +23,8 @@ using velmor::dictionary_t;
 using velmor::name_t;
 
 bool Is(name_t kind, const char* text) {
-    return std::strcmp(kind.c_str(), text) == 0;
+    // Compared inline: a kind is tried against text after text, most differ at the first.
+    return velmor::name_t::compare(kind.c_str(), text) == 0;
 }
 
 /// The first of `keys` that `d` holds as a number.
@@ -60,8 +62,8 @@ boost::intrusive_ptr<kvoui::utility::RulerBase> MakeRuler(double type) {
 /// false makes the slider vertical.
 class EditNumberAdapter : public FlenAdapter {
 public:
-    EditNumberAdapter(const dictionary_t& p, const kvobraskflen::FactoryToken& t)
-        : FlenAdapter(p, t) {
+    EditNumberAdapter(dictionary_t&& p, const kvobraskflen::FactoryToken& t)
+        : FlenAdapter(std::move(p), t) {
         const UTF16String label = Label("name");
         edit_ = new uit::controls::UI_EditNumber(Bool("use_slider", true), true,
                                                  Bool("use_inline", false), !label.empty(),
@@ -82,16 +84,18 @@ public:
         if (Has("min_slider_width"))
             edit_->SetSliderLength(static_cast<float>(Integer("min_slider_width", 120, 0, 4000)));
         cell_ = Cell("bind");
-        if (Param("min_max_filter") && Param("min_max_filter")->is_type<name_t>())
+        const any_regular_t* filterValue = Param("min_max_filter");
+        if (filterValue && filterValue->is_type<name_t>())
             filterCell_ = Cell("min_max_filter");
-        if (Param("ruler_settings") && Param("ruler_settings")->is_type<name_t>())
+        const any_regular_t* rulerValue = Param("ruler_settings");
+        if (rulerValue && rulerValue->is_type<name_t>())
             rulerCell_ = Cell("ruler_settings");
-        const dictionary_t ruler = DictionaryOrCell("ruler_settings");
-        const dictionary_t filter = DictionaryOrCell("min_max_filter");
+        dictionary_t ruler = DictionaryOrCell("ruler_settings", rulerCell_);
+        dictionary_t filter = DictionaryOrCell("min_max_filter", filterCell_);
         // A range the filter gives stands over the ruler's: set first, it keeps the ruler from
         // setting a range only to be replaced.
-        ApplyFilter(filter);
-        ApplyRuler(ruler);
+        ApplyFilter(std::move(filter));
+        ApplyRuler(std::move(ruler));
         edit_->NotifyWhenChangedInteractively(
             Handler([this] { Write(cell_, any_regular_t(edit_->GetValue())); }));
     }
@@ -127,17 +131,20 @@ public:
 private:
     // Settings equal to those applied last give the same ruler and range again (the watches'
     // first calls repeat what the constructor applied): they are not applied twice.
-    void ApplyRuler(const dictionary_t& d) {
+    // A dictionary passed as a temporary is kept as it is, one read from a cell is copied.
+    template <class Dictionary>
+    void ApplyRuler(Dictionary&& d) {
         if (d.empty() || (appliedRuler_ && d == *appliedRuler_))
             return;
         SetUpRuler(d);
-        appliedRuler_ = std::make_unique<dictionary_t>(d);
+        appliedRuler_ = std::make_unique<dictionary_t>(std::forward<Dictionary>(d));
     }
-    void ApplyFilter(const dictionary_t& d) {
+    template <class Dictionary>
+    void ApplyFilter(Dictionary&& d) {
         if (appliedFilter_ && d == *appliedFilter_)
             return;
         SetUpFilter(d);
-        appliedFilter_ = std::make_unique<dictionary_t>(d);
+        appliedFilter_ = std::make_unique<dictionary_t>(std::forward<Dictionary>(d));
     }
     void SetUpRuler(const dictionary_t& d) {
         double type = Number("ruler_type", 1);
@@ -216,8 +223,8 @@ private:
 /// units, labels and the point flags.
 class CurveEditorAdapter : public FlenAdapter {
 public:
-    CurveEditorAdapter(const dictionary_t& p, const kvobraskflen::FactoryToken& t)
-        : FlenAdapter(p, t) {
+    CurveEditorAdapter(dictionary_t&& p, const kvobraskflen::FactoryToken& t)
+        : FlenAdapter(std::move(p), t) {
         editor_ = new uit::controls::UI_CurveEditor(MakeRuler(Number("horizontal_ruler_type", 1)),
                                                     MakeRuler(Number("vertical_ruler_type", 1)));
         SetNode(editor_);
@@ -494,11 +501,11 @@ private:
 } // namespace
 
 std::unique_ptr<kvobraskflen::UI_KVOClientWidgetFlenAdapter>
-MakeNumberAdapter(name_t kind, const dictionary_t& p, const kvobraskflen::FactoryToken& t) {
+MakeNumberAdapter(name_t kind, dictionary_t&& p, const kvobraskflen::FactoryToken& t) {
     if (Is(kind, "oxd_edit_number"))
-        return std::make_unique<EditNumberAdapter>(p, t);
+        return std::make_unique<EditNumberAdapter>(std::move(p), t);
     if (Is(kind, "oxd_curve_editor"))
-        return std::make_unique<CurveEditorAdapter>(p, t);
+        return std::make_unique<CurveEditorAdapter>(std::move(p), t);
     return nullptr;
 }
 
