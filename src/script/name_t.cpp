@@ -191,6 +191,18 @@ boost::mutex& lock_for_pool() {
     return *pool_mutex;
 }
 
+/// A miss: the text's pooled copy, made (with the pool, the first time) under the pool's lock.
+const char* intern_under_lock(const char* text, std::uint64_t hash, std::size_t length) {
+    boost::mutex::scoped_lock lock(lock_for_pool());
+    name_pool_t* p = pool.load(std::memory_order_relaxed);
+    if (!p) {
+        p = new name_pool_t;
+        pool.store(p, std::memory_order_release);
+        std::atexit(&destroy_pool);
+    }
+    return p->intern(text, hash, length);
+}
+
 } // namespace
 
 inline namespace version_1 {
@@ -211,15 +223,7 @@ name_t::name_t(const char* text) {
             return;
         }
     }
-    boost::mutex& mutex = lock_for_pool();
-    boost::mutex::scoped_lock lock(mutex);
-    name_pool_t* p = pool.load(std::memory_order_relaxed);
-    if (!p) {
-        p = new name_pool_t;
-        pool.store(p, std::memory_order_release);
-        std::atexit(&destroy_pool);
-    }
-    text_ = p->intern(text, hash, length);
+    text_ = intern_under_lock(text, hash, length);
 }
 
 name_t::name_t(std::string_view view) {
@@ -238,15 +242,7 @@ name_t::name_t(std::string_view view) {
             return;
         }
     }
-    boost::mutex& mutex = lock_for_pool();
-    boost::mutex::scoped_lock lock(mutex);
-    name_pool_t* p = pool.load(std::memory_order_relaxed);
-    if (!p) {
-        p = new name_pool_t;
-        pool.store(p, std::memory_order_release);
-        std::atexit(&destroy_pool);
-    }
-    text_ = p->intern(text, hash, length);
+    text_ = intern_under_lock(text, hash, length);
 }
 
 std::ostream& operator<<(std::ostream& out, const name_t& name) {

@@ -377,19 +377,7 @@ bool sheet_t::implementation_t::update_changes() {
     std::sort(notify_order.begin(), notify_order.end(), by_position);
     notify_order.erase(std::unique(notify_order.begin(), notify_order.end()), notify_order.end());
     for (cell_record_t* cell : notify_order) {
-        const bool satisfied = !failed.intersects(cell->contributing);
-        if (satisfied != cell->invariant_satisfied) {
-            if (cell->invariant_signal)
-                (*cell->invariant_signal)(satisfied);
-            cell->invariant_satisfied = satisfied;
-        }
-        if (cell->unreported) {
-            cell->unreported = false;
-            if (cell->value_signal)
-                (*cell->value_signal)(cell->value);
-        }
-        if (cell->contributing_signal && !cell->contributing_signal->empty())
-            (*cell->contributing_signal)(cell->contributing);
+        notify_monitors(*cell, failed);
     }
     failed_cells = failed;
 

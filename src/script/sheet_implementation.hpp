@@ -257,6 +257,10 @@ struct sheet_t::implementation_t : variable_slots_t {
     /// what the conditions read) as its contributing set, and hands the value to a linked input
     /// half.
     void compute_monitorable(cell_record_t& cell);
+    /// Tells a monitorable cell's monitors what this update gives: its invariant state when it
+    /// moved (with `failed` the cells failed invariants read), its value when not yet
+    /// reported, its contributing inputs always.
+    void notify_monitors(cell_record_t& cell, const cell_set_t& failed);
     any_regular_t get_initializing(name_t name);
     /// Refuses a declaration that would take cell numbers beyond the cell-set width.
     void check_room(std::size_t records) const;

@@ -132,19 +132,7 @@ void sheet_t::implementation_t::update() {
     // then the enabled monitors.
     cell_set_t active = related;
     for (cell_record_t* cell : output_index) {
-        const bool satisfied = !failed.intersects(cell->contributing);
-        if (satisfied != cell->invariant_satisfied) {
-            if (cell->invariant_signal)
-                (*cell->invariant_signal)(satisfied);
-            cell->invariant_satisfied = satisfied;
-        }
-        if (cell->unreported) {
-            cell->unreported = false;
-            if (cell->value_signal)
-                (*cell->value_signal)(cell->value);
-        }
-        if (cell->contributing_signal && !cell->contributing_signal->empty())
-            (*cell->contributing_signal)(cell->contributing);
+        notify_monitors(*cell, failed);
         if (cell->kind == output_cell || (!has_output_cells && cell->kind == interface_output_cell))
             active |= cell->contributing;
     }
