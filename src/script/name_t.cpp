@@ -56,22 +56,6 @@ public:
     name_pool_t(const name_pool_t&) = delete;
     name_pool_t& operator=(const name_pool_t&) = delete;
 
-    /// The pooled copy of `text`, or null; safe without the lock.
-    const char* find(const char* text, std::uint64_t hash) const noexcept {
-        const index_t* index = index_.load(std::memory_order_acquire);
-        for (std::size_t i = hash & index->mask;; i = (i + 1) & index->mask) {
-            const slot_t& slot = index->slots[i];
-            const char* pooled = slot.text.load(std::memory_order_acquire);
-            if (pooled == nullptr) {
-                return nullptr;
-            }
-            if (slot.hash.load(std::memory_order_relaxed) == hash &&
-                std::strcmp(pooled, text) == 0) {
-                return pooled;
-            }
-        }
-    }
-
     /// The pooled copy of the `n` characters at `text` (no NUL among them), or null; safe
     /// without the lock.
     const char* find(const char* text, std::size_t n, std::uint64_t hash) const noexcept {
@@ -191,8 +175,14 @@ boost::mutex& lock_for_pool() {
     return *pool_mutex;
 }
 
-/// A miss: the text's pooled copy, made (with the pool, the first time) under the pool's lock.
-const char* intern_under_lock(const char* text, std::uint64_t hash, std::size_t length) {
+/// The pooled copy of the `length` characters at `text`: found without the lock, or made
+/// (with the pool, the first time) under it.
+const char* pooled_text(const char* text, std::size_t length, std::uint64_t hash) {
+    if (const name_pool_t* existing = pool.load(std::memory_order_acquire)) {
+        if (const char* found = existing->find(text, length, hash)) {
+            return found;
+        }
+    }
     boost::mutex::scoped_lock lock(lock_for_pool());
     name_pool_t* p = pool.load(std::memory_order_relaxed);
     if (!p) {
@@ -217,13 +207,7 @@ name_t::name_t(const char* text) {
     }
     std::size_t length = 0;
     const std::uint64_t hash = text_hash(text, length);
-    if (const name_pool_t* existing = pool.load(std::memory_order_acquire)) {
-        if (const char* found = existing->find(text, hash)) {
-            text_ = found;
-            return;
-        }
-    }
-    text_ = intern_under_lock(text, hash, length);
+    text_ = pooled_text(text, length, hash);
 }
 
 name_t::name_t(std::string_view view) {
@@ -236,13 +220,7 @@ name_t::name_t(std::string_view view) {
     if (length == 0) {
         return;
     }
-    if (const name_pool_t* existing = pool.load(std::memory_order_acquire)) {
-        if (const char* found = existing->find(text, length, hash)) {
-            text_ = found;
-            return;
-        }
-    }
-    text_ = intern_under_lock(text, hash, length);
+    text_ = pooled_text(text, length, hash);
 }
 
 std::ostream& operator<<(std::ostream& out, const name_t& name) {
