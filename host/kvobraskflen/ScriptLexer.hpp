@@ -167,6 +167,10 @@ public:
 
     /// The deepest nesting of brackets and operators an expression may have.
     static constexpr int kMaxDepth = 100;
+    /// The deepest nesting of array and dictionary literals an expression may have whatever
+    /// they hold: each literal passes three of those levels (its conditional, its unary operand
+    /// and its bracket), and the innermost value two more.
+    static constexpr int kMaxLiteralDepth = (kMaxDepth - 2) / 3;
 
 private:
     /// The tokens an expression's array is made with room for.

@@ -115,7 +115,9 @@ void WriteNumber(double value, std::string& out) {
 }
 
 void Serialize(const velmor::any_regular_t& value, std::string& out, int depth) {
-    if (depth > ExpressionCompiler::kMaxDepth)
+    // A literal `depth` brackets deep opens bracket `depth + 1`; deeper text would not read back.
+    if ((value.is_type<velmor::array_t>() || value.is_type<velmor::dictionary_t>()) &&
+        depth + 1 > ExpressionCompiler::kMaxLiteralDepth)
         throw std::runtime_error("value nested too deeply to serialize");
     if (value.is_type<double>()) {
         WriteNumber(value.cast<double>(), out);

@@ -11,6 +11,7 @@
 
 #include <gtest/gtest.h>
 
+#include "kvobraskflen/ScriptLexer.hpp"
 #include "kvobraskflen/ValueHelpers.hpp"
 #include "script/bad_cast.hpp"
 #include "script/dictionary_t.hpp"
@@ -71,6 +72,37 @@ TEST(ValueHelpers, SerializationRoundTrips) {
     // What the language cannot write is refused, not written so that it reads back otherwise.
     EXPECT_THROW(kb::serialize_regular(any_regular_t(name_t("two words"))), std::runtime_error);
     EXPECT_THROW(kb::serialize_regular(Text(std::string("a\0b", 3))), std::runtime_error);
+}
+
+// Whatever nesting the serializer writes reads back; one level more is refused when writing
+// rather than written as text no reader takes.
+TEST(ValueHelpers, SerializationNestsAsDeepAsTheReaderReads) {
+    const auto nested = [](int levels, bool dictionaries, bool leaf) {
+        any_regular_t value = leaf ? any_regular_t(1.0)
+                                   : (dictionaries ? any_regular_t(velmor::dictionary_t())
+                                                   : any_regular_t(velmor::array_t()));
+        for (int i = leaf ? 0 : 1; i < levels; ++i) {
+            if (dictionaries) {
+                velmor::dictionary_t d;
+                d[name_t("k")] = value;
+                value = any_regular_t(d);
+            } else {
+                velmor::array_t a;
+                a.push_back(value);
+                value = any_regular_t(a);
+            }
+        }
+        return value;
+    };
+    const int deepest = kb::ExpressionCompiler::kMaxLiteralDepth;
+    for (const bool dictionaries : {false, true}) {
+        for (const bool leaf : {false, true}) {
+            const any_regular_t fits = nested(deepest, dictionaries, leaf);
+            EXPECT_EQ(kb::evaluate_serialization(kb::serialize_regular(fits)), fits);
+            EXPECT_THROW(kb::serialize_regular(nested(deepest + 1, dictionaries, leaf)),
+                         std::runtime_error);
+        }
+    }
 }
 
 TEST(ValueHelpers, TokenizeSerializationCompilesExpressions) {
