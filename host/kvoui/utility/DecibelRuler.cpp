@@ -43,15 +43,8 @@ RulerLabelLayout DecibelRuler::LayOutLabels(const pintel::FontInterface& font,
                                             const RulerLabelSpace& space) const {
     RulerLabelLayout layout;
     RulerLabelFitter fitter(font, space, GetHideTruncatedStrings());
+    fitter.PlaceCaptions(layout.captions);
     RulerLabel label;
-    if (fitter.MakeCaption(space.startCaption, false, label)) {
-        fitter.Place(label);
-        layout.captions.push_back(label);
-    }
-    if (fitter.MakeCaption(space.endCaption, true, label) && fitter.IsClear(label)) {
-        fitter.Place(label);
-        layout.captions.push_back(label);
-    }
     const double lo = std::min(GetFirstValue(), GetSecondValue());
     const double hi = std::max(GetFirstValue(), GetSecondValue());
     if (!(space.length > 0.0f) || !(hi > lo) || !std::isfinite(hi - lo)) {

@@ -141,15 +141,7 @@ RulerLabelLayout RulerBase::LayOutLabels(const pintel::FontInterface& font,
                                          const RulerLabelSpace& space) const {
     RulerLabelLayout layout;
     RulerLabelFitter fitter(font, space, hideTruncated_);
-    RulerLabel caption;
-    if (fitter.MakeCaption(space.startCaption, false, caption)) {
-        fitter.Place(caption);
-        layout.captions.push_back(caption);
-    }
-    if (fitter.MakeCaption(space.endCaption, true, caption) && fitter.IsClear(caption)) {
-        fitter.Place(caption);
-        layout.captions.push_back(caption);
-    }
+    fitter.PlaceCaptions(layout.captions);
     if (!(space.length > 0.0f)) {
         return layout;
     }

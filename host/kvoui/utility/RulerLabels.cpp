@@ -61,6 +61,18 @@ RulerLabelFitter::Fit RulerLabelFitter::Make(double value, const UTF16String& te
     return Fit::kShown;
 }
 
+void RulerLabelFitter::PlaceCaptions(std::vector<RulerLabel>& captions) {
+    RulerLabel caption;
+    if (MakeCaption(space_.startCaption, false, caption)) {
+        Place(caption);
+        captions.push_back(caption);
+    }
+    if (MakeCaption(space_.endCaption, true, caption) && IsClear(caption)) {
+        Place(caption);
+        captions.push_back(caption);
+    }
+}
+
 bool RulerLabelFitter::MakeCaption(const UTF16String& text, bool atEnd, RulerLabel& out) const {
     if (text.empty()) {
         return false;

@@ -68,6 +68,9 @@ public:
     /// The box of a caption aligned to the start (`atEnd` false) or the end of the ruler; false
     /// when it does not fit the space.
     bool MakeCaption(const UTF16String& text, bool atEnd, RulerLabel& out) const;
+    /// Places the space's start caption and then its end caption where it keeps clear of the
+    /// start one, adding each placed one to `captions`. Captions stand before any value.
+    void PlaceCaptions(std::vector<RulerLabel>& captions);
     /// Whether `label` keeps the gap from every text placed so far (or from those placed
     /// `first` to before `last`).
     bool IsClear(const RulerLabel& label) const { return IsClear(label, 0, placed_.size()); }
