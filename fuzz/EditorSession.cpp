@@ -1,6 +1,5 @@
 #include "EditorSession.hpp"
 
-#include <functional>
 #include <stdexcept>
 
 #include "Module/ComponentUIFactory.hpp"
@@ -49,20 +48,6 @@ void EditorSession::Draw() {
     auto surface = Supplier().CreateSurface(64, 64);
     kvoui::pintel::Pintel context(&Supplier(), surface.get());
     window_->UI_DrawTree(&context);
-}
-
-std::vector<boost::intrusive_ptr<kvoui::controls::UI_ControlView>> EditorSession::Controls() const {
-    std::vector<boost::intrusive_ptr<kvoui::controls::UI_ControlView>> out;
-    std::function<void(kvoui::ui::UI_Node&)> walk = [&](kvoui::ui::UI_Node& node) {
-        if (auto* control = dynamic_cast<kvoui::controls::UI_ControlView*>(&node)) {
-            out.emplace_back(control);
-        }
-        for (std::size_t i = 0; i < node.ChildCount(); ++i) {
-            walk(*node.ChildAt(i));
-        }
-    };
-    walk(*view_);
-    return out;
 }
 
 std::vector<const oxc::ComponentDescription*> EditorSession::RegisteredComponents() {

@@ -6,7 +6,6 @@
 #include <boost/intrusive_ptr.hpp>
 
 #include "controls/AudioComponentEditorViewBase.hpp"
-#include "kvoui/controls/UI_ControlView.hpp"
 #include "kvoui/pintel/RecordingSupplier.hpp"
 #include "kvoui/ui/UI_Node.hpp"
 #include "oxc/ComponentTable.hpp"
@@ -34,9 +33,6 @@ public:
     void Poll(int ticks);
     /// Draws the whole window once through the recording supplier.
     void Draw();
-    /// The host controls of the view, parents first.
-    std::vector<boost::intrusive_ptr<kvoui::controls::UI_ControlView>> Controls() const;
-
     /// The components whose view the library registers, in the table's order.
     static std::vector<const oxc::ComponentDescription*> RegisteredComponents();
 

@@ -18,13 +18,14 @@ struct DrawnText {
     kvoui::pintel::RectF box;
 };
 
-/// The texts of `surface`, in drawing order, measured with the fonts of `supplier`.
+/// The texts of `surface`, in drawing order, measured with the fonts (name, style and size) of
+/// `supplier`.
 inline std::vector<DrawnText> DrawnTexts(const kvoui::pintel::RecordingSurface& surface,
                                          const kvoui::pintel::SupplierInterface& supplier) {
     std::vector<DrawnText> texts;
     for (const kvoui::pintel::DrawOp& op :
          surface.GetOperations(kvoui::pintel::DrawOp::Kind::kText)) {
-        const auto font = supplier.CreateFont(op.fontName, u"", op.fontSize);
+        const auto font = supplier.CreateFont(op.fontName, op.fontStyle, op.fontSize);
         const float left = op.origin.x + op.from.x;
         const float top = op.origin.y + op.from.y - font->GetAscent();
         texts.push_back({kvocore::utility::UTF16to8(op.text),

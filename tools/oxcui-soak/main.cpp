@@ -12,6 +12,7 @@
 //                              editor shows after that one preset; prints the resident memory
 //
 // Exits 1 when an editor cannot be opened or ends showing something else; 2 on a usage error.
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -243,13 +244,10 @@ int RunTogether(int ticks) {
             Poll(1);
             const auto want = Shown(*fresh.view);
             const auto got = Shown(*editor->view);
-            std::size_t differ = want.size() == got.size() ? want.size() : 0;
-            for (std::size_t i = 0; i < want.size() && i < got.size(); ++i) {
-                if (!(want[i] == got[i])) {
-                    differ = i;
-                    break;
-                }
-            }
+            // The first control that differs, or where the shorter list ends.
+            const std::size_t differ = static_cast<std::size_t>(
+                std::mismatch(want.begin(), want.end(), got.begin(), got.end()).first -
+                want.begin());
             if (differ != want.size() || want.size() != got.size()) {
                 ++failures;
                 std::printf("%s: does not show the last values (control %zu shows %s, a fresh "
