@@ -278,8 +278,9 @@ inline Complex Times(Complex a, Complex b) {
 }
 
 /// The running product over a set of factors at s = j x, on the imaginary axis where every
-/// frequency lies.
-RunningProduct ProductOver(const DesignedFilter::Factors& factors, double x) {
+/// frequency lies. Inlined into the loop over the points, where it runs once or twice a point.
+[[gnu::always_inline]] inline RunningProduct ProductOver(const DesignedFilter::Factors& factors,
+                                                         double x) {
     constexpr double kLarge = 0x1p+256;
     constexpr double kSmall = 0x1p-256;
     // Kept in locals: the chain of products is the point's critical path.
@@ -300,10 +301,19 @@ RunningProduct ProductOver(const DesignedFilter::Factors& factors, double x) {
     // double from inside the bounds: the size is looked at after every fourth root.
     const double x2 = x * x;
     std::size_t roots = 0;
-    for (const DesignedFilter::Factors::Quadratic& q : factors.quadratics) {
+    auto quadratic = factors.quadratics.begin();
+    if (quadratic != factors.quadratics.end()) {
+        // The first factor is the product so far: 1 times it, and its derivative (finite
+        // factors give the same numbers as the multiplications would).
+        value = {quadratic->constant - x2, quadratic->linear * x};
+        slope = {quadratic->linear, 2.0 * x};
+        roots = 2;
+        ++quadratic;
+    }
+    for (; quadratic != factors.quadratics.end(); ++quadratic) {
         // s^2 + l s + c and its derivative 2 s + l at s = j x.
-        const Complex factor(q.constant - x2, q.linear * x);
-        const Complex derivative(q.linear, 2.0 * x);
+        const Complex factor(quadratic->constant - x2, quadratic->linear * x);
+        const Complex derivative(quadratic->linear, 2.0 * x);
         slope = Times(slope, factor) + Times(value, derivative);
         value = Times(value, factor);
         if (((roots += 2) & 3) == 0) {
@@ -320,6 +330,102 @@ RunningProduct ProductOver(const DesignedFilter::Factors& factors, double x) {
     }
     rescale();
     return {value, slope, scale};
+}
+
+constexpr double kHalfPi = 0x1.921fb54442d18p+0;
+constexpr double kHalfPiLow = 0x1.1a62633145c07p-54; // pi / 2 - kHalfPi
+
+/// tan(a) for 0 < a < pi / 2, to an ulp or two, without the library's call (which costs as
+/// much as the rest of a point): a is taken to r = a, or above pi / 4 to r = pi / 2 - a (with the
+/// low part of pi / 2, so that the reduction is exact to far below an ulp of r); r is split into
+/// the nearest multiple of pi / 64 and a rest b of at most pi / 128, and
+/// tan r = (T + tan b) / (1 - T tan b) with T from a table and tan b from its series (the terms
+/// left out are below 1e-18 of it). Above pi / 4 the same two terms give 1 / tan r. Other
+/// arguments go to the library.
+inline double TangentBelowHalfPi(double a) {
+    // tan(k pi / 64), k = 0 to 16.
+    static constexpr double kTangents[17] = {0.0,
+                                             0.049126849769467254,
+                                             0.09849140335716425,
+                                             0.14833598753834742,
+                                             0.198912367379658,
+                                             0.25048696019130545,
+                                             0.3033466836073424,
+                                             0.3578057213145241,
+                                             0.41421356237309503,
+                                             0.4729647758913199,
+                                             0.5345111359507917,
+                                             0.5993769336819238,
+                                             0.6681786379192989,
+                                             0.7416505462720354,
+                                             0.8206787908286604,
+                                             0.9063471690191471,
+                                             1.0};
+    constexpr double kStep = 0x1.921fb544p-5;              // pi / 64 to 33 bits: k kStep is exact
+    constexpr double kStepLow = 0x1.0b4611a626331p-39;     // pi / 64 - kStep
+    constexpr double kStepsPerRadian = 20.371832715762604; // 64 / pi
+    if (!(a > 0.0 && a < kHalfPi)) {
+        return std::tan(a);
+    }
+    const bool upper = a > 0.5 * kHalfPi;
+    // Both differences are exact: a within a factor of two of pi / 2, r of k kStep.
+    const double r = upper ? (kHalfPi - a) + kHalfPiLow : a;
+    const int k = static_cast<int>(r * kStepsPerRadian + 0.5);
+    const double steps = k;
+    const double b = (r - steps * kStep) - steps * kStepLow;
+    const double b2 = b * b;
+    const double tangentOfB =
+        b + b * b2 * (1.0 / 3.0 + b2 * (2.0 / 15.0 + b2 * (17.0 / 315.0 + b2 * (62.0 / 2835.0))));
+    const double t = kTangents[k];
+    const double numerator = t + tangentOfB;
+    const double denominator = 1.0 - t * tangentOfB;
+    return upper ? denominator / numerator : numerator / denominator;
+}
+
+/// The angle of z in [-pi, pi] as `std::arg` gives it, to about an ulp, without the library's
+/// call: the smaller part over the larger, t in (0, 1], is split into the nearest eighth c and
+/// atan t = atan c + atan((t - c) / (1 + t c)), the second from its series (its argument is at
+/// most 1 / 16: the terms left out are below 1e-18 of it); the octant of z decides how atan c
+/// and the series enter, from a table of the four sums. A zero, infinite or NaN part goes to the
+/// library, for its signed zeros and infinities.
+inline double Angle(Complex z) {
+    // atan(k / 8), pi / 2 - atan(k / 8), pi - atan(k / 8) and pi / 2 + atan(k / 8), k = 0 to 8.
+    static constexpr double kBases[4][9] = {
+        {0.0, 0.12435499454676144, 0.24497866312686414, 0.35877067027057225, 0.4636476090008061,
+         0.5585993153435624, 0.6435011087932844, 0.7188299996216245, 0.7853981633974483},
+        {1.5707963267948966, 1.446441332248135, 1.3258176636680326, 1.2120256565243244,
+         1.1071487177940904, 1.0121970114513341, 0.9272952180016122, 0.8519663271732721,
+         0.7853981633974483},
+        {3.141592653589793, 3.017237659043032, 2.896613990462929, 2.782821983319221,
+         2.677945044588987, 2.5829933382462307, 2.498091544796509, 2.4227626539681686,
+         2.356194490192345},
+        {1.5707963267948966, 1.695151321341658, 1.8157749899217608, 1.9295669970654687,
+         2.0344439357957027, 2.129395642138459, 2.214297435588181, 2.289626326416521,
+         2.356194490192345}};
+    constexpr double kLargest = std::numeric_limits<double>::max();
+    const double x = std::fabs(z.real());
+    const double y = std::fabs(z.imag());
+    if (!(x > 0.0 && y > 0.0 && x <= kLargest && y <= kLargest)) {
+        return std::arg(z);
+    }
+    const bool steep = y > x;
+    const double t = steep ? x / y : y / x;
+    const int k = static_cast<int>(t * 8.0 + 0.5);
+    const double c = k * 0.125;
+    // t - c is exact (t within a factor of two of c, or c = 0).
+    const double u = (t - c) / (1.0 + t * c);
+    const double u2 = u * u;
+    const double series =
+        u +
+        u * u2 *
+            (-1.0 / 3.0 +
+             u2 * (1.0 / 5.0 +
+                   u2 * (-1.0 / 7.0 + u2 * (1.0 / 9.0 + u2 * (-1.0 / 11.0 + u2 * (1.0 / 13.0))))));
+    // Octants 0 and 3 add the series, 1 and 2 take it away; below the real axis the angle
+    // turns negative.
+    static constexpr double kSigns[4] = {1.0, -1.0, -1.0, 1.0};
+    const int octant = (z.real() < 0.0 ? 2 : 0) + (steep ? 1 : 0);
+    return std::copysign(kBases[octant][k] + kSigns[octant] * series, z.imag());
 }
 
 } // namespace
@@ -430,7 +536,8 @@ DesignedFilter::DesignedFilter(const Design& design) : design_(design) {
     gain_ = prototype.gain;
 }
 
-void DesignedFilter::ToPrototype(double w, double& x, double& slope) const {
+// Inline: used only by `Response` below, once a point.
+inline void DesignedFilter::ToPrototype(double w, double& x, double& slope) const {
     // Every band transformation takes the imaginary axis to itself: s = j x. The derivative
     // by omega carries d w / d omega = (1 + w^2) / 2 for w = tan(omega / 2).
     const double dw = 0.5 * (1.0 + w * w);
@@ -481,56 +588,74 @@ void DesignedFilter::Response(double sampleRate, int count, double low, double h
     const double log10OfE = std::log10(std::exp(1.0));
     const double logRatio = std::log(high / low);
     const double radiansPerHertz = kPi / sampleRate; // half the digital frequency, per Hz
+    const double millisecondsPerSample = 1000.0 / sampleRate;
 
-    // The frequencies step by one ratio: each is the last times the step, and every 64th is
-    // computed afresh so that rounding cannot gather.
+    // The frequencies step by one ratio: each is the last times the step, and the first of
+    // every block of 64 is computed afresh so that rounding cannot gather. Each block goes
+    // through the stages of a point one stage at a time over its points (the prototype's
+    // frequency, the products, the logarithm and angle): a point's work is one long chain of
+    // dependent steps, and the points of a stage overlap where whole points would not.
+    constexpr std::size_t kBlock = 64;
     const double step = size > 1 ? std::exp(logRatio / static_cast<double>(size - 1)) : 1.0;
-    double f = low;
-    for (std::size_t i = 0; i < size; ++i, f *= step) {
-        if (i % 64 == 0) {
-            const double t =
-                size > 1 ? static_cast<double>(i) / static_cast<double>(size - 1) : 0.0;
-            f = low * std::exp(logRatio * t);
+    const bool hasZeros = !zeros_.Empty();
+    for (std::size_t start = 0; start < size; start += kBlock) {
+        const std::size_t points = std::min(kBlock, size - start);
+        double x[kBlock];
+        double dx[kBlock];
+        const double t =
+            size > 1 ? static_cast<double>(start) / static_cast<double>(size - 1) : 0.0;
+        double f = low * std::exp(logRatio * t);
+        for (std::size_t j = 0; j < points; ++j, f *= step) {
+            ToPrototype(TangentBelowHalfPi(f * radiansPerHertz), x[j], dx[j]);
         }
-        double x = 0.0;
-        double dx = 0.0;
-        ToPrototype(std::tan(f * radiansPerHertz), x, dx);
-        const RunningProduct num = zeros_.Empty() ? RunningProduct() : ProductOver(zeros_, x);
-        const RunningProduct den = ProductOver(poles_, x);
 
-        // H = gain * num / den: its logarithm, its angle, and the angle's derivative by omega
+        // H = gain * num / den: the ratio of the norms and the powers of two for its logarithm,
+        // num times the conjugate of den for its angle, and the angle's derivative by omega
         // from d log H / ds = num' / num - den' / den, with d s / d omega = j dx.
-        const double numNorm = std::norm(num.value);
-        const double denNorm = std::norm(den.value);
-        const double logMagnitude = gainLog + 0.5 * log10OfE * std::log(numNorm / denNorm) +
-                                    (num.exponent - den.exponent) * log10Of2;
-        const double angle = gainAngle + std::arg(Times(num.value, std::conj(den.value)));
-        // Im(j dx * z) = dx * Re(z).
-        const double numSlope =
-            zeros_.Empty() ? 0.0 : Times(num.slope, std::conj(num.value)).real() / numNorm;
-        const double denSlope = Times(den.slope, std::conj(den.value)).real() / denNorm;
-        const double angleSlope = (numSlope - denSlope) * dx;
+        double normRatio[kBlock];
+        int exponent[kBlock];
+        Complex angled[kBlock];
+        double angleSlope[kBlock];
+        for (std::size_t j = 0; j < points; ++j) {
+            const RunningProduct num = hasZeros ? ProductOver(zeros_, x[j]) : RunningProduct();
+            const RunningProduct den = ProductOver(poles_, x[j]);
+            const double numNorm = std::norm(num.value);
+            const double denNorm = std::norm(den.value);
+            normRatio[j] = numNorm / denNorm;
+            exponent[j] = num.exponent - den.exponent;
+            angled[j] = Times(num.value, std::conj(den.value));
+            // Im(j dx * z) = dx * Re(z).
+            const double numSlope =
+                hasZeros ? Times(num.slope, std::conj(num.value)).real() / numNorm : 0.0;
+            const double denSlope = Times(den.slope, std::conj(den.value)).real() / denNorm;
+            angleSlope[j] = (numSlope - denSlope) * dx[j];
+        }
 
-        double db = 20.0 * logMagnitude + gain;
-        db = std::isnan(db) ? kFloorDb : std::clamp(db, kFloorDb, -kFloorDb);
-        // Both angles lie in [-pi, pi]: one turn at most brings their sum back.
-        double wrapped = angle;
-        if (wrapped > kPi) {
-            wrapped -= 2.0 * kPi;
-        } else if (wrapped < -kPi) {
-            wrapped += 2.0 * kPi;
+        for (std::size_t j = 0; j < points; ++j) {
+            const double logMagnitude =
+                gainLog + 0.5 * log10OfE * std::log(normRatio[j]) + exponent[j] * log10Of2;
+            const double angle = gainAngle + Angle(angled[j]);
+            double db = 20.0 * logMagnitude + gain;
+            db = std::isnan(db) ? kFloorDb : std::clamp(db, kFloorDb, -kFloorDb);
+            // Both angles lie in [-pi, pi]: one turn at most brings their sum back.
+            double wrapped = angle;
+            if (wrapped > kPi) {
+                wrapped -= 2.0 * kPi;
+            } else if (wrapped < -kPi) {
+                wrapped += 2.0 * kPi;
+            }
+            double degrees = wrapped * (180.0 / kPi);
+            if (!std::isfinite(degrees)) {
+                degrees = 0.0;
+            }
+            double delayMs = -angleSlope[j] * millisecondsPerSample;
+            if (!std::isfinite(delayMs)) {
+                delayMs = 0.0;
+            }
+            magnitude[start + j] = static_cast<float>(db);
+            phase[start + j] = static_cast<float>(degrees);
+            groupDelay[start + j] = static_cast<float>(delayMs);
         }
-        double degrees = wrapped * 180.0 / kPi;
-        if (!std::isfinite(degrees)) {
-            degrees = 0.0;
-        }
-        double delayMs = -angleSlope / sampleRate * 1000.0;
-        if (!std::isfinite(delayMs)) {
-            delayMs = 0.0;
-        }
-        magnitude[i] = static_cast<float>(db);
-        phase[i] = static_cast<float>(degrees);
-        groupDelay[i] = static_cast<float>(delayMs);
     }
 }
 
