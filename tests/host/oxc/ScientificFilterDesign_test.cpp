@@ -1,7 +1,9 @@
 #include "oxc/ScientificFilterDesign.hpp"
 
 #include <cmath>
+#include <complex>
 #include <limits>
+#include <tuple>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -181,6 +183,155 @@ TEST(ScientificFilterDesignTest, HighOrdersKeepTheirPhaseFarFromThePassBand) {
     const double w = std::tan(M_PI * 1050 / kRate) / std::tan(M_PI * 1000 / kRate);
     EXPECT_NEAR(MagnitudeAt(d, 1050), -10 * std::log10(1 + std::pow(w, 132)), 1e-6);
     EXPECT_NEAR(MagnitudeAt(d, 1000), -3.0103, 1e-3);
+}
+
+/// A design evaluated the plain way, point by point: the prototype's roots from their closed
+/// forms (Butterworth, Chebychev, and the elliptic design's Chebychev poles and stop-band zeros),
+/// the band transformation done on s in complex numbers, every frequency from the power of the
+/// range, and the logarithm, angle and log-derivative of H as sums over the roots.
+struct PlainResponse {
+    std::vector<float> magnitude, phase, groupDelay;
+
+    PlainResponse(const Design& d, double rate, int count, double low, double high) {
+        using C = std::complex<double>;
+        const int n = static_cast<int>(d.order);
+        std::vector<C> poles, zeros;
+        double target = 1.0;
+        if (d.type == kButterworth) {
+            for (int k = 1; k <= n; ++k) {
+                poles.push_back(std::polar(1.0, M_PI * (2.0 * k + n - 1.0) / (2.0 * n)));
+            }
+        } else {
+            const double epsilon = std::sqrt(std::pow(10.0, d.passRipple / 10.0) - 1.0);
+            const double mu = std::asinh(1.0 / epsilon) / n;
+            for (int k = 1; k <= n; ++k) {
+                const double theta = M_PI * (2.0 * k - 1.0) / (2.0 * n);
+                poles.emplace_back(-std::sinh(mu) * std::sin(theta),
+                                   std::cosh(mu) * std::cos(theta));
+            }
+            target = n % 2 == 1 ? 1.0 : 1.0 / std::sqrt(1.0 + epsilon * epsilon);
+        }
+        const double pass = std::tan(M_PI * d.edges[d.mode == kHighPass ? 1 : 0]);
+        const double stop = std::tan(M_PI * d.edges[d.mode == kHighPass ? 0 : 1]);
+        if (d.type == kElliptical) { // low and high pass only
+            const double k = d.mode == kHighPass ? stop / pass : pass / stop;
+            for (int i = 1; i <= n / 2; ++i) {
+                const double w = 1.0 / (k * std::cos(M_PI * (2.0 * i - 1.0) / (2.0 * n)));
+                zeros.insert(zeros.end(), {C(0.0, w), C(0.0, -w)});
+            }
+        }
+        C dc = 1.0;
+        for (const C& z : zeros) {
+            dc *= -z;
+        }
+        for (const C& p : poles) {
+            dc /= -p;
+        }
+        const C gain = target / dc;
+        // Band modes: the inner edges pass (band pass), the outer ones (band stop).
+        const bool bandPass = d.mode == kBandPass;
+        const double lowEdge = std::tan(M_PI * d.edges[bandPass ? 1 : 0]);
+        const double highEdge = std::tan(M_PI * d.edges[bandPass ? 2 : 3]);
+        const double centre2 = lowEdge * highEdge;
+        const double width = highEdge - lowEdge;
+
+        for (int i = 0; i < count; ++i) {
+            const double f = low * std::pow(high / low, i / (count - 1.0));
+            const double w = std::tan(M_PI * f / rate);
+            const C S(0.0, w);
+            const C dSdOmega(0.0, 0.5 * (1.0 + w * w));
+            C s, dsdS;
+            switch (d.mode) {
+            case kLowPass:
+                s = S / pass;
+                dsdS = 1.0 / pass;
+                break;
+            case kHighPass:
+                s = pass / S;
+                dsdS = -pass / (S * S);
+                break;
+            case kBandPass:
+                s = (S * S + centre2) / (width * S);
+                dsdS = (1.0 - centre2 / (S * S)) / width;
+                break;
+            default:
+                s = width * S / (S * S + centre2);
+                dsdS = width * (centre2 - S * S) / ((S * S + centre2) * (S * S + centre2));
+                break;
+            }
+            double logMagnitude = std::log(std::abs(gain));
+            double angle = std::arg(gain);
+            C logDerivative = 0.0;
+            for (const C& z : zeros) {
+                logMagnitude += std::log(std::abs(s - z));
+                angle += std::arg(s - z);
+                logDerivative += 1.0 / (s - z);
+            }
+            for (const C& p : poles) {
+                logMagnitude -= std::log(std::abs(s - p));
+                angle -= std::arg(s - p);
+                logDerivative -= 1.0 / (s - p);
+            }
+            const double delaySamples = -(logDerivative * dsdS * dSdOmega).imag();
+            const double db = 20.0 * logMagnitude / std::log(10.0) + d.gain;
+            magnitude.push_back(static_cast<float>(std::max(db, -300.0)));
+            phase.push_back(static_cast<float>(std::remainder(angle, 2.0 * M_PI) * 180.0 / M_PI));
+            groupDelay.push_back(static_cast<float>(delaySamples / rate * 1000.0));
+        }
+    }
+};
+
+TEST(ScientificFilterDesignTest, CurvesAgreeWithThePlainEvaluationToFloatRounding) {
+    // The curves the editor asks for (15,000 points from 20 Hz to just below Nyquist, where the
+    // response holds the range) and a zoomed range:
+    // every family with roots in closed form, in every mode, odd orders (a real pole) and high
+    // ones (running products rescaled far into the stop band).
+    struct Case {
+        int type, mode, order;
+        double gain;
+    };
+    const Case cases[] = {
+        {kButterworth, kLowPass, 6, 0.0},  {kButterworth, kHighPass, 5, 3.0},
+        {kButterworth, kBandStop, 3, 0.0}, {kChebychev, kBandPass, 4, -6.0},
+        {kChebychev, kLowPass, 24, 0.0},   {kChebychev, kHighPass, 41, 0.0},
+        {kElliptical, kLowPass, 7, 0.0},   {kElliptical, kHighPass, 6, 1.5},
+    };
+    // Relative to the value, with a floor for values near zero (the pass band near 0 dB, the
+    // phase near 0 degrees).
+    auto near = [](double got, double want, double period) {
+        double difference = std::fabs(got - want);
+        if (period > 0.0) {
+            difference = std::fabs(std::remainder(got - want, period)); // +-180 degrees
+        }
+        return difference <= 1e-6 * std::fabs(want) + 1e-9;
+    };
+    for (const Case& c : cases) {
+        for (const auto& [low, high, count] :
+             {std::tuple{20.0, 22049.99, 15000}, std::tuple{900.0, 1300.0, 700}}) {
+            SCOPED_TRACE(::testing::Message() << "type " << c.type << " mode " << c.mode
+                                              << " order " << c.order << " from " << low);
+            Design d = LowPass(c.type, true);
+            d.mode = c.mode;
+            d.order = c.order;
+            d.gain = c.gain;
+            std::vector<float> m, p, g;
+            ComputeResponse(d, kRate, count, low, high, m, p, g);
+            const PlainResponse plain(d, kRate, count, low, high);
+            ASSERT_EQ(m.size(), plain.magnitude.size());
+            int misses = 0;
+            for (std::size_t i = 0; i < m.size() && misses < 5; ++i) {
+                const bool ok = near(m[i], plain.magnitude[i], 0.0) &&
+                                near(p[i], plain.phase[i], 360.0) &&
+                                near(g[i], plain.groupDelay[i], 0.0);
+                if (!ok) {
+                    ++misses;
+                    ADD_FAILURE() << "point " << i << ": " << m[i] << " dB " << p[i] << " deg "
+                                  << g[i] << " ms against " << plain.magnitude[i] << " dB "
+                                  << plain.phase[i] << " deg " << plain.groupDelay[i] << " ms";
+                }
+            }
+        }
+    }
 }
 
 TEST(ScientificFilterDesignTest, BadSettingsGiveFiniteCurves) {
