@@ -262,74 +262,132 @@ Prototype MakePrototype(const Design& d, const Bands& bands) {
     return p;
 }
 
-/// A running product of (s - root) over a set of roots, with its derivative by s. The value is
-/// kept near 1 by powers of two (`exponent`), so that high orders far from the pass band neither
-/// overflow nor vanish.
-struct RunningProduct {
-    Complex value = 1.0;
-    Complex slope = 0.0;
-    int exponent = 0;
+/// The points of the response go through its stages a block at a time.
+constexpr std::size_t kBlock = 64;
+
+/// A block of points on their way through the stages: the prototype's frequency of each, and
+/// for the zeros and for the poles the running product of (s - root) at s = j x with its
+/// derivative by s (complex products written out, without the checks for infinities of the
+/// library's: the factors here are finite or the point's value is discarded as not finite). The
+/// products are kept near 1 by powers of two (`scale`), so that high orders far from the pass band
+/// neither overflow nor vanish. Real and imaginary parts are kept apart, so that each step over the
+/// points of the block is the same few operations on neighbouring numbers, which the compiler does
+/// for two points at once.
+struct PointBlock {
+    struct Products {
+        double valueRe[kBlock];
+        double valueIm[kBlock];
+        double slopeRe[kBlock];
+        double slopeIm[kBlock];
+        int scale[kBlock];
+    };
+    double x[kBlock];  // s = j x
+    double dx[kBlock]; // d x / d omega
+    Products zeros;
+    Products poles;
 };
 
-/// a * b without the checks for infinities of the library's complex product: the factors here
-/// are finite or the point's value is discarded as not finite anyway.
-inline Complex Times(Complex a, Complex b) {
-    return {a.real() * b.real() - a.imag() * b.imag(), a.real() * b.imag() + a.imag() * b.real()};
-}
-
-/// The running product over a set of factors at s = j x, on the imaginary axis where every
-/// frequency lies. Inlined into the loop over the points, where it runs once or twice a point.
-[[gnu::always_inline]] inline RunningProduct ProductOver(const DesignedFilter::Factors& factors,
-                                                         double x) {
+/// The running products over a set of factors for every point of a block (all of it: points
+/// past the end of the response are computed too, and left unused).
+void MultiplyOut(const DesignedFilter::Factors& factors, const double (&frequencies)[kBlock],
+                 PointBlock::Products& p) {
     constexpr double kLarge = 0x1p+256;
     constexpr double kSmall = 0x1p-256;
-    // Kept in locals: the chain of products is the point's critical path.
-    Complex value = 1.0;
-    Complex slope = 0.0;
-    int scale = 0;
+    // Copied: the compiler then knows that the products do not overwrite them.
+    double x[kBlock];
+    double x2[kBlock];
+    double twoX[kBlock];
+    for (std::size_t j = 0; j < kBlock; ++j) {
+        x[j] = frequencies[j];
+        x2[j] = x[j] * x[j];
+        twoX[j] = 2.0 * x[j];
+    }
+    for (std::size_t j = 0; j < kBlock; ++j) {
+        p.valueRe[j] = 1.0;
+        p.valueIm[j] = 0.0;
+        p.slopeRe[j] = 0.0;
+        p.slopeIm[j] = 0.0;
+        p.scale[j] = 0;
+    }
     auto rescale = [&] {
-        const double size = std::fabs(value.real()) + std::fabs(value.imag());
-        if ((size > kLarge || size < kSmall) && size > 0.0 && std::isfinite(size)) {
-            int exponent = 0;
-            std::frexp(size, &exponent);
-            value = {std::ldexp(value.real(), -exponent), std::ldexp(value.imag(), -exponent)};
-            slope = {std::ldexp(slope.real(), -exponent), std::ldexp(slope.imag(), -exponent)};
-            scale += exponent;
+        // First whether any size is out of bounds, in a pass the compiler does two points at a
+        // time (a count, in doubles: the form it takes as such).
+        double outside = 0.0;
+        for (std::size_t j = 0; j < kBlock; ++j) {
+            const double size = std::fabs(p.valueRe[j]) + std::fabs(p.valueIm[j]);
+            outside += ((size > kLarge) | (size < kSmall)) ? 1.0 : 0.0;
+        }
+        if (outside == 0.0) {
+            return;
+        }
+        for (std::size_t j = 0; j < kBlock; ++j) {
+            const double size = std::fabs(p.valueRe[j]) + std::fabs(p.valueIm[j]);
+            if ((size > kLarge || size < kSmall) && size > 0.0 && std::isfinite(size)) {
+                int exponent = 0;
+                std::frexp(size, &exponent);
+                p.valueRe[j] = std::ldexp(p.valueRe[j], -exponent);
+                p.valueIm[j] = std::ldexp(p.valueIm[j], -exponent);
+                p.slopeRe[j] = std::ldexp(p.slopeRe[j], -exponent);
+                p.slopeIm[j] = std::ldexp(p.slopeIm[j], -exponent);
+                p.scale[j] += exponent;
+            }
         }
     };
     // A root's factor is far below 2^64 in size, so four of them cannot leave the range of a
-    // double from inside the bounds: the size is looked at after every fourth root.
-    const double x2 = x * x;
+    // double from inside the bounds: the sizes are looked at after every fourth root.
     std::size_t roots = 0;
-    auto quadratic = factors.quadratics.begin();
-    if (quadratic != factors.quadratics.end()) {
-        // The first factor is the product so far: 1 times it, and its derivative (finite
-        // factors give the same numbers as the multiplications would).
-        value = {quadratic->constant - x2, quadratic->linear * x};
-        slope = {quadratic->linear, 2.0 * x};
-        roots = 2;
-        ++quadratic;
-    }
-    for (; quadratic != factors.quadratics.end(); ++quadratic) {
+    for (const DesignedFilter::Factors::Quadratic& q : factors.quadratics) {
         // s^2 + l s + c and its derivative 2 s + l at s = j x.
-        const Complex factor(quadratic->constant - x2, quadratic->linear * x);
-        const Complex derivative(quadratic->linear, 2.0 * x);
-        slope = Times(slope, factor) + Times(value, derivative);
-        value = Times(value, factor);
+        const double l = q.linear;
+        const double c = q.constant;
+        if (roots == 0) {
+            // The first factor is the product so far: 1 times it, and its derivative (finite
+            // factors give the same numbers as the multiplications would).
+            for (std::size_t j = 0; j < kBlock; ++j) {
+                p.valueRe[j] = c - x2[j];
+                p.valueIm[j] = l * x[j];
+                p.slopeRe[j] = l;
+                p.slopeIm[j] = twoX[j];
+            }
+        } else {
+            for (std::size_t j = 0; j < kBlock; ++j) {
+                const double fr = c - x2[j];
+                const double fi = l * x[j];
+                const double di = twoX[j];
+                const double vr = p.valueRe[j];
+                const double vi = p.valueIm[j];
+                const double sr = p.slopeRe[j];
+                const double si = p.slopeIm[j];
+                // slope * factor + value * derivative, and value * factor.
+                p.slopeRe[j] = (sr * fr - si * fi) + (vr * l - vi * di);
+                p.slopeIm[j] = (sr * fi + si * fr) + (vr * di + vi * l);
+                p.valueRe[j] = vr * fr - vi * fi;
+                p.valueIm[j] = vr * fi + vi * fr;
+            }
+        }
         if (((roots += 2) & 3) == 0) {
             rescale();
         }
     }
     for (const Complex& root : factors.singles) {
-        const Complex factor(-root.real(), x - root.imag());
-        slope = Times(slope, factor) + value;
-        value = Times(value, factor);
+        const double fr = -root.real();
+        for (std::size_t j = 0; j < kBlock; ++j) {
+            const double fi = x[j] - root.imag();
+            const double vr = p.valueRe[j];
+            const double vi = p.valueIm[j];
+            const double sr = p.slopeRe[j];
+            const double si = p.slopeIm[j];
+            // slope * factor + value, and value * factor.
+            p.slopeRe[j] = (sr * fr - si * fi) + vr;
+            p.slopeIm[j] = (sr * fi + si * fr) + vi;
+            p.valueRe[j] = vr * fr - vi * fi;
+            p.valueIm[j] = vr * fi + vi * fr;
+        }
         if ((++roots & 3) == 0) {
             rescale();
         }
     }
     rescale();
-    return {value, slope, scale};
 }
 
 constexpr double kHalfPi = 0x1.921fb54442d18p+0;
@@ -595,46 +653,55 @@ void DesignedFilter::Response(double sampleRate, int count, double low, double h
     // through the stages of a point one stage at a time over its points (the prototype's
     // frequency, the products, the logarithm and angle): a point's work is one long chain of
     // dependent steps, and the points of a stage overlap where whole points would not.
-    constexpr std::size_t kBlock = 64;
     const double step = size > 1 ? std::exp(logRatio / static_cast<double>(size - 1)) : 1.0;
-    const bool hasZeros = !zeros_.Empty();
+    PointBlock block;
     for (std::size_t start = 0; start < size; start += kBlock) {
         const std::size_t points = std::min(kBlock, size - start);
-        double x[kBlock];
-        double dx[kBlock];
         const double t =
             size > 1 ? static_cast<double>(start) / static_cast<double>(size - 1) : 0.0;
         double f = low * std::exp(logRatio * t);
         for (std::size_t j = 0; j < points; ++j, f *= step) {
-            ToPrototype(TangentBelowHalfPi(f * radiansPerHertz), x[j], dx[j]);
+            ToPrototype(TangentBelowHalfPi(f * radiansPerHertz), block.x[j], block.dx[j]);
         }
+        for (std::size_t j = points; j < kBlock; ++j) {
+            block.x[j] = block.x[points - 1];
+            block.dx[j] = block.dx[points - 1];
+        }
+        // Without zeros the numerator's products stay 1 (and give the same numbers below).
+        MultiplyOut(zeros_, block.x, block.zeros);
+        MultiplyOut(poles_, block.x, block.poles);
 
         // H = gain * num / den: the ratio of the norms and the powers of two for its logarithm,
         // num times the conjugate of den for its angle, and the angle's derivative by omega
         // from d log H / ds = num' / num - den' / den, with d s / d omega = j dx.
         double normRatio[kBlock];
-        int exponent[kBlock];
-        Complex angled[kBlock];
+        double exponent[kBlock];
+        double angledRe[kBlock];
+        double angledIm[kBlock];
         double angleSlope[kBlock];
-        for (std::size_t j = 0; j < points; ++j) {
-            const RunningProduct num = hasZeros ? ProductOver(zeros_, x[j]) : RunningProduct();
-            const RunningProduct den = ProductOver(poles_, x[j]);
-            const double numNorm = std::norm(num.value);
-            const double denNorm = std::norm(den.value);
+        const PointBlock::Products& num = block.zeros;
+        const PointBlock::Products& den = block.poles;
+        for (std::size_t j = 0; j < kBlock; ++j) {
+            const double nr = num.valueRe[j];
+            const double ni = num.valueIm[j];
+            const double dr = den.valueRe[j];
+            const double di = den.valueIm[j];
+            const double numNorm = nr * nr + ni * ni;
+            const double denNorm = dr * dr + di * di;
             normRatio[j] = numNorm / denNorm;
-            exponent[j] = num.exponent - den.exponent;
-            angled[j] = Times(num.value, std::conj(den.value));
-            // Im(j dx * z) = dx * Re(z).
-            const double numSlope =
-                hasZeros ? Times(num.slope, std::conj(num.value)).real() / numNorm : 0.0;
-            const double denSlope = Times(den.slope, std::conj(den.value)).real() / denNorm;
-            angleSlope[j] = (numSlope - denSlope) * dx[j];
+            exponent[j] = num.scale[j] - den.scale[j];
+            angledRe[j] = nr * dr - ni * -di;
+            angledIm[j] = nr * -di + ni * dr;
+            // Re(slope * conj(value)) / |value|^2 = Re(slope / value); Im(j dx * z) = dx * Re(z).
+            const double numSlope = (num.slopeRe[j] * nr - num.slopeIm[j] * -ni) / numNorm;
+            const double denSlope = (den.slopeRe[j] * dr - den.slopeIm[j] * -di) / denNorm;
+            angleSlope[j] = (numSlope - denSlope) * block.dx[j];
         }
 
         for (std::size_t j = 0; j < points; ++j) {
             const double logMagnitude =
                 gainLog + 0.5 * log10OfE * std::log(normRatio[j]) + exponent[j] * log10Of2;
-            const double angle = gainAngle + Angle(angled[j]);
+            const double angle = gainAngle + Angle({angledRe[j], angledIm[j]});
             double db = 20.0 * logMagnitude + gain;
             db = std::isnan(db) ? kFloorDb : std::clamp(db, kFloorDb, -kFloorDb);
             // Both angles lie in [-pi, pi]: one turn at most brings their sum back.
