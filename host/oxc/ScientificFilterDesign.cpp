@@ -287,12 +287,46 @@ struct PointBlock {
     Products poles;
 };
 
+/// One factor s^2 + l s + c of a running product at s = j x (x2 = x^2, twoX = 2 x): slope
+/// becomes slope * factor + value * derivative, value becomes value * factor, in the order of
+/// operations of the complex products.
+inline void MultiplyByQuadratic(double& vr, double& vi, double& sr, double& si, double l, double c,
+                                double x, double x2, double twoX) {
+    const double fr = c - x2;
+    const double fi = l * x;
+    const double nsr = (sr * fr - si * fi) + (vr * l - vi * twoX);
+    const double nsi = (sr * fi + si * fr) + (vr * twoX + vi * l);
+    const double nvr = vr * fr - vi * fi;
+    const double nvi = vr * fi + vi * fr;
+    sr = nsr;
+    si = nsi;
+    vr = nvr;
+    vi = nvi;
+}
+
 /// The running products over a set of factors for every point of a block (all of it: points
-/// past the end of the response are computed too, and left unused).
+/// past the end of the response are computed too, and left unused). The factors go over the
+/// block in passes of two quadratics, so that the products are read and written once for four
+/// roots, and the sizes are looked at in the same pass.
 void MultiplyOut(const DesignedFilter::Factors& factors, const double (&frequencies)[kBlock],
                  PointBlock::Products& p) {
     constexpr double kLarge = 0x1p+256;
     constexpr double kSmall = 0x1p-256;
+    for (std::size_t j = 0; j < kBlock; ++j) {
+        p.scale[j] = 0;
+    }
+    const std::vector<DesignedFilter::Factors::Quadratic>& quadratics = factors.quadratics;
+    if (quadratics.empty()) {
+        for (std::size_t j = 0; j < kBlock; ++j) {
+            p.valueRe[j] = 1.0;
+            p.valueIm[j] = 0.0;
+            p.slopeRe[j] = 0.0;
+            p.slopeIm[j] = 0.0;
+        }
+        if (factors.singles.empty()) {
+            return;
+        }
+    }
     // Copied: the compiler then knows that the products do not overwrite them.
     double x[kBlock];
     double x2[kBlock];
@@ -302,24 +336,13 @@ void MultiplyOut(const DesignedFilter::Factors& factors, const double (&frequenc
         x2[j] = x[j] * x[j];
         twoX[j] = 2.0 * x[j];
     }
-    for (std::size_t j = 0; j < kBlock; ++j) {
-        p.valueRe[j] = 1.0;
-        p.valueIm[j] = 0.0;
-        p.slopeRe[j] = 0.0;
-        p.slopeIm[j] = 0.0;
-        p.scale[j] = 0;
-    }
+    // 1 for a point whose size is out of bounds. The sizes are summed over the block as
+    // doubles: the form in which the compiler does the sum two points at a time.
+    auto outside = [&](std::size_t j) {
+        const double size = std::fabs(p.valueRe[j]) + std::fabs(p.valueIm[j]);
+        return ((size > kLarge) | (size < kSmall)) ? 1.0 : 0.0;
+    };
     auto rescale = [&] {
-        // First whether any size is out of bounds, in a pass the compiler does two points at a
-        // time (a count, in doubles: the form it takes as such).
-        double outside = 0.0;
-        for (std::size_t j = 0; j < kBlock; ++j) {
-            const double size = std::fabs(p.valueRe[j]) + std::fabs(p.valueIm[j]);
-            outside += ((size > kLarge) | (size < kSmall)) ? 1.0 : 0.0;
-        }
-        if (outside == 0.0) {
-            return;
-        }
         for (std::size_t j = 0; j < kBlock; ++j) {
             const double size = std::fabs(p.valueRe[j]) + std::fabs(p.valueIm[j]);
             if ((size > kLarge || size < kSmall) && size > 0.0 && std::isfinite(size)) {
@@ -334,38 +357,69 @@ void MultiplyOut(const DesignedFilter::Factors& factors, const double (&frequenc
         }
     };
     // A root's factor is far below 2^64 in size, so four of them cannot leave the range of a
-    // double from inside the bounds: the sizes are looked at after every fourth root.
+    // double from inside the bounds: the sizes are looked at after every fourth root, and at
+    // the end.
     std::size_t roots = 0;
-    for (const DesignedFilter::Factors::Quadratic& q : factors.quadratics) {
-        // s^2 + l s + c and its derivative 2 s + l at s = j x.
-        const double l = q.linear;
-        const double c = q.constant;
-        if (roots == 0) {
+    bool looked = false; // at the sizes since the last factor
+    for (std::size_t k = 0; k < quadratics.size(); k += 2) {
+        const double l = quadratics[k].linear;
+        const double c = quadratics[k].constant;
+        if (k + 1 == quadratics.size()) {
+            // The last of an odd number: a pass of its own, after which four roots are not
+            // yet complete (the quadratics come first).
+            if (k == 0) {
+                for (std::size_t j = 0; j < kBlock; ++j) {
+                    p.valueRe[j] = c - x2[j];
+                    p.valueIm[j] = l * x[j];
+                    p.slopeRe[j] = l;
+                    p.slopeIm[j] = twoX[j];
+                }
+            } else {
+                for (std::size_t j = 0; j < kBlock; ++j) {
+                    MultiplyByQuadratic(p.valueRe[j], p.valueIm[j], p.slopeRe[j], p.slopeIm[j], l,
+                                        c, x[j], x2[j], twoX[j]);
+                }
+            }
+            roots += 2;
+            looked = false;
+            break;
+        }
+        const double nextL = quadratics[k + 1].linear;
+        const double nextC = quadratics[k + 1].constant;
+        double anyOutside = 0.0;
+        if (k == 0) {
             // The first factor is the product so far: 1 times it, and its derivative (finite
             // factors give the same numbers as the multiplications would).
             for (std::size_t j = 0; j < kBlock; ++j) {
-                p.valueRe[j] = c - x2[j];
-                p.valueIm[j] = l * x[j];
-                p.slopeRe[j] = l;
-                p.slopeIm[j] = twoX[j];
+                double vr = c - x2[j];
+                double vi = l * x[j];
+                double sr = l;
+                double si = twoX[j];
+                MultiplyByQuadratic(vr, vi, sr, si, nextL, nextC, x[j], x2[j], twoX[j]);
+                p.valueRe[j] = vr;
+                p.valueIm[j] = vi;
+                p.slopeRe[j] = sr;
+                p.slopeIm[j] = si;
+                anyOutside += outside(j);
             }
         } else {
             for (std::size_t j = 0; j < kBlock; ++j) {
-                const double fr = c - x2[j];
-                const double fi = l * x[j];
-                const double di = twoX[j];
-                const double vr = p.valueRe[j];
-                const double vi = p.valueIm[j];
-                const double sr = p.slopeRe[j];
-                const double si = p.slopeIm[j];
-                // slope * factor + value * derivative, and value * factor.
-                p.slopeRe[j] = (sr * fr - si * fi) + (vr * l - vi * di);
-                p.slopeIm[j] = (sr * fi + si * fr) + (vr * di + vi * l);
-                p.valueRe[j] = vr * fr - vi * fi;
-                p.valueIm[j] = vr * fi + vi * fr;
+                double vr = p.valueRe[j];
+                double vi = p.valueIm[j];
+                double sr = p.slopeRe[j];
+                double si = p.slopeIm[j];
+                MultiplyByQuadratic(vr, vi, sr, si, l, c, x[j], x2[j], twoX[j]);
+                MultiplyByQuadratic(vr, vi, sr, si, nextL, nextC, x[j], x2[j], twoX[j]);
+                p.valueRe[j] = vr;
+                p.valueIm[j] = vi;
+                p.slopeRe[j] = sr;
+                p.slopeIm[j] = si;
+                anyOutside += outside(j);
             }
         }
-        if (((roots += 2) & 3) == 0) {
+        roots += 4;
+        looked = true;
+        if (anyOutside != 0.0) {
             rescale();
         }
     }
@@ -383,11 +437,21 @@ void MultiplyOut(const DesignedFilter::Factors& factors, const double (&frequenc
             p.valueRe[j] = vr * fr - vi * fi;
             p.valueIm[j] = vr * fi + vi * fr;
         }
+        looked = false;
         if ((++roots & 3) == 0) {
+            rescale();
+            looked = true;
+        }
+    }
+    if (!looked) {
+        double anyOutside = 0.0;
+        for (std::size_t j = 0; j < kBlock; ++j) {
+            anyOutside += outside(j);
+        }
+        if (anyOutside != 0.0) {
             rescale();
         }
     }
-    rescale();
 }
 
 constexpr double kHalfPi = 0x1.921fb54442d18p+0;
@@ -473,12 +537,12 @@ inline double Angle(Complex z) {
     // t - c is exact (t within a factor of two of c, or c = 0).
     const double u = (t - c) / (1.0 + t * c);
     const double u2 = u * u;
+    // The series' polynomial in u^2 in pairs of terms (a shorter chain than term by term).
+    const double u4 = u2 * u2;
     const double series =
-        u +
-        u * u2 *
-            (-1.0 / 3.0 +
-             u2 * (1.0 / 5.0 +
-                   u2 * (-1.0 / 7.0 + u2 * (1.0 / 9.0 + u2 * (-1.0 / 11.0 + u2 * (1.0 / 13.0))))));
+        u + u * u2 *
+                ((-1.0 / 3.0 + u2 * (1.0 / 5.0)) +
+                 u4 * ((-1.0 / 7.0 + u2 * (1.0 / 9.0)) + u4 * (-1.0 / 11.0 + u2 * (1.0 / 13.0))));
     // Octants 0 and 3 add the series, 1 and 2 take it away; below the real axis the angle
     // turns negative.
     static constexpr double kSigns[4] = {1.0, -1.0, -1.0, 1.0};
@@ -698,10 +762,19 @@ void DesignedFilter::Response(double sampleRate, int count, double low, double h
             angleSlope[j] = (numSlope - denSlope) * block.dx[j];
         }
 
+        // The angles and the logarithms in passes of their own: short loops, whose chains the
+        // processor overlaps over more points.
+        double angles[kBlock];
         for (std::size_t j = 0; j < points; ++j) {
-            const double logMagnitude =
-                gainLog + 0.5 * log10OfE * std::log(normRatio[j]) + exponent[j] * log10Of2;
-            const double angle = gainAngle + Angle({angledRe[j], angledIm[j]});
+            angles[j] = Angle({angledRe[j], angledIm[j]});
+        }
+        double logs[kBlock];
+        for (std::size_t j = 0; j < points; ++j) {
+            logs[j] = std::log(normRatio[j]);
+        }
+        for (std::size_t j = 0; j < points; ++j) {
+            const double logMagnitude = gainLog + 0.5 * log10OfE * logs[j] + exponent[j] * log10Of2;
+            const double angle = gainAngle + angles[j];
             double db = 20.0 * logMagnitude + gain;
             db = std::isnan(db) ? kFloorDb : std::clamp(db, kFloorDb, -kFloorDb);
             // Both angles lie in [-pi, pi]: one turn at most brings their sum back.
