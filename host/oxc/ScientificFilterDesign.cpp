@@ -719,6 +719,12 @@ void DesignedFilter::Response(double sampleRate, int count, double low, double h
     // dependent steps, and the points of a stage overlap where whole points would not.
     const double step = size > 1 ? std::exp(logRatio / static_cast<double>(size - 1)) : 1.0;
     PointBlock block;
+    // Without zeros the numerator's products are 1 at every point, set once (they give the
+    // same numbers below as the products of no factors did).
+    const bool hasZeros = !zeros_.Empty();
+    if (!hasZeros) {
+        MultiplyOut(zeros_, block.x, block.zeros);
+    }
     for (std::size_t start = 0; start < size; start += kBlock) {
         const std::size_t points = std::min(kBlock, size - start);
         const double t =
@@ -731,8 +737,9 @@ void DesignedFilter::Response(double sampleRate, int count, double low, double h
             block.x[j] = block.x[points - 1];
             block.dx[j] = block.dx[points - 1];
         }
-        // Without zeros the numerator's products stay 1 (and give the same numbers below).
-        MultiplyOut(zeros_, block.x, block.zeros);
+        if (hasZeros) {
+            MultiplyOut(zeros_, block.x, block.zeros);
+        }
         MultiplyOut(poles_, block.x, block.poles);
 
         // H = gain * num / den: the ratio of the norms and the powers of two for its logarithm,
@@ -772,6 +779,9 @@ void DesignedFilter::Response(double sampleRate, int count, double low, double h
         for (std::size_t j = 0; j < points; ++j) {
             logs[j] = std::log(normRatio[j]);
         }
+        float* const magnitudes = magnitude.data() + start;
+        float* const phases = phase.data() + start;
+        float* const delays = groupDelay.data() + start;
         for (std::size_t j = 0; j < points; ++j) {
             const double logMagnitude = gainLog + 0.5 * log10OfE * logs[j] + exponent[j] * log10Of2;
             const double angle = gainAngle + angles[j];
@@ -792,9 +802,9 @@ void DesignedFilter::Response(double sampleRate, int count, double low, double h
             if (!std::isfinite(delayMs)) {
                 delayMs = 0.0;
             }
-            magnitude[start + j] = static_cast<float>(db);
-            phase[start + j] = static_cast<float>(degrees);
-            groupDelay[start + j] = static_cast<float>(delayMs);
+            magnitudes[j] = static_cast<float>(db);
+            phases[j] = static_cast<float>(degrees);
+            delays[j] = static_cast<float>(delayMs);
         }
     }
 }
