@@ -457,8 +457,8 @@ void MultiplyOut(const DesignedFilter::Factors& factors, const double (&frequenc
 constexpr double kHalfPi = 0x1.921fb54442d18p+0;
 constexpr double kHalfPiLow = 0x1.1a62633145c07p-54; // pi / 2 - kHalfPi
 
-/// tan(a) for 0 < a < pi / 2, to an ulp or two, without the library's call (which costs as
-/// much as the rest of a point): a is taken to r = a, or above pi / 4 to r = pi / 2 - a (with the
+/// tan(a) for 0 < a < pi / 2, to three ulps, without the library's call (a good part of the
+/// cost of a point): a is taken to r = a, or above pi / 4 to r = pi / 2 - a (with the
 /// low part of pi / 2, so that the reduction is exact to far below an ulp of r); r is split into
 /// the nearest multiple of pi / 64 and a rest b of at most pi / 128, and
 /// tan r = (T + tan b) / (1 - T tan b) with T from a table and tan b from its series (the terms
@@ -504,7 +504,7 @@ inline double TangentBelowHalfPi(double a) {
     return upper ? denominator / numerator : numerator / denominator;
 }
 
-/// The angle of z in [-pi, pi] as `std::arg` gives it, to about an ulp, without the library's
+/// The angle of z in [-pi, pi] as `std::arg` gives it, to two ulps, without the library's
 /// call: the smaller part over the larger, t in (0, 1], is split into the nearest eighth c and
 /// atan t = atan c + atan((t - c) / (1 + t c)), the second from its series (its argument is at
 /// most 1 / 16: the terms left out are below 1e-18 of it); the octant of z decides how atan c
@@ -527,11 +527,14 @@ inline double Angle(Complex z) {
     constexpr double kLargest = std::numeric_limits<double>::max();
     const double x = std::fabs(z.real());
     const double y = std::fabs(z.imag());
-    if (!(x > 0.0 && y > 0.0 && x <= kLargest && y <= kLargest)) {
+    const bool steep = y > x;
+    const double smaller = steep ? x : y;
+    const double larger = steep ? y : x;
+    // A NaN part fails one of the two as well.
+    if (!(smaller > 0.0 && larger <= kLargest)) {
         return std::arg(z);
     }
-    const bool steep = y > x;
-    const double t = steep ? x / y : y / x;
+    const double t = smaller / larger;
     const int k = static_cast<int>(t * 8.0 + 0.5);
     const double c = k * 0.125;
     // t - c is exact (t within a factor of two of c, or c = 0).
