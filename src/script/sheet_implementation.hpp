@@ -9,26 +9,19 @@
 #include <utility>
 #include <vector>
 
-#include <boost/signals2/dummy_mutex.hpp>
-#include <boost/signals2/signal.hpp>
-#include <boost/signals2/signal_type.hpp>
-
 #include "script/compiled_expression_t.hpp"
 #include "script/record_store_t.hpp"
 #include "script/sheet_cell_index.hpp"
+#include "script/sheet_slots.hpp"
 #include "script/sheet_t.hpp"
 
 namespace velmor {
 
 /// Signals of a sheet: called synchronously on the sheet's one thread, so no locking.
-template <class Signature>
-using sheet_signal_t = typename boost::signals2::signal_type<
-    Signature, boost::signals2::keywords::mutex_type<boost::signals2::dummy_mutex>>::type;
-
-using value_signal_t = sheet_signal_t<void(const any_regular_t&)>;
-using bool_signal_t = sheet_signal_t<void(bool)>;
-using cell_set_signal_t = sheet_signal_t<void(const cell_set_t&)>;
-using enabled_signal_t = sheet_signal_t<void(const cell_set_t&, const cell_set_t&)>;
+using value_signal_t = sheet_slots_t<void(const any_regular_t&)>;
+using bool_signal_t = sheet_slots_t<void(bool)>;
+using cell_set_signal_t = sheet_slots_t<void(const cell_set_t&)>;
+using enabled_signal_t = sheet_slots_t<void(const cell_set_t&, const cell_set_t&)>;
 
 struct relation_record_t;
 struct cell_record_t;
@@ -135,8 +128,9 @@ struct cell_record_t {
     /// The cells that a condition may read that this cell's last computation after the
     /// conditions read.
     std::vector<cell_record_t*> condition_reads;
-    /// Made when the first monitor connects; null means no slot was ever connected.
-    std::unique_ptr<value_signal_t> value_signal;
+    /// The value monitors (most monitorable cells have one). The others are made when the
+    /// first monitor connects; null means no slot was ever connected.
+    value_signal_t value_signal;
     std::unique_ptr<cell_set_signal_t> contributing_signal;
     std::unique_ptr<bool_signal_t> invariant_signal;
 
