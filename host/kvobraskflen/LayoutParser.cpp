@@ -126,10 +126,12 @@ public:
 
 private:
     /// A parameter's value on the layout machine (a copy of the expression is bound to it).
+    /// One copy serves every parameter in turn: its binding vectors keep their storage from
+    /// one parameter to the next. No evaluation runs inside another.
     any_regular_t Evaluate(const velmor::line_position_t& at,
                            const velmor::compiled_expression_t& expression) {
-        const velmor::compiled_expression_t bound(expression);
-        return velmor::evaluate_at(*context_.machine, at, bound);
+        bound_ = expression;
+        return velmor::evaluate_at(*context_.machine, at, bound_);
     }
 
     /// True for a parameter `Make` reads or checks itself besides passing it to the widget.
@@ -383,6 +385,8 @@ private:
     FactoryToken token_;
     std::vector<UI_KVOClientWidgetFlenAdapter*> connectOrder_;
     std::vector<velmor::line_position_t> positions_;
+    /// The copy that `Evaluate` binds to the layout machine.
+    velmor::compiled_expression_t bound_;
 };
 
 } // namespace
