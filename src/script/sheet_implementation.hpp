@@ -156,6 +156,7 @@ struct relation_record_t {
     line_position_t position;
     /// Empty means always active.
     compiled_expression_t condition;
+    /// The terms' positions (their names and expressions are not kept here).
     std::vector<relation_term_t> terms;
     /// The terms' expressions, parallel to `terms`.
     std::vector<compiled_expression_t> term_expressions;

@@ -392,7 +392,12 @@ void sheet_t::implementation_t::add_relation(const line_position_t& position,
     relation_record_t& relation = relations.emplace_back();
     relation.position = position;
     relation.condition = condition;
-    relation.terms.assign(first, last);
+    // A stored term gives the cells it derives its position (and stands for the term they were
+    // derived by); its names and expression live on in `term_records` and `term_expressions`,
+    // so they are not copied.
+    relation.terms.resize(term_count);
+    for (std::size_t t = 0; t != term_count; ++t)
+        relation.terms[t].position = first[t].position;
     relation.term_expressions.reserve(term_count);
     for (const relation_term_t* term = first; term != last; ++term)
         relation.term_expressions.push_back(term_expressions
