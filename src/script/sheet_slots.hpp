@@ -5,7 +5,6 @@
 #include <cstddef>
 #include <cstdint>
 #include <utility>
-#include <vector>
 
 #include <boost/function.hpp>
 #include <boost/make_shared.hpp>
@@ -36,45 +35,58 @@ public:
     sheet_slots_t(const sheet_slots_t&) = delete;
     sheet_slots_t& operator=(const sheet_slots_t&) = delete;
     ~sheet_slots_t() {
-        for (const boost::shared_ptr<body_t>& slot : slots_)
+        // First to last, each slot unlinked before it goes (no recursion down the chain).
+        while (head_) {
+            boost::shared_ptr<body_t> slot = std::move(head_);
+            head_ = std::move(slot->next);
             slot->disconnect();
+        }
     }
 
     template <class Callback>
     boost::signals2::connection connect(Callback&& callback) {
-        // Disconnected slots are dropped when the list would grow, so it stays within twice
-        // the connected ones at little cost per connection.
-        if (slots_.size() == slots_.capacity() && calling_ == 0)
+        // Disconnected slots are dropped whenever the list has doubled since they were last
+        // dropped, so it stays within twice the connected ones at little cost per connection.
+        if (size_ >= drop_at_ && calling_ == 0) {
             remove_disconnected();
+            drop_at_ = size_ < 2 ? 4 : 2 * size_;
+        }
         boost::shared_ptr<body_t> slot =
             boost::make_shared<body_t>(std::forward<Callback>(callback));
         boost::signals2::connection connection{
             boost::weak_ptr<boost::signals2::detail::connection_body_base>(slot)};
-        slots_.push_back(std::move(slot));
+        body_t* added = slot.get();
+        if (tail_)
+            tail_->next = std::move(slot);
+        else
+            head_ = std::move(slot);
+        tail_ = added;
+        ++size_;
         return connection;
     }
 
     void operator()(Args... args) {
-        if (slots_.empty())
+        if (!head_)
             return;
         call_t call(*this);
-        // By index over the slots there were: a callback may connect more (which grows the
-        // vector); none is removed while a call runs.
-        const std::size_t count = slots_.size();
-        for (std::size_t i = 0; i != count; ++i) {
-            body_t& slot = *slots_[i];
-            if (slot.nolock_nograb_blocked()) {
-                call.disconnected += !slot.nolock_nograb_connected();
-                continue;
+        // Up to the last slot there was: a callback may connect more (linked after it); none
+        // is unlinked while a call runs.
+        body_t* const last = tail_;
+        for (body_t* slot = head_.get();; slot = slot->next.get()) {
+            if (slot->nolock_nograb_blocked()) {
+                call.disconnected += !slot->nolock_nograb_connected();
+            } else {
+                const running_t running(*slot);
+                slot->callback(args...);
             }
-            const running_t running(slot);
-            slot.callback(args...);
+            if (slot == last)
+                break;
         }
     }
 
     /// True when no slot is connected (a blocked one counts as connected).
     bool empty() const {
-        for (const boost::shared_ptr<body_t>& slot : slots_)
+        for (const body_t* slot = head_.get(); slot; slot = slot->next.get())
             if (slot->nolock_nograb_connected())
                 return false;
         return true;
@@ -90,6 +102,8 @@ private:
         void unlock() override {}
 
         mutable callback_t callback;
+        /// The slot connected after this one: the list owns its slots through this chain.
+        boost::shared_ptr<body_t> next;
 
     protected:
         boost::shared_ptr<void> release_slot() const override {
@@ -119,12 +133,12 @@ private:
         body_t& slot;
     };
 
-    /// One call of the list: while any runs, no slot is removed; the outermost one drops the
+    /// One call of the list: while any runs, no slot is unlinked; the outermost one drops the
     /// disconnected slots when it met more of them than slots.
     struct call_t {
         explicit call_t(sheet_slots_t& l) : list(l) { ++list.calling_; }
         ~call_t() {
-            if (--list.calling_ == 0 && disconnected * 2 > list.slots_.size())
+            if (--list.calling_ == 0 && disconnected * 2 > list.size_)
                 list.remove_disconnected();
         }
         call_t(const call_t&) = delete;
@@ -133,15 +147,26 @@ private:
         std::size_t disconnected = 0;
     };
 
+    /// Unlinks the disconnected slots, keeping the order of the others.
     void remove_disconnected() {
-        std::size_t kept = 0;
-        for (std::size_t i = 0; i != slots_.size(); ++i)
-            if (slots_[i]->nolock_nograb_connected())
-                slots_[kept++].swap(slots_[i]);
-        slots_.resize(kept);
+        boost::shared_ptr<body_t>* link = &head_;
+        tail_ = nullptr;
+        while (*link) {
+            if ((*link)->nolock_nograb_connected()) {
+                tail_ = link->get();
+                link = &(*link)->next;
+            } else {
+                boost::shared_ptr<body_t> dropped = std::move(*link);
+                *link = std::move(dropped->next);
+                --size_;
+            }
+        }
     }
 
-    std::vector<boost::shared_ptr<body_t>> slots_;
+    boost::shared_ptr<body_t> head_;
+    body_t* tail_ = nullptr;
+    std::size_t size_ = 0;
+    std::size_t drop_at_ = 4;
     std::uint32_t calling_ = 0;
 };
 
