@@ -288,6 +288,9 @@ struct sheet_t::implementation_t : variable_slots_t {
     record_store_t<relation_record_t> relations;
     /// Reused by `resolve_relations`.
     std::vector<cell_record_t*> work_list;
+    /// Reused by `add_relation`.
+    std::vector<name_t> relation_names;
+    std::vector<name_t> relation_others;
     /// The cells the last resolution assigned, in the order it assigned them, and the same
     /// of the one before.
     std::vector<cell_record_t*> derived_sequence;

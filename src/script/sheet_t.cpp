@@ -357,7 +357,9 @@ void sheet_t::implementation_t::add_relation(const line_position_t& position,
     std::size_t name_count = 0;
     for (const relation_term_t* term = first; term != last; ++term)
         name_count += term->names.size();
-    std::vector<name_t> names;
+    // The sorted names of the clause and of its other terms: scratch of the sheet.
+    std::vector<name_t>& names = relation_names;
+    names.clear();
     names.reserve(name_count);
     for (const relation_term_t* term = first; term != last; ++term)
         names.insert(names.end(), term->names.begin(), term->names.end());
@@ -371,7 +373,7 @@ void sheet_t::implementation_t::add_relation(const line_position_t& position,
 
     std::vector<relation_term_cells_t> term_records;
     term_records.reserve(term_count);
-    std::vector<name_t> others;
+    std::vector<name_t>& others = relation_others;
     others.reserve(name_count);
     for (const relation_term_t* term = first; term != last; ++term) {
         relation_term_cells_t records;

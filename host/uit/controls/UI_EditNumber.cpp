@@ -6,6 +6,7 @@
 #include <cstring>
 
 #include "kvoui/controls/ControlDrawing.hpp"
+#include "kvoui/ui/Theme.hpp"
 
 namespace uit::controls {
 
@@ -64,6 +65,7 @@ float UI_EditNumber::MeasureText(const UTF16String& text) const {
         auto& widths = measured_.widths;
         if (measured_.supplier != supplier) {
             measured_.supplier = supplier;
+            measured_.font.reset();
             widths.clear();
         }
         for (const auto& [measuredText, width] : widths) {
@@ -71,7 +73,11 @@ float UI_EditNumber::MeasureText(const UTF16String& text) const {
                 return width;
             }
         }
-        const float width = drawing::TextWidth(supplier, text, kTextSize);
+        // As `drawing::TextWidth` measures: the first font of the theme at the control's size.
+        if (!measured_.font) {
+            measured_.font = supplier->CreateFont(kvoui::ui::GetFontName(0), u"", kTextSize);
+        }
+        const float width = measured_.font ? measured_.font->MeasureTextWidth(text) : 0.0f;
         if (widths.size() == kMeasuredWidths) {
             widths.erase(widths.begin());
         } else if (widths.empty()) {
