@@ -345,12 +345,25 @@ void BraskFlenAudioComponentEditorView::SetupVirtualMachine(velmor::sheet_t& tar
     // Compiled expressions of the sheet resolve their names once, as the lookup would: a
     // reflected name is its own name value, any other name the sheet's cell.
     target.machine.install_variable_binder([this, &target](name_t name) {
+        // As the lookup finds them: interned names by pointer, texts compared only for a name
+        // that could be one (they all begin with "align_" or "place_").
+        const auto constant = [](const name_t& reflected) {
+            velmor::variable_binding_t binding;
+            binding.kind = velmor::variable_binding_t::kind_t::constant;
+            binding.value = any_regular_t(reflected);
+            return binding;
+        };
         for (const name_t& reflected : reflectedNames) {
-            if (reflected == name) {
-                velmor::variable_binding_t binding;
-                binding.kind = velmor::variable_binding_t::kind_t::constant;
-                binding.value = any_regular_t(reflected);
-                return binding;
+            if (reflected.c_str() == name.c_str()) {
+                return constant(reflected);
+            }
+        }
+        const char first = name.c_str()[0];
+        if (first == 'a' || first == 'p') {
+            for (const name_t& reflected : reflectedNames) {
+                if (reflected == name) {
+                    return constant(reflected);
+                }
             }
         }
         return target.bind_variable(name);
