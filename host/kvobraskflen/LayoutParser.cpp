@@ -152,7 +152,10 @@ private:
         // their order, beside it.
         velmor::dictionary_t dictionary;
         dictionary.reserve(widget.parameters.size());
-        std::vector<Parameter> parameters;
+        // The builder's own list serves one widget after another: it is read only by `Make`,
+        // before the widget's header and children are built.
+        std::vector<Parameter>& parameters = parameters_;
+        parameters.clear();
         std::unique_ptr<std::pair<std::string, velmor::line_position_t>> header;
         for (const LayoutRecipe::Parameter& p : widget.parameters) {
             any_regular_t value = p.literal ? p.value : Evaluate(p.at, p.expression);
@@ -160,11 +163,8 @@ private:
                 header = std::make_unique<std::pair<std::string, velmor::line_position_t>>(
                     value.cast<velmor::string_t>().str(), p.at);
             }
-            if (ReadByBuilder(p.name, value)) {
-                if (parameters.empty())
-                    parameters.reserve(widget.parameters.size());
+            if (ReadByBuilder(p.name, value))
                 parameters.push_back({p.name, p.at, value});
-            }
             dictionary[p.name] = std::move(value);
         }
         if (widget.failBeforeMake)
@@ -387,6 +387,8 @@ private:
     std::vector<velmor::line_position_t> positions_;
     /// The copy that `Evaluate` binds to the layout machine.
     velmor::compiled_expression_t bound_;
+    /// The parameters of the widget being made that the builder reads (see `BuildWidget`).
+    std::vector<Parameter> parameters_;
 };
 
 } // namespace

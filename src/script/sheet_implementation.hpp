@@ -34,6 +34,7 @@ struct cell_span_t {
     cell_record_t** end() const noexcept { return last; }
     bool empty() const noexcept { return first == last; }
     std::size_t size() const noexcept { return static_cast<std::size_t>(last - first); }
+    cell_record_t* operator[](std::size_t i) const noexcept { return first[i]; }
 };
 
 /// What computes a record's value.
@@ -141,12 +142,13 @@ inline const name_t& cell_name_key_t::operator()(cell_record_t* const& cell) con
     return cell->name;
 }
 
-/// The records a relate term concerns, resolved from its names when the clause is added.
+/// The records a relate term concerns, resolved from its names when the clause is added: runs
+/// of the clause's `term_record_cells`.
 struct relation_term_cells_t {
     /// The records of the term's names, in the order of the names.
-    std::vector<cell_record_t*> assigned;
+    cell_span_t assigned;
     /// The records named by the clause's other terms, in name order, each once.
-    std::vector<cell_record_t*> others;
+    cell_span_t others;
 };
 
 /// One relate clause.
@@ -164,6 +166,9 @@ struct relation_record_t {
     std::vector<cell_record_t*> term_cells;
     /// Parallel to `terms`.
     std::vector<relation_term_cells_t> term_records;
+    /// The records of every term's runs, one term after the other (one store for the clause
+    /// rather than two vectors per term); never resized once the clause is added.
+    std::vector<cell_record_t*> term_record_cells;
 
     // Incremental recalculation.
     /// The clause's index in the sheet.
@@ -291,6 +296,8 @@ struct sheet_t::implementation_t : variable_slots_t {
     /// Reused by `add_relation`.
     std::vector<name_t> relation_names;
     std::vector<name_t> relation_others;
+    std::vector<cell_record_t*> relation_cells;
+    std::vector<std::size_t> relation_runs;
     /// The cells the last resolution assigned, in the order it assigned them, and the same
     /// of the one before.
     std::vector<cell_record_t*> derived_sequence;
