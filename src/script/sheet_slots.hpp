@@ -134,7 +134,7 @@ private:
     };
 
     /// One call of the list: while any runs, no slot is unlinked; the outermost one drops the
-    /// disconnected slots when it met more of them than slots.
+    /// disconnected slots when more than half of the list's slots were found disconnected.
     struct call_t {
         explicit call_t(sheet_slots_t& l) : list(l) { ++list.calling_; }
         ~call_t() {
