@@ -126,10 +126,12 @@ public:
 
 private:
     /// A parameter's value on the layout machine (a copy of the expression is bound to it).
+    /// One copy serves every parameter in turn: its binding vectors keep their storage from
+    /// one parameter to the next. No evaluation runs inside another.
     any_regular_t Evaluate(const velmor::line_position_t& at,
                            const velmor::compiled_expression_t& expression) {
-        const velmor::compiled_expression_t bound(expression);
-        return velmor::evaluate_at(*context_.machine, at, bound);
+        bound_ = expression;
+        return velmor::evaluate_at(*context_.machine, at, bound_);
     }
 
     /// True for a parameter `Make` reads or checks itself besides passing it to the widget.
@@ -150,7 +152,10 @@ private:
         // their order, beside it.
         velmor::dictionary_t dictionary;
         dictionary.reserve(widget.parameters.size());
-        std::vector<Parameter> parameters;
+        // The builder's own list serves one widget after another: it is read only by `Make`,
+        // before the widget's header and children are built.
+        std::vector<Parameter>& parameters = parameters_;
+        parameters.clear();
         std::unique_ptr<std::pair<std::string, velmor::line_position_t>> header;
         for (const LayoutRecipe::Parameter& p : widget.parameters) {
             any_regular_t value = p.literal ? p.value : Evaluate(p.at, p.expression);
@@ -158,11 +163,8 @@ private:
                 header = std::make_unique<std::pair<std::string, velmor::line_position_t>>(
                     value.cast<velmor::string_t>().str(), p.at);
             }
-            if (ReadByBuilder(p.name, value)) {
-                if (parameters.empty())
-                    parameters.reserve(widget.parameters.size());
+            if (ReadByBuilder(p.name, value))
                 parameters.push_back({p.name, p.at, value});
-            }
             dictionary[p.name] = std::move(value);
         }
         if (widget.failBeforeMake)
@@ -383,6 +385,10 @@ private:
     FactoryToken token_;
     std::vector<UI_KVOClientWidgetFlenAdapter*> connectOrder_;
     std::vector<velmor::line_position_t> positions_;
+    /// The copy that `Evaluate` binds to the layout machine.
+    velmor::compiled_expression_t bound_;
+    /// The parameters of the widget being made that the builder reads (see `BuildWidget`).
+    std::vector<Parameter> parameters_;
 };
 
 } // namespace

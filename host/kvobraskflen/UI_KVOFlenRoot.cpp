@@ -49,8 +49,36 @@ bool UI_FlenViewHolder::IsSettable(velmor::name_t cell) const {
     return sheet && sheet->has_input(cell);
 }
 
+namespace {
+
+/// `cell` of `sheet`, as `ReadCell` reads it once `FindSheetOf` gave `sheet`.
+velmor::any_regular_t ReadCellOf(velmor::sheet_t& sheet, velmor::name_t cell) {
+    try {
+        return sheet.get(cell);
+    } catch (const std::exception&) {
+        return velmor::any_regular_t();
+    }
+}
+
+} // namespace
+
 void UI_FlenViewHolder::MonitorCell(velmor::name_t cell,
                                     boost::function<void(const velmor::any_regular_t&)> callback) {
+    // The sheets in the order of `FindSheetOf`, each asked once what the cell is there: a
+    // panel watches a few hundred cells as it opens.
+    for (velmor::sheet_t* sheet : {layoutSheet_.get(), sheet_.get()}) {
+        if (!sheet)
+            continue;
+        if (sheet->has_interface(cell)) {
+            connections_.push_back(sheet->monitor_value(cell, callback));
+            return;
+        }
+        if (sheet->has_input(cell)) {
+            callback(ReadCellOf(*sheet, cell));
+            settableWatches_.push_back({cell, std::move(callback)});
+            return;
+        }
+    }
     velmor::sheet_t* sheet = FindSheetOf(cell);
     if (!sheet)
         return;

@@ -1,6 +1,8 @@
 #include "controls/BraskFlenAudioComponentEditorView.hpp"
 
+#include <charconv>
 #include <cmath>
+#include <cstring>
 #include <cstdint>
 #include <string_view>
 #include <string>
@@ -31,7 +33,12 @@ using velmor::name_t;
 
 /// The cell of parameter `index` with `prefix` ("in", "out"): the index in plain decimal.
 name_t ParameterCell(const char* prefix, int index) {
-    return name_t((prefix + std::to_string(index)).c_str());
+    // Written in place: a panel names two cells for each of its parameters as it opens.
+    char text[32];
+    const std::size_t length = std::strlen(prefix);
+    std::memcpy(text, prefix, length);
+    const auto end = std::to_chars(text + length, text + sizeof text, index).ptr;
+    return name_t(std::string_view(text, static_cast<std::size_t>(end - text)));
 }
 
 /// Sets a flag for the life of the scope and puts the earlier value back when the scope ends,
@@ -104,6 +111,9 @@ BraskFlenAudioComponentEditorView::BraskFlenAudioComponentEditorView(
     }
 
     const int parameterCount = filter ? filter->GetParameterCount() : 0;
+    if (parameterCount > 0) {
+        inCells_.reserve(static_cast<std::size_t>(parameterCount));
+    }
     for (int i = 0; i < parameterCount; ++i) {
         inCells_.push_back(ParameterCell("in", i));
     }
@@ -335,12 +345,25 @@ void BraskFlenAudioComponentEditorView::SetupVirtualMachine(velmor::sheet_t& tar
     // Compiled expressions of the sheet resolve their names once, as the lookup would: a
     // reflected name is its own name value, any other name the sheet's cell.
     target.machine.install_variable_binder([this, &target](name_t name) {
+        // As the lookup finds them: interned names by pointer, texts compared only for a name
+        // that could be one (they all begin with "align_" or "place_").
+        const auto constant = [](const name_t& reflected) {
+            velmor::variable_binding_t binding;
+            binding.kind = velmor::variable_binding_t::kind_t::constant;
+            binding.value = any_regular_t(reflected);
+            return binding;
+        };
         for (const name_t& reflected : reflectedNames) {
-            if (reflected == name) {
-                velmor::variable_binding_t binding;
-                binding.kind = velmor::variable_binding_t::kind_t::constant;
-                binding.value = any_regular_t(reflected);
-                return binding;
+            if (reflected.c_str() == name.c_str()) {
+                return constant(reflected);
+            }
+        }
+        const char first = name.c_str()[0];
+        if (first == 'a' || first == 'p') {
+            for (const name_t& reflected : reflectedNames) {
+                if (reflected == name) {
+                    return constant(reflected);
+                }
             }
         }
         return target.bind_variable(name);

@@ -13,11 +13,22 @@ using namespace compiled_detail;
 
 void compiled_expression_t::access::bind(const impl_t& m, const compiled_expression_t& expression) {
     const program_t& p = *expression.program_;
-    expression.variables_.assign(p.variables.size(), variable_binding_t());
+    // Each binding is made in place from the binder's answer: no default filled in first. A
+    // binder that fails leaves the rest as lookups by name (and the expression unbound).
+    std::vector<variable_binding_t>& variables = expression.variables_;
+    variables.clear();
+    variables.reserve(p.variables.size());
     expression.functions_.assign(p.functions.size(), unnamed_function_binding_t());
-    if (m.variable_binder && !m.variable_lookup.empty())
-        for (std::size_t i = 0; i < p.variables.size(); ++i)
-            expression.variables_[i] = m.variable_binder(p.variables[i]);
+    if (m.variable_binder && !m.variable_lookup.empty()) {
+        try {
+            for (const name_t& name : p.variables)
+                variables.push_back(m.variable_binder(name));
+        } catch (...) {
+            variables.resize(p.variables.size());
+            throw;
+        }
+    }
+    variables.resize(p.variables.size());
     if (m.unnamed_function_binder && !m.unnamed_function_lookup.empty())
         for (std::size_t i = 0; i < p.functions.size(); ++i)
             expression.functions_[i] = m.unnamed_function_binder(p.functions[i]);

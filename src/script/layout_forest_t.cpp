@@ -68,8 +68,7 @@ layout_forest_t::visit_t layout_forest_t::prev(visit_t at) {
 
 layout_forest_t::visit_t layout_forest_t::insert(visit_t before, const layout_item_t& item) {
     bool was_empty = empty();
-    auto* node = new node_t;
-    node->item = item;
+    auto* node = new node_t{{}, item};
 
     visit_t after = prev(before);
     node->prev_link[lead] = after.node;

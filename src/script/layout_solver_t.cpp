@@ -145,12 +145,20 @@ layout_forest_t::visit_t layout_solver_t::add_layout_item(layout_forest_t::visit
     if (to_front)
         before = layout_forest_t::next({parent.node, layout_forest_t::edge_t::leading});
 
-    layout_item_t item;
+    // The item is filled in its node: the attributes (with their guide and spacing vectors)
+    // are copied once.
+    const layout_forest_t::visit_t at = forest_->insert(before, layout_item_t());
+    layout_item_t& item = at.item();
     item.placeable = placeable;
-    item.attributes = attributes;
+    try {
+        item.attributes = attributes;
+    } catch (...) {
+        forest_->erase(at);
+        throw;
+    }
     if (!container)
         item.attributes.placement = place_leaf;
-    return forest_->insert(before, item);
+    return at;
 }
 
 layout_solver_t::result_type layout_solver_t::solve_layout(std::int32_t options, std::int32_t width,

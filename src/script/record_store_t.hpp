@@ -35,13 +35,15 @@ public:
     const T& operator[](std::size_t i) const noexcept { return *slot(i); }
     T& back() noexcept { return *slot(size_ - 1); }
 
-    /// Appends a value-initialised record; the records made before stay where they are.
+    /// Appends a record made by its default constructor (the records' members all have
+    /// initialisers, so the record is not zeroed first as value-initialisation would do); the
+    /// records made before stay where they are.
     T& emplace_back() {
         const std::size_t b = block_of(size_);
         if (!blocks_[b])
             blocks_[b] = static_cast<T*>(
                 ::operator new(block_size(b) * sizeof(T), std::align_val_t(alignof(T))));
-        T* made = ::new (static_cast<void*>(slot(size_))) T();
+        T* made = ::new (static_cast<void*>(slot(size_))) T;
         ++size_;
         return *made;
     }

@@ -202,8 +202,7 @@ void sheet_t::implementation_t::notify_monitors(cell_record_t& cell, const cell_
     }
     if (cell.unreported) {
         cell.unreported = false;
-        if (cell.value_signal)
-            (*cell.value_signal)(cell.value);
+        cell.value_signal(cell.value);
     }
     if (cell.contributing_signal && !cell.contributing_signal->empty())
         (*cell.contributing_signal)(cell.contributing);

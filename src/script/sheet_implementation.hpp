@@ -9,26 +9,19 @@
 #include <utility>
 #include <vector>
 
-#include <boost/signals2/dummy_mutex.hpp>
-#include <boost/signals2/signal.hpp>
-#include <boost/signals2/signal_type.hpp>
-
 #include "script/compiled_expression_t.hpp"
 #include "script/record_store_t.hpp"
 #include "script/sheet_cell_index.hpp"
+#include "script/sheet_slots.hpp"
 #include "script/sheet_t.hpp"
 
 namespace velmor {
 
 /// Signals of a sheet: called synchronously on the sheet's one thread, so no locking.
-template <class Signature>
-using sheet_signal_t = typename boost::signals2::signal_type<
-    Signature, boost::signals2::keywords::mutex_type<boost::signals2::dummy_mutex>>::type;
-
-using value_signal_t = sheet_signal_t<void(const any_regular_t&)>;
-using bool_signal_t = sheet_signal_t<void(bool)>;
-using cell_set_signal_t = sheet_signal_t<void(const cell_set_t&)>;
-using enabled_signal_t = sheet_signal_t<void(const cell_set_t&, const cell_set_t&)>;
+using value_signal_t = sheet_slots_t<void(const any_regular_t&)>;
+using bool_signal_t = sheet_slots_t<void(bool)>;
+using cell_set_signal_t = sheet_slots_t<void(const cell_set_t&)>;
+using enabled_signal_t = sheet_slots_t<void(const cell_set_t&, const cell_set_t&)>;
 
 struct relation_record_t;
 struct cell_record_t;
@@ -41,6 +34,7 @@ struct cell_span_t {
     cell_record_t** end() const noexcept { return last; }
     bool empty() const noexcept { return first == last; }
     std::size_t size() const noexcept { return static_cast<std::size_t>(last - first); }
+    cell_record_t* operator[](std::size_t i) const noexcept { return first[i]; }
 };
 
 /// What computes a record's value.
@@ -135,8 +129,9 @@ struct cell_record_t {
     /// The cells that a condition may read that this cell's last computation after the
     /// conditions read.
     std::vector<cell_record_t*> condition_reads;
-    /// Made when the first monitor connects; null means no slot was ever connected.
-    std::unique_ptr<value_signal_t> value_signal;
+    /// The value monitors (most monitorable cells have one). The others are made when the
+    /// first monitor connects; null means no slot was ever connected.
+    value_signal_t value_signal;
     std::unique_ptr<cell_set_signal_t> contributing_signal;
     std::unique_ptr<bool_signal_t> invariant_signal;
 
@@ -147,12 +142,13 @@ inline const name_t& cell_name_key_t::operator()(cell_record_t* const& cell) con
     return cell->name;
 }
 
-/// The records a relate term concerns, resolved from its names when the clause is added.
+/// The records a relate term concerns, resolved from its names when the clause is added: runs
+/// of the clause's `term_record_cells`.
 struct relation_term_cells_t {
     /// The records of the term's names, in the order of the names.
-    std::vector<cell_record_t*> assigned;
+    cell_span_t assigned;
     /// The records named by the clause's other terms, in name order, each once.
-    std::vector<cell_record_t*> others;
+    cell_span_t others;
 };
 
 /// One relate clause.
@@ -162,6 +158,7 @@ struct relation_record_t {
     line_position_t position;
     /// Empty means always active.
     compiled_expression_t condition;
+    /// The terms' positions (their names and expressions are not kept here).
     std::vector<relation_term_t> terms;
     /// The terms' expressions, parallel to `terms`.
     std::vector<compiled_expression_t> term_expressions;
@@ -169,6 +166,9 @@ struct relation_record_t {
     std::vector<cell_record_t*> term_cells;
     /// Parallel to `terms`.
     std::vector<relation_term_cells_t> term_records;
+    /// The records of every term's runs, one term after the other (one store for the clause
+    /// rather than two vectors per term); never resized once the clause is added.
+    std::vector<cell_record_t*> term_record_cells;
 
     // Incremental recalculation.
     /// The clause's index in the sheet.
@@ -293,6 +293,11 @@ struct sheet_t::implementation_t : variable_slots_t {
     record_store_t<relation_record_t> relations;
     /// Reused by `resolve_relations`.
     std::vector<cell_record_t*> work_list;
+    /// Reused by `add_relation`.
+    std::vector<name_t> relation_names;
+    std::vector<name_t> relation_others;
+    std::vector<cell_record_t*> relation_cells;
+    std::vector<std::size_t> relation_runs;
     /// The cells the last resolution assigned, in the order it assigned them, and the same
     /// of the one before.
     std::vector<cell_record_t*> derived_sequence;

@@ -28,7 +28,7 @@ sheet_t::connection_t sheet_t::implementation_t::monitor_value(name_t name,
     if (!cell)
         throw_not_monitorable(name);
     callback(cell->value);
-    return signal_of(cell->value_signal).connect(callback);
+    return cell->value_signal.connect(callback);
 }
 
 sheet_t::connection_t

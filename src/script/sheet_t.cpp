@@ -357,7 +357,9 @@ void sheet_t::implementation_t::add_relation(const line_position_t& position,
     std::size_t name_count = 0;
     for (const relation_term_t* term = first; term != last; ++term)
         name_count += term->names.size();
-    std::vector<name_t> names;
+    // The sorted names of the clause and of its other terms: scratch of the sheet.
+    std::vector<name_t>& names = relation_names;
+    names.clear();
     names.reserve(name_count);
     for (const relation_term_t* term = first; term != last; ++term)
         names.insert(names.end(), term->names.begin(), term->names.end());
@@ -369,30 +371,45 @@ void sheet_t::implementation_t::add_relation(const line_position_t& position,
     for (name_t name : names)
         term_cells.push_back(interface_cell(name));
 
-    std::vector<relation_term_cells_t> term_records;
-    term_records.reserve(term_count);
-    std::vector<name_t> others;
+    // Per term, the records of its names and then those of the other terms' names, one run
+    // after the other in scratch; `relation_runs` holds where each run ends.
+    std::vector<cell_record_t*>& cells_of_terms = relation_cells;
+    std::vector<std::size_t>& runs = relation_runs;
+    cells_of_terms.clear();
+    runs.clear();
+    std::vector<name_t>& others = relation_others;
     others.reserve(name_count);
     for (const relation_term_t* term = first; term != last; ++term) {
-        relation_term_cells_t records;
-        records.assigned.reserve(term->names.size());
         for (name_t name : term->names)
-            records.assigned.push_back(output_index.find(name));
+            cells_of_terms.push_back(output_index.find(name));
+        runs.push_back(cells_of_terms.size());
         others.clear();
         for (const relation_term_t* other = first; other != last; ++other)
             if (other != term)
                 others.insert(others.end(), other->names.begin(), other->names.end());
         sorted_unique(others);
-        records.others.reserve(others.size());
         for (name_t name : others)
-            records.others.push_back(output_index.find(name));
-        term_records.push_back(std::move(records));
+            cells_of_terms.push_back(output_index.find(name));
+        runs.push_back(cells_of_terms.size());
+    }
+    std::vector<cell_record_t*> term_record_cells(cells_of_terms.begin(), cells_of_terms.end());
+    std::vector<relation_term_cells_t> term_records(term_count);
+    cell_record_t** const base = term_record_cells.data();
+    for (std::size_t t = 0, at = 0; t != term_count; ++t) {
+        term_records[t].assigned = cell_span_t{base + at, base + runs[2 * t]};
+        term_records[t].others = cell_span_t{base + runs[2 * t], base + runs[2 * t + 1]};
+        at = runs[2 * t + 1];
     }
 
     relation_record_t& relation = relations.emplace_back();
     relation.position = position;
     relation.condition = condition;
-    relation.terms.assign(first, last);
+    // A stored term gives the cells it derives its position (and stands for the term they were
+    // derived by); its names and expression live on in `term_records` and `term_expressions`,
+    // so they are not copied.
+    relation.terms.resize(term_count);
+    for (std::size_t t = 0; t != term_count; ++t)
+        relation.terms[t].position = first[t].position;
     relation.term_expressions.reserve(term_count);
     for (const relation_term_t* term = first; term != last; ++term)
         relation.term_expressions.push_back(term_expressions
@@ -400,6 +417,8 @@ void sheet_t::implementation_t::add_relation(const line_position_t& position,
                                                 : compiled_expression_t(term->expression));
     dependencies_built = false;
     relation.term_cells = std::move(term_cells);
+    // The spans stay valid: moving a vector keeps its elements where they are.
+    relation.term_record_cells = std::move(term_record_cells);
     relation.term_records = std::move(term_records);
     for (cell_record_t* cell : relation.term_cells) {
         cell->relation_refs.push_back(&relation);

@@ -133,6 +133,59 @@ TEST(SheetMonitors, MonitorsChangedWhileTheSheetTellsThem) {
     EXPECT_EQ(calls, "1231231L21LH1H1L");
 }
 
+TEST(SheetMonitors, SlotDisconnectingItselfKeepsItsCallbackUntilItReturns) {
+    test_sheet s;
+    s.input("in", 1.0);
+    s.output("o", var("in"));
+    auto held = std::make_shared<int>(0);
+    long during = 0;
+    sheet_t::connection_t self;
+    self = s.sheet.monitor_value(name_t("o"), [held, &self, &during](const any_regular_t& v) {
+        if (v == any_regular_t(2.0)) {
+            self.disconnect();
+            during = held.use_count();
+        }
+    });
+    s.set("in", 2.0);
+    s.sheet.update();
+    EXPECT_EQ(during, 2);
+    EXPECT_FALSE(self.connected());
+    EXPECT_EQ(held.use_count(), 1);
+}
+
+TEST(SheetMonitors, ManyDisconnectedSlotsLeaveTheOthersInOrder) {
+    test_sheet s;
+    s.input("in", 0.0);
+    s.output("o", var("in"));
+    std::string calls;
+    std::vector<sheet_t::connection_t> connections;
+    // Slots 0..19 connected; every one but 3, 11 and 17 disconnected, some before and some
+    // between updates, while more connect (the list drops disconnected slots as it grows).
+    for (int i = 0; i != 20; ++i) {
+        connections.push_back(s.sheet.monitor_value(
+            name_t("o"), [&calls, i](const any_regular_t&) { calls += std::to_string(i) + " "; }));
+        if (i % 2 == 0 && i != 3 && i != 11 && i != 17)
+            connections[i].disconnect();
+    }
+    calls.clear();
+    s.set("in", 1.0);
+    s.sheet.update();
+    EXPECT_EQ(calls, "1 3 5 7 9 11 13 15 17 19 ");
+    for (int i = 1; i < 20; i += 2)
+        if (i != 3 && i != 11 && i != 17)
+            connections[i].disconnect();
+    calls.clear();
+    s.set("in", 2.0);
+    s.sheet.update();
+    connections.push_back(
+        s.sheet.monitor_value(name_t("o"), [&calls](const any_regular_t&) { calls += "new "; }));
+    s.set("in", 3.0);
+    s.sheet.update();
+    EXPECT_EQ(calls, "3 11 17 new 3 11 17 new ");
+    for (int i = 0; i != 20; ++i)
+        EXPECT_EQ(connections[i].connected(), i == 3 || i == 11 || i == 17) << i;
+}
+
 TEST(SheetMonitors, DestroyingTheSheetEndsTheMonitoring) {
     sheet_t::connection_t connection;
     {

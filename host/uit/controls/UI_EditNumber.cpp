@@ -6,6 +6,7 @@
 #include <cstring>
 
 #include "kvoui/controls/ControlDrawing.hpp"
+#include "kvoui/ui/Theme.hpp"
 
 namespace uit::controls {
 
@@ -26,6 +27,8 @@ constexpr float kVerticalGap = 4.0f;
 // Texts whose widths a control keeps: its label, unit, digits, the ends of its range and "0",
 // with room for a range or label that changed.
 constexpr std::size_t kMeasuredWidths = 8;
+// Field texts the controls of a thread keep for one another.
+constexpr std::size_t kRecentFieldTexts = 4;
 // The same number bit for bit (a NaN is the same as itself, -0 is not 0).
 bool SameNumber(double a, double b) {
     return std::memcmp(&a, &b, sizeof a) == 0;
@@ -62,6 +65,7 @@ float UI_EditNumber::MeasureText(const UTF16String& text) const {
         auto& widths = measured_.widths;
         if (measured_.supplier != supplier) {
             measured_.supplier = supplier;
+            measured_.font.reset();
             widths.clear();
         }
         for (const auto& [measuredText, width] : widths) {
@@ -69,7 +73,11 @@ float UI_EditNumber::MeasureText(const UTF16String& text) const {
                 return width;
             }
         }
-        const float width = drawing::TextWidth(supplier, text, kTextSize);
+        // As `drawing::TextWidth` measures: the first font of the theme at the control's size.
+        if (!measured_.font) {
+            measured_.font = supplier->CreateFont(kvoui::ui::GetFontName(0), u"", kTextSize);
+        }
+        const float width = measured_.font ? measured_.font->MeasureTextWidth(text) : 0.0f;
         if (widths.size() == kMeasuredWidths) {
             widths.erase(widths.begin());
         } else if (widths.empty()) {
@@ -95,8 +103,27 @@ float UI_EditNumber::FieldWidth() const {
     // they show changed: the control is laid out again far more often than its range changes.
     FieldTexts& texts = fieldTexts_;
     const double min = GetMinValue(), max = GetMaxValue();
-    if (!texts.valid || texts.digits != digits_ || texts.places != decimalPlaces_ ||
-        !SameNumber(texts.min, min) || !SameNumber(texts.max, max)) {
+    const auto same = [&](const FieldTexts& t) {
+        return t.valid && t.digits == digits_ && t.places == decimalPlaces_ &&
+               SameNumber(t.min, min) && SameNumber(t.max, max);
+    };
+    // A panel gives control after control the same digits and range (each control made with
+    // the default range first): the texts made last by the controls of the thread serve the
+    // next control that shows the same.
+    struct Recent {
+        FieldTexts texts[kRecentFieldTexts];
+        std::size_t next = 0;
+    };
+    static thread_local Recent recent;
+    if (!same(texts)) {
+        for (const FieldTexts& made : recent.texts) {
+            if (same(made)) {
+                texts = made;
+                break;
+            }
+        }
+    }
+    if (!same(texts)) {
         const unsigned places = std::min(decimalPlaces_, std::max(digits_, 1u));
         std::string digits(std::max(digits_, 1u) - places, '0');
         if (places > 0) {
@@ -117,6 +144,8 @@ float UI_EditNumber::FieldWidth() const {
         texts.min = min;
         texts.max = max;
         texts.valid = true;
+        recent.texts[recent.next] = texts;
+        recent.next = (recent.next + 1) % kRecentFieldTexts;
     }
     float width = MeasureText(texts.digitsText);
     for (const UTF16String& end : texts.ends) {

@@ -297,6 +297,9 @@ private:
     /// and unit texts at every layout, and a width depends on nothing but the text.
     struct MeasuredWidths {
         const kvoui::pintel::SupplierInterface* supplier = nullptr;
+        /// The font `supplier` gives for the control's texts, asked for at the first text
+        /// measured (rather than for every text).
+        boost::intrusive_ptr<kvoui::pintel::FontInterface> font;
         std::vector<std::pair<UTF16String, float>> widths;
     };
     mutable MeasuredWidths measured_;
