@@ -287,6 +287,10 @@ private:
 
     template <class T, class... Args>
     void emplace(Args&&... args) noexcept {
+        // Scalars are copied and compared as all their bytes: a value smaller than the
+        // storage (a bool) leaves none of them undefined.
+        if constexpr (sizeof(T) < sizeof storage_)
+            std::memset(storage_, 0, sizeof storage_);
         ::new (static_cast<void*>(storage_)) T(std::forward<Args>(args)...);
     }
 

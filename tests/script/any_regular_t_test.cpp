@@ -1,6 +1,7 @@
 #include "script/any_regular_t.hpp"
 
 #include <cmath>
+#include <cstring>
 #include <limits>
 #include <random>
 #include <sstream>
@@ -242,6 +243,31 @@ TEST(any_regular_t, ReferencesDesignateTheStorage) {
     const array_t& view = v.checked_value<array_t>();
     v.checked_value<array_t>().push_back(any_regular_t(6.0));
     EXPECT_EQ(view.size(), 2u);
+}
+
+// A sheet tells an input set to its present value from a change by comparing the bytes of
+// the two scalars; a bool made over storage that held other bytes must still compare equal.
+TEST(any_regular_t, EqualScalarsHaveTheSameBitsWhateverTheStorageHeldBefore) {
+    const any_regular_t cases[] = {any_regular_t(true), any_regular_t(false), any_regular_t(2.5),
+                                   any_regular_t(name_t("x")), any_regular_t()};
+    for (const any_regular_t& value : cases) {
+        alignas(any_regular_t) unsigned char dirty[sizeof(any_regular_t)];
+        alignas(any_regular_t) unsigned char clean[sizeof(any_regular_t)];
+        std::memset(dirty, 0xA5, sizeof dirty);
+        std::memset(clean, 0x00, sizeof clean);
+        any_regular_t* x = nullptr;
+        any_regular_t* y = nullptr;
+        if (value.is_type<bool>()) {
+            x = new (dirty) any_regular_t(value.checked_value<bool>());
+            y = new (clean) any_regular_t(value.checked_value<bool>());
+        } else {
+            x = new (dirty) any_regular_t(value);
+            y = new (clean) any_regular_t(value);
+        }
+        EXPECT_TRUE(same_scalar_bits(*x, *y)) << value;
+        x->~any_regular_t();
+        y->~any_regular_t();
+    }
 }
 
 TEST(any_regular_t, FailedCopyLeavesNoTrace) {
