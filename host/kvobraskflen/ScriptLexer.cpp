@@ -17,12 +17,14 @@ namespace kvobraskflen {
 
 namespace {
 
-// Character classes, one table lookup per byte. NUL and bytes past 0x7f are in no class.
+// Character classes, one table lookup per byte. Bytes past 0x7f are in no class, NUL only in
+// kStringStop.
 enum : std::uint8_t {
-    kBlank = 1,      // space, tab, CR, FF, VT (LF is counted apart)
-    kIdentStart = 2, // a-z A-Z _
-    kIdentChar = 4,  // a-z A-Z _ 0-9
-    kDigit = 8,      // 0-9
+    kBlank = 1,       // space, tab, CR, FF, VT (LF is counted apart)
+    kIdentStart = 2,  // a-z A-Z _
+    kIdentChar = 4,   // a-z A-Z _ 0-9
+    kDigit = 8,       // 0-9
+    kStringStop = 16, // " ' \ LF NUL: what a run of plain string characters stops at
 };
 
 struct CharClasses {
@@ -37,12 +39,28 @@ struct CharClasses {
             of[c] = kIdentChar | kDigit;
         for (char c : {' ', '\t', '\r', '\f', '\v'})
             of[static_cast<unsigned char>(c)] = kBlank;
+        for (char c : {'"', '\'', '\\', '\n', '\0'})
+            of[static_cast<unsigned char>(c)] = kStringStop;
     }
 };
 constexpr CharClasses kClasses;
 
 inline std::uint8_t ClassOf(char c) {
     return kClasses.of[static_cast<unsigned char>(c)];
+}
+
+/// The end of the run of plain characters of a string quoted with `quote` from `q` on: the
+/// first `quote`, backslash, LF or NUL (the text's terminator included).
+inline const char* StringRunEnd(const char* q, char quote) {
+    for (;;) {
+        while (!(ClassOf(*q) & kStringStop))
+            ++q;
+        if ((*q == '"' || *q == '\'') && *q != quote) {
+            ++q; // the other quote stands for itself
+            continue;
+        }
+        return q;
+    }
 }
 
 /// The length of the punctuation token at `p` (0: none), the longest that fits: "<==" wins
@@ -160,6 +178,70 @@ const OperatorTokens& Op() {
     return tokens;
 }
 
+/// The precedence levels of the binary operators, loosest first; `kNoOperator` is below
+/// every level.
+enum BinaryLevel : int {
+    kNoOperator = -1,
+    kOrLevel,             // ||
+    kAndLevel,            // &&
+    kEqualityLevel,       // == !=
+    kRelationalLevel,     // < > <= >=
+    kAdditiveLevel,       // + -
+    kMultiplicativeLevel, // * / %
+};
+
+struct BinaryOperator {
+    int level = kNoOperator;
+    const velmor::any_regular_t* token = nullptr;
+};
+
+/// The binary operator `token` is, if it is one. The punctuation tokens of two characters
+/// are told apart by their first one ("<==" is none).
+BinaryOperator BinaryOperatorOf(const ScriptToken& token) {
+    if (token.kind != ScriptToken::Kind::kPunctuation)
+        return {};
+    const OperatorTokens& op = Op();
+    if (token.text.size() == 1) {
+        switch (token.text[0]) {
+        case '<':
+            return {kRelationalLevel, &op.less_};
+        case '>':
+            return {kRelationalLevel, &op.greater_};
+        case '+':
+            return {kAdditiveLevel, &op.add_};
+        case '-':
+            return {kAdditiveLevel, &op.subtract_};
+        case '*':
+            return {kMultiplicativeLevel, &op.multiply_};
+        case '/':
+            return {kMultiplicativeLevel, &op.divide_};
+        case '%':
+            return {kMultiplicativeLevel, &op.modulus_};
+        default:
+            return {};
+        }
+    }
+    if (token.text.size() == 2) {
+        switch (token.text[0]) {
+        case '|':
+            return {kOrLevel, &op.or_};
+        case '&':
+            return {kAndLevel, &op.and_};
+        case '=':
+            return {kEqualityLevel, &op.equal_};
+        case '!':
+            return {kEqualityLevel, &op.not_equal_};
+        case '<':
+            return {kRelationalLevel, &op.less_equal_};
+        case '>':
+            return {kRelationalLevel, &op.greater_equal_};
+        default:
+            return {};
+        }
+    }
+    return {};
+}
+
 /// Moves the tokens of `out` from `mark` on into an array of their own, made to their size:
 /// a sub-expression is compiled onto the end of its parent's array, which has room already,
 /// and made an array once it is whole.
@@ -207,6 +289,14 @@ ScriptToken ScriptLexer::ExpectIdentifier(const char* what) {
     if (current_.kind != ScriptToken::Kind::kIdentifier)
         Fail(std::string("expected ") + what + ", found " + Describe(current_));
     return Take();
+}
+
+velmor::name_t ScriptLexer::ExpectName(const char* what) {
+    if (current_.kind != ScriptToken::Kind::kIdentifier)
+        Fail(std::string("expected ") + what + ", found " + Describe(current_));
+    const velmor::name_t name = NameOf(current_);
+    Skip();
+    return name;
 }
 
 void ScriptLexer::Fail(const std::string& message) const {
@@ -288,7 +378,29 @@ void ScriptLexer::SkipBlanks() {
 }
 
 void ScriptLexer::Scan(ScriptToken& token) {
-    SkipBlanks();
+    const char* const data = text_.data();
+    const char* const end = data + text_.size();
+    const char* p = data + offset_;
+    // Blanks and line ends are skipped here; a comment, and what follows it, by `SkipBlanks`.
+    // The text's terminating NUL is in none of these.
+    for (;;) {
+        while (ClassOf(*p) & kBlank)
+            ++p;
+        if (*p == '\n') {
+            ++p;
+            ++line_;
+            columnBase_ = 1;
+            lineStart_ = static_cast<std::size_t>(p - data);
+            continue;
+        }
+        if (*p == '/' && (p[1] == '/' || p[1] == '*')) {
+            offset_ = static_cast<std::size_t>(p - data);
+            SkipBlanks();
+            p = data + offset_;
+        }
+        break;
+    }
+    offset_ = static_cast<std::size_t>(p - data);
     // Every field is set as for a new token; the decoded text's and the name's storage is
     // reused.
     velmor::line_position_t& at = token.position;
@@ -302,9 +414,6 @@ void ScriptLexer::Scan(ScriptToken& token) {
         at.source_name = sourceName_;
     token.number = 0.0;
     token.ownText_ = false;
-    const char* const data = text_.data();
-    const char* const end = data + text_.size();
-    const char* const p = data + offset_;
     // A failure leaves the token as a new one would be, with its position.
     auto fail = [&](const std::string& message) {
         token.text = {};
@@ -363,16 +472,14 @@ void ScriptLexer::Scan(ScriptToken& token) {
         // A string without escapes is viewed in place; one with escapes is decoded into the
         // token's own storage from its first backslash on.
         const char* const first = q;
-        while (q != end && *q != quote && *q != '\\' && *q != '\n' && *q != '\0')
-            ++q;
+        q = StringRunEnd(q, quote);
         std::string& value = token.decoded_;
         bool decoding = false;
         for (;;) {
             if (decoding) {
                 // A run of plain characters is copied at once.
                 const char* run = q;
-                while (q != end && *q != quote && *q != '\\' && *q != '\n' && *q != '\0')
-                    ++q;
+                q = StringRunEnd(q, quote);
                 value.append(run, static_cast<std::size_t>(q - run));
             }
             if (q == end || *q == '\n')
@@ -439,11 +546,9 @@ void ScriptLexer::Scan(ScriptToken& token) {
 
 // ---- Expressions -------------------------------------------------------------------------------
 
-ExpressionCompiler::DepthGuard::DepthGuard(ExpressionCompiler& c) : compiler(c) {
-    if (++compiler.depth_ > kMaxDepth) {
-        --compiler.depth_;
-        compiler.lexer_.Fail("expression nested too deeply");
-    }
+void ExpressionCompiler::TooDeep() {
+    --depth_; // the level that was not entered
+    lexer_.Fail("expression nested too deeply");
 }
 
 velmor::array_t ExpressionCompiler::Compile(velmor::line_position_t* position) {
@@ -462,7 +567,7 @@ velmor::array_t ExpressionCompiler::Compile(velmor::line_position_t* position) {
 
 void ExpressionCompiler::Conditional(velmor::array_t& out) {
     DepthGuard guard(*this);
-    Or(out);
+    Binary(out, kOrLevel);
     if (lexer_.Accept("?")) {
         const std::size_t mark = out.size();
         Conditional(out);
@@ -476,120 +581,79 @@ void ExpressionCompiler::Conditional(velmor::array_t& out) {
     }
 }
 
-void ExpressionCompiler::Or(velmor::array_t& out) {
-    And(out);
-    while (lexer_.Accept("||")) {
-        DepthGuard guard(*this);
-        const std::size_t mark = out.size();
-        And(out);
-        velmor::array_t right = TakeTail(out, mark);
-        out.push_back(velmor::any_regular_t(std::move(right)));
-        out.push_back(Op().or_);
-    }
-}
-
-void ExpressionCompiler::And(velmor::array_t& out) {
-    Equality(out);
-    while (lexer_.Accept("&&")) {
-        DepthGuard guard(*this);
-        const std::size_t mark = out.size();
-        Equality(out);
-        velmor::array_t right = TakeTail(out, mark);
-        out.push_back(velmor::any_regular_t(std::move(right)));
-        out.push_back(Op().and_);
-    }
-}
-
-void ExpressionCompiler::Equality(velmor::array_t& out) {
-    Relational(out);
-    for (;;) {
-        const velmor::any_regular_t* op = lexer_.IsPunctuation("==")   ? &Op().equal_
-                                          : lexer_.IsPunctuation("!=") ? &Op().not_equal_
-                                                                       : nullptr;
-        if (!op)
-            return;
-        lexer_.Skip();
-        Relational(out);
-        out.push_back(*op);
-    }
-}
-
-void ExpressionCompiler::Relational(velmor::array_t& out) {
-    Additive(out);
-    for (;;) {
-        const velmor::any_regular_t* op = lexer_.IsPunctuation("<")    ? &Op().less_
-                                          : lexer_.IsPunctuation(">")  ? &Op().greater_
-                                          : lexer_.IsPunctuation("<=") ? &Op().less_equal_
-                                          : lexer_.IsPunctuation(">=") ? &Op().greater_equal_
-                                                                       : nullptr;
-        if (!op)
-            return;
-        lexer_.Skip();
-        Additive(out);
-        out.push_back(*op);
-    }
-}
-
-void ExpressionCompiler::Additive(velmor::array_t& out) {
-    Multiplicative(out);
-    for (;;) {
-        const velmor::any_regular_t* op = lexer_.IsPunctuation("+")   ? &Op().add_
-                                          : lexer_.IsPunctuation("-") ? &Op().subtract_
-                                                                      : nullptr;
-        if (!op)
-            return;
-        lexer_.Skip();
-        Multiplicative(out);
-        out.push_back(*op);
-    }
-}
-
-void ExpressionCompiler::Multiplicative(velmor::array_t& out) {
+// The binary operators by precedence climbing: an operand, then each operator of `minLevel`
+// or tighter with its right operand, which takes only operators tighter than its own (so
+// that operators of one level group from the left). The tokens come out as a descent through
+// one function per level would make them, and the nesting levels are entered at the same
+// tokens: one for the right operand of each "||" and "&&".
+void ExpressionCompiler::Binary(velmor::array_t& out, int minLevel) {
     Unary(out);
     for (;;) {
-        const velmor::any_regular_t* op = lexer_.IsPunctuation("*")   ? &Op().multiply_
-                                          : lexer_.IsPunctuation("/") ? &Op().divide_
-                                          : lexer_.IsPunctuation("%") ? &Op().modulus_
-                                                                      : nullptr;
-        if (!op)
+        const BinaryOperator op = BinaryOperatorOf(lexer_.Peek());
+        if (op.level < minLevel)
             return;
         lexer_.Skip();
-        Unary(out);
-        out.push_back(*op);
+        if (op.level <= kAndLevel) {
+            // The right operand of "||" and "&&" is an array of its own, evaluated only when
+            // the left one does not decide.
+            DepthGuard guard(*this);
+            const std::size_t mark = out.size();
+            Binary(out, op.level + 1);
+            velmor::array_t right = TakeTail(out, mark);
+            out.push_back(velmor::any_regular_t(std::move(right)));
+        } else {
+            Binary(out, op.level + 1);
+        }
+        out.push_back(*op.token);
     }
 }
 
 void ExpressionCompiler::Unary(velmor::array_t& out) {
     DepthGuard guard(*this);
-    if (lexer_.Accept("!")) {
-        Unary(out);
-        out.push_back(Op().not_);
-    } else if (lexer_.Accept("-")) {
-        // A negative number literal is folded; anything else is negated at run time.
-        if (lexer_.Peek().kind == ScriptToken::Kind::kNumber &&
-            !(lexer_.PeekNext().kind == ScriptToken::Kind::kPunctuation &&
-              (lexer_.PeekNext().Is(".") || lexer_.PeekNext().Is("[")))) {
-            out.push_back(velmor::any_regular_t(-lexer_.Peek().number));
+    const ScriptToken& token = lexer_.Peek();
+    if (token.kind == ScriptToken::Kind::kPunctuation && token.text.size() == 1) {
+        switch (token.text[0]) {
+        case '!':
             lexer_.Skip();
+            Unary(out);
+            out.push_back(Op().not_);
             return;
+        case '-':
+            lexer_.Skip();
+            // A negative number literal is folded; anything else is negated at run time.
+            if (lexer_.Peek().kind == ScriptToken::Kind::kNumber &&
+                !(lexer_.PeekNext().kind == ScriptToken::Kind::kPunctuation &&
+                  (lexer_.PeekNext().Is(".") || lexer_.PeekNext().Is("[")))) {
+                out.push_back(velmor::any_regular_t(-lexer_.Peek().number));
+                lexer_.Skip();
+                return;
+            }
+            Unary(out);
+            out.push_back(Op().unary_negate_);
+            return;
+        case '+':
+            lexer_.Skip();
+            Unary(out);
+            return;
+        default:
+            break;
         }
-        Unary(out);
-        out.push_back(Op().unary_negate_);
-    } else if (lexer_.Accept("+")) {
-        Unary(out);
-    } else {
-        Postfix(out);
     }
+    Postfix(out);
 }
 
 void ExpressionCompiler::Postfix(velmor::array_t& out) {
     Primary(out);
     for (;;) {
-        if (lexer_.Accept(".")) {
-            ScriptToken key = lexer_.ExpectIdentifier("a key after '.'");
-            out.push_back(velmor::any_regular_t(NameOf(key)));
+        const ScriptToken& token = lexer_.Peek();
+        if (token.kind != ScriptToken::Kind::kPunctuation || token.text.size() != 1)
+            return;
+        if (token.text[0] == '.') {
+            lexer_.Skip();
+            out.push_back(velmor::any_regular_t(lexer_.ExpectName("a key after '.'")));
             out.push_back(Op().index_);
-        } else if (lexer_.Accept("[")) {
+        } else if (token.text[0] == '[') {
+            lexer_.Skip();
             DepthGuard guard(*this);
             Conditional(out);
             lexer_.Expect("]", "after the index");
@@ -695,8 +759,7 @@ void ExpressionCompiler::Call(velmor::name_t function, velmor::array_t& out) {
     double count = 0;
     while (!lexer_.IsPunctuation(")")) {
         if (named) {
-            ScriptToken key = lexer_.ExpectIdentifier("an argument name");
-            out.push_back(velmor::any_regular_t(NameOf(key)));
+            out.push_back(velmor::any_regular_t(lexer_.ExpectName("an argument name")));
             lexer_.Expect(":", "after the argument name");
         }
         Conditional(out);

@@ -122,6 +122,8 @@ public:
     void Expect(const char* text, const char* context);
     /// Takes an identifier or raises "expected <what>, found ...".
     ScriptToken ExpectIdentifier(const char* what);
+    /// Takes an identifier and returns its name, or raises as `ExpectIdentifier` does.
+    velmor::name_t ExpectName(const char* what);
 
     /// Raises `velmor::stream_error_t` with `message` at the current token.
     [[noreturn]] void Fail(const std::string& message) const;
@@ -178,22 +180,25 @@ private:
 
 private:
     void Conditional(velmor::array_t& out);
-    void Or(velmor::array_t& out);
-    void And(velmor::array_t& out);
-    void Equality(velmor::array_t& out);
-    void Relational(velmor::array_t& out);
-    void Additive(velmor::array_t& out);
-    void Multiplicative(velmor::array_t& out);
+    /// The operands and binary operators from the current token on whose precedence is
+    /// `minLevel` or tighter (see `BinaryLevel` in the source), left to right.
+    void Binary(velmor::array_t& out, int minLevel);
     void Unary(velmor::array_t& out);
     void Postfix(velmor::array_t& out);
     void Primary(velmor::array_t& out);
     void Call(velmor::name_t function, velmor::array_t& out);
 
+    /// One nesting level for as long as it lives; entering one past `kMaxDepth` raises
+    /// "expression nested too deeply" at the current token.
     struct DepthGuard {
-        explicit DepthGuard(ExpressionCompiler& c);
+        explicit DepthGuard(ExpressionCompiler& c) : compiler(c) {
+            if (++compiler.depth_ > kMaxDepth)
+                compiler.TooDeep();
+        }
         ~DepthGuard() { --compiler.depth_; }
         ExpressionCompiler& compiler;
     };
+    [[noreturn]] void TooDeep();
 
     ScriptLexer& lexer_;
     int depth_ = 0;

@@ -80,7 +80,7 @@ private:
         return Section::kNone;
     }
 
-    velmor::name_t CellName(const char* what) { return NameOf(lexer_.ExpectIdentifier(what)); }
+    velmor::name_t CellName(const char* what) { return lexer_.ExpectName(what); }
 
     void EndDeclaration() { lexer_.Expect(";", "after the declaration"); }
 
