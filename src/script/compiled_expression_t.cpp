@@ -28,6 +28,19 @@ namespace {
 
 using namespace compiled_detail;
 
+/// `x.is_type<T>()`, answered from the value's table when it is one of the library's own (as
+/// the tokens of compiled expressions are) without comparing type records.
+template <class T>
+bool holds(const any_regular_t& x) noexcept {
+    if (x.holds_exactly<T>())
+        return true;
+    if (x.holds_exactly<double>() || x.holds_exactly<name_t>() || x.holds_exactly<string_t>() ||
+        x.holds_exactly<array_t>() || x.holds_exactly<bool>() || x.holds_exactly<empty_t>() ||
+        x.holds_exactly<dictionary_t>())
+        return false; // a table of another type
+    return x.is_type<T>();
+}
+
 struct operator_name_t {
     const char* text;
     opcode_t op;
@@ -142,7 +155,7 @@ public:
             const std::size_t previous_literal = literal_at;
             literal_at = npos;
             if (op == opcode_t::end) {
-                if (token.is_type<array_t>()) {
+                if (holds<array_t>(token)) {
                     if (is_operator(tokens, i + 1, opcode_t::and_) ||
                         is_operator(tokens, i + 1, opcode_t::or_)) {
                         if (height < 1 ||
@@ -152,7 +165,7 @@ public:
                         ++i;
                         continue;
                     }
-                    if (i + 1 < tokens.size() && tokens[i + 1].is_type<array_t>() &&
+                    if (i + 1 < tokens.size() && holds<array_t>(tokens[i + 1]) &&
                         is_operator(tokens, i + 2, opcode_t::branch_false)) {
                         if (height < 1 ||
                             !lazy_ifelse(token.checked_value<array_t>(),
@@ -163,7 +176,7 @@ public:
                     }
                 }
                 literal_at = p_.code.size();
-                if (token.is_type<double>()) {
+                if (holds<double>(token)) {
                     instruction_t in;
                     in.op = opcode_t::push_number;
                     in.number = token.checked_value<double>();
@@ -212,7 +225,7 @@ public:
             case opcode_t::function: {
                 // The name must be the literal pushed just before.
                 if (!last_is(previous_literal) || p_.code.back().op != opcode_t::push ||
-                    !p_.constants[p_.code.back().a].is_type<name_t>())
+                    !holds<name_t>(p_.constants[p_.code.back().a]))
                     return false;
                 const name_t name = p_.constants[p_.code.back().a].checked_value<name_t>();
                 if (op == opcode_t::function && height < 2)
