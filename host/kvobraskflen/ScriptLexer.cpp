@@ -377,6 +377,80 @@ void ScriptLexer::SkipBlanks() {
     offset_ = static_cast<std::size_t>(p - data);
 }
 
+/// Reads the string token whose opening quote is at `p`; returns the end of the token.
+const char* ScriptLexer::ScanString(ScriptToken& token, const char* p) {
+    const char* const end = text_.data() + text_.size();
+    const char quote = *p;
+    const char* q = p + 1;
+    // A string without escapes is viewed in place; one with escapes is decoded into the
+    // token's own storage from its first backslash on.
+    const char* const first = q;
+    q = StringRunEnd(q, quote);
+    std::string& value = token.decoded_;
+    bool decoding = false;
+    for (;;) {
+        if (decoding) {
+            // A run of plain characters is copied at once.
+            const char* run = q;
+            q = StringRunEnd(q, quote);
+            value.append(run, static_cast<std::size_t>(q - run));
+        }
+        if (q == end || *q == '\n')
+            FailToken(token, "unterminated string");
+        const char d = *q;
+        if (d == quote) {
+            if (decoding) {
+                token.ownText_ = true;
+                token.text = value;
+            } else {
+                token.text = std::string_view(first, static_cast<std::size_t>(q - first));
+            }
+            ++q;
+            break;
+        }
+        if (d == '\0')
+            FailToken(token, "a NUL character inside a string");
+        if (!decoding) {
+            value.assign(first, static_cast<std::size_t>(q - first));
+            decoding = true;
+        }
+        // A backslash.
+        if (q + 1 == end)
+            FailToken(token, "unterminated string");
+        const char e = q[1];
+        if (e == '\0')
+            FailToken(token, "a NUL character inside a string");
+        switch (e) {
+        case 'n':
+            value += '\n';
+            break;
+        case 't':
+            value += '\t';
+            break;
+        case 'r':
+            value += '\r';
+            break;
+        case '\\':
+        case '"':
+        case '\'':
+            value += e;
+            break;
+        default:
+            // Any other escape stands for itself, backslash included.
+            value += '\\';
+            value += e;
+        }
+        q += 2;
+    }
+    token.kind = ScriptToken::Kind::kString;
+    return q;
+}
+
+void ScriptLexer::FailToken(ScriptToken& token, const std::string& message) const {
+    token.text = {};
+    FailAt(message, token.position);
+}
+
 void ScriptLexer::Scan(ScriptToken& token) {
     const char* const data = text_.data();
     const char* const end = data + text_.size();
@@ -391,6 +465,11 @@ void ScriptLexer::Scan(ScriptToken& token) {
             ++line_;
             columnBase_ = 1;
             lineStart_ = static_cast<std::size_t>(p - data);
+            // Indentation, eight spaces at a time while the text lasts.
+            constexpr std::uint64_t kEightSpaces = 0x2020202020202020ull;
+            std::uint64_t word;
+            while (end - p >= 8 && (std::memcpy(&word, p, 8), word == kEightSpaces))
+                p += 8;
             continue;
         }
         if (*p == '/' && (p[1] == '/' || p[1] == '*')) {
@@ -414,11 +493,7 @@ void ScriptLexer::Scan(ScriptToken& token) {
         at.source_name = sourceName_;
     token.number = 0.0;
     token.ownText_ = false;
-    // A failure leaves the token as a new one would be, with its position.
-    auto fail = [&](const std::string& message) {
-        token.text = {};
-        FailAt(message, token.position);
-    };
+    // A failure leaves the token as a new one would be, with its position (`FailToken`).
     if (p == end) {
         token.kind = ScriptToken::Kind::kEnd;
         token.text = {};
@@ -434,7 +509,7 @@ void ScriptLexer::Scan(ScriptToken& token) {
         token.text = std::string_view(p, static_cast<std::size_t>(q - p));
     } else if (c == '@') {
         if (!(ClassOf(*q) & kIdentStart))
-            fail("expected a name after '@'");
+            FailToken(token, "expected a name after '@'");
         while (ClassOf(*q) & kIdentChar)
             ++q;
         token.kind = ScriptToken::Kind::kName;
@@ -460,7 +535,8 @@ void ScriptLexer::Scan(ScriptToken& token) {
             }
         }
         if (ClassOf(*q) & kIdentStart)
-            fail("malformed number '" + std::string(p, static_cast<std::size_t>(q - p + 1)) + "'");
+            FailToken(token, "malformed number '" +
+                                 std::string(p, static_cast<std::size_t>(q - p + 1)) + "'");
         token.kind = ScriptToken::Kind::kNumber;
         token.text = std::string_view(p, static_cast<std::size_t>(q - p));
         // The character after the number is no digit, '.', exponent or letter, so reading
@@ -468,68 +544,7 @@ void ScriptLexer::Scan(ScriptToken& token) {
         if (q != mantissaEnd || !ExactDecimal(p, q, token.number))
             token.number = ReadNumber(p);
     } else if (c == '"' || c == '\'') {
-        const char quote = c;
-        // A string without escapes is viewed in place; one with escapes is decoded into the
-        // token's own storage from its first backslash on.
-        const char* const first = q;
-        q = StringRunEnd(q, quote);
-        std::string& value = token.decoded_;
-        bool decoding = false;
-        for (;;) {
-            if (decoding) {
-                // A run of plain characters is copied at once.
-                const char* run = q;
-                q = StringRunEnd(q, quote);
-                value.append(run, static_cast<std::size_t>(q - run));
-            }
-            if (q == end || *q == '\n')
-                fail("unterminated string");
-            const char d = *q;
-            if (d == quote) {
-                if (decoding) {
-                    token.ownText_ = true;
-                    token.text = value;
-                } else {
-                    token.text = std::string_view(first, static_cast<std::size_t>(q - first));
-                }
-                ++q;
-                break;
-            }
-            if (d == '\0')
-                fail("a NUL character inside a string");
-            if (!decoding) {
-                value.assign(first, static_cast<std::size_t>(q - first));
-                decoding = true;
-            }
-            // A backslash.
-            if (q + 1 == end)
-                fail("unterminated string");
-            const char e = q[1];
-            if (e == '\0')
-                fail("a NUL character inside a string");
-            switch (e) {
-            case 'n':
-                value += '\n';
-                break;
-            case 't':
-                value += '\t';
-                break;
-            case 'r':
-                value += '\r';
-                break;
-            case '\\':
-            case '"':
-            case '\'':
-                value += e;
-                break;
-            default:
-                // Any other escape stands for itself, backslash included.
-                value += '\\';
-                value += e;
-            }
-            q += 2;
-        }
-        token.kind = ScriptToken::Kind::kString;
+        q = ScanString(token, p);
     } else if (const std::size_t n = PunctuationAt(p)) {
         q = p + n;
         token.kind = ScriptToken::Kind::kPunctuation;
@@ -538,7 +553,7 @@ void ScriptLexer::Scan(ScriptToken& token) {
         const unsigned char u = static_cast<unsigned char>(c);
         std::string shown =
             (u >= 0x20 && u < 0x7f) ? std::string("'") + c + "'" : "byte " + std::to_string(u);
-        fail("unexpected character " + shown);
+        FailToken(token, "unexpected character " + shown);
     }
     offset_ = static_cast<std::size_t>(q - data);
     token.position.length = static_cast<std::int64_t>(q - p);

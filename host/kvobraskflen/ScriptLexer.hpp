@@ -138,6 +138,10 @@ private:
     /// Reads the next token into `token`, reusing its storage.
     void Scan(ScriptToken& token);
     void SkipBlanks();
+    [[gnu::noinline]] const char* ScanString(ScriptToken& token, const char* p);
+    /// Raises `message` at `token`, which is left as a new token with its position.
+    [[noreturn, gnu::noinline, gnu::cold]] void FailToken(ScriptToken& token,
+                                                          const std::string& message) const;
     velmor::line_position_t Here() const;
     [[noreturn]] void FailAt(const std::string& message, const velmor::line_position_t& at) const;
 
