@@ -210,11 +210,16 @@ private:
                 } else {
                     LayoutRecipe::Parameter parameter;
                     parameter.name = velmor::name_t(nameText);
+                    // Most parameters are literals, whose tokens go once their value is
+                    // known: one array serves them all.
+                    tokens_.clear();
+                    if (tokens_.capacity() == 0)
+                        tokens_.reserve(16);
                     ExpressionCompiler compiler(lexer);
-                    velmor::array_t expression = compiler.Compile(&parameter.at);
-                    parameter.literal = LiteralValue(literals_, expression, parameter.value);
+                    compiler.CompileInto(tokens_, &parameter.at);
+                    parameter.literal = LiteralValue(literals_, tokens_, parameter.value);
                     if (!parameter.literal)
-                        parameter.expression = velmor::compiled_expression_t(std::move(expression));
+                        parameter.expression = velmor::compiled_expression_t(std::move(tokens_));
                     widget.parameters.push_back(std::move(parameter));
                 }
                 if (!lexer.Accept(","))
@@ -278,6 +283,8 @@ private:
     }
 
     std::shared_ptr<const std::string> sourceName_;
+    /// The tokens of the parameter being read.
+    velmor::array_t tokens_;
     /// Evaluates the parameters made of literals.
     std::unique_ptr<velmor::virtual_machine_t> literals_;
 };

@@ -567,17 +567,21 @@ void ExpressionCompiler::TooDeep() {
 }
 
 velmor::array_t ExpressionCompiler::Compile(velmor::line_position_t* position) {
-    velmor::line_position_t start = lexer_.Peek().position;
     // Room for a usual expression, so that its array grows once rather than token by token.
     velmor::array_t out;
     out.reserve(kUsualLength);
+    CompileInto(out, position);
+    return out;
+}
+
+void ExpressionCompiler::CompileInto(velmor::array_t& out, velmor::line_position_t* position) {
+    velmor::line_position_t start = lexer_.Peek().position;
     Conditional(out);
     if (position) {
         *position = start;
         // The length runs to the start of the token after the expression.
         position->length = lexer_.Peek().position.position - start.position;
     }
-    return out;
 }
 
 void ExpressionCompiler::Conditional(velmor::array_t& out) {

@@ -170,6 +170,9 @@ public:
     /// Compiles one expression starting at the current token; `position` receives where it
     /// starts (and its length once it ends).
     velmor::array_t Compile(velmor::line_position_t* position = nullptr);
+    /// `Compile` into `out`, which must be empty; its room is used, so that a caller that
+    /// keeps one array for many expressions allocates once.
+    void CompileInto(velmor::array_t& out, velmor::line_position_t* position = nullptr);
 
     /// The deepest nesting of brackets and operators an expression may have.
     static constexpr int kMaxDepth = 100;
