@@ -57,6 +57,21 @@ struct ScriptToken {
         return *this;
     }
 
+    /// Exchanges the two tokens, field by field (a string of its own stays viewed by its
+    /// token).
+    void Swap(ScriptToken& x) noexcept {
+        std::swap(kind, x.kind);
+        std::swap(text, x.text);
+        std::swap(number, x.number);
+        std::swap(position, x.position);
+        decoded_.swap(x.decoded_);
+        std::swap(ownText_, x.ownText_);
+        if (ownText_)
+            text = decoded_;
+        if (x.ownText_)
+            x.text = x.decoded_;
+    }
+
     /// True when the text is `t`.
     bool Is(const char* t) const {
         const std::size_t n = text.size();
@@ -98,7 +113,7 @@ public:
     /// Moves to the next token.
     void Skip() {
         if (hasNext_) {
-            std::swap(current_, next_);
+            current_.Swap(next_);
             hasNext_ = false;
         } else {
             Scan(current_);
