@@ -208,19 +208,24 @@ private:
                     SkipWidgetCall(lexer);
                     headerEnd = static_cast<std::size_t>(lexer.Peek().position.position);
                 } else {
-                    LayoutRecipe::Parameter parameter;
-                    parameter.name = velmor::name_t(nameText);
                     // Most parameters are literals, whose tokens go once their value is
                     // known: one array serves them all.
                     tokens_.clear();
                     if (tokens_.capacity() == 0)
                         tokens_.reserve(16);
+                    velmor::line_position_t at;
                     ExpressionCompiler compiler(lexer);
-                    compiler.CompileInto(tokens_, &parameter.at);
+                    compiler.CompileInto(tokens_, &at);
+                    // Made in place once the expression is read (nothing after raises);
+                    // room for the usual few parameters at the first.
+                    if (widget.parameters.empty())
+                        widget.parameters.reserve(4);
+                    LayoutRecipe::Parameter& parameter = widget.parameters.emplace_back();
+                    parameter.name = velmor::name_t(nameText);
+                    parameter.at = std::move(at);
                     parameter.literal = LiteralValue(literals_, tokens_, parameter.value);
                     if (!parameter.literal)
                         parameter.expression = velmor::compiled_expression_t(std::move(tokens_));
-                    widget.parameters.push_back(std::move(parameter));
                 }
                 if (!lexer.Accept(","))
                     break;
