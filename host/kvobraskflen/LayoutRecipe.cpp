@@ -192,6 +192,7 @@ private:
                     lexer.ExpectIdentifier("a parameter name"); // raises
                 const std::string_view nameText = lexer.Peek().text;
                 const velmor::line_position_t nameAt = lexer.Peek().position;
+                const velmor::name_t name = lexer.CurrentName();
                 lexer.Skip();
                 lexer.Expect(":", "after the parameter name");
                 for (const LayoutRecipe::Parameter& p : widget.parameters) {
@@ -221,7 +222,7 @@ private:
                     if (widget.parameters.empty())
                         widget.parameters.reserve(4);
                     LayoutRecipe::Parameter& parameter = widget.parameters.emplace_back();
-                    parameter.name = velmor::name_t(nameText);
+                    parameter.name = name;
                     parameter.at = std::move(at);
                     parameter.literal = LiteralValue(literals_, tokens_, parameter.value);
                     if (!parameter.literal)

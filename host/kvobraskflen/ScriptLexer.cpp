@@ -294,8 +294,25 @@ ScriptToken ScriptLexer::ExpectIdentifier(const char* what) {
 velmor::name_t ScriptLexer::ExpectName(const char* what) {
     if (current_.kind != ScriptToken::Kind::kIdentifier)
         Fail(std::string("expected ") + what + ", found " + Describe(current_));
-    const velmor::name_t name = NameOf(current_);
+    const velmor::name_t name = CurrentName();
     Skip();
+    return name;
+}
+
+velmor::name_t ScriptLexer::CurrentName() {
+    // A token's text holds no NUL, so its name has all of its characters.
+    const std::string_view text = current_.text;
+    const std::size_t n = text.size();
+    if (n == 0)
+        return velmor::name_t();
+    const auto* c = reinterpret_cast<const unsigned char*>(text.data());
+    RecentName& recent =
+        recentNames_[(n * 7 + c[0] * 31u + c[n - 1] * 131u + c[n / 2]) & (kRecentNames - 1)];
+    if (recent.length == n && std::memcmp(recent.name.c_str(), c, n) == 0)
+        return recent.name;
+    const velmor::name_t name = NameOf(current_);
+    recent.length = n;
+    recent.name = name;
     return name;
 }
 
@@ -696,7 +713,7 @@ void ExpressionCompiler::Primary(velmor::array_t& out) {
         lexer_.Skip();
         return;
     case ScriptToken::Kind::kName:
-        out.push_back(velmor::any_regular_t(NameOf(token)));
+        out.push_back(velmor::any_regular_t(lexer_.CurrentName()));
         lexer_.Skip();
         return;
     case ScriptToken::Kind::kIdentifier: {
@@ -709,11 +726,11 @@ void ExpressionCompiler::Primary(velmor::array_t& out) {
             lexer_.Skip();
         } else if (const ScriptToken& next = lexer_.PeekNext();
                    next.kind == ScriptToken::Kind::kPunctuation && next.Is("(")) {
-            const velmor::name_t function = NameOf(token);
+            const velmor::name_t function = lexer_.CurrentName();
             lexer_.Skip();
             Call(function, out);
         } else {
-            out.push_back(velmor::any_regular_t(NameOf(token)));
+            out.push_back(velmor::any_regular_t(lexer_.CurrentName()));
             lexer_.Skip();
             out.push_back(Op().variable_);
         }
@@ -748,7 +765,7 @@ void ExpressionCompiler::Primary(velmor::array_t& out) {
                 if (key.kind != ScriptToken::Kind::kIdentifier &&
                     key.kind != ScriptToken::Kind::kName && key.kind != ScriptToken::Kind::kString)
                     lexer_.Fail("expected a dictionary key, found " + ScriptLexer::Describe(key));
-                out.push_back(velmor::any_regular_t(NameOf(key)));
+                out.push_back(velmor::any_regular_t(lexer_.CurrentName()));
                 lexer_.Skip();
                 lexer_.Expect(":", "after the dictionary key");
                 Conditional(out);

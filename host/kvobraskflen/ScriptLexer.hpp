@@ -139,6 +139,8 @@ public:
     ScriptToken ExpectIdentifier(const char* what);
     /// Takes an identifier and returns its name, or raises as `ExpectIdentifier` does.
     velmor::name_t ExpectName(const char* what);
+    /// `NameOf(Peek())`.
+    velmor::name_t CurrentName();
 
     /// Raises `velmor::stream_error_t` with `message` at the current token.
     [[noreturn]] void Fail(const std::string& message) const;
@@ -174,6 +176,14 @@ private:
     ScriptToken current_;
     ScriptToken next_;
     bool hasNext_ = false;
+    /// The names of this text met lately, by a hash of their characters: a script repeats
+    /// its names, and finding one here is cheaper than in the name pool.
+    struct RecentName {
+        std::size_t length = 0;
+        velmor::name_t name;
+    };
+    static constexpr std::size_t kRecentNames = 64; // a power of two
+    RecentName recentNames_[kRecentNames];
 };
 
 /// Compiles expressions of the panel-script languages into the token format of

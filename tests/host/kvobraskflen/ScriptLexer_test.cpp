@@ -132,6 +132,10 @@ TEST(ExpressionCompiler, OperatorsTakeTheirPrecedenceAndGroupFromTheLeft) {
         {"[1, [true]].z + {k: empty, @n: 'v', \"s\": @m}.n",
          "1 true 1 .array 2 .array z .index k empty n \"v\" s m 3 .dictionary n .index .add | "
          " | 46"},
+        // Names of one length whose first, middle and last characters agree.
+        {"abcd + axcd * abcd - axcd",
+         "abcd .variable axcd .variable abcd .variable .multiply .add axcd .variable .subtract | "
+         " | 25"},
         {"a <== b", "a .variable | <== | 2"},
         {"a ! b", "a .variable | ! | 2"},
         {"a; b", "a .variable | ; | 1"},
