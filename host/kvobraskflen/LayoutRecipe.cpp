@@ -182,8 +182,11 @@ private:
         try {
             if (depth > kMaxDepth)
                 lexer.Fail("widgets nested too deeply");
-            widget.kind = LayoutRecipe::Word(lexer.ExpectIdentifier("a widget kind"));
-            widget.kindName = velmor::name_t(widget.kind.text.c_str());
+            if (lexer.Peek().kind != ScriptToken::Kind::kIdentifier)
+                lexer.ExpectIdentifier("a widget kind"); // raises
+            widget.kind = LayoutRecipe::Word(lexer.Peek());
+            widget.kindName = lexer.CurrentName();
+            lexer.Skip();
             lexer.Expect("(", "after the widget kind");
             while (!lexer.IsPunctuation(")")) {
                 // The name's text views the script (an identifier is never decoded), so it
