@@ -173,7 +173,7 @@ struct OperatorTokens {
     const velmor::any_regular_t function_ = NameValue(".function");
 };
 
-const OperatorTokens& Op() {
+[[gnu::always_inline]] inline const OperatorTokens& Op() {
     static const OperatorTokens tokens;
     return tokens;
 }

@@ -31,7 +31,7 @@ namespace {
 /// `x.is_type<T>()`, answered from the value's table when it is one of the library's own (as
 /// the tokens of compiled expressions are) without comparing type records.
 template <class T>
-bool holds(const any_regular_t& x) noexcept {
+[[gnu::always_inline]] inline bool holds(const any_regular_t& x) noexcept {
     if (x.holds_exactly<T>())
         return true;
     if (x.holds_exactly<double>() || x.holds_exactly<name_t>() || x.holds_exactly<string_t>() ||
