@@ -280,9 +280,8 @@ ScriptToken ScriptLexer::Take() {
     return taken;
 }
 
-void ScriptLexer::Expect(const char* text, const char* context) {
-    if (!Accept(text))
-        Fail(std::string("expected '") + text + "' " + context + ", found " + Describe(current_));
+void ScriptLexer::ExpectFailed(const char* text, const char* context) const {
+    Fail(std::string("expected '") + text + "' " + context + ", found " + Describe(current_));
 }
 
 ScriptToken ScriptLexer::ExpectIdentifier(const char* what) {

@@ -134,7 +134,10 @@ public:
         return true;
     }
     /// Takes the punctuation `text` or raises "expected 'text' <context>, found ...".
-    void Expect(const char* text, const char* context);
+    void Expect(const char* text, const char* context) {
+        if (!Accept(text))
+            ExpectFailed(text, context);
+    }
     /// Takes an identifier or raises "expected <what>, found ...".
     ScriptToken ExpectIdentifier(const char* what);
     /// Takes an identifier and returns its name, or raises as `ExpectIdentifier` does.
@@ -161,6 +164,8 @@ private:
                                                           const std::string& message) const;
     velmor::line_position_t Here() const;
     [[noreturn]] void FailAt(const std::string& message, const velmor::line_position_t& at) const;
+    [[noreturn, gnu::noinline, gnu::cold]] void ExpectFailed(const char* text,
+                                                             const char* context) const;
 
     /// The column of the current line's first byte (the first line may start anywhere).
     std::int32_t Column() const {

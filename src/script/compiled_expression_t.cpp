@@ -95,7 +95,7 @@ struct pooled_operators_t {
 
 /// The operator a token names, `end` when it is no operator token, or false for a name that
 /// begins with "." but is no operator.
-bool operator_of(const any_regular_t& token, opcode_t& op) {
+[[gnu::always_inline]] inline bool operator_of(const any_regular_t& token, opcode_t& op) {
     op = opcode_t::end;
     const char* text = nullptr;
     if (token.holds_exactly<name_t>()) {
