@@ -142,7 +142,7 @@ public:
     ScriptToken ExpectIdentifier(const char* what);
     /// Takes an identifier and returns its name, or raises as `ExpectIdentifier` does.
     velmor::name_t ExpectName(const char* what);
-    /// `NameOf(Peek())`.
+    /// The name of the current token's text, as `NameOf(Peek())` gives it.
     velmor::name_t CurrentName();
 
     /// Raises `velmor::stream_error_t` with `message` at the current token.
@@ -158,6 +158,8 @@ private:
     /// Reads the next token into `token`, reusing its storage.
     void Scan(ScriptToken& token);
     void SkipBlanks();
+    /// Reads the string whose opening quote is at `p` into `token`; returns its end. Out of
+    /// line, so that the usual tokens take the short path of `Scan`.
     [[gnu::noinline]] const char* ScanString(ScriptToken& token, const char* p);
     /// Raises `message` at `token`, which is left as a new token with its position.
     [[noreturn, gnu::noinline, gnu::cold]] void FailToken(ScriptToken& token,
