@@ -6,6 +6,7 @@
 #include <cstring>
 #include <utility>
 
+#include "script/string_t.hpp"
 #include "script/virtual_machine_t.hpp"
 
 namespace kvobraskflen {
@@ -28,11 +29,19 @@ bool LiteralValue(std::unique_ptr<velmor::virtual_machine_t>& machine,
     static const velmor::name_t kArray(".array");
     static const velmor::name_t kDictionary(".dictionary");
     for (const velmor::any_regular_t& token : tokens) {
-        if (!token.is_type<velmor::name_t>())
+        // The usual literals are told from names by their tables, without comparing types.
+        if (token.holds_exactly<double>() || token.holds_exactly<velmor::string_t>() ||
+            token.holds_exactly<bool>() || !token.is_type<velmor::name_t>())
             continue;
         const velmor::name_t name = token.cast<velmor::name_t>();
         if (name.c_str()[0] == '.' && name != kArray && name != kDictionary)
             return false;
+    }
+    if (tokens.size() == 1 && !(tokens[0].is_type<velmor::name_t>() &&
+                                tokens[0].cast<velmor::name_t>().c_str()[0] == '.')) {
+        // One literal evaluates to itself.
+        value = tokens[0];
+        return true;
     }
     if (!machine)
         machine = std::make_unique<velmor::virtual_machine_t>();
@@ -173,19 +182,28 @@ private:
         try {
             if (depth > kMaxDepth)
                 lexer.Fail("widgets nested too deeply");
-            widget.kind = LayoutRecipe::Word(lexer.ExpectIdentifier("a widget kind"));
-            widget.kindName = velmor::name_t(widget.kind.text.c_str());
+            if (lexer.Peek().kind != ScriptToken::Kind::kIdentifier)
+                lexer.ExpectIdentifier("a widget kind"); // raises
+            widget.kind = LayoutRecipe::Word(lexer.Peek());
+            widget.kindName = lexer.CurrentName();
+            lexer.Skip();
             lexer.Expect("(", "after the widget kind");
             while (!lexer.IsPunctuation(")")) {
-                ScriptToken name = lexer.ExpectIdentifier("a parameter name");
+                // The name's text views the script (an identifier is never decoded), so it
+                // outlives the token.
+                if (lexer.Peek().kind != ScriptToken::Kind::kIdentifier)
+                    lexer.ExpectIdentifier("a parameter name"); // raises
+                const std::string_view nameText = lexer.Peek().text;
+                const velmor::line_position_t nameAt = lexer.Peek().position;
+                const velmor::name_t name = lexer.CurrentName();
+                lexer.Skip();
                 lexer.Expect(":", "after the parameter name");
                 for (const LayoutRecipe::Parameter& p : widget.parameters) {
-                    if (name.Is(p.name.c_str()))
-                        throw velmor::stream_error_t("parameter '" + std::string(name.text) +
-                                                         "' given twice",
-                                                     name.position);
+                    if (nameText == p.name.c_str())
+                        throw velmor::stream_error_t(
+                            "parameter '" + std::string(nameText) + "' given twice", nameAt);
                 }
-                if (name.Is("header") && lexer.Peek().kind == ScriptToken::Kind::kIdentifier &&
+                if (nameText == "header" && lexer.Peek().kind == ScriptToken::Kind::kIdentifier &&
                     lexer.PeekNext().kind == ScriptToken::Kind::kPunctuation &&
                     lexer.PeekNext().Is("(")) {
                     // A widget declaration in place: built once the group exists.
@@ -194,14 +212,24 @@ private:
                     SkipWidgetCall(lexer);
                     headerEnd = static_cast<std::size_t>(lexer.Peek().position.position);
                 } else {
-                    LayoutRecipe::Parameter parameter;
-                    parameter.name = NameOf(name);
+                    // Most parameters are literals, whose tokens go once their value is
+                    // known: one array serves them all.
+                    tokens_.clear();
+                    if (tokens_.capacity() == 0)
+                        tokens_.reserve(16);
+                    velmor::line_position_t at;
                     ExpressionCompiler compiler(lexer);
-                    velmor::array_t expression = compiler.Compile(&parameter.at);
-                    parameter.literal = LiteralValue(literals_, expression, parameter.value);
+                    compiler.CompileInto(tokens_, &at);
+                    // Made in place once the expression is read (nothing after raises);
+                    // room for the usual few parameters at the first.
+                    if (widget.parameters.empty())
+                        widget.parameters.reserve(4);
+                    LayoutRecipe::Parameter& parameter = widget.parameters.emplace_back();
+                    parameter.name = name;
+                    parameter.at = std::move(at);
+                    parameter.literal = LiteralValue(literals_, tokens_, parameter.value);
                     if (!parameter.literal)
-                        parameter.expression = velmor::compiled_expression_t(std::move(expression));
-                    widget.parameters.push_back(std::move(parameter));
+                        parameter.expression = velmor::compiled_expression_t(std::move(tokens_));
                 }
                 if (!lexer.Accept(","))
                     break;
@@ -264,6 +292,8 @@ private:
     }
 
     std::shared_ptr<const std::string> sourceName_;
+    /// The tokens of the parameter being read.
+    velmor::array_t tokens_;
     /// Evaluates the parameters made of literals.
     std::unique_ptr<velmor::virtual_machine_t> literals_;
 };

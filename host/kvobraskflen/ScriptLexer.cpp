@@ -17,12 +17,14 @@ namespace kvobraskflen {
 
 namespace {
 
-// Character classes, one table lookup per byte. NUL and bytes past 0x7f are in no class.
+// Character classes, one table lookup per byte. Bytes past 0x7f are in no class, NUL only in
+// kStringStop.
 enum : std::uint8_t {
-    kBlank = 1,      // space, tab, CR, FF, VT (LF is counted apart)
-    kIdentStart = 2, // a-z A-Z _
-    kIdentChar = 4,  // a-z A-Z _ 0-9
-    kDigit = 8,      // 0-9
+    kBlank = 1,       // space, tab, CR, FF, VT (LF is counted apart)
+    kIdentStart = 2,  // a-z A-Z _
+    kIdentChar = 4,   // a-z A-Z _ 0-9
+    kDigit = 8,       // 0-9
+    kStringStop = 16, // " ' \ LF NUL: what a run of plain string characters stops at
 };
 
 struct CharClasses {
@@ -37,12 +39,28 @@ struct CharClasses {
             of[c] = kIdentChar | kDigit;
         for (char c : {' ', '\t', '\r', '\f', '\v'})
             of[static_cast<unsigned char>(c)] = kBlank;
+        for (char c : {'"', '\'', '\\', '\n', '\0'})
+            of[static_cast<unsigned char>(c)] = kStringStop;
     }
 };
 constexpr CharClasses kClasses;
 
 inline std::uint8_t ClassOf(char c) {
     return kClasses.of[static_cast<unsigned char>(c)];
+}
+
+/// The end of the run of plain characters of a string quoted with `quote` from `q` on: the
+/// first `quote`, backslash, LF or NUL (the text's terminator included).
+inline const char* StringRunEnd(const char* q, char quote) {
+    for (;;) {
+        while (!(ClassOf(*q) & kStringStop))
+            ++q;
+        if ((*q == '"' || *q == '\'') && *q != quote) {
+            ++q; // the other quote stands for itself
+            continue;
+        }
+        return q;
+    }
 }
 
 /// The length of the punctuation token at `p` (0: none), the longest that fits: "<==" wins
@@ -155,9 +173,73 @@ struct OperatorTokens {
     const velmor::any_regular_t function_ = NameValue(".function");
 };
 
-const OperatorTokens& Op() {
+[[gnu::always_inline]] inline const OperatorTokens& Op() {
     static const OperatorTokens tokens;
     return tokens;
+}
+
+/// The precedence levels of the binary operators, loosest first; `kNoOperator` is below
+/// every level.
+enum BinaryLevel : int {
+    kNoOperator = -1,
+    kOrLevel,             // ||
+    kAndLevel,            // &&
+    kEqualityLevel,       // == !=
+    kRelationalLevel,     // < > <= >=
+    kAdditiveLevel,       // + -
+    kMultiplicativeLevel, // * / %
+};
+
+struct BinaryOperator {
+    int level = kNoOperator;
+    const velmor::any_regular_t* token = nullptr;
+};
+
+/// The binary operator `token` is, if it is one. The punctuation tokens of two characters
+/// are told apart by their first one ("<==" is none).
+BinaryOperator BinaryOperatorOf(const ScriptToken& token) {
+    if (token.kind != ScriptToken::Kind::kPunctuation)
+        return {};
+    const OperatorTokens& op = Op();
+    if (token.text.size() == 1) {
+        switch (token.text[0]) {
+        case '<':
+            return {kRelationalLevel, &op.less_};
+        case '>':
+            return {kRelationalLevel, &op.greater_};
+        case '+':
+            return {kAdditiveLevel, &op.add_};
+        case '-':
+            return {kAdditiveLevel, &op.subtract_};
+        case '*':
+            return {kMultiplicativeLevel, &op.multiply_};
+        case '/':
+            return {kMultiplicativeLevel, &op.divide_};
+        case '%':
+            return {kMultiplicativeLevel, &op.modulus_};
+        default:
+            return {};
+        }
+    }
+    if (token.text.size() == 2) {
+        switch (token.text[0]) {
+        case '|':
+            return {kOrLevel, &op.or_};
+        case '&':
+            return {kAndLevel, &op.and_};
+        case '=':
+            return {kEqualityLevel, &op.equal_};
+        case '!':
+            return {kEqualityLevel, &op.not_equal_};
+        case '<':
+            return {kRelationalLevel, &op.less_equal_};
+        case '>':
+            return {kRelationalLevel, &op.greater_equal_};
+        default:
+            return {};
+        }
+    }
+    return {};
 }
 
 /// Moves the tokens of `out` from `mark` on into an array of their own, made to their size:
@@ -198,15 +280,39 @@ ScriptToken ScriptLexer::Take() {
     return taken;
 }
 
-void ScriptLexer::Expect(const char* text, const char* context) {
-    if (!Accept(text))
-        Fail(std::string("expected '") + text + "' " + context + ", found " + Describe(current_));
+void ScriptLexer::ExpectFailed(const char* text, const char* context) const {
+    Fail(std::string("expected '") + text + "' " + context + ", found " + Describe(current_));
 }
 
 ScriptToken ScriptLexer::ExpectIdentifier(const char* what) {
     if (current_.kind != ScriptToken::Kind::kIdentifier)
         Fail(std::string("expected ") + what + ", found " + Describe(current_));
     return Take();
+}
+
+velmor::name_t ScriptLexer::ExpectName(const char* what) {
+    if (current_.kind != ScriptToken::Kind::kIdentifier)
+        Fail(std::string("expected ") + what + ", found " + Describe(current_));
+    const velmor::name_t name = CurrentName();
+    Skip();
+    return name;
+}
+
+velmor::name_t ScriptLexer::CurrentName() {
+    // A token's text holds no NUL, so its name has all of its characters.
+    const std::string_view text = current_.text;
+    const std::size_t n = text.size();
+    if (n == 0)
+        return velmor::name_t();
+    const auto* c = reinterpret_cast<const unsigned char*>(text.data());
+    RecentName& recent =
+        recentNames_[(n * 7 + c[0] * 31u + c[n - 1] * 131u + c[n / 2]) & (kRecentNames - 1)];
+    if (recent.length == n && std::memcmp(recent.name.c_str(), c, n) == 0)
+        return recent.name;
+    const velmor::name_t name = NameOf(current_);
+    recent.length = n;
+    recent.name = name;
+    return name;
 }
 
 void ScriptLexer::Fail(const std::string& message) const {
@@ -287,8 +393,109 @@ void ScriptLexer::SkipBlanks() {
     offset_ = static_cast<std::size_t>(p - data);
 }
 
+/// Reads the string token whose opening quote is at `p`; returns the end of the token.
+const char* ScriptLexer::ScanString(ScriptToken& token, const char* p) {
+    const char* const end = text_.data() + text_.size();
+    const char quote = *p;
+    const char* q = p + 1;
+    // A string without escapes is viewed in place; one with escapes is decoded into the
+    // token's own storage from its first backslash on.
+    const char* const first = q;
+    q = StringRunEnd(q, quote);
+    std::string& value = token.decoded_;
+    bool decoding = false;
+    for (;;) {
+        if (decoding) {
+            // A run of plain characters is copied at once.
+            const char* run = q;
+            q = StringRunEnd(q, quote);
+            value.append(run, static_cast<std::size_t>(q - run));
+        }
+        if (q == end || *q == '\n')
+            FailToken(token, "unterminated string");
+        const char d = *q;
+        if (d == quote) {
+            if (decoding) {
+                token.ownText_ = true;
+                token.text = value;
+            } else {
+                token.text = std::string_view(first, static_cast<std::size_t>(q - first));
+            }
+            ++q;
+            break;
+        }
+        if (d == '\0')
+            FailToken(token, "a NUL character inside a string");
+        if (!decoding) {
+            value.assign(first, static_cast<std::size_t>(q - first));
+            decoding = true;
+        }
+        // A backslash.
+        if (q + 1 == end)
+            FailToken(token, "unterminated string");
+        const char e = q[1];
+        if (e == '\0')
+            FailToken(token, "a NUL character inside a string");
+        switch (e) {
+        case 'n':
+            value += '\n';
+            break;
+        case 't':
+            value += '\t';
+            break;
+        case 'r':
+            value += '\r';
+            break;
+        case '\\':
+        case '"':
+        case '\'':
+            value += e;
+            break;
+        default:
+            // Any other escape stands for itself, backslash included.
+            value += '\\';
+            value += e;
+        }
+        q += 2;
+    }
+    token.kind = ScriptToken::Kind::kString;
+    return q;
+}
+
+void ScriptLexer::FailToken(ScriptToken& token, const std::string& message) const {
+    token.text = {};
+    FailAt(message, token.position);
+}
+
 void ScriptLexer::Scan(ScriptToken& token) {
-    SkipBlanks();
+    const char* const data = text_.data();
+    const char* const end = data + text_.size();
+    const char* p = data + offset_;
+    // Blanks and line ends are skipped here; a comment, and what follows it, by `SkipBlanks`.
+    // The text's terminating NUL is in none of these.
+    for (;;) {
+        while (ClassOf(*p) & kBlank)
+            ++p;
+        if (*p == '\n') {
+            ++p;
+            ++line_;
+            columnBase_ = 1;
+            lineStart_ = static_cast<std::size_t>(p - data);
+            // Indentation, eight spaces at a time while the text lasts.
+            constexpr std::uint64_t kEightSpaces = 0x2020202020202020ull;
+            std::uint64_t word;
+            while (end - p >= 8 && (std::memcpy(&word, p, 8), word == kEightSpaces))
+                p += 8;
+            continue;
+        }
+        if (*p == '/' && (p[1] == '/' || p[1] == '*')) {
+            offset_ = static_cast<std::size_t>(p - data);
+            SkipBlanks();
+            p = data + offset_;
+        }
+        break;
+    }
+    offset_ = static_cast<std::size_t>(p - data);
     // Every field is set as for a new token; the decoded text's and the name's storage is
     // reused.
     velmor::line_position_t& at = token.position;
@@ -302,14 +509,7 @@ void ScriptLexer::Scan(ScriptToken& token) {
         at.source_name = sourceName_;
     token.number = 0.0;
     token.ownText_ = false;
-    const char* const data = text_.data();
-    const char* const end = data + text_.size();
-    const char* const p = data + offset_;
-    // A failure leaves the token as a new one would be, with its position.
-    auto fail = [&](const std::string& message) {
-        token.text = {};
-        FailAt(message, token.position);
-    };
+    // A failure leaves the token as a new one would be, with its position (`FailToken`).
     if (p == end) {
         token.kind = ScriptToken::Kind::kEnd;
         token.text = {};
@@ -325,7 +525,7 @@ void ScriptLexer::Scan(ScriptToken& token) {
         token.text = std::string_view(p, static_cast<std::size_t>(q - p));
     } else if (c == '@') {
         if (!(ClassOf(*q) & kIdentStart))
-            fail("expected a name after '@'");
+            FailToken(token, "expected a name after '@'");
         while (ClassOf(*q) & kIdentChar)
             ++q;
         token.kind = ScriptToken::Kind::kName;
@@ -351,7 +551,8 @@ void ScriptLexer::Scan(ScriptToken& token) {
             }
         }
         if (ClassOf(*q) & kIdentStart)
-            fail("malformed number '" + std::string(p, static_cast<std::size_t>(q - p + 1)) + "'");
+            FailToken(token, "malformed number '" +
+                                 std::string(p, static_cast<std::size_t>(q - p + 1)) + "'");
         token.kind = ScriptToken::Kind::kNumber;
         token.text = std::string_view(p, static_cast<std::size_t>(q - p));
         // The character after the number is no digit, '.', exponent or letter, so reading
@@ -359,70 +560,7 @@ void ScriptLexer::Scan(ScriptToken& token) {
         if (q != mantissaEnd || !ExactDecimal(p, q, token.number))
             token.number = ReadNumber(p);
     } else if (c == '"' || c == '\'') {
-        const char quote = c;
-        // A string without escapes is viewed in place; one with escapes is decoded into the
-        // token's own storage from its first backslash on.
-        const char* const first = q;
-        while (q != end && *q != quote && *q != '\\' && *q != '\n' && *q != '\0')
-            ++q;
-        std::string& value = token.decoded_;
-        bool decoding = false;
-        for (;;) {
-            if (decoding) {
-                // A run of plain characters is copied at once.
-                const char* run = q;
-                while (q != end && *q != quote && *q != '\\' && *q != '\n' && *q != '\0')
-                    ++q;
-                value.append(run, static_cast<std::size_t>(q - run));
-            }
-            if (q == end || *q == '\n')
-                fail("unterminated string");
-            const char d = *q;
-            if (d == quote) {
-                if (decoding) {
-                    token.ownText_ = true;
-                    token.text = value;
-                } else {
-                    token.text = std::string_view(first, static_cast<std::size_t>(q - first));
-                }
-                ++q;
-                break;
-            }
-            if (d == '\0')
-                fail("a NUL character inside a string");
-            if (!decoding) {
-                value.assign(first, static_cast<std::size_t>(q - first));
-                decoding = true;
-            }
-            // A backslash.
-            if (q + 1 == end)
-                fail("unterminated string");
-            const char e = q[1];
-            if (e == '\0')
-                fail("a NUL character inside a string");
-            switch (e) {
-            case 'n':
-                value += '\n';
-                break;
-            case 't':
-                value += '\t';
-                break;
-            case 'r':
-                value += '\r';
-                break;
-            case '\\':
-            case '"':
-            case '\'':
-                value += e;
-                break;
-            default:
-                // Any other escape stands for itself, backslash included.
-                value += '\\';
-                value += e;
-            }
-            q += 2;
-        }
-        token.kind = ScriptToken::Kind::kString;
+        q = ScanString(token, p);
     } else if (const std::size_t n = PunctuationAt(p)) {
         q = p + n;
         token.kind = ScriptToken::Kind::kPunctuation;
@@ -431,7 +569,7 @@ void ScriptLexer::Scan(ScriptToken& token) {
         const unsigned char u = static_cast<unsigned char>(c);
         std::string shown =
             (u >= 0x20 && u < 0x7f) ? std::string("'") + c + "'" : "byte " + std::to_string(u);
-        fail("unexpected character " + shown);
+        FailToken(token, "unexpected character " + shown);
     }
     offset_ = static_cast<std::size_t>(q - data);
     token.position.length = static_cast<std::int64_t>(q - p);
@@ -439,30 +577,32 @@ void ScriptLexer::Scan(ScriptToken& token) {
 
 // ---- Expressions -------------------------------------------------------------------------------
 
-ExpressionCompiler::DepthGuard::DepthGuard(ExpressionCompiler& c) : compiler(c) {
-    if (++compiler.depth_ > kMaxDepth) {
-        --compiler.depth_;
-        compiler.lexer_.Fail("expression nested too deeply");
-    }
+void ExpressionCompiler::TooDeep() {
+    --depth_; // the level that was not entered
+    lexer_.Fail("expression nested too deeply");
 }
 
 velmor::array_t ExpressionCompiler::Compile(velmor::line_position_t* position) {
-    velmor::line_position_t start = lexer_.Peek().position;
     // Room for a usual expression, so that its array grows once rather than token by token.
     velmor::array_t out;
     out.reserve(kUsualLength);
+    CompileInto(out, position);
+    return out;
+}
+
+void ExpressionCompiler::CompileInto(velmor::array_t& out, velmor::line_position_t* position) {
+    velmor::line_position_t start = lexer_.Peek().position;
     Conditional(out);
     if (position) {
         *position = start;
         // The length runs to the start of the token after the expression.
         position->length = lexer_.Peek().position.position - start.position;
     }
-    return out;
 }
 
 void ExpressionCompiler::Conditional(velmor::array_t& out) {
     DepthGuard guard(*this);
-    Or(out);
+    Binary(out, kOrLevel);
     if (lexer_.Accept("?")) {
         const std::size_t mark = out.size();
         Conditional(out);
@@ -476,120 +616,79 @@ void ExpressionCompiler::Conditional(velmor::array_t& out) {
     }
 }
 
-void ExpressionCompiler::Or(velmor::array_t& out) {
-    And(out);
-    while (lexer_.Accept("||")) {
-        DepthGuard guard(*this);
-        const std::size_t mark = out.size();
-        And(out);
-        velmor::array_t right = TakeTail(out, mark);
-        out.push_back(velmor::any_regular_t(std::move(right)));
-        out.push_back(Op().or_);
-    }
-}
-
-void ExpressionCompiler::And(velmor::array_t& out) {
-    Equality(out);
-    while (lexer_.Accept("&&")) {
-        DepthGuard guard(*this);
-        const std::size_t mark = out.size();
-        Equality(out);
-        velmor::array_t right = TakeTail(out, mark);
-        out.push_back(velmor::any_regular_t(std::move(right)));
-        out.push_back(Op().and_);
-    }
-}
-
-void ExpressionCompiler::Equality(velmor::array_t& out) {
-    Relational(out);
-    for (;;) {
-        const velmor::any_regular_t* op = lexer_.IsPunctuation("==")   ? &Op().equal_
-                                          : lexer_.IsPunctuation("!=") ? &Op().not_equal_
-                                                                       : nullptr;
-        if (!op)
-            return;
-        lexer_.Skip();
-        Relational(out);
-        out.push_back(*op);
-    }
-}
-
-void ExpressionCompiler::Relational(velmor::array_t& out) {
-    Additive(out);
-    for (;;) {
-        const velmor::any_regular_t* op = lexer_.IsPunctuation("<")    ? &Op().less_
-                                          : lexer_.IsPunctuation(">")  ? &Op().greater_
-                                          : lexer_.IsPunctuation("<=") ? &Op().less_equal_
-                                          : lexer_.IsPunctuation(">=") ? &Op().greater_equal_
-                                                                       : nullptr;
-        if (!op)
-            return;
-        lexer_.Skip();
-        Additive(out);
-        out.push_back(*op);
-    }
-}
-
-void ExpressionCompiler::Additive(velmor::array_t& out) {
-    Multiplicative(out);
-    for (;;) {
-        const velmor::any_regular_t* op = lexer_.IsPunctuation("+")   ? &Op().add_
-                                          : lexer_.IsPunctuation("-") ? &Op().subtract_
-                                                                      : nullptr;
-        if (!op)
-            return;
-        lexer_.Skip();
-        Multiplicative(out);
-        out.push_back(*op);
-    }
-}
-
-void ExpressionCompiler::Multiplicative(velmor::array_t& out) {
+// The binary operators by precedence climbing: an operand, then each operator of `minLevel`
+// or tighter with its right operand, which takes only operators tighter than its own (so
+// that operators of one level group from the left). The tokens come out as a descent through
+// one function per level would make them, and the nesting levels are entered at the same
+// tokens: one for the right operand of each "||" and "&&".
+void ExpressionCompiler::Binary(velmor::array_t& out, int minLevel) {
     Unary(out);
     for (;;) {
-        const velmor::any_regular_t* op = lexer_.IsPunctuation("*")   ? &Op().multiply_
-                                          : lexer_.IsPunctuation("/") ? &Op().divide_
-                                          : lexer_.IsPunctuation("%") ? &Op().modulus_
-                                                                      : nullptr;
-        if (!op)
+        const BinaryOperator op = BinaryOperatorOf(lexer_.Peek());
+        if (op.level < minLevel)
             return;
         lexer_.Skip();
-        Unary(out);
-        out.push_back(*op);
+        if (op.level <= kAndLevel) {
+            // The right operand of "||" and "&&" is an array of its own, evaluated only when
+            // the left one does not decide.
+            DepthGuard guard(*this);
+            const std::size_t mark = out.size();
+            Binary(out, op.level + 1);
+            velmor::array_t right = TakeTail(out, mark);
+            out.push_back(velmor::any_regular_t(std::move(right)));
+        } else {
+            Binary(out, op.level + 1);
+        }
+        out.push_back(*op.token);
     }
 }
 
 void ExpressionCompiler::Unary(velmor::array_t& out) {
     DepthGuard guard(*this);
-    if (lexer_.Accept("!")) {
-        Unary(out);
-        out.push_back(Op().not_);
-    } else if (lexer_.Accept("-")) {
-        // A negative number literal is folded; anything else is negated at run time.
-        if (lexer_.Peek().kind == ScriptToken::Kind::kNumber &&
-            !(lexer_.PeekNext().kind == ScriptToken::Kind::kPunctuation &&
-              (lexer_.PeekNext().Is(".") || lexer_.PeekNext().Is("[")))) {
-            out.push_back(velmor::any_regular_t(-lexer_.Peek().number));
+    const ScriptToken& token = lexer_.Peek();
+    if (token.kind == ScriptToken::Kind::kPunctuation && token.text.size() == 1) {
+        switch (token.text[0]) {
+        case '!':
             lexer_.Skip();
+            Unary(out);
+            out.push_back(Op().not_);
             return;
+        case '-':
+            lexer_.Skip();
+            // A negative number literal is folded; anything else is negated at run time.
+            if (lexer_.Peek().kind == ScriptToken::Kind::kNumber &&
+                !(lexer_.PeekNext().kind == ScriptToken::Kind::kPunctuation &&
+                  (lexer_.PeekNext().Is(".") || lexer_.PeekNext().Is("[")))) {
+                out.push_back(velmor::any_regular_t(-lexer_.Peek().number));
+                lexer_.Skip();
+                return;
+            }
+            Unary(out);
+            out.push_back(Op().unary_negate_);
+            return;
+        case '+':
+            lexer_.Skip();
+            Unary(out);
+            return;
+        default:
+            break;
         }
-        Unary(out);
-        out.push_back(Op().unary_negate_);
-    } else if (lexer_.Accept("+")) {
-        Unary(out);
-    } else {
-        Postfix(out);
     }
+    Postfix(out);
 }
 
 void ExpressionCompiler::Postfix(velmor::array_t& out) {
     Primary(out);
     for (;;) {
-        if (lexer_.Accept(".")) {
-            ScriptToken key = lexer_.ExpectIdentifier("a key after '.'");
-            out.push_back(velmor::any_regular_t(NameOf(key)));
+        const ScriptToken& token = lexer_.Peek();
+        if (token.kind != ScriptToken::Kind::kPunctuation || token.text.size() != 1)
+            return;
+        if (token.text[0] == '.') {
+            lexer_.Skip();
+            out.push_back(velmor::any_regular_t(lexer_.ExpectName("a key after '.'")));
             out.push_back(Op().index_);
-        } else if (lexer_.Accept("[")) {
+        } else if (token.text[0] == '[') {
+            lexer_.Skip();
             DepthGuard guard(*this);
             Conditional(out);
             lexer_.Expect("]", "after the index");
@@ -613,7 +712,7 @@ void ExpressionCompiler::Primary(velmor::array_t& out) {
         lexer_.Skip();
         return;
     case ScriptToken::Kind::kName:
-        out.push_back(velmor::any_regular_t(NameOf(token)));
+        out.push_back(velmor::any_regular_t(lexer_.CurrentName()));
         lexer_.Skip();
         return;
     case ScriptToken::Kind::kIdentifier: {
@@ -626,11 +725,11 @@ void ExpressionCompiler::Primary(velmor::array_t& out) {
             lexer_.Skip();
         } else if (const ScriptToken& next = lexer_.PeekNext();
                    next.kind == ScriptToken::Kind::kPunctuation && next.Is("(")) {
-            const velmor::name_t function = NameOf(token);
+            const velmor::name_t function = lexer_.CurrentName();
             lexer_.Skip();
             Call(function, out);
         } else {
-            out.push_back(velmor::any_regular_t(NameOf(token)));
+            out.push_back(velmor::any_regular_t(lexer_.CurrentName()));
             lexer_.Skip();
             out.push_back(Op().variable_);
         }
@@ -665,7 +764,7 @@ void ExpressionCompiler::Primary(velmor::array_t& out) {
                 if (key.kind != ScriptToken::Kind::kIdentifier &&
                     key.kind != ScriptToken::Kind::kName && key.kind != ScriptToken::Kind::kString)
                     lexer_.Fail("expected a dictionary key, found " + ScriptLexer::Describe(key));
-                out.push_back(velmor::any_regular_t(NameOf(key)));
+                out.push_back(velmor::any_regular_t(lexer_.CurrentName()));
                 lexer_.Skip();
                 lexer_.Expect(":", "after the dictionary key");
                 Conditional(out);
@@ -695,8 +794,7 @@ void ExpressionCompiler::Call(velmor::name_t function, velmor::array_t& out) {
     double count = 0;
     while (!lexer_.IsPunctuation(")")) {
         if (named) {
-            ScriptToken key = lexer_.ExpectIdentifier("an argument name");
-            out.push_back(velmor::any_regular_t(NameOf(key)));
+            out.push_back(velmor::any_regular_t(lexer_.ExpectName("an argument name")));
             lexer_.Expect(":", "after the argument name");
         }
         Conditional(out);

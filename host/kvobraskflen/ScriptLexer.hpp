@@ -57,6 +57,21 @@ struct ScriptToken {
         return *this;
     }
 
+    /// Exchanges the two tokens, field by field (a string of its own stays viewed by its
+    /// token).
+    void Swap(ScriptToken& x) noexcept {
+        std::swap(kind, x.kind);
+        std::swap(text, x.text);
+        std::swap(number, x.number);
+        std::swap(position, x.position);
+        decoded_.swap(x.decoded_);
+        std::swap(ownText_, x.ownText_);
+        if (ownText_)
+            text = decoded_;
+        if (x.ownText_)
+            x.text = x.decoded_;
+    }
+
     /// True when the text is `t`.
     bool Is(const char* t) const {
         const std::size_t n = text.size();
@@ -98,7 +113,7 @@ public:
     /// Moves to the next token.
     void Skip() {
         if (hasNext_) {
-            std::swap(current_, next_);
+            current_.Swap(next_);
             hasNext_ = false;
         } else {
             Scan(current_);
@@ -119,9 +134,16 @@ public:
         return true;
     }
     /// Takes the punctuation `text` or raises "expected 'text' <context>, found ...".
-    void Expect(const char* text, const char* context);
+    void Expect(const char* text, const char* context) {
+        if (!Accept(text))
+            ExpectFailed(text, context);
+    }
     /// Takes an identifier or raises "expected <what>, found ...".
     ScriptToken ExpectIdentifier(const char* what);
+    /// Takes an identifier and returns its name, or raises as `ExpectIdentifier` does.
+    velmor::name_t ExpectName(const char* what);
+    /// The name of the current token's text, as `NameOf(Peek())` gives it.
+    velmor::name_t CurrentName();
 
     /// Raises `velmor::stream_error_t` with `message` at the current token.
     [[noreturn]] void Fail(const std::string& message) const;
@@ -136,8 +158,16 @@ private:
     /// Reads the next token into `token`, reusing its storage.
     void Scan(ScriptToken& token);
     void SkipBlanks();
+    /// Reads the string whose opening quote is at `p` into `token`; returns its end. Out of
+    /// line, so that the usual tokens take the short path of `Scan`.
+    [[gnu::noinline]] const char* ScanString(ScriptToken& token, const char* p);
+    /// Raises `message` at `token`, which is left as a new token with its position.
+    [[noreturn, gnu::noinline, gnu::cold]] void FailToken(ScriptToken& token,
+                                                          const std::string& message) const;
     velmor::line_position_t Here() const;
     [[noreturn]] void FailAt(const std::string& message, const velmor::line_position_t& at) const;
+    [[noreturn, gnu::noinline, gnu::cold]] void ExpectFailed(const char* text,
+                                                             const char* context) const;
 
     /// The column of the current line's first byte (the first line may start anywhere).
     std::int32_t Column() const {
@@ -153,6 +183,14 @@ private:
     ScriptToken current_;
     ScriptToken next_;
     bool hasNext_ = false;
+    /// The names of this text met lately, by a hash of their characters: a script repeats
+    /// its names, and finding one here is cheaper than in the name pool.
+    struct RecentName {
+        std::size_t length = 0;
+        velmor::name_t name;
+    };
+    static constexpr std::size_t kRecentNames = 64; // a power of two
+    RecentName recentNames_[kRecentNames];
 };
 
 /// Compiles expressions of the panel-script languages into the token format of
@@ -164,6 +202,9 @@ public:
     /// Compiles one expression starting at the current token; `position` receives where it
     /// starts (and its length once it ends).
     velmor::array_t Compile(velmor::line_position_t* position = nullptr);
+    /// `Compile` into `out`, which must be empty; its room is used, so that a caller that
+    /// keeps one array for many expressions allocates once.
+    void CompileInto(velmor::array_t& out, velmor::line_position_t* position = nullptr);
 
     /// The deepest nesting of brackets and operators an expression may have.
     static constexpr int kMaxDepth = 100;
@@ -178,22 +219,25 @@ private:
 
 private:
     void Conditional(velmor::array_t& out);
-    void Or(velmor::array_t& out);
-    void And(velmor::array_t& out);
-    void Equality(velmor::array_t& out);
-    void Relational(velmor::array_t& out);
-    void Additive(velmor::array_t& out);
-    void Multiplicative(velmor::array_t& out);
+    /// The operands and binary operators from the current token on whose precedence is
+    /// `minLevel` or tighter (see `BinaryLevel` in the source), left to right.
+    void Binary(velmor::array_t& out, int minLevel);
     void Unary(velmor::array_t& out);
     void Postfix(velmor::array_t& out);
     void Primary(velmor::array_t& out);
     void Call(velmor::name_t function, velmor::array_t& out);
 
+    /// One nesting level for as long as it lives; entering one past `kMaxDepth` raises
+    /// "expression nested too deeply" at the current token.
     struct DepthGuard {
-        explicit DepthGuard(ExpressionCompiler& c);
+        explicit DepthGuard(ExpressionCompiler& c) : compiler(c) {
+            if (++compiler.depth_ > kMaxDepth)
+                compiler.TooDeep();
+        }
         ~DepthGuard() { --compiler.depth_; }
         ExpressionCompiler& compiler;
     };
+    [[noreturn]] void TooDeep();
 
     ScriptLexer& lexer_;
     int depth_ = 0;

@@ -1,5 +1,6 @@
 #include "kvobraskflen/SheetParser.hpp"
 
+#include <cstring>
 #include <utility>
 #include <vector>
 
@@ -22,6 +23,21 @@ constexpr SectionName kSections[] = {
     {"interface", Section::kInterface}, {"logic", Section::kLogic},
     {"output", Section::kOutput},       {"invariant", Section::kInvariant}};
 
+/// The number of ';' in `text`, or `limit` when there are more.
+std::size_t SemicolonsUpTo(const std::string& text, std::size_t limit) {
+    std::size_t count = 0;
+    const char* p = text.data();
+    const char* const end = p + text.size();
+    while (count < limit) {
+        p = static_cast<const char*>(std::memchr(p, ';', static_cast<std::size_t>(end - p)));
+        if (!p)
+            break;
+        ++p;
+        ++count;
+    }
+    return count;
+}
+
 using Declaration = SheetRecipe::Declaration;
 using Kind = SheetRecipe::Declaration::Kind;
 
@@ -35,6 +51,10 @@ public:
     void Parse() {
         if (lexer_.Peek().kind == ScriptToken::Kind::kEnd)
             return; // an empty script declares nothing
+        // Every declaration ends with a ';' of its own (a relate clause with those of its
+        // terms), so the script's ';' bound their count: room for them up to a limit spares
+        // moving the declarations made so far as the list grows.
+        declarations_.reserve(declarations_.size() + SemicolonsUpTo(lexer_.GetText(), 1024));
         if (!lexer_.IsIdentifier("sheet"))
             lexer_.Fail("expected 'sheet' at the start of the script, found " +
                         ScriptLexer::Describe(lexer_.Peek()));
@@ -80,7 +100,7 @@ private:
         return Section::kNone;
     }
 
-    velmor::name_t CellName(const char* what) { return NameOf(lexer_.ExpectIdentifier(what)); }
+    velmor::name_t CellName(const char* what) { return lexer_.ExpectName(what); }
 
     void EndDeclaration() { lexer_.Expect(";", "after the declaration"); }
 
@@ -102,12 +122,12 @@ private:
                             "', found " + ScriptLexer::Describe(lexer_.Peek()));
             }
             EndDeclaration();
-            Declaration d;
+            // Made in place: nothing after this point raises a script error.
+            Declaration& d = declarations_.emplace_back();
             d.kind = section == Section::kInput ? Kind::kInput : Kind::kConstant;
             d.name = name;
             d.at = at;
             d.initializer = velmor::compiled_expression_t(std::move(initializer));
-            declarations_.push_back(std::move(d));
             return;
         }
         case Section::kInterface: {
@@ -135,7 +155,7 @@ private:
                             std::string(name.c_str()) + "', found " +
                             ScriptLexer::Describe(lexer_.Peek()));
             EndDeclaration();
-            Declaration d;
+            Declaration& d = declarations_.emplace_back();
             d.kind = Kind::kInterface;
             d.name = name;
             d.linked = linked;
@@ -143,7 +163,6 @@ private:
             d.initializer = velmor::compiled_expression_t(std::move(initializer));
             d.at = expressionAt;
             d.expression = velmor::compiled_expression_t(std::move(expression));
-            declarations_.push_back(std::move(d));
             return;
         }
         case Section::kLogic:
@@ -164,14 +183,13 @@ private:
                             "', found " + ScriptLexer::Describe(lexer_.Peek()));
             velmor::array_t expression = compiler_.Compile(&at);
             EndDeclaration();
-            Declaration d;
+            Declaration& d = declarations_.emplace_back();
             d.kind = section == Section::kLogic    ? Kind::kLogic
                      : section == Section::kOutput ? Kind::kOutput
                                                    : Kind::kInvariant;
             d.name = name;
             d.at = at;
             d.expression = velmor::compiled_expression_t(std::move(expression));
-            declarations_.push_back(std::move(d));
             return;
         }
         case Section::kNone:
@@ -210,14 +228,14 @@ private:
         if (terms.empty())
             throw velmor::stream_error_t("a relate clause needs at least one term", at);
         at.length = lexer_.Peek().position.position - at.position;
-        Declaration d;
+        Declaration& d = declarations_.emplace_back();
         d.kind = Kind::kRelation;
         d.at = at;
         d.expression = velmor::compiled_expression_t(std::move(condition));
+        d.termExpressions.reserve(terms.size());
         for (const velmor::relation_term_t& term : terms)
             d.termExpressions.emplace_back(term.expression);
         d.terms = std::move(terms);
-        declarations_.push_back(std::move(d));
     }
 
     ScriptLexer lexer_;

@@ -28,6 +28,19 @@ namespace {
 
 using namespace compiled_detail;
 
+/// `x.is_type<T>()`, answered from the value's table when it is one of the library's own (as
+/// the tokens of compiled expressions are) without comparing type records.
+template <class T>
+[[gnu::always_inline]] inline bool holds(const any_regular_t& x) noexcept {
+    if (x.holds_exactly<T>())
+        return true;
+    if (x.holds_exactly<double>() || x.holds_exactly<name_t>() || x.holds_exactly<string_t>() ||
+        x.holds_exactly<array_t>() || x.holds_exactly<bool>() || x.holds_exactly<empty_t>() ||
+        x.holds_exactly<dictionary_t>())
+        return false; // a table of another type
+    return x.is_type<T>();
+}
+
 struct operator_name_t {
     const char* text;
     opcode_t op;
@@ -82,7 +95,7 @@ struct pooled_operators_t {
 
 /// The operator a token names, `end` when it is no operator token, or false for a name that
 /// begins with "." but is no operator.
-bool operator_of(const any_regular_t& token, opcode_t& op) {
+[[gnu::always_inline]] inline bool operator_of(const any_regular_t& token, opcode_t& op) {
     op = opcode_t::end;
     const char* text = nullptr;
     if (token.holds_exactly<name_t>()) {
@@ -142,7 +155,7 @@ public:
             const std::size_t previous_literal = literal_at;
             literal_at = npos;
             if (op == opcode_t::end) {
-                if (token.is_type<array_t>()) {
+                if (holds<array_t>(token)) {
                     if (is_operator(tokens, i + 1, opcode_t::and_) ||
                         is_operator(tokens, i + 1, opcode_t::or_)) {
                         if (height < 1 ||
@@ -152,7 +165,7 @@ public:
                         ++i;
                         continue;
                     }
-                    if (i + 1 < tokens.size() && tokens[i + 1].is_type<array_t>() &&
+                    if (i + 1 < tokens.size() && holds<array_t>(tokens[i + 1]) &&
                         is_operator(tokens, i + 2, opcode_t::branch_false)) {
                         if (height < 1 ||
                             !lazy_ifelse(token.checked_value<array_t>(),
@@ -163,7 +176,7 @@ public:
                     }
                 }
                 literal_at = p_.code.size();
-                if (token.is_type<double>()) {
+                if (holds<double>(token)) {
                     instruction_t in;
                     in.op = opcode_t::push_number;
                     in.number = token.checked_value<double>();
@@ -212,7 +225,7 @@ public:
             case opcode_t::function: {
                 // The name must be the literal pushed just before.
                 if (!last_is(previous_literal) || p_.code.back().op != opcode_t::push ||
-                    !p_.constants[p_.code.back().a].is_type<name_t>())
+                    !holds<name_t>(p_.constants[p_.code.back().a]))
                     return false;
                 const name_t name = p_.constants[p_.code.back().a].checked_value<name_t>();
                 if (op == opcode_t::function && height < 2)
@@ -296,24 +309,10 @@ private:
     compiled_expression_t::program_t& p_;
 };
 
-std::shared_ptr<const compiled_expression_t::program_t> empty_program() {
-    static const std::shared_ptr<const compiled_expression_t::program_t> empty =
-        std::make_shared<const compiled_expression_t::program_t>();
-    return empty;
-}
+using program_t = compiled_expression_t::program_t;
 
-} // namespace
-
-compiled_expression_t::compiled_expression_t() noexcept : program_(empty_program()) {}
-
-compiled_expression_t::compiled_expression_t(const array_t& tokens)
-    : compiled_expression_t(array_t(tokens)) {}
-
-compiled_expression_t::compiled_expression_t(array_t&& moved) {
-    if (moved.empty()) {
-        program_ = empty_program();
-        return;
-    }
+/// Translates a non-empty stream.
+std::shared_ptr<const program_t> translate(array_t&& moved) {
     auto program = std::make_shared<program_t>();
     program->tokens = std::move(moved);
     const array_t& tokens = program->tokens;
@@ -348,7 +347,182 @@ compiled_expression_t::compiled_expression_t(array_t&& moved) {
         program->functions.clear();
         program->levels = 0;
     }
-    program_ = std::move(program);
+    return program;
+}
+
+// Scripts repeat many of their expressions ("0", "x * 100", "localize(...)" of one text), and
+// a stream translates to the same program whenever it holds the same tokens. A thread keeps
+// the programs it translated last by a hash of their streams, so that a stream met again
+// shares the program as copies of one expression do. The table holds them weakly: a program
+// goes with the last expression that uses it.
+
+void mix(std::uint64_t& hash, std::uint64_t x) noexcept {
+    hash = (hash ^ x) * 0x100000001B3ull;
+    hash ^= hash >> 29;
+}
+
+/// A hash of `tokens` for `same_stream`; false when a token is of a type whose identity is
+/// not checked here (the table then leaves the stream alone).
+bool stream_hash(const array_t& tokens, std::uint64_t& hash) noexcept {
+    mix(hash, tokens.size());
+    for (const any_regular_t& token : tokens) {
+        if (token.holds_exactly<double>()) {
+            std::uint64_t bits;
+            const double number = token.unchecked_value<double>();
+            std::memcpy(&bits, &number, sizeof bits);
+            mix(hash, bits);
+        } else if (token.holds_exactly<name_t>()) {
+            mix(hash, reinterpret_cast<std::uintptr_t>(token.unchecked_value<name_t>().c_str()));
+        } else if (token.holds_exactly<string_t>()) {
+            // Eight characters at a time, the last ones padded with zeros.
+            const string_t& text = token.unchecked_value<string_t>();
+            const std::size_t n = text.size();
+            mix(hash, n);
+            for (std::size_t i = 0; i < n; i += 8) {
+                std::uint64_t word = 0;
+                std::memcpy(&word, text.c_str() + i, n - i < 8 ? n - i : 8);
+                mix(hash, word);
+            }
+        } else if (token.holds_exactly<bool>()) {
+            mix(hash, 2 + token.unchecked_value<bool>());
+        } else if (token.holds_exactly<empty_t>()) {
+            mix(hash, 4);
+        } else if (token.holds_exactly<array_t>()) {
+            mix(hash, 5);
+            if (!stream_hash(token.unchecked_value<array_t>(), hash))
+                return false;
+        } else {
+            return false;
+        }
+    }
+    return true;
+}
+
+/// True when the streams hold the same tokens: of the same types, numbers with the same bits,
+/// the same pooled names, strings with the same characters, arrays of the same tokens. (Only
+/// streams that `stream_hash` takes are compared.)
+bool same_stream(const array_t& x, const array_t& y) noexcept {
+    if (x.size() != y.size())
+        return false;
+    for (std::size_t i = 0; i < x.size(); ++i) {
+        const any_regular_t& a = x[i];
+        const any_regular_t& b = y[i];
+        if (a.holds_exactly<double>()) {
+            if (!b.holds_exactly<double>())
+                return false;
+            const double u = a.unchecked_value<double>();
+            const double v = b.unchecked_value<double>();
+            if (std::memcmp(&u, &v, sizeof u) != 0)
+                return false;
+        } else if (a.holds_exactly<name_t>()) {
+            if (!b.holds_exactly<name_t>() ||
+                a.unchecked_value<name_t>().c_str() != b.unchecked_value<name_t>().c_str())
+                return false;
+        } else if (a.holds_exactly<string_t>()) {
+            if (!b.holds_exactly<string_t>())
+                return false;
+            const string_t& u = a.unchecked_value<string_t>();
+            const string_t& v = b.unchecked_value<string_t>();
+            if (u.size() != v.size() || std::memcmp(u.c_str(), v.c_str(), u.size()) != 0)
+                return false;
+        } else if (a.holds_exactly<bool>()) {
+            if (!b.holds_exactly<bool>() || a.unchecked_value<bool>() != b.unchecked_value<bool>())
+                return false;
+        } else if (a.holds_exactly<empty_t>()) {
+            if (!b.holds_exactly<empty_t>())
+                return false;
+        } else if (a.holds_exactly<array_t>()) {
+            if (!b.holds_exactly<array_t>() ||
+                !same_stream(a.unchecked_value<array_t>(), b.unchecked_value<array_t>()))
+                return false;
+        } else {
+            return false;
+        }
+    }
+    return true;
+}
+
+class recent_programs_t {
+public:
+    /// The program of a stream with `tokens` and `hash`, when one is kept and still in use.
+    std::shared_ptr<const program_t> find(const array_t& tokens, std::uint64_t hash) const {
+        const entry_t& e = entries_[hash & (size - 1)];
+        if (e.hash != hash)
+            return nullptr;
+        std::shared_ptr<const program_t> program = e.program.lock();
+        if (program && same_stream(program->tokens, tokens))
+            return program;
+        return nullptr;
+    }
+
+    /// Keeps `program`, whose stream has `hash`, in place of the one in its slot.
+    void keep(std::uint64_t hash, const std::shared_ptr<const program_t>& program) {
+        entry_t& e = entries_[hash & (size - 1)];
+        e.hash = hash;
+        e.program = program;
+    }
+
+private:
+    static constexpr std::size_t size = 512; // a power of two
+    struct entry_t {
+        std::uint64_t hash = 0;
+        std::weak_ptr<const program_t> program;
+    };
+    entry_t entries_[size];
+};
+
+/// The calling thread's table.
+[[gnu::noinline]] recent_programs_t& recent_programs() {
+    thread_local recent_programs_t programs;
+    return programs;
+}
+
+std::shared_ptr<const compiled_expression_t::program_t> empty_program() {
+    static const std::shared_ptr<const compiled_expression_t::program_t> empty =
+        std::make_shared<const compiled_expression_t::program_t>();
+    return empty;
+}
+
+} // namespace
+
+compiled_expression_t::compiled_expression_t() noexcept : program_(empty_program()) {}
+
+compiled_expression_t::compiled_expression_t(const array_t& tokens) {
+    if (tokens.empty()) {
+        program_ = empty_program();
+        return;
+    }
+    recent_programs_t& recent = recent_programs();
+    std::uint64_t hash = 0;
+    const bool hashed = stream_hash(tokens, hash);
+    if (hashed) {
+        if (std::shared_ptr<const program_t> found = recent.find(tokens, hash)) {
+            program_ = std::move(found);
+            return;
+        }
+    }
+    program_ = translate(array_t(tokens));
+    if (hashed)
+        recent.keep(hash, program_);
+}
+
+compiled_expression_t::compiled_expression_t(array_t&& moved) {
+    if (moved.empty()) {
+        program_ = empty_program();
+        return;
+    }
+    recent_programs_t& recent = recent_programs();
+    std::uint64_t hash = 0;
+    const bool hashed = stream_hash(moved, hash);
+    if (hashed) {
+        if (std::shared_ptr<const program_t> found = recent.find(moved, hash)) {
+            program_ = std::move(found);
+            return;
+        }
+    }
+    program_ = translate(std::move(moved));
+    if (hashed)
+        recent.keep(hash, program_);
 }
 
 compiled_expression_t::compiled_expression_t(const compiled_expression_t& x)

@@ -28,6 +28,19 @@ namespace compiled_detail {
 
 namespace {
 
+/// `x.is_type<T>()`, answered from the value's table when it is one of the library's own (as
+/// the tokens of compiled expressions are) without comparing type records.
+template <class T>
+[[gnu::always_inline]] inline bool holds(const any_regular_t& x) noexcept {
+    if (x.holds_exactly<T>())
+        return true;
+    if (x.holds_exactly<double>() || x.holds_exactly<name_t>() || x.holds_exactly<string_t>() ||
+        x.holds_exactly<array_t>() || x.holds_exactly<bool>() || x.holds_exactly<empty_t>() ||
+        x.holds_exactly<dictionary_t>())
+        return false; // a table of another type
+    return x.is_type<T>();
+}
+
 constexpr std::uint32_t none = static_cast<std::uint32_t>(-1);
 
 /// A value-stack entry while translating.
@@ -362,7 +375,7 @@ private:
         for (std::size_t i = first; i < image_.size(); ++i) {
             const entry_t& e = image_[i];
             if (pairs && (i - first) % 2 == 0) {
-                if (e.kind != kind_t::constant || !p_.constants[e.constant].is_type<name_t>())
+                if (e.kind != kind_t::constant || !holds<name_t>(p_.constants[e.constant]))
                     return false;
                 site.keys.push_back(p_.constants[e.constant].checked_value<name_t>());
                 continue;
@@ -414,7 +427,7 @@ private:
         }
         case opcode_t::push: {
             const any_regular_t& c = p_.constants[in.a];
-            if (c.is_type<bool>()) {
+            if (holds<bool>(c)) {
                 emit(number_op_t::boolean, typed_height()).a = c.checked_value<bool>() ? 1 : 0;
                 return push_typed(kind_t::boolean);
             }

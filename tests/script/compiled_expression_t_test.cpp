@@ -327,6 +327,39 @@ TEST(CompiledExpression, ACallThatEvaluatesItsOwnExpressionAgainKeepsItsArgument
     EXPECT_EQ(m.evaluate_compiled(expression), any_regular_t(30.0 + 2 * 10 + 10 + 0));
 }
 
+TEST(CompiledExpression, StreamsMetAgainShareTheirTranslationOnlyWhenTheirTokensAreTheSame) {
+    // A thread keeps the programs it translated, while they are in use, by their streams.
+    // Each pair differs where equal values would not tell them apart (the sign of a zero, a
+    // name and a string of one text, a lazy operand's token, an argument's type); each stream
+    // is translated after the other one of its pair, then both again, all kept alive, and
+    // each must give the interpreter's outcome, made from a copy of the tokens or from the
+    // tokens themselves.
+    const char* const pairs[][2] = {
+        {"1 0 .divide", "1 -0 .divide"},
+        {"@x", "\"x\""},
+        {"false [ true ] .or", "false [ false ] .or"},
+        {"true [ 1 ] [ 2 ] .ifelse", "true [ 1 ] [ \"2\" ] .ifelse"},
+        {"1 2 .add", "1 true .add"},
+        {"empty", "@empty"},
+        {"\"abcdefgh1\" \"abcdefgh\" .equal", "\"abcdefgh\" \"abcdefgh\" .equal"},
+    };
+    virtual_machine_t m;
+    std::vector<compiled_expression_t> kept;
+    for (const auto& pair : pairs) {
+        for (int round = 0; round < 2; ++round) {
+            for (const char* text : pair) {
+                SCOPED_TRACE(std::string(text) + (round ? " (again)" : ""));
+                const array_t tokens = test::tokens(text);
+                const std::string expected = interpreted_outcome(m, tokens);
+                kept.emplace_back(tokens);
+                EXPECT_EQ(compiled_outcome(m, kept.back()), expected);
+                kept.emplace_back(array_t(tokens));
+                EXPECT_EQ(compiled_outcome(m, kept.back()), expected);
+            }
+        }
+    }
+}
+
 TEST(CompiledExpression, KeepsTheNestingBound) {
     virtual_machine_t m;
     const compiled_expression_t deepest(

@@ -3,11 +3,15 @@
 
 #include "kvobraskflen/ScriptLexer.hpp"
 
+#include <cstdio>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include <gtest/gtest.h>
+
+#include "script/stream_error_t.hpp"
+#include "script/string_t.hpp"
 
 namespace {
 
@@ -44,6 +48,151 @@ TEST(ScriptLexer, TokensKeepTheirTextsWhenTakenPeekedCopiedAndMoved) {
         other = std::move(assigned);
         EXPECT_EQ(other.text, expected[i]) << i;
         assigned = std::move(other);
+    }
+}
+
+} // namespace
+
+namespace {
+
+using kvobraskflen::ExpressionCompiler;
+
+/// The tokens of `tokens` as text: names bare (operators begin with '.'), strings quoted,
+/// numbers in full, lazy operands in brackets.
+std::string TokenText(const velmor::array_t& tokens) {
+    std::string out;
+    for (const velmor::any_regular_t& t : tokens) {
+        if (!out.empty())
+            out += ' ';
+        if (t.is_type<double>()) {
+            char buffer[32];
+            std::snprintf(buffer, sizeof buffer, "%.17g", t.cast<double>());
+            out += buffer;
+        } else if (t.is_type<velmor::name_t>()) {
+            out += t.cast<velmor::name_t>().c_str();
+        } else if (t.is_type<velmor::string_t>()) {
+            out += '"' + std::string(t.cast<velmor::string_t>().c_str()) + '"';
+        } else if (t.is_type<bool>()) {
+            out += t.cast<bool>() ? "true" : "false";
+        } else if (t.is_type<velmor::array_t>()) {
+            out += "[ " + TokenText(t.cast<velmor::array_t>()) + " ]";
+        } else {
+            out += "empty";
+        }
+    }
+    return out;
+}
+
+/// The tokens of the expression at the start of `text` and the token after it, or the error
+/// with its line and column.
+std::string Compiled(const std::string& text) {
+    try {
+        ScriptLexer lexer(text, nullptr);
+        ExpressionCompiler compiler(lexer);
+        velmor::line_position_t at;
+        const std::string tokens = TokenText(compiler.Compile(&at));
+        return tokens + " | " + std::string(lexer.Peek().text) + " | " + std::to_string(at.length);
+    } catch (const velmor::stream_error_t& e) {
+        const velmor::line_position_t& at = e.positions().front();
+        return std::string(e.what()) + " @" + std::to_string(at.line_number) + ":" +
+               std::to_string(at.column);
+    }
+}
+
+TEST(ExpressionCompiler, OperatorsTakeTheirPrecedenceAndGroupFromTheLeft) {
+    // Each binary level against its neighbours, the lazy operators' right operands as arrays,
+    // prefix operators and the folding of negative number literals (not of one that a key or
+    // an index follows), postfix keys and indexes on calls, literals, and where an expression
+    // stops (at a token that is no operator of its place) with its length.
+    const struct {
+        const char* text;
+        const char* expected;
+    } cases[] = {
+        {"a || b && c == d < e + f * -g",
+         "a .variable [ b .variable [ c .variable d .variable e .variable f .variable g "
+         ".variable .unary_negate .multiply .add .less .equal ] .and ] .or |  | 29"},
+        {"a - b - c * d / e % f",
+         "a .variable b .variable .subtract c .variable d .variable .multiply e .variable "
+         ".divide f .variable .modulus .subtract |  | 21"},
+        {"a && b || c && d",
+         "a .variable [ b .variable ] .and [ c .variable [ d .variable ] .and ] .or |  | 16"},
+        {"a ? b : c ? d : e",
+         "a .variable [ b .variable ] [ c .variable [ d .variable ] [ e .variable ] .ifelse ] "
+         ".ifelse |  | 17"},
+        {"x <= y >= z != w == v > u",
+         "x .variable y .variable .less_equal z .variable .greater_equal w .variable "
+         ".not_equal v .variable u .variable .greater .equal |  | 25"},
+        {"!a == -b + +c",
+         "a .variable .not b .variable .unary_negate c .variable .add .equal |  | 13"},
+        {"-5 + - 5 .x - -x - - -2 - -1e2[0]",
+         "-5 5 x .index .unary_negate .add x .variable .unary_negate .subtract -2 .unary_negate "
+         ".subtract 100 0 .index .unary_negate .subtract |  | 33"},
+        {"f(1, g(k: 2)).y[0]",
+         "1 k 2 1 .dictionary g .function 2 .array f .function y .index 0 .index |  | 18"},
+        {"[1, [true]].z + {k: empty, @n: 'v', \"s\": @m}.n",
+         "1 true 1 .array 2 .array z .index k empty n \"v\" s m 3 .dictionary n .index .add | "
+         " | 46"},
+        // Names of one length whose first, middle and last characters agree.
+        {"abcd + axcd * abcd - axcd",
+         "abcd .variable axcd .variable abcd .variable .multiply .add axcd .variable .subtract | "
+         " | 25"},
+        {"a <== b", "a .variable | <== | 2"},
+        {"a ! b", "a .variable | ! | 2"},
+        {"a; b", "a .variable | ; | 1"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(Compiled(c.text), c.expected) << c.text;
+}
+
+TEST(ExpressionCompiler, MalformedAndTooDeepExpressionsFailWhereTheyDid) {
+    // The nesting bound counts the conditional of every operand in brackets, arguments and
+    // indexes, each prefix operator and operand, and each lazy right operand: the deepest
+    // expression of each kind that fits, and the one past it, which fails at the token that
+    // enters the level too many.
+    const auto repeat = [](const std::string& s, int n) {
+        std::string out;
+        for (int i = 0; i < n; ++i)
+            out += s;
+        return out;
+    };
+    const struct {
+        std::string text;
+        const char* expected; // empty: compiles
+    } cases[] = {
+        {"a +", "expected an expression, found the end of the text @1:4"},
+        {"a ? b", "expected ':' between the branches of '?', found the end of the text @1:6"},
+        {"f(1 2)", "expected ')' to close the argument list, found a number @1:5"},
+        {"f(a: 1, 2)", "expected an argument name, found a number @1:9"},
+        {"x . 1", "expected a key after '.', found a number @1:5"},
+        {"{1: 2}", "expected a dictionary key, found a number @1:2"},
+        {"{a 1}", "expected ':' after the dictionary key, found a number @1:4"},
+        {"[1 2]", "expected ']' to close the array, found a number @1:4"},
+        {"(1", "expected ')' to close the parenthesis, found the end of the text @1:3"},
+        {"x[1", "expected ']' after the index, found the end of the text @1:4"},
+        {")", "expected an expression, found ')' @1:1"},
+        {repeat("(", 32) + "1" + repeat(")", 32), ""},
+        {repeat("(", 33) + "1" + repeat(")", 33), "expression nested too deeply @1:34"},
+        {repeat("[", 33) + repeat("]", 33), ""},
+        {repeat("[", 34) + repeat("]", 34), "expression nested too deeply @1:34"},
+        {repeat("-", 98) + "a", ""},
+        {repeat("-", 99) + "a", "expression nested too deeply @1:100"},
+        {"a" + repeat(" || (a", 24) + repeat(")", 24), ""},
+        {"a" + repeat(" || (a", 25) + repeat(")", 25), "expression nested too deeply @1:151"},
+        {"a" + repeat(" && -(a", 19) + repeat(")", 19), ""},
+        {"a" + repeat(" && -(a", 20) + repeat(")", 20), "expression nested too deeply @1:141"},
+        {repeat("f(", 32) + "1" + repeat(")", 32), ""},
+        {repeat("f(", 33) + "1" + repeat(")", 33), "expression nested too deeply @1:67"},
+        {"x" + repeat("[1", 32) + repeat("]", 32), ""},
+        {"x" + repeat("[1", 33) + repeat("]", 33), "expression nested too deeply @1:67"},
+        {repeat("a ? ", 98) + "b" + repeat(" : c", 98), ""},
+        {repeat("a ? ", 99) + "b" + repeat(" : c", 99), "expression nested too deeply @1:397"},
+    };
+    for (const auto& c : cases) {
+        const std::string outcome = Compiled(c.text);
+        if (*c.expected == '\0')
+            EXPECT_EQ(outcome.find(" @"), std::string::npos) << c.text << ": " << outcome;
+        else
+            EXPECT_EQ(outcome, c.expected) << c.text;
     }
 }
 
