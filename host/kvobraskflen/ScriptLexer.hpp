@@ -223,8 +223,10 @@ private:
     /// `minLevel` or tighter (see `BinaryLevel` in the source), left to right.
     void Binary(velmor::array_t& out, int minLevel);
     void Unary(velmor::array_t& out);
-    void Postfix(velmor::array_t& out);
-    void Primary(velmor::array_t& out);
+    /// Part of `Unary`, inlined there: one call per operand rather than three.
+    [[gnu::always_inline]] inline void Postfix(velmor::array_t& out);
+    /// Part of `Postfix`, inlined there.
+    [[gnu::always_inline]] inline void Primary(velmor::array_t& out);
     void Call(velmor::name_t function, velmor::array_t& out);
 
     /// One nesting level for as long as it lives; entering one past `kMaxDepth` raises
