@@ -155,8 +155,12 @@ public:
     const std::string& GetText() const { return text_; }
 
 private:
-    /// Reads the next token into `token`, reusing its storage.
+    /// Reads the next token into `token`, reusing its storage. Identifiers, punctuation and
+    /// plain numbers are read here, calling nothing; the rest by `ScanFully`.
     void Scan(ScriptToken& token);
+    /// `Scan` for every token: comments, strings, names, numbers with exponents or past the
+    /// exact ones, the end of the text and the errors.
+    [[gnu::noinline]] void ScanFully(ScriptToken& token);
     void SkipBlanks();
     /// Reads the string whose opening quote is at `p` into `token`; returns its end. Out of
     /// line, so that the usual tokens take the short path of `Scan`.
