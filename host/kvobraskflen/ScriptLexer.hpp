@@ -193,7 +193,7 @@ private:
         std::size_t length = 0;
         velmor::name_t name;
     };
-    static constexpr std::size_t kRecentNames = 64; // a power of two
+    static constexpr std::size_t kRecentNames = 256; // a power of two
     RecentName recentNames_[kRecentNames];
 };
 
