@@ -140,8 +140,7 @@ namespace {
 
 class translator_t {
 public:
-    translator_t(value_draft_t& v, array_t& constants, std::size_t& levels)
-        : v_(v), constants_(constants), levels_(levels) {}
+    translator_t(value_draft_t& v, std::size_t& levels) : v_(v), levels_(levels) {}
 
     /// Translates one evaluation level; false when the stream is left to the interpreter.
     bool sequence(const array_t& tokens, std::size_t level) {
@@ -185,8 +184,9 @@ public:
                     in.number = token.checked_value<double>();
                     v_.code.push_back(in);
                 } else {
-                    emit(opcode_t::push, static_cast<std::uint32_t>(constants_.size()));
-                    constants_.push_back(token);
+                    // The token stays in the program's stream, where the constant reads it.
+                    emit(opcode_t::push, static_cast<std::uint32_t>(v_.constants.size()));
+                    v_.constants.push_back(&token);
                 }
                 ++height;
                 continue;
@@ -228,9 +228,9 @@ public:
             case opcode_t::function: {
                 // The name must be the literal pushed just before.
                 if (!last_is(previous_literal) || v_.code.back().op != opcode_t::push ||
-                    !holds<name_t>(constants_[v_.code.back().a]))
+                    !holds<name_t>(*v_.constants[v_.code.back().a]))
                     return false;
-                const name_t name = constants_[v_.code.back().a].checked_value<name_t>();
+                const name_t name = v_.constants[v_.code.back().a]->checked_value<name_t>();
                 if (op == opcode_t::function && height < 2)
                     return false;
                 v_.code.pop_back();
@@ -310,7 +310,6 @@ private:
     }
 
     value_draft_t& v_;
-    array_t& constants_;
     std::size_t& levels_;
 };
 
@@ -354,6 +353,7 @@ block_span_t<T> copy_into(unsigned char* base, std::size_t at, const T* from, st
 void lay_out(program_t& program, const value_draft_t& v, const number_draft_t* numbers) {
     block_layout_t layout;
     const std::size_t code_at = layout.place<instruction_t>(v.code.size());
+    const std::size_t constants_at = layout.place<const any_regular_t*>(v.constants.size());
     const std::size_t variables_at = layout.place<name_t>(v.variables.size());
     const std::size_t functions_at = layout.place<name_t>(v.functions.size());
     std::size_t numbers_at = 0, number_code_at = 0, entries_at = 0, level_bases_at = 0,
@@ -371,6 +371,10 @@ void lay_out(program_t& program, const value_draft_t& v, const number_draft_t* n
     program.block.reset(new std::uint64_t[layout.words()]);
     auto* const base = reinterpret_cast<unsigned char*>(program.block.get());
     program.code = copy_into(base, code_at, v.code.data(), v.code.size());
+    const block_span_t<const any_regular_t*> constants =
+        copy_into(base, constants_at, v.constants.data(), v.constants.size());
+    program.constants.first = constants.data();
+    program.constants.count = constants.size();
     program.variables = copy_into(base, variables_at, v.variables.data(), v.variables.size());
     program.functions = copy_into(base, functions_at, v.functions.data(), v.functions.size());
     if (!numbers)
@@ -409,30 +413,19 @@ std::shared_ptr<const program_t> translate(array_t&& moved) {
     auto program = std::make_shared<program_t>();
     program->tokens = std::move(moved);
     const array_t& tokens = program->tokens;
-    // Room for the constants of the top level, so that short streams grow once.
-    std::size_t constants = 0;
-    for (const any_regular_t& token : tokens) {
-        if (token.holds_exactly<double>())
-            continue;
-        if (token.holds_exactly<name_t>() && token.unchecked_value<name_t>().c_str()[0] == '.')
-            continue;
-        ++constants;
-    }
-    program->constants.reserve(constants);
     value_draft_t& v = thread_draft();
     v.code.clear();
+    v.constants.clear();
     v.variables.clear();
     v.functions.clear();
     std::size_t levels = 0;
-    translator_t translator(v, program->constants, levels);
-    if (!translator.sequence(tokens, 0)) {
-        program->constants.clear();
+    translator_t translator(v, levels);
+    if (!translator.sequence(tokens, 0))
         return program;
-    }
     program->translated = true;
     program->levels = levels;
     v.code.push_back(instruction_t());
-    lay_out(*program, v, translate_numbers(v, program->constants));
+    lay_out(*program, v, translate_numbers(v));
     return program;
 }
 

@@ -108,11 +108,10 @@ struct working_lists_t {
 
 class number_translator_t {
 public:
-    number_translator_t(const value_draft_t& v, const array_t& constants, working_lists_t& lists)
-        : v_(v), constants_(constants), out_(lists.draft), image_(lists.image),
-          levels_(lists.levels), joins_(lists.joins), positions_(lists.positions),
-          jumps_(lists.jumps), groups_(lists.groups), sites_(lists.sites),
-          bail_outs_(lists.bail_outs), bail_out_images_(lists.bail_out_images),
+    number_translator_t(const value_draft_t& v, working_lists_t& lists)
+        : v_(v), out_(lists.draft), image_(lists.image), levels_(lists.levels), joins_(lists.joins),
+          positions_(lists.positions), jumps_(lists.jumps), groups_(lists.groups),
+          sites_(lists.sites), bail_outs_(lists.bail_outs), bail_out_images_(lists.bail_out_images),
           bail_out_levels_(lists.bail_out_levels) {
         const std::size_t joins = v.code.size() + 1;
         if (joins_.size() < joins)
@@ -390,9 +389,9 @@ private:
         for (std::size_t i = first; i < image_.size(); ++i) {
             const entry_t& e = image_[i];
             if (pairs && (i - first) % 2 == 0) {
-                if (e.kind != kind_t::constant || !holds<name_t>(constants_[e.constant]))
+                if (e.kind != kind_t::constant || !holds<name_t>(*v_.constants[e.constant]))
                     return false;
-                out_.keys.push_back(constants_[e.constant].checked_value<name_t>());
+                out_.keys.push_back(v_.constants[e.constant]->checked_value<name_t>());
                 continue;
             }
             stack_entry_t argument;
@@ -446,7 +445,7 @@ private:
             return true;
         }
         case opcode_t::push: {
-            const any_regular_t& c = constants_[in.a];
+            const any_regular_t& c = *v_.constants[in.a];
             if (holds<bool>(c)) {
                 emit(number_op_t::boolean, typed_height()).a = c.checked_value<bool>() ? 1 : 0;
                 return push_typed(kind_t::boolean);
@@ -684,7 +683,6 @@ private:
     }
 
     const value_draft_t& v_;
-    const array_t& constants_;
     number_draft_t& out_;
     std::vector<entry_t>& image_;
     std::vector<std::uint32_t>& levels_;
@@ -715,8 +713,8 @@ namespace {
 
 } // namespace
 
-const number_draft_t* translate_numbers(const value_draft_t& v, const array_t& constants) {
-    return number_translator_t(v, constants, thread_lists()).translate();
+const number_draft_t* translate_numbers(const value_draft_t& v) {
+    return number_translator_t(v, thread_lists()).translate();
 }
 
 } // namespace compiled_detail

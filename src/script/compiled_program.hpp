@@ -43,6 +43,17 @@ struct block_span_t {
     std::size_t count = 0;
 };
 
+/// The constants of a value stream: tokens of its program's stream (at any depth), read in
+/// place.
+struct constant_span_t {
+    const any_regular_t& operator[](std::size_t i) const noexcept { return *first[i]; }
+    std::size_t size() const noexcept { return count; }
+    bool empty() const noexcept { return count == 0; }
+
+    const any_regular_t* const* first = nullptr;
+    std::size_t count = 0;
+};
+
 enum class opcode_t : std::uint8_t {
     end,
     push,        ///< a copy of constant `a`
@@ -222,6 +233,7 @@ struct number_program_t {
 /// A value stream as the translation makes it, before it is laid out in its program's block.
 struct value_draft_t {
     std::vector<instruction_t> code;
+    std::vector<const any_regular_t*> constants;
     std::vector<name_t> variables;
     std::vector<name_t> functions;
 };
@@ -242,10 +254,10 @@ struct number_draft_t {
     number_program_t program;
 };
 
-/// Translates the value stream `v` (with `constants`) into a number stream when every value
-/// it makes can be typed: the calling thread's draft of it, which the next translation on the
-/// thread reuses; null otherwise.
-const number_draft_t* translate_numbers(const value_draft_t& v, const array_t& constants);
+/// Translates the value stream `v` into a number stream when every value it makes can be
+/// typed: the calling thread's draft of it, which the next translation on the thread reuses;
+/// null otherwise.
+const number_draft_t* translate_numbers(const value_draft_t& v);
 
 // Everything a program's block holds is copied in and never destroyed one by one.
 static_assert(std::is_trivially_copyable_v<instruction_t> &&
@@ -259,14 +271,13 @@ static_assert(std::is_trivially_destructible_v<number_program_t>);
 
 } // namespace compiled_detail
 
-/// A translated stream. The instructions, the names and the number stream are laid out in one
-/// block that the program owns (`block`); the constants, values of any type, are an array of
-/// their own.
+/// A translated stream. The instructions, the names, the constants (as places in `tokens`) and
+/// the number stream are laid out in one block that the program owns (`block`).
 struct compiled_expression_t::program_t {
     array_t tokens;
     bool translated = false;
     compiled_detail::block_span_t<compiled_detail::instruction_t> code;
-    array_t constants;
+    compiled_detail::constant_span_t constants;
     compiled_detail::block_span_t<name_t> variables;
     compiled_detail::block_span_t<name_t> functions;
     /// The deepest nesting of lazy sub-expressions.
