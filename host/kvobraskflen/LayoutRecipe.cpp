@@ -246,17 +246,17 @@ private:
                     velmor::line_position_t at;
                     ExpressionCompiler compiler(lexer);
                     compiler.CompileInto(tokens_, &at);
-                    // Made in place once the expression is read (nothing after raises);
-                    // room for the usual few parameters at the first.
+                    // Made in place once the expression is read (nothing after raises), an
+                    // expression compiled there; room for the usual few parameters at the
+                    // first.
+                    velmor::any_regular_t value;
+                    const bool literal = LiteralValue(literals_, tokens_, value);
                     if (widget.parameters.empty())
                         widget.parameters.reserve(
                             std::max<std::size_t>(4, usual_.Of(widget.kindName).parameters));
-                    LayoutRecipe::Parameter& parameter = widget.parameters.emplace_back();
-                    parameter.name = name;
-                    parameter.at = std::move(at);
-                    parameter.literal = LiteralValue(literals_, tokens_, parameter.value);
-                    if (!parameter.literal)
-                        parameter.expression = velmor::compiled_expression_t(std::move(tokens_));
+                    widget.parameters.emplace_back(name, std::move(at), literal, std::move(value),
+                                                   literal ? velmor::array_t()
+                                                           : std::move(tokens_));
                 }
                 if (!lexer.Accept(","))
                     break;
