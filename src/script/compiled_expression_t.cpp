@@ -327,12 +327,35 @@ public:
         bytes_ += n * sizeof(T);
         return at;
     }
-    std::size_t words() const {
-        return (bytes_ + sizeof(std::uint64_t) - 1) / sizeof(std::uint64_t);
-    }
+    std::size_t bytes() const { return bytes_; }
 
 private:
     std::size_t bytes_ = 0;
+};
+
+/// The places of a program's lists in its block.
+struct block_places_t {
+    block_layout_t layout;
+    std::size_t code = 0, constants = 0, variables = 0, functions = 0;
+    std::size_t numbers = 0, number_code = 0, entries = 0, level_bases = 0, bail_outs = 0,
+                calls = 0, arguments = 0, keys = 0;
+
+    block_places_t(const value_draft_t& v, const number_draft_t* n) {
+        code = layout.place<instruction_t>(v.code.size());
+        constants = layout.place<const any_regular_t*>(v.constants.size());
+        variables = layout.place<name_t>(v.variables.size());
+        functions = layout.place<name_t>(v.functions.size());
+        if (!n)
+            return;
+        numbers = layout.place<number_program_t>(1);
+        number_code = layout.place<number_instruction_t>(n->code.size());
+        entries = layout.place<stack_entry_t>(n->entries.size());
+        level_bases = layout.place<std::uint32_t>(n->level_bases.size());
+        bail_outs = layout.place<bail_out_t>(n->bail_outs.size());
+        calls = layout.place<call_site_t>(n->calls.size());
+        arguments = layout.place<stack_entry_t>(n->arguments.size());
+        keys = layout.place<name_t>(n->keys.size());
+    }
 };
 
 /// Copies the `n` values at `from` to `at` in the block at `base`.
@@ -348,51 +371,33 @@ block_span_t<T> copy_into(unsigned char* base, std::size_t at, const T* from, st
     return span;
 }
 
-/// Lays the value stream `v` and the number stream `numbers` (if any) out in one block of
-/// `program`.
-void lay_out(program_t& program, const value_draft_t& v, const number_draft_t* numbers) {
-    block_layout_t layout;
-    const std::size_t code_at = layout.place<instruction_t>(v.code.size());
-    const std::size_t constants_at = layout.place<const any_regular_t*>(v.constants.size());
-    const std::size_t variables_at = layout.place<name_t>(v.variables.size());
-    const std::size_t functions_at = layout.place<name_t>(v.functions.size());
-    std::size_t numbers_at = 0, number_code_at = 0, entries_at = 0, level_bases_at = 0,
-                bail_outs_at = 0, calls_at = 0, arguments_at = 0, keys_at = 0;
-    if (numbers) {
-        numbers_at = layout.place<number_program_t>(1);
-        number_code_at = layout.place<number_instruction_t>(numbers->code.size());
-        entries_at = layout.place<stack_entry_t>(numbers->entries.size());
-        level_bases_at = layout.place<std::uint32_t>(numbers->level_bases.size());
-        bail_outs_at = layout.place<bail_out_t>(numbers->bail_outs.size());
-        calls_at = layout.place<call_site_t>(numbers->calls.size());
-        arguments_at = layout.place<stack_entry_t>(numbers->arguments.size());
-        keys_at = layout.place<name_t>(numbers->keys.size());
-    }
-    program.block.reset(new std::uint64_t[layout.words()]);
-    auto* const base = reinterpret_cast<unsigned char*>(program.block.get());
-    program.code = copy_into(base, code_at, v.code.data(), v.code.size());
+/// Lays the value stream `v` and the number stream `numbers` (if any) out in the block `base`
+/// of `program`, at `at`.
+void lay_out(program_t& program, unsigned char* base, const block_places_t& at,
+             const value_draft_t& v, const number_draft_t* numbers) {
+    program.code = copy_into(base, at.code, v.code.data(), v.code.size());
     const block_span_t<const any_regular_t*> constants =
-        copy_into(base, constants_at, v.constants.data(), v.constants.size());
+        copy_into(base, at.constants, v.constants.data(), v.constants.size());
     program.constants.first = constants.data();
     program.constants.count = constants.size();
-    program.variables = copy_into(base, variables_at, v.variables.data(), v.variables.size());
-    program.functions = copy_into(base, functions_at, v.functions.data(), v.functions.size());
+    program.variables = copy_into(base, at.variables, v.variables.data(), v.variables.size());
+    program.functions = copy_into(base, at.functions, v.functions.data(), v.functions.size());
     if (!numbers)
         return;
-    auto* const n = new (base + numbers_at) number_program_t(numbers->program);
-    n->code = copy_into(base, number_code_at, numbers->code.data(), numbers->code.size());
-    n->entries = copy_into(base, entries_at, numbers->entries.data(), numbers->entries.size());
+    auto* const n = new (base + at.numbers) number_program_t(numbers->program);
+    n->code = copy_into(base, at.number_code, numbers->code.data(), numbers->code.size());
+    n->entries = copy_into(base, at.entries, numbers->entries.data(), numbers->entries.size());
     n->level_bases =
-        copy_into(base, level_bases_at, numbers->level_bases.data(), numbers->level_bases.size());
+        copy_into(base, at.level_bases, numbers->level_bases.data(), numbers->level_bases.size());
     n->bail_outs =
-        copy_into(base, bail_outs_at, numbers->bail_outs.data(), numbers->bail_outs.size());
-    n->calls = copy_into(base, calls_at, numbers->calls.data(), numbers->calls.size());
+        copy_into(base, at.bail_outs, numbers->bail_outs.data(), numbers->bail_outs.size());
+    n->calls = copy_into(base, at.calls, numbers->calls.data(), numbers->calls.size());
     const block_span_t<stack_entry_t> arguments =
-        copy_into(base, arguments_at, numbers->arguments.data(), numbers->arguments.size());
+        copy_into(base, at.arguments, numbers->arguments.data(), numbers->arguments.size());
     const block_span_t<name_t> keys =
-        copy_into(base, keys_at, numbers->keys.data(), numbers->keys.size());
+        copy_into(base, at.keys, numbers->keys.data(), numbers->keys.size());
     // Each call's lists, made end to end with those of the others, are spans of the block's.
-    auto* const calls = reinterpret_cast<call_site_t*>(base + calls_at);
+    auto* const calls = reinterpret_cast<call_site_t*>(base + at.calls);
     for (std::size_t i = 0; i < numbers->calls.size(); ++i) {
         if (calls[i].arguments.count != 0)
             calls[i].arguments.first = arguments.data() + numbers->argument_begins[i];
@@ -402,6 +407,40 @@ void lay_out(program_t& program, const value_draft_t& v, const number_draft_t* n
     program.numbers = n;
 }
 
+/// Allocates a shared program with `extra` bytes after it for its block, whose address it
+/// stores in `*block`: the program, its counts and its block are one allocation.
+template <class T>
+struct with_block_allocator_t {
+    using value_type = T;
+
+    with_block_allocator_t(std::size_t extra_bytes, unsigned char** block_address) noexcept
+        : extra(extra_bytes), block(block_address) {}
+    template <class U>
+    with_block_allocator_t(const with_block_allocator_t<U>& x) noexcept
+        : extra(x.extra), block(x.block) {}
+
+    T* allocate(std::size_t n) {
+        const std::size_t object =
+            (n * sizeof(T) + alignof(std::uint64_t) - 1) & ~(alignof(std::uint64_t) - 1);
+        auto* const p = static_cast<unsigned char*>(::operator new(object + extra));
+        *block = p + object;
+        return reinterpret_cast<T*>(p);
+    }
+    void deallocate(T* p, std::size_t) noexcept { ::operator delete(p); }
+
+    template <class U>
+    bool operator==(const with_block_allocator_t<U>& x) const noexcept {
+        return extra == x.extra && block == x.block;
+    }
+    template <class U>
+    bool operator!=(const with_block_allocator_t<U>& x) const noexcept {
+        return !(*this == x);
+    }
+
+    std::size_t extra;
+    unsigned char** block;
+};
+
 /// The calling thread's draft of the value stream, reused from one translation to the next.
 [[gnu::noinline]] value_draft_t& thread_draft() {
     thread_local value_draft_t draft;
@@ -410,9 +449,9 @@ void lay_out(program_t& program, const value_draft_t& v, const number_draft_t* n
 
 /// Translates a non-empty stream.
 std::shared_ptr<const program_t> translate(array_t&& moved) {
-    auto program = std::make_shared<program_t>();
-    program->tokens = std::move(moved);
-    const array_t& tokens = program->tokens;
+    // The stream is translated where it is, before the program is made with room for what the
+    // translation gives. Moving it into the program then keeps its tokens where they are (an
+    // array's move takes over its storage), so that the constants' places stay right.
     value_draft_t& v = thread_draft();
     v.code.clear();
     v.constants.clear();
@@ -420,12 +459,23 @@ std::shared_ptr<const program_t> translate(array_t&& moved) {
     v.functions.clear();
     std::size_t levels = 0;
     translator_t translator(v, levels);
-    if (!translator.sequence(tokens, 0))
+    const bool translated = translator.sequence(moved, 0);
+    const number_draft_t* numbers = nullptr;
+    if (translated) {
+        v.code.push_back(instruction_t());
+        numbers = translate_numbers(v);
+    }
+    const block_places_t at(v, translated ? numbers : nullptr);
+    const std::size_t extra = translated ? at.layout.bytes() : 0;
+    unsigned char* block = nullptr;
+    auto program =
+        std::allocate_shared<program_t>(with_block_allocator_t<program_t>(extra, &block));
+    program->tokens = std::move(moved);
+    if (!translated)
         return program;
     program->translated = true;
     program->levels = levels;
-    v.code.push_back(instruction_t());
-    lay_out(*program, v, translate_numbers(v));
+    lay_out(*program, block, at, v, numbers);
     return program;
 }
 

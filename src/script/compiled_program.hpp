@@ -272,7 +272,7 @@ static_assert(std::is_trivially_destructible_v<number_program_t>);
 } // namespace compiled_detail
 
 /// A translated stream. The instructions, the names, the constants (as places in `tokens`) and
-/// the number stream are laid out in one block that the program owns (`block`).
+/// the number stream are laid out in one block that follows the program in its allocation.
 struct compiled_expression_t::program_t {
     array_t tokens;
     bool translated = false;
@@ -284,7 +284,6 @@ struct compiled_expression_t::program_t {
     std::size_t levels = 0;
     /// In `block`, when the stream also runs on numbers.
     const compiled_detail::number_program_t* numbers = nullptr;
-    std::unique_ptr<std::uint64_t[]> block;
 };
 
 namespace compiled_detail {
