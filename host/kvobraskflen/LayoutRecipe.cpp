@@ -224,8 +224,10 @@ private:
                 const velmor::name_t name = lexer.CurrentName();
                 lexer.Skip();
                 lexer.Expect(":", "after the parameter name");
+                // The names are the name pool's, which holds one text once: the same
+                // name is the same pointer.
                 for (const LayoutRecipe::Parameter& p : widget.parameters) {
-                    if (nameText == p.name.c_str())
+                    if (name.c_str() == p.name.c_str())
                         throw velmor::stream_error_t(
                             "parameter '" + std::string(nameText) + "' given twice", nameAt);
                 }
