@@ -659,12 +659,25 @@ velmor::array_t ExpressionCompiler::Compile(velmor::line_position_t* position) {
 }
 
 void ExpressionCompiler::CompileInto(velmor::array_t& out, velmor::line_position_t* position) {
-    velmor::line_position_t start = lexer_.Peek().position;
+    // The expression's position is its first token's but for the length; the token's free
+    // fields are zero and its source is the lexer's, as for every token, so that only the
+    // numbers are kept while the expression is read.
+    const velmor::line_position_t& first = lexer_.Peek().position;
+    const std::int32_t line = first.line_number;
+    const std::int32_t column = first.column;
+    const std::int64_t lineStart = first.line_start;
+    const std::int64_t start = first.position;
     Conditional(out);
     if (position) {
-        *position = start;
+        position->line_number = line;
+        position->column = column;
+        position->line_start = lineStart;
+        position->position = start;
         // The length runs to the start of the token after the expression.
-        position->length = lexer_.Peek().position.position - start.position;
+        position->length = lexer_.Peek().position.position - start;
+        position->parser_data[0] = position->parser_data[1] = position->parser_data[2] = 0;
+        if (position->source_name != lexer_.GetSourceName())
+            position->source_name = lexer_.GetSourceName();
     }
 }
 
