@@ -100,7 +100,8 @@ TEST(ScriptLexer, TokensHaveTheirKindsValuesAndPositionsAfterBlanksCommentsAndLi
     }
 
     // A script inside a string starts where the string's text does.
-    ScriptLexer inner("ab cd", source, 5, 10);
+    const std::string innerText = "ab cd";
+    ScriptLexer inner(innerText, source, 5, 10);
     inner.Skip();
     EXPECT_EQ(inner.Peek().text, "cd");
     EXPECT_EQ(inner.Peek().position.line_number, 5);
