@@ -3,6 +3,8 @@
 
 #include "kvobraskflen/LayoutRecipe.hpp"
 
+#include <algorithm>
+#include <cstdint>
 #include <cstring>
 #include <utility>
 
@@ -58,6 +60,30 @@ bool LiteralValue(std::unique_ptr<velmor::virtual_machine_t>& machine,
 
 /// Unwinds a parse whose error has been kept where it belongs.
 struct Stopped {};
+
+/// The number of parameters and of children that widgets of a kind had when last seen, by the
+/// pooled text of the kind: a script writes the widgets of one kind alike, so that their lists
+/// are made with room for all of them at once rather than grown.
+class UsualSizes {
+public:
+    struct Sizes {
+        const char* kind = nullptr;
+        std::size_t parameters = 0;
+        std::size_t children = 0;
+    };
+    /// The entry of `kind` (a new one is empty).
+    Sizes& Of(const velmor::name_t& kind) {
+        const char* text = kind.c_str();
+        Sizes& s = sizes_[(reinterpret_cast<std::uintptr_t>(text) >> 3) & (kSize - 1)];
+        if (s.kind != text)
+            s = Sizes{text, 0, 0};
+        return s;
+    }
+
+private:
+    static constexpr std::size_t kSize = 64; // a power of two
+    Sizes sizes_[kSize];
+};
 
 class RecipeParser {
 public:
@@ -198,8 +224,10 @@ private:
                 const velmor::name_t name = lexer.CurrentName();
                 lexer.Skip();
                 lexer.Expect(":", "after the parameter name");
+                // The names are the name pool's, which holds one text once: the same
+                // name is the same pointer.
                 for (const LayoutRecipe::Parameter& p : widget.parameters) {
-                    if (nameText == p.name.c_str())
+                    if (name.c_str() == p.name.c_str())
                         throw velmor::stream_error_t(
                             "parameter '" + std::string(nameText) + "' given twice", nameAt);
                 }
@@ -220,21 +248,23 @@ private:
                     velmor::line_position_t at;
                     ExpressionCompiler compiler(lexer);
                     compiler.CompileInto(tokens_, &at);
-                    // Made in place once the expression is read (nothing after raises);
-                    // room for the usual few parameters at the first.
+                    // Made in place once the expression is read (nothing after raises), an
+                    // expression compiled there; room for the usual few parameters at the
+                    // first.
+                    velmor::any_regular_t value;
+                    const bool literal = LiteralValue(literals_, tokens_, value);
                     if (widget.parameters.empty())
-                        widget.parameters.reserve(4);
-                    LayoutRecipe::Parameter& parameter = widget.parameters.emplace_back();
-                    parameter.name = name;
-                    parameter.at = std::move(at);
-                    parameter.literal = LiteralValue(literals_, tokens_, parameter.value);
-                    if (!parameter.literal)
-                        parameter.expression = velmor::compiled_expression_t(std::move(tokens_));
+                        widget.parameters.reserve(
+                            std::max<std::size_t>(4, usual_.Of(widget.kindName).parameters));
+                    widget.parameters.emplace_back(name, std::move(at), literal, std::move(value),
+                                                   literal ? velmor::array_t()
+                                                           : std::move(tokens_));
                 }
                 if (!lexer.Accept(","))
                     break;
             }
             lexer.Expect(")", "to close the parameters");
+            usual_.Of(widget.kindName).parameters = widget.parameters.size();
         } catch (const velmor::stream_error_t& e) {
             widget.failBeforeMake = Keep(e);
             throw Stopped();
@@ -258,9 +288,12 @@ private:
                     if (lexer.Peek().kind == ScriptToken::Kind::kEnd)
                         lexer.Fail("expected '}' to close the children of '" + widget.kind.text +
                                    "', found the end of the text");
+                    if (widget.children.empty())
+                        widget.children.reserve(usual_.Of(widget.kindName).children);
                     widget.children.emplace_back();
                     ParseWidget(lexer, widget.children.back(), depth + 1, allowEnd);
                 }
+                usual_.Of(widget.kindName).children = widget.children.size();
                 lexer.Skip();
                 lexer.Accept(";");
                 return;
@@ -296,6 +329,7 @@ private:
     velmor::array_t tokens_;
     /// Evaluates the parameters made of literals.
     std::unique_ptr<velmor::virtual_machine_t> literals_;
+    UsualSizes usual_;
 };
 
 } // namespace

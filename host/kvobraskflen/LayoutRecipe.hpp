@@ -33,6 +33,13 @@ public:
 
     /// One parameter as written, with its value's expression.
     struct Parameter {
+        Parameter() = default;
+        /// A parameter whose expression is compiled in place from `tokens`.
+        Parameter(velmor::name_t parameter, velmor::line_position_t&& position, bool isLiteral,
+                  velmor::any_regular_t&& literalValue, velmor::array_t&& tokens)
+            : name(parameter), at(std::move(position)), expression(std::move(tokens)),
+              literal(isLiteral), value(std::move(literalValue)) {}
+
         velmor::name_t name;
         velmor::line_position_t at;
         /// The value's expression (empty for a literal).

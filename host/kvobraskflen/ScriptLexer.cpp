@@ -67,7 +67,7 @@ inline const char* StringRunEnd(const char* q, char quote) {
 /// over "<=" and "<". The tokens: <== <= >= == != && || ( ) { } [ ] , ; : . ? ! - + * / % < >
 /// `p` points into a text whose end is marked by a NUL (a std::string's terminator), so the
 /// characters after it may be read while they are not NUL.
-std::size_t PunctuationAt(const char* p) {
+[[gnu::always_inline]] inline std::size_t PunctuationAt(const char* p) {
     const char d = p[1];
     switch (*p) {
     case '<':
@@ -114,7 +114,8 @@ constexpr double kExactPowersOfTen[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,
 /// The value of the decimal digits in [first, last) (digits with at most one '.', no
 /// exponent) when one correctly rounded division gives it exactly as strtod does: the digits
 /// make an integer below 2^53 and the fraction has at most 22 digits. False otherwise.
-bool ExactDecimal(const char* first, const char* last, double& value) {
+[[gnu::always_inline]] inline bool ExactDecimal(const char* first, const char* last,
+                                                double& value) {
     std::uint64_t mantissa = 0;
     int digits = 0, fraction = 0;
     bool inFraction = false;
@@ -471,6 +472,73 @@ void ScriptLexer::Scan(ScriptToken& token) {
     const char* const data = text_.data();
     const char* const end = data + text_.size();
     const char* p = data + offset_;
+    // Blanks and line ends as `ScanFully` skips them.
+    for (;;) {
+        while (ClassOf(*p) & kBlank)
+            ++p;
+        if (*p != '\n')
+            break;
+        ++p;
+        ++line_;
+        columnBase_ = 1;
+        lineStart_ = static_cast<std::size_t>(p - data);
+        constexpr std::uint64_t kEightSpaces = 0x2020202020202020ull;
+        std::uint64_t word;
+        while (end - p >= 8 && (std::memcpy(&word, p, 8), word == kEightSpaces))
+            p += 8;
+    }
+    offset_ = static_cast<std::size_t>(p - data);
+    const char c = *p;
+    // A comment, the end of the text and a token whose source is not yet set go the full way.
+    if ((c == '/' && (p[1] == '/' || p[1] == '*')) || p == end ||
+        token.position.source_name != sourceName_)
+        return ScanFully(token);
+    const std::uint8_t cls = ClassOf(c);
+    const char* q = p + 1; // the end of the token
+    ScriptToken::Kind kind;
+    double number = 0.0;
+    if (cls & kIdentStart) {
+        while (ClassOf(*q) & kIdentChar)
+            ++q;
+        kind = ScriptToken::Kind::kIdentifier;
+    } else if ((cls & kDigit) || (c == '.' && (ClassOf(*q) & kDigit))) {
+        q = p;
+        while (ClassOf(*q) & kDigit)
+            ++q;
+        if (*q == '.') {
+            ++q;
+            while (ClassOf(*q) & kDigit)
+                ++q;
+        }
+        // An exponent, a letter after the digits (an error) or digits past the exact ones.
+        if (*q == 'e' || *q == 'E' || (ClassOf(*q) & kIdentStart) || !ExactDecimal(p, q, number))
+            return ScanFully(token);
+        kind = ScriptToken::Kind::kNumber;
+    } else if (const std::size_t n = PunctuationAt(p)) {
+        q = p + n;
+        kind = ScriptToken::Kind::kPunctuation;
+    } else {
+        return ScanFully(token);
+    }
+    // Every field as `ScanFully` sets it.
+    velmor::line_position_t& at = token.position;
+    at.line_number = line_;
+    at.column = Column();
+    at.line_start = static_cast<std::int64_t>(lineStart_);
+    at.position = static_cast<std::int64_t>(offset_);
+    at.length = static_cast<std::int64_t>(q - p);
+    at.parser_data[0] = at.parser_data[1] = at.parser_data[2] = 0;
+    token.number = number;
+    token.ownText_ = false;
+    token.kind = kind;
+    token.text = std::string_view(p, static_cast<std::size_t>(q - p));
+    offset_ = static_cast<std::size_t>(q - data);
+}
+
+void ScriptLexer::ScanFully(ScriptToken& token) {
+    const char* const data = text_.data();
+    const char* const end = data + text_.size();
+    const char* p = data + offset_;
     // Blanks and line ends are skipped here; a comment, and what follows it, by `SkipBlanks`.
     // The text's terminating NUL is in none of these.
     for (;;) {
@@ -591,12 +659,25 @@ velmor::array_t ExpressionCompiler::Compile(velmor::line_position_t* position) {
 }
 
 void ExpressionCompiler::CompileInto(velmor::array_t& out, velmor::line_position_t* position) {
-    velmor::line_position_t start = lexer_.Peek().position;
+    // The expression's position is its first token's but for the length; the token's free
+    // fields are zero and its source is the lexer's, as for every token, so that only the
+    // numbers are kept while the expression is read.
+    const velmor::line_position_t& first = lexer_.Peek().position;
+    const std::int32_t line = first.line_number;
+    const std::int32_t column = first.column;
+    const std::int64_t lineStart = first.line_start;
+    const std::int64_t start = first.position;
     Conditional(out);
     if (position) {
-        *position = start;
+        position->line_number = line;
+        position->column = column;
+        position->line_start = lineStart;
+        position->position = start;
         // The length runs to the start of the token after the expression.
-        position->length = lexer_.Peek().position.position - start.position;
+        position->length = lexer_.Peek().position.position - start;
+        position->parser_data[0] = position->parser_data[1] = position->parser_data[2] = 0;
+        if (position->source_name != lexer_.GetSourceName())
+            position->source_name = lexer_.GetSourceName();
     }
 }
 

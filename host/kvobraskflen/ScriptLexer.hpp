@@ -58,13 +58,15 @@ struct ScriptToken {
     }
 
     /// Exchanges the two tokens, field by field (a string of its own stays viewed by its
-    /// token).
+    /// token). The decoded characters go along only when one of the two has them: otherwise
+    /// they are storage that the next string with escapes reuses, whichever token has it.
     void Swap(ScriptToken& x) noexcept {
         std::swap(kind, x.kind);
         std::swap(text, x.text);
         std::swap(number, x.number);
         std::swap(position, x.position);
-        decoded_.swap(x.decoded_);
+        if (ownText_ || x.ownText_)
+            decoded_.swap(x.decoded_);
         std::swap(ownText_, x.ownText_);
         if (ownText_)
             text = decoded_;
@@ -155,8 +157,12 @@ public:
     const std::string& GetText() const { return text_; }
 
 private:
-    /// Reads the next token into `token`, reusing its storage.
+    /// Reads the next token into `token`, reusing its storage. Identifiers, punctuation and
+    /// plain numbers are read here, calling nothing; the rest by `ScanFully`.
     void Scan(ScriptToken& token);
+    /// `Scan` for every token: comments, strings, names, numbers with exponents or past the
+    /// exact ones, the end of the text and the errors.
+    [[gnu::noinline]] void ScanFully(ScriptToken& token);
     void SkipBlanks();
     /// Reads the string whose opening quote is at `p` into `token`; returns its end. Out of
     /// line, so that the usual tokens take the short path of `Scan`.
@@ -189,7 +195,7 @@ private:
         std::size_t length = 0;
         velmor::name_t name;
     };
-    static constexpr std::size_t kRecentNames = 64; // a power of two
+    static constexpr std::size_t kRecentNames = 256; // a power of two
     RecentName recentNames_[kRecentNames];
 };
 
@@ -223,8 +229,10 @@ private:
     /// `minLevel` or tighter (see `BinaryLevel` in the source), left to right.
     void Binary(velmor::array_t& out, int minLevel);
     void Unary(velmor::array_t& out);
-    void Postfix(velmor::array_t& out);
-    void Primary(velmor::array_t& out);
+    /// Part of `Unary`, inlined there: one call per operand rather than three.
+    [[gnu::always_inline]] inline void Postfix(velmor::array_t& out);
+    /// Part of `Postfix`, inlined there.
+    [[gnu::always_inline]] inline void Primary(velmor::array_t& out);
     void Call(velmor::name_t function, velmor::array_t& out);
 
     /// One nesting level for as long as it lives; entering one past `kMaxDepth` raises

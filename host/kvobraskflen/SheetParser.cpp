@@ -123,11 +123,10 @@ private:
             }
             EndDeclaration();
             // Made in place: nothing after this point raises a script error.
-            Declaration& d = declarations_.emplace_back();
-            d.kind = section == Section::kInput ? Kind::kInput : Kind::kConstant;
-            d.name = name;
-            d.at = at;
-            d.initializer = velmor::compiled_expression_t(std::move(initializer));
+            Declaration& d = declarations_.emplace_back(
+                section == Section::kInput ? Kind::kInput : Kind::kConstant, name,
+                std::move(initializer), velmor::array_t());
+            d.at = std::move(at);
             return;
         }
         case Section::kInterface: {
@@ -155,14 +154,11 @@ private:
                             std::string(name.c_str()) + "', found " +
                             ScriptLexer::Describe(lexer_.Peek()));
             EndDeclaration();
-            Declaration& d = declarations_.emplace_back();
-            d.kind = Kind::kInterface;
-            d.name = name;
+            Declaration& d = declarations_.emplace_back(
+                Kind::kInterface, name, std::move(initializer), std::move(expression));
             d.linked = linked;
-            d.initializerAt = initializerAt;
-            d.initializer = velmor::compiled_expression_t(std::move(initializer));
-            d.at = expressionAt;
-            d.expression = velmor::compiled_expression_t(std::move(expression));
+            d.initializerAt = std::move(initializerAt);
+            d.at = std::move(expressionAt);
             return;
         }
         case Section::kLogic:
@@ -183,13 +179,12 @@ private:
                             "', found " + ScriptLexer::Describe(lexer_.Peek()));
             velmor::array_t expression = compiler_.Compile(&at);
             EndDeclaration();
-            Declaration& d = declarations_.emplace_back();
-            d.kind = section == Section::kLogic    ? Kind::kLogic
-                     : section == Section::kOutput ? Kind::kOutput
-                                                   : Kind::kInvariant;
-            d.name = name;
-            d.at = at;
-            d.expression = velmor::compiled_expression_t(std::move(expression));
+            Declaration& d =
+                declarations_.emplace_back(section == Section::kLogic    ? Kind::kLogic
+                                           : section == Section::kOutput ? Kind::kOutput
+                                                                         : Kind::kInvariant,
+                                           name, velmor::array_t(), std::move(expression));
+            d.at = std::move(at);
             return;
         }
         case Section::kNone:
@@ -228,10 +223,9 @@ private:
         if (terms.empty())
             throw velmor::stream_error_t("a relate clause needs at least one term", at);
         at.length = lexer_.Peek().position.position - at.position;
-        Declaration& d = declarations_.emplace_back();
-        d.kind = Kind::kRelation;
-        d.at = at;
-        d.expression = velmor::compiled_expression_t(std::move(condition));
+        Declaration& d = declarations_.emplace_back(Kind::kRelation, velmor::name_t(),
+                                                    velmor::array_t(), std::move(condition));
+        d.at = std::move(at);
         d.termExpressions.reserve(terms.size());
         for (const velmor::relation_term_t& term : terms)
             d.termExpressions.emplace_back(term.expression);

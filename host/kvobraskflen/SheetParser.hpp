@@ -18,6 +18,15 @@ public:
     /// One declaration, with the arguments of the sheet operation that makes it.
     struct Declaration {
         enum class Kind { kInput, kConstant, kInterface, kLogic, kOutput, kInvariant, kRelation };
+
+        Declaration() = default;
+        /// A declaration whose expressions are compiled in place from `initializerTokens` and
+        /// `expressionTokens`, in that order.
+        Declaration(Kind declared, velmor::name_t cell, velmor::array_t&& initializerTokens,
+                    velmor::array_t&& expressionTokens)
+            : kind(declared), name(cell), initializer(std::move(initializerTokens)),
+              expression(std::move(expressionTokens)) {}
+
         Kind kind = Kind::kInput;
         velmor::name_t name;
         bool linked = true;

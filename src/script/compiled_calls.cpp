@@ -41,7 +41,7 @@ void compiled_expression_t::access::bind_parameters(const compiled_expression_t&
     expression.parameter_calls_.clear();
     if (!p.numbers || !p.numbers->has_calls)
         return;
-    const std::vector<call_site_t>& calls = p.numbers->calls;
+    const block_span_t<call_site_t>& calls = p.numbers->calls;
     expression.parameter_calls_.resize(calls.size());
     for (std::size_t i = 0; i < calls.size(); ++i) {
         const call_site_t& c = calls[i];

@@ -14,6 +14,8 @@
 #include <cstdint>
 #include <cstring>
 #include <limits>
+#include <memory>
+#include <new>
 #include <stdexcept>
 #include <string>
 #include <utility>
@@ -138,12 +140,12 @@ namespace {
 
 class translator_t {
 public:
-    explicit translator_t(compiled_expression_t::program_t& p) : p_(p) {}
+    translator_t(value_draft_t& v, std::size_t& levels) : v_(v), levels_(levels) {}
 
     /// Translates one evaluation level; false when the stream is left to the interpreter.
     bool sequence(const array_t& tokens, std::size_t level) {
-        if (level > p_.levels)
-            p_.levels = level;
+        if (level > levels_)
+            levels_ = level;
         std::size_t height = 0; // values of this level on the stack
         // Where the instruction of the previous token starts, when it pushed a literal.
         std::size_t literal_at = npos;
@@ -175,15 +177,16 @@ public:
                         continue;
                     }
                 }
-                literal_at = p_.code.size();
+                literal_at = v_.code.size();
                 if (holds<double>(token)) {
                     instruction_t in;
                     in.op = opcode_t::push_number;
                     in.number = token.checked_value<double>();
-                    p_.code.push_back(in);
+                    v_.code.push_back(in);
                 } else {
-                    emit(opcode_t::push, static_cast<std::uint32_t>(p_.constants.size()));
-                    p_.constants.push_back(token);
+                    // The token stays in the program's stream, where the constant reads it.
+                    emit(opcode_t::push, static_cast<std::uint32_t>(v_.constants.size()));
+                    v_.constants.push_back(&token);
                 }
                 ++height;
                 continue;
@@ -206,13 +209,13 @@ public:
                 break;
             case opcode_t::array:
             case opcode_t::dictionary: {
-                if (!last_is(previous_literal) || p_.code.back().op != opcode_t::push_number)
+                if (!last_is(previous_literal) || v_.code.back().op != opcode_t::push_number)
                     return false;
-                const double n = p_.code.back().number;
+                const double n = v_.code.back().number;
                 if (!(n > -1.0) || n >= 9.2e18)
                     return false;
                 const auto count = static_cast<std::size_t>(static_cast<std::int64_t>(n));
-                p_.code.pop_back();
+                v_.code.pop_back();
                 --height;
                 const std::size_t taken = op == opcode_t::array ? count : 2 * count;
                 if (count > height || taken > height)
@@ -224,14 +227,14 @@ public:
             case opcode_t::variable:
             case opcode_t::function: {
                 // The name must be the literal pushed just before.
-                if (!last_is(previous_literal) || p_.code.back().op != opcode_t::push ||
-                    !holds<name_t>(p_.constants[p_.code.back().a]))
+                if (!last_is(previous_literal) || v_.code.back().op != opcode_t::push ||
+                    !holds<name_t>(*v_.constants[v_.code.back().a]))
                     return false;
-                const name_t name = p_.constants[p_.code.back().a].checked_value<name_t>();
+                const name_t name = v_.constants[v_.code.back().a]->checked_value<name_t>();
                 if (op == opcode_t::function && height < 2)
                     return false;
-                p_.code.pop_back();
-                std::vector<name_t>& names = op == opcode_t::variable ? p_.variables : p_.functions;
+                v_.code.pop_back();
+                std::vector<name_t>& names = op == opcode_t::variable ? v_.variables : v_.functions;
                 emit(op, static_cast<std::uint32_t>(names.size()));
                 names.push_back(name);
                 if (op == opcode_t::function)
@@ -243,8 +246,8 @@ public:
                     return false; // .and, .or, .ifelse without literal operands
                 if (height < 2)
                     return false;
-                if (last_is(previous_literal) && p_.code.back().op == opcode_t::push_number) {
-                    instruction_t& in = p_.code.back();
+                if (last_is(previous_literal) && v_.code.back().op == opcode_t::push_number) {
+                    instruction_t& in = v_.code.back();
                     in.op = op;
                     in.constant_operand = true;
                 } else {
@@ -266,13 +269,13 @@ private:
         instruction_t in;
         in.op = op;
         in.a = a;
-        p_.code.push_back(in);
+        v_.code.push_back(in);
     }
 
     /// True when the instruction at `at` (a literal push) is the last one emitted.
-    bool last_is(std::size_t at) const { return at != npos && at + 1 == p_.code.size(); }
+    bool last_is(std::size_t at) const { return at != npos && at + 1 == v_.code.size(); }
 
-    std::uint32_t here() const { return static_cast<std::uint32_t>(p_.code.size()); }
+    std::uint32_t here() const { return static_cast<std::uint32_t>(v_.code.size()); }
 
     bool sub_expression(const array_t& tokens, std::size_t level) {
         emit(opcode_t::enter);
@@ -283,70 +286,196 @@ private:
     }
 
     bool lazy_and_or(const array_t& right, bool is_or, std::size_t level) {
-        const std::size_t test = p_.code.size();
+        const std::size_t test = v_.code.size();
         emit(is_or ? opcode_t::or_ : opcode_t::and_);
         if (!sub_expression(right, level))
             return false;
         emit(opcode_t::lazy_boolean);
-        p_.code[test].a = here();
+        v_.code[test].a = here();
         return true;
     }
 
     bool lazy_ifelse(const array_t& then, const array_t& otherwise, std::size_t level) {
-        const std::size_t branch = p_.code.size();
+        const std::size_t branch = v_.code.size();
         emit(opcode_t::branch_false);
         if (!sub_expression(then, level))
             return false;
-        const std::size_t skip = p_.code.size();
+        const std::size_t skip = v_.code.size();
         emit(opcode_t::jump);
-        p_.code[branch].a = here();
+        v_.code[branch].a = here();
         if (!sub_expression(otherwise, level))
             return false;
-        p_.code[skip].a = here();
+        v_.code[skip].a = here();
         return true;
     }
 
-    compiled_expression_t::program_t& p_;
+    value_draft_t& v_;
+    std::size_t& levels_;
 };
 
 using program_t = compiled_expression_t::program_t;
 
+/// The sizes and places of what a program's block holds, section by section.
+class block_layout_t {
+public:
+    /// Room for `n` values of `T`; their place in the block.
+    template <class T>
+    std::size_t place(std::size_t n) {
+        static_assert(alignof(T) <= alignof(std::uint64_t));
+        bytes_ = (bytes_ + alignof(T) - 1) & ~(alignof(T) - 1);
+        const std::size_t at = bytes_;
+        bytes_ += n * sizeof(T);
+        return at;
+    }
+    std::size_t bytes() const { return bytes_; }
+
+private:
+    std::size_t bytes_ = 0;
+};
+
+/// The places of a program's lists in its block.
+struct block_places_t {
+    block_layout_t layout;
+    std::size_t code = 0, constants = 0, variables = 0, functions = 0;
+    std::size_t numbers = 0, number_code = 0, entries = 0, level_bases = 0, bail_outs = 0,
+                calls = 0, arguments = 0, keys = 0;
+
+    block_places_t(const value_draft_t& v, const number_draft_t* n) {
+        code = layout.place<instruction_t>(v.code.size());
+        constants = layout.place<const any_regular_t*>(v.constants.size());
+        variables = layout.place<name_t>(v.variables.size());
+        functions = layout.place<name_t>(v.functions.size());
+        if (!n)
+            return;
+        numbers = layout.place<number_program_t>(1);
+        number_code = layout.place<number_instruction_t>(n->code.size());
+        entries = layout.place<stack_entry_t>(n->entries.size());
+        level_bases = layout.place<std::uint32_t>(n->level_bases.size());
+        bail_outs = layout.place<bail_out_t>(n->bail_outs.size());
+        calls = layout.place<call_site_t>(n->calls.size());
+        arguments = layout.place<stack_entry_t>(n->arguments.size());
+        keys = layout.place<name_t>(n->keys.size());
+    }
+};
+
+/// Copies the `n` values at `from` to `at` in the block at `base`.
+template <class T>
+block_span_t<T> copy_into(unsigned char* base, std::size_t at, const T* from, std::size_t n) {
+    block_span_t<T> span;
+    if (n == 0)
+        return span;
+    T* to = reinterpret_cast<T*>(base + at);
+    std::uninitialized_copy_n(from, n, to);
+    span.first = to;
+    span.count = n;
+    return span;
+}
+
+/// Lays the value stream `v` and the number stream `numbers` (if any) out in the block `base`
+/// of `program`, at `at`.
+void lay_out(program_t& program, unsigned char* base, const block_places_t& at,
+             const value_draft_t& v, const number_draft_t* numbers) {
+    program.code = copy_into(base, at.code, v.code.data(), v.code.size());
+    const block_span_t<const any_regular_t*> constants =
+        copy_into(base, at.constants, v.constants.data(), v.constants.size());
+    program.constants.first = constants.data();
+    program.constants.count = constants.size();
+    program.variables = copy_into(base, at.variables, v.variables.data(), v.variables.size());
+    program.functions = copy_into(base, at.functions, v.functions.data(), v.functions.size());
+    if (!numbers)
+        return;
+    auto* const n = new (base + at.numbers) number_program_t(numbers->program);
+    n->code = copy_into(base, at.number_code, numbers->code.data(), numbers->code.size());
+    n->entries = copy_into(base, at.entries, numbers->entries.data(), numbers->entries.size());
+    n->level_bases =
+        copy_into(base, at.level_bases, numbers->level_bases.data(), numbers->level_bases.size());
+    n->bail_outs =
+        copy_into(base, at.bail_outs, numbers->bail_outs.data(), numbers->bail_outs.size());
+    n->calls = copy_into(base, at.calls, numbers->calls.data(), numbers->calls.size());
+    const block_span_t<stack_entry_t> arguments =
+        copy_into(base, at.arguments, numbers->arguments.data(), numbers->arguments.size());
+    const block_span_t<name_t> keys =
+        copy_into(base, at.keys, numbers->keys.data(), numbers->keys.size());
+    // Each call's lists, made end to end with those of the others, are spans of the block's.
+    auto* const calls = reinterpret_cast<call_site_t*>(base + at.calls);
+    for (std::size_t i = 0; i < numbers->calls.size(); ++i) {
+        if (calls[i].arguments.count != 0)
+            calls[i].arguments.first = arguments.data() + numbers->argument_begins[i];
+        if (calls[i].keys.count != 0)
+            calls[i].keys.first = keys.data() + numbers->key_begins[i];
+    }
+    program.numbers = n;
+}
+
+/// Allocates a shared program with `extra` bytes after it for its block, whose address it
+/// stores in `*block`: the program, its counts and its block are one allocation.
+template <class T>
+struct with_block_allocator_t {
+    using value_type = T;
+
+    with_block_allocator_t(std::size_t extra_bytes, unsigned char** block_address) noexcept
+        : extra(extra_bytes), block(block_address) {}
+    template <class U>
+    with_block_allocator_t(const with_block_allocator_t<U>& x) noexcept
+        : extra(x.extra), block(x.block) {}
+
+    T* allocate(std::size_t n) {
+        const std::size_t object =
+            (n * sizeof(T) + alignof(std::uint64_t) - 1) & ~(alignof(std::uint64_t) - 1);
+        auto* const p = static_cast<unsigned char*>(::operator new(object + extra));
+        *block = p + object;
+        return reinterpret_cast<T*>(p);
+    }
+    void deallocate(T* p, std::size_t) noexcept { ::operator delete(p); }
+
+    template <class U>
+    bool operator==(const with_block_allocator_t<U>& x) const noexcept {
+        return extra == x.extra && block == x.block;
+    }
+    template <class U>
+    bool operator!=(const with_block_allocator_t<U>& x) const noexcept {
+        return !(*this == x);
+    }
+
+    std::size_t extra;
+    unsigned char** block;
+};
+
+/// The calling thread's draft of the value stream, reused from one translation to the next.
+[[gnu::noinline]] value_draft_t& thread_draft() {
+    thread_local value_draft_t draft;
+    return draft;
+}
+
 /// Translates a non-empty stream.
 std::shared_ptr<const program_t> translate(array_t&& moved) {
-    auto program = std::make_shared<program_t>();
+    // The stream is translated where it is, before the program is made with room for what the
+    // translation gives. Moving it into the program then keeps its tokens where they are (an
+    // array's move takes over its storage), so that the constants' places stay right.
+    value_draft_t& v = thread_draft();
+    v.code.clear();
+    v.constants.clear();
+    v.variables.clear();
+    v.functions.clear();
+    std::size_t levels = 0;
+    translator_t translator(v, levels);
+    const bool translated = translator.sequence(moved, 0);
+    const number_draft_t* numbers = nullptr;
+    if (translated) {
+        v.code.push_back(instruction_t());
+        numbers = translate_numbers(v);
+    }
+    const block_places_t at(v, translated ? numbers : nullptr);
+    const std::size_t extra = translated ? at.layout.bytes() : 0;
+    unsigned char* block = nullptr;
+    auto program =
+        std::allocate_shared<program_t>(with_block_allocator_t<program_t>(extra, &block));
     program->tokens = std::move(moved);
-    const array_t& tokens = program->tokens;
-    // Room for the instructions of the top level and its end, and for the constants and the
-    // variables of the top level, so that short streams grow once.
-    program->code.reserve(tokens.size() + 1);
-    std::size_t constants = 0, variables = 0;
-    for (const any_regular_t& token : tokens) {
-        if (token.holds_exactly<double>())
-            continue;
-        if (token.holds_exactly<name_t>()) {
-            const char* text = token.unchecked_value<name_t>().c_str();
-            if (text[0] == '.') {
-                variables += text[1] == 'v'; // ".variable"
-                continue;
-            }
-        }
-        ++constants;
-    }
-    program->constants.reserve(constants);
-    program->variables.reserve(variables);
-    translator_t translator(*program);
-    if (translator.sequence(tokens, 0)) {
-        program->translated = true;
-        instruction_t end;
-        program->code.push_back(end);
-        program->numbers = translate_numbers(*program);
-    } else {
-        program->code.clear();
-        program->constants.clear();
-        program->variables.clear();
-        program->functions.clear();
-        program->levels = 0;
-    }
+    if (!translated)
+        return program;
+    program->translated = true;
+    program->levels = levels;
+    lay_out(*program, block, at, v, numbers);
     return program;
 }
 

@@ -102,16 +102,18 @@ struct working_lists_t {
     std::vector<pending_bail_out_t> bail_outs;
     std::vector<entry_t> bail_out_images;
     std::vector<std::uint32_t> bail_out_levels;
+    /// The number stream being made.
+    number_draft_t draft;
 };
 
 class number_translator_t {
 public:
-    number_translator_t(const compiled_expression_t::program_t& p, working_lists_t& lists)
-        : p_(p), image_(lists.image), levels_(lists.levels), joins_(lists.joins),
+    number_translator_t(const value_draft_t& v, working_lists_t& lists)
+        : v_(v), out_(lists.draft), image_(lists.image), levels_(lists.levels), joins_(lists.joins),
           positions_(lists.positions), jumps_(lists.jumps), groups_(lists.groups),
           sites_(lists.sites), bail_outs_(lists.bail_outs), bail_out_images_(lists.bail_out_images),
           bail_out_levels_(lists.bail_out_levels) {
-        const std::size_t joins = p.code.size() + 1;
+        const std::size_t joins = v.code.size() + 1;
         if (joins_.size() < joins)
             joins_.resize(joins);
         for (std::size_t i = 0; i < joins; ++i)
@@ -124,10 +126,20 @@ public:
         bail_outs_.clear();
         bail_out_images_.clear();
         bail_out_levels_.clear();
+        out_.code.clear();
+        out_.entries.clear();
+        out_.level_bases.clear();
+        out_.bail_outs.clear();
+        out_.calls.clear();
+        out_.arguments.clear();
+        out_.argument_begins.clear();
+        out_.keys.clear();
+        out_.key_begins.clear();
+        out_.program = number_program_t();
     }
 
-    std::unique_ptr<const number_program_t> translate() {
-        const std::vector<instruction_t>& code = p_.code;
+    const number_draft_t* translate() {
+        const std::vector<instruction_t>& code = v_.code;
         positions_.assign(code.size() + 1, none);
         // Room for what short expressions need, so that they grow nothing.
         out_.code.reserve(code.size() + 1);
@@ -362,7 +374,7 @@ private:
         call_site_t site;
         site.form = form;
         site.function = f.a;
-        site.name = p_.functions[f.a];
+        site.name = v_.functions[f.a];
         const machine_detail::machine_tables_t& tables = machine_detail::tables();
         if (form == call_site_t::form_t::named) {
             if (const machine_detail::named_builtin_t* b = tables.named.find(site.name.c_str()))
@@ -372,12 +384,14 @@ private:
             site.unnamed_builtin = *b;
         }
         const std::size_t first = image_.size() - taken;
+        const std::size_t arguments_begin = out_.arguments.size();
+        const std::size_t keys_begin = out_.keys.size();
         for (std::size_t i = first; i < image_.size(); ++i) {
             const entry_t& e = image_[i];
             if (pairs && (i - first) % 2 == 0) {
-                if (e.kind != kind_t::constant || !holds<name_t>(p_.constants[e.constant]))
+                if (e.kind != kind_t::constant || !holds<name_t>(*v_.constants[e.constant]))
                     return false;
-                site.keys.push_back(p_.constants[e.constant].checked_value<name_t>());
+                out_.keys.push_back(v_.constants[e.constant]->checked_value<name_t>());
                 continue;
             }
             stack_entry_t argument;
@@ -394,10 +408,15 @@ private:
                                                                 : stack_entry_t::source_t::number;
                 argument.index = e.slot;
             }
-            site.arguments.push_back(argument);
+            out_.arguments.push_back(argument);
         }
-        site.positions_begin = out_.positions;
-        out_.positions += static_cast<std::uint32_t>(site.arguments.size());
+        // The lists are laid out in the program's block once it is made.
+        site.arguments.count = out_.arguments.size() - arguments_begin;
+        site.keys.count = out_.keys.size() - keys_begin;
+        out_.argument_begins.push_back(static_cast<std::uint32_t>(arguments_begin));
+        out_.key_begins.push_back(static_cast<std::uint32_t>(keys_begin));
+        site.positions_begin = out_.program.positions;
+        out_.program.positions += static_cast<std::uint32_t>(site.arguments.count);
         image_.resize(first);
 
         const std::uint32_t bail = bail_out(static_cast<std::uint32_t>(function_pc + 1));
@@ -406,7 +425,7 @@ private:
         in.a = static_cast<std::uint32_t>(out_.calls.size());
         in.b = bail;
         in.level = static_cast<std::uint16_t>(levels_.size());
-        out_.has_calls = true;
+        out_.program.has_calls = true;
         out_.calls.push_back(std::move(site));
         return push_typed(kind_t::open, new_group(here() - 1));
     }
@@ -426,7 +445,7 @@ private:
             return true;
         }
         case opcode_t::push: {
-            const any_regular_t& c = p_.constants[in.a];
+            const any_regular_t& c = *v_.constants[in.a];
             if (holds<bool>(c)) {
                 emit(number_op_t::boolean, typed_height()).a = c.checked_value<bool>() ? 1 : 0;
                 return push_typed(kind_t::boolean);
@@ -595,8 +614,8 @@ private:
         const number_instruction_t& v = out_.code[0];
         const std::pair<number_op_t, double> posts[2] = {{v.post1, v.k1}, {v.post2, v.k2}};
         for (int i = 0; i < 2; ++i) {
-            double& scale = out_.scale[2 * i];
-            double& offset = out_.scale[2 * i + 1];
+            double& scale = out_.program.scale[2 * i];
+            double& offset = out_.program.scale[2 * i + 1];
             switch (posts[i].first) {
             case number_op_t::none:
                 break;
@@ -613,7 +632,7 @@ private:
                 return;
             }
         }
-        out_.scaled_number_variable = true;
+        out_.program.scaled_number_variable = true;
     }
 
     stack_entry_t final_entry(const entry_t& e) {
@@ -634,7 +653,7 @@ private:
         return s;
     }
 
-    std::unique_ptr<const number_program_t> finish() {
+    const number_draft_t* finish() {
         if (failed_ || end_ == none)
             return nullptr;
         for (const auto& [at, target] : jumps_) {
@@ -660,11 +679,11 @@ private:
             out_.bail_outs.push_back(out);
         }
         scale_single_variable();
-        return std::make_unique<const number_program_t>(std::move(out_));
+        return &out_;
     }
 
-    const compiled_expression_t::program_t& p_;
-    number_program_t out_;
+    const value_draft_t& v_;
+    number_draft_t& out_;
     std::vector<entry_t>& image_;
     std::vector<std::uint32_t>& levels_;
     std::vector<join_t>& joins_;
@@ -694,11 +713,8 @@ namespace {
 
 } // namespace
 
-std::unique_ptr<const number_program_t>
-translate_numbers(const compiled_expression_t::program_t& p) {
-    if (!p.translated)
-        return nullptr;
-    return number_translator_t(p, thread_lists()).translate();
+const number_draft_t* translate_numbers(const value_draft_t& v) {
+    return number_translator_t(v, thread_lists()).translate();
 }
 
 } // namespace compiled_detail

@@ -16,6 +16,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <memory>
+#include <type_traits>
 #include <vector>
 
 #include "script/compiled_expression_t.hpp"
@@ -24,6 +25,34 @@
 namespace velmor {
 inline namespace version_1 {
 namespace compiled_detail {
+
+/// A run of `T`s in the one block of memory a translated program keeps all its instructions and
+/// lists in (empty: none), read as a constant vector is read.
+template <class T>
+struct block_span_t {
+    const T* data() const noexcept { return first; }
+    std::size_t size() const noexcept { return count; }
+    bool empty() const noexcept { return count == 0; }
+    const T& operator[](std::size_t i) const noexcept { return first[i]; }
+    const T& front() const noexcept { return first[0]; }
+    const T& back() const noexcept { return first[count - 1]; }
+    const T* begin() const noexcept { return first; }
+    const T* end() const noexcept { return first + count; }
+
+    const T* first = nullptr;
+    std::size_t count = 0;
+};
+
+/// The constants of a value stream: tokens of its program's stream (at any depth), read in
+/// place.
+struct constant_span_t {
+    const any_regular_t& operator[](std::size_t i) const noexcept { return *first[i]; }
+    std::size_t size() const noexcept { return count; }
+    bool empty() const noexcept { return count == 0; }
+
+    const any_regular_t* const* first = nullptr;
+    std::size_t count = 0;
+};
 
 enum class opcode_t : std::uint8_t {
     end,
@@ -177,17 +206,18 @@ struct call_site_t {
     machine_detail::named_builtin_t named_builtin = nullptr;
     /// The argument values in order (keys excluded); for the dictionary forms `keys` holds
     /// the key of each.
-    std::vector<stack_entry_t> arguments;
-    std::vector<name_t> keys;
+    block_span_t<stack_entry_t> arguments;
+    block_span_t<name_t> keys;
     std::uint32_t positions_begin = 0; ///< the first of its positions in a copy's block list
 };
 
+/// A number stream, kept in its program's block.
 struct number_program_t {
-    std::vector<number_instruction_t> code;
-    std::vector<stack_entry_t> entries;
-    std::vector<std::uint32_t> level_bases; ///< value-stack heights (above the start) per level
-    std::vector<bail_out_t> bail_outs;
-    std::vector<call_site_t> calls;
+    block_span_t<number_instruction_t> code;
+    block_span_t<stack_entry_t> entries;
+    block_span_t<std::uint32_t> level_bases; ///< value-stack heights (above the start) per level
+    block_span_t<bail_out_t> bail_outs;
+    block_span_t<call_site_t> calls;
     std::uint32_t positions = 0; ///< argument positions of all calls
     bool has_calls = false;
     /// The program is one variable read as a number, then up to two additions, subtractions
@@ -200,23 +230,60 @@ struct number_program_t {
     static constexpr std::size_t max_slots = 32;
 };
 
-/// Translates the value stream of `p` into a number stream when every value it makes can be
-/// typed; null otherwise.
-std::unique_ptr<const number_program_t>
-translate_numbers(const compiled_expression_t::program_t& p);
+/// A value stream as the translation makes it, before it is laid out in its program's block.
+struct value_draft_t {
+    std::vector<instruction_t> code;
+    std::vector<const any_regular_t*> constants;
+    std::vector<name_t> variables;
+    std::vector<name_t> functions;
+};
+
+/// A number stream as the translation makes it: its lists, and those of its calls end to end
+/// (a call's `arguments` and `keys` count its own, from `argument_begins` and `key_begins`).
+struct number_draft_t {
+    std::vector<number_instruction_t> code;
+    std::vector<stack_entry_t> entries;
+    std::vector<std::uint32_t> level_bases;
+    std::vector<bail_out_t> bail_outs;
+    std::vector<call_site_t> calls;
+    std::vector<stack_entry_t> arguments;
+    std::vector<std::uint32_t> argument_begins;
+    std::vector<name_t> keys;
+    std::vector<std::uint32_t> key_begins;
+    /// The fields besides the lists.
+    number_program_t program;
+};
+
+/// Translates the value stream `v` into a number stream when every value it makes can be
+/// typed: the calling thread's draft of it, which the next translation on the thread reuses;
+/// null otherwise.
+const number_draft_t* translate_numbers(const value_draft_t& v);
+
+// Everything a program's block holds is copied in and never destroyed one by one.
+static_assert(std::is_trivially_copyable_v<instruction_t> &&
+              std::is_trivially_destructible_v<instruction_t>);
+static_assert(std::is_trivially_copyable_v<name_t> && std::is_trivially_destructible_v<name_t>);
+static_assert(std::is_trivially_copyable_v<number_instruction_t> &&
+              std::is_trivially_copyable_v<stack_entry_t> &&
+              std::is_trivially_copyable_v<bail_out_t> &&
+              std::is_trivially_copyable_v<call_site_t>);
+static_assert(std::is_trivially_destructible_v<number_program_t>);
 
 } // namespace compiled_detail
 
+/// A translated stream. The instructions, the names, the constants (as places in `tokens`) and
+/// the number stream are laid out in one block that follows the program in its allocation.
 struct compiled_expression_t::program_t {
     array_t tokens;
     bool translated = false;
-    std::vector<compiled_detail::instruction_t> code;
-    array_t constants;
-    std::vector<name_t> variables;
-    std::vector<name_t> functions;
+    compiled_detail::block_span_t<compiled_detail::instruction_t> code;
+    compiled_detail::constant_span_t constants;
+    compiled_detail::block_span_t<name_t> variables;
+    compiled_detail::block_span_t<name_t> functions;
     /// The deepest nesting of lazy sub-expressions.
     std::size_t levels = 0;
-    std::unique_ptr<const compiled_detail::number_program_t> numbers;
+    /// In `block`, when the stream also runs on numbers.
+    const compiled_detail::number_program_t* numbers = nullptr;
 };
 
 namespace compiled_detail {

@@ -1,9 +1,12 @@
 // Tokens view the script text, or their own decoded copy for a string with escapes: taking,
-// peeking ahead, copying and moving tokens keeps every text.
+// peeking ahead, copying and moving tokens keeps every text. Each token has its kind, value and
+// position whichever way the lexer reads it.
 
 #include "kvobraskflen/ScriptLexer.hpp"
 
+#include <cstdint>
 #include <cstdio>
+#include <memory>
 #include <string>
 #include <utility>
 #include <vector>
@@ -49,6 +52,60 @@ TEST(ScriptLexer, TokensKeepTheirTextsWhenTakenPeekedCopiedAndMoved) {
         EXPECT_EQ(other.text, expected[i]) << i;
         assigned = std::move(other);
     }
+}
+
+TEST(ScriptLexer, TokensHaveTheirKindsValuesAndPositionsAfterBlanksCommentsAndLineEnds) {
+    // Identifiers, punctuation and plain numbers, and, read the full way, numbers with an
+    // exponent or past the exact digits, strings, names and what follows comments.
+    const std::string text =
+        "a1 <== .5\n  12.25e1 'q' @n // c\n\t x>=1234567890123456 /* m */ y. 1.";
+    const auto source = std::make_shared<const std::string>("script");
+    using Kind = ScriptToken::Kind;
+    struct Expected {
+        Kind kind;
+        const char* text;
+        std::int32_t line, column;
+        std::int64_t lineStart, position, length;
+        double number;
+    };
+    const Expected expected[] = {
+        {Kind::kIdentifier, "a1", 1, 1, 0, 0, 2, 0},
+        {Kind::kPunctuation, "<==", 1, 4, 0, 3, 3, 0},
+        {Kind::kNumber, ".5", 1, 8, 0, 7, 2, 0.5},
+        {Kind::kNumber, "12.25e1", 2, 3, 10, 12, 7, 122.5},
+        {Kind::kString, "q", 2, 11, 10, 20, 3, 0},
+        {Kind::kName, "n", 2, 15, 10, 24, 2, 0},
+        {Kind::kIdentifier, "x", 3, 3, 32, 34, 1, 0},
+        {Kind::kPunctuation, ">=", 3, 4, 32, 35, 2, 0},
+        {Kind::kNumber, "1234567890123456", 3, 6, 32, 37, 16, 1234567890123456.0},
+        {Kind::kIdentifier, "y", 3, 31, 32, 62, 1, 0},
+        {Kind::kPunctuation, ".", 3, 32, 32, 63, 1, 0},
+        {Kind::kNumber, "1.", 3, 34, 32, 65, 2, 1},
+        {Kind::kEnd, "", 3, 36, 32, 67, 0, 0},
+    };
+    ScriptLexer lexer(text, source);
+    for (const Expected& e : expected) {
+        const ScriptToken& t = lexer.Peek();
+        SCOPED_TRACE(e.text);
+        EXPECT_EQ(t.kind, e.kind);
+        EXPECT_EQ(t.text, e.text);
+        EXPECT_EQ(t.number, e.number);
+        EXPECT_EQ(t.position.line_number, e.line);
+        EXPECT_EQ(t.position.column, e.column);
+        EXPECT_EQ(t.position.line_start, e.lineStart);
+        EXPECT_EQ(t.position.position, e.position);
+        EXPECT_EQ(t.position.length, e.length);
+        EXPECT_EQ(t.position.source_name, source);
+        lexer.Skip();
+    }
+
+    // A script inside a string starts where the string's text does.
+    const std::string innerText = "ab cd";
+    ScriptLexer inner(innerText, source, 5, 10);
+    inner.Skip();
+    EXPECT_EQ(inner.Peek().text, "cd");
+    EXPECT_EQ(inner.Peek().position.line_number, 5);
+    EXPECT_EQ(inner.Peek().position.column, 13);
 }
 
 } // namespace
