@@ -1,6 +1,7 @@
 #include "kvoui/UI_NodeArchive.hpp"
 
 #include <algorithm>
+#include <array>
 #include <charconv>
 #include <cmath>
 #include <cstring>
@@ -130,6 +131,53 @@ bool IsText(pugi::xml_node_type type) {
     return type == pugi::node_pcdata || type == pugi::node_cdata;
 }
 
+// A real number text (already trimmed) as the archive reads it: false when it is not a finite
+// decimal, or for a float not one within 32 bits. A float is kept rounded to 32 bits.
+bool ParseReal(std::string_view text, bool isFloat, double& out) {
+    double d = 0.0;
+    auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), d);
+    // Archives hold finite decimals; NaN, infinities and floats beyond 32 bits are faults.
+    const double stored = isFloat ? static_cast<double>(static_cast<float>(d)) : d;
+    if (text.empty() || ec != std::errc() || end != text.data() + text.size() ||
+        !std::isfinite(stored)) {
+        return false;
+    }
+    out = stored;
+    return true;
+}
+
+// A 32-bit int text (already trimmed): false when it is not one of the signedness asked for.
+bool ParseInt(std::string_view text, bool isSigned, std::int64_t& out) {
+    std::int64_t v = 0;
+    auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), v);
+    bool inRange = isSigned ? (v >= INT32_MIN && v <= INT32_MAX) : (v >= 0 && v <= UINT32_MAX);
+    if (text.empty() || ec != std::errc() || end != text.data() + text.size() || !inRange) {
+        return false;
+    }
+    out = v;
+    return true;
+}
+
+// The characters of the element and attribute names a plain document may use.
+constexpr std::array<bool, 256> kNameChars = [] {
+    std::array<bool, 256> table{};
+    for (int c = 'a'; c <= 'z'; ++c) {
+        table[static_cast<std::size_t>(c)] = true;
+        table[static_cast<std::size_t>(c - 'a' + 'A')] = true;
+    }
+    for (int c = '0'; c <= '9'; ++c) {
+        table[static_cast<std::size_t>(c)] = true;
+    }
+    for (char c : {'.', '_', '-', ':'}) {
+        table[static_cast<unsigned char>(c)] = true;
+    }
+    return table;
+}();
+
+bool IsNameChar(char c) {
+    return kNameChars[static_cast<unsigned char>(c)];
+}
+
 } // namespace
 
 // Reads a pugixml tree into an `ArchiveDocument` in one pass over it. A list's entries are
@@ -178,6 +226,40 @@ public:
             Fail("prop.map must hold exactly one prop.list", map);
         }
         ReadValue(children[0].node, children[0].name, 0, out_.top_);
+    }
+
+    // Reads the document straight from the parse buffer, without pugixml, when it is plain:
+    // an optional `<?xml version='1.0'?>` at its start, then elements with quoted attributes and
+    // text only (no carriage return in a text or an attribute value, no entity or character
+    // reference, comment, CDATA section, processing instruction or doctype, and every end tag
+    // written `</name>`), and no fault.
+    // Such a document is well-formed, and reads here exactly as its pugixml tree reads (same
+    // values, texts at the same places of the parse buffer, same storage). Anything else, a
+    // fault included, returns false; the caller then reads the document through pugixml with a
+    // fresh reader and document, which gives the fault its message.
+    bool ReadPlain() {
+        at_ = buffer_;
+        line_ = 1;
+        constexpr std::string_view declaration = "<?xml version='1.0'?>";
+        constexpr std::string_view declaration2 = "<?xml version=\"1.0\"?>";
+        const std::string_view all(buffer_, size_);
+        if (all.starts_with(declaration) || all.starts_with(declaration2)) {
+            at_ += declaration.size();
+        }
+        Tag map;
+        if (!NextStart(map) || map.name != Name::PropMap || map.empty || map.version != "4") {
+            return false;
+        }
+        Tag list;
+        if (!NextStart(list) || list.name != Name::PropList || !PlainValue(list, 0, out_.top_)) {
+            return false;
+        }
+        SkipSpace();
+        if (!EndTag(map)) {
+            return false;
+        }
+        SkipSpace();
+        return at_ == buffer_ + size_;
     }
 
     [[noreturn]] void Fail(const std::string& what, pugi::xml_node at) const {
@@ -418,17 +500,11 @@ private:
         value.kind = isFloat ? ArchiveValue::Kind::Float : ArchiveValue::Kind::Double;
         std::string joined;
         const std::string_view text = Trimmed(Leaf(node, joined));
-        double d = 0.0;
-        auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), d);
-        // Archives hold finite decimals; NaN, infinities and floats beyond 32 bits are faults.
-        double stored = isFloat ? static_cast<double>(static_cast<float>(d)) : d;
-        if (text.empty() || ec != std::errc() || end != text.data() + text.size() ||
-            !std::isfinite(stored)) {
+        if (!ParseReal(text, isFloat, value.number)) {
             Fail(std::string("bad ") + (isFloat ? "float" : "double") + " \"" + std::string(text) +
                      "\"",
                  node);
         }
-        value.number = stored;
     }
 
     void ReadInt(pugi::xml_node node, ArchiveValue& value) {
@@ -444,13 +520,9 @@ private:
         value.kind = isSigned ? ArchiveValue::Kind::Int32 : ArchiveValue::Kind::UInt32;
         std::string joined;
         const std::string_view text = Trimmed(Leaf(node, joined));
-        std::int64_t v = 0;
-        auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), v);
-        bool inRange = isSigned ? (v >= INT32_MIN && v <= INT32_MAX) : (v >= 0 && v <= UINT32_MAX);
-        if (text.empty() || ec != std::errc() || end != text.data() + text.size() || !inRange) {
+        if (!ParseInt(text, isSigned, value.integer)) {
             Fail("bad " + std::string(type) + " 32-bit int \"" + std::string(text) + "\"", node);
         }
-        value.integer = v;
     }
 
     void ReadArray(pugi::xml_node node, ArchiveValue& value) {
@@ -478,6 +550,332 @@ private:
         ArchiveDocument::SetItems(value, items, read);
     }
 
+    // The plain reading (see ReadPlain). The parse buffer ends in a zero, which every step
+    // stops at, so the cursor never passes the end.
+
+    enum class Name : std::uint8_t {
+        Other,
+        PropMap,
+        PropList,
+        PropPair,
+        Key,
+        True,
+        False,
+        Float,
+        Double,
+        Int,
+        String,
+        UString,
+        Array,
+        ArrayType
+    };
+
+    static Name Classify(std::string_view name) {
+        switch (name.size()) {
+        case 3:
+            return name == "key" ? Name::Key : name == "int" ? Name::Int : Name::Other;
+        case 4:
+            return name == "true" ? Name::True : Name::Other;
+        case 5:
+            return name == "false"   ? Name::False
+                   : name == "float" ? Name::Float
+                   : name == "array" ? Name::Array
+                                     : Name::Other;
+        case 6:
+            return name == "double" ? Name::Double : name == "string" ? Name::String : Name::Other;
+        case 7:
+            return name == "ustring" ? Name::UString : Name::Other;
+        case 8:
+            return name == "prop.map" ? Name::PropMap : Name::Other;
+        case 9:
+            return name == "prop.list"   ? Name::PropList
+                   : name == "prop.pair" ? Name::PropPair
+                                         : Name::Other;
+        case 10:
+            return name == "array.type" ? Name::ArrayType : Name::Other;
+        default:
+            return Name::Other;
+        }
+    }
+
+    // A start tag: its element, its name in the buffer and the first value of each attribute
+    // the reader looks at (as pugixml's attribute() finds the first); unset ones have no data.
+    struct Tag {
+        Name name = Name::Other;
+        std::string_view text;
+        bool empty = false; // written <name/>
+        int line = 0;
+        std::string_view version, type, size;
+    };
+
+    // Blanks between tags, which pugixml skips; lines are counted by their line feeds.
+    void SkipSpace() {
+        for (;; ++at_) {
+            const char c = *at_;
+            if (c == '\n') {
+                ++line_;
+            } else if (c != ' ' && c != '\r' && c != '\t') {
+                return;
+            }
+        }
+    }
+
+    // The next start tag after blanks: false at an end tag, text, or anything not plain.
+    bool NextStart(Tag& tag) {
+        SkipSpace();
+        if (at_[0] != '<' || !IsNameChar(at_[1])) {
+            return false;
+        }
+        ++at_;
+        return StartTag(tag);
+    }
+
+    // After blanks, whether the end tag of the element being read comes next.
+    bool AtEnd() {
+        SkipSpace();
+        return at_[0] == '<' && at_[1] == '/';
+    }
+
+    bool StartTag(Tag& tag) {
+        const char* name = at_;
+        while (IsNameChar(*at_)) {
+            ++at_;
+        }
+        tag.text = std::string_view(name, static_cast<std::size_t>(at_ - name));
+        tag.name = Classify(tag.text);
+        tag.line = line_;
+        if (tag.name == Name::Other) {
+            return false;
+        }
+        bool spaced = false;
+        for (;;) {
+            const char c = *at_;
+            if (c == '>') {
+                ++at_;
+                return true;
+            }
+            if (c == '/') {
+                if (at_[1] != '>') {
+                    return false;
+                }
+                at_ += 2;
+                tag.empty = true;
+                return true;
+            }
+            if (c == ' ' || c == '\t' || c == '\n' || c == '\r') {
+                SkipSpace();
+                spaced = true;
+                continue;
+            }
+            // An attribute, after blanks: name='value' or name="value", its value free of
+            // blanks other than spaces (which pugixml would turn into spaces), references and '<'.
+            if (!spaced || !IsNameChar(c) || (c >= '0' && c <= '9') || c == '.' || c == '-') {
+                return false;
+            }
+            const char* attribute = at_;
+            while (IsNameChar(*at_)) {
+                ++at_;
+            }
+            const std::string_view key(attribute, static_cast<std::size_t>(at_ - attribute));
+            const char quote = at_[0] == '=' ? at_[1] : '\0';
+            if (quote != '\'' && quote != '"') {
+                return false;
+            }
+            at_ += 2;
+            const char* value = at_;
+            for (; *at_ != quote; ++at_) {
+                const char v = *at_;
+                if (v == '\0' || v == '&' || v == '<' || v == '\t' || v == '\n' || v == '\r') {
+                    return false;
+                }
+            }
+            const std::string_view text(value, static_cast<std::size_t>(at_ - value));
+            ++at_;
+            spaced = false;
+            std::string_view* slot = key == "version" ? &tag.version
+                                     : key == "type"  ? &tag.type
+                                     : key == "size"  ? &tag.size
+                                                      : nullptr;
+            if (slot != nullptr && slot->data() == nullptr) {
+                *slot = text;
+            }
+        }
+    }
+
+    // The end tag of `tag` at the cursor, written `</name>`.
+    bool EndTag(const Tag& tag) {
+        if (at_[0] != '<' || at_[1] != '/') {
+            return false;
+        }
+        const char* name = at_ + 2;
+        for (std::size_t i = 0; i < tag.text.size(); ++i) {
+            if (name[i] != tag.text[i]) { // the buffer's closing zero differs too
+                return false;
+            }
+        }
+        if (name[tag.text.size()] != '>') {
+            return false;
+        }
+        at_ = name + tag.text.size() + 1;
+        return true;
+    }
+
+    // The text of a leaf and its end tag: nothing when the text is blank (pugixml keeps no
+    // blank text), else the text as it stands between the tags. A text that is not blank and
+    // holds a carriage return is not plain (pugixml turns line ends into line feeds).
+    bool PlainLeaf(const Tag& tag, std::string_view& text) {
+        text = {};
+        if (tag.empty) {
+            return true;
+        }
+        const char* begin = at_;
+        bool blank = true;
+        bool returns = false;
+        int lines = 0;
+        for (;; ++at_) {
+            const char c = *at_;
+            if (c == '<') {
+                break;
+            }
+            if (c == '&' || c == '\0') {
+                return false;
+            }
+            lines += c == '\n';
+            returns = returns || c == '\r';
+            blank = blank && IsBlankChar(c);
+        }
+        line_ += lines;
+        if (!blank) {
+            if (returns) {
+                return false;
+            }
+            text = std::string_view(begin, static_cast<std::size_t>(at_ - begin));
+        }
+        return EndTag(tag);
+    }
+
+    bool PlainValue(const Tag& tag, int depth, ArchiveValue& value) {
+        if (depth > kMaxDepth) {
+            return false;
+        }
+        value.line = tag.line;
+        std::string_view text;
+        switch (tag.name) {
+        case Name::PropList:
+            return PlainList(tag, depth, value);
+        case Name::True:
+        case Name::False:
+            value.kind = ArchiveValue::Kind::Bool;
+            value.boolean = tag.name == Name::True;
+            return PlainLeaf(tag, text) && Trimmed(text).empty();
+        case Name::Float:
+        case Name::Double:
+            value.kind =
+                tag.name == Name::Float ? ArchiveValue::Kind::Float : ArchiveValue::Kind::Double;
+            return PlainLeaf(tag, text) &&
+                   ParseReal(Trimmed(text), tag.name == Name::Float, value.number);
+        case Name::Int: {
+            const bool isSigned = tag.type == "signed";
+            if ((!isSigned && tag.type != "unsigned") || tag.size != "32") {
+                return false;
+            }
+            value.kind = isSigned ? ArchiveValue::Kind::Int32 : ArchiveValue::Kind::UInt32;
+            return PlainLeaf(tag, text) && ParseInt(Trimmed(text), isSigned, value.integer);
+        }
+        case Name::String:
+        case Name::UString:
+            value.kind =
+                tag.name == Name::String ? ArchiveValue::Kind::String : ArchiveValue::Kind::UString;
+            if (!PlainLeaf(tag, text)) {
+                return false;
+            }
+            ArchiveDocument::SetText(value, text);
+            return true;
+        case Name::Array:
+            return PlainArray(tag, value);
+        default:
+            return false;
+        }
+    }
+
+    bool PlainList(const Tag& tag, int depth, ArchiveValue& value) {
+        value.kind = ArchiveValue::Kind::List;
+        const std::size_t base = stack_.size();
+        if (!tag.empty) {
+            while (!AtEnd()) {
+                Tag pair;
+                if (!NextStart(pair) || pair.name != Name::PropPair || pair.empty ||
+                    !PlainPair(pair, depth, base)) {
+                    return false;
+                }
+            }
+            if (!EndTag(tag)) {
+                return false;
+            }
+        }
+        const std::size_t count = stack_.size() - base;
+        ArchiveEntry* entries = out_.Allocate<ArchiveEntry>(count);
+        std::uninitialized_copy(stack_.begin() + static_cast<std::ptrdiff_t>(base), stack_.end(),
+                                entries);
+        stack_.resize(base);
+        ArchiveDocument::SetEntries(value, entries, count);
+        return true;
+    }
+
+    bool PlainPair(const Tag& pair, int depth, std::size_t base) {
+        Tag key;
+        std::string_view text;
+        if (!NextStart(key) || key.name != Name::Key || !PlainLeaf(key, text) || text.empty()) {
+            return false;
+        }
+        for (std::size_t i = base; i < stack_.size(); ++i) {
+            const std::string_view other = stack_[i].key;
+            if (other.size() == text.size() && other[0] == text[0] && other == text) {
+                return false;
+            }
+        }
+        ArchiveEntry entry{text, ArchiveValue()};
+        Tag value;
+        if (!NextStart(value) || !PlainValue(value, depth + 1, entry.value)) {
+            return false;
+        }
+        SkipSpace();
+        if (!EndTag(pair)) {
+            return false;
+        }
+        stack_.push_back(entry);
+        return true;
+    }
+
+    // An array's items are gathered, then placed in the document as the tree's reading places
+    // them: nothing else is put in the document between the two.
+    bool PlainArray(const Tag& tag, ArchiveValue& value) {
+        value.kind = ArchiveValue::Kind::Array;
+        Tag type;
+        Tag itemType;
+        std::string_view text;
+        if (tag.empty || !NextStart(type) || type.name != Name::ArrayType || type.empty ||
+            !NextStart(itemType) || itemType.name != Name::UString || !PlainLeaf(itemType, text) ||
+            !AtEnd() || !EndTag(type)) {
+            return false;
+        }
+        items_.clear();
+        while (!AtEnd()) {
+            Tag item;
+            if (!NextStart(item) || item.name != Name::UString || !PlainLeaf(item, text)) {
+                return false;
+            }
+            items_.push_back(text);
+        }
+        if (!EndTag(tag)) {
+            return false;
+        }
+        std::string_view* items = out_.Allocate<std::string_view>(items_.size());
+        std::uninitialized_copy(items_.begin(), items_.end(), items);
+        ArchiveDocument::SetItems(value, items, items_.size());
+        return true;
+    }
+
     const std::string& archive_;
     const char* data_;
     std::size_t size_;
@@ -487,9 +885,12 @@ private:
     // one document to the next.
     static thread_local std::vector<ArchiveEntry> threadStack_;
     std::vector<ArchiveEntry>& stack_ = threadStack_;
-    // Line ends counted so far: up to `counted_`, which lies on line `line_`.
+    // Line ends counted so far: up to `counted_`, which lies on line `line_` (the plain
+    // reading counts them as it passes them, in `line_`).
     mutable std::size_t counted_ = 0;
     mutable int line_ = 1;
+    const char* at_ = nullptr;            // the plain reading's cursor
+    std::vector<std::string_view> items_; // the plain reading's array items
 };
 
 thread_local std::vector<ArchiveEntry> ArchiveReader::threadStack_;
@@ -620,6 +1021,14 @@ ArchiveDocument ParseNodeArchive(const std::string& archive, const void* data, s
         throw ArchiveError(archive, "the archive is empty");
     }
     const char* bytes = static_cast<const char*>(data);
+    {
+        ArchiveDocument plain;
+        ArchiveReader reader(archive, bytes, size, plain);
+        reader.ParseBuffer();
+        if (reader.ReadPlain()) {
+            return plain;
+        }
+    }
     // The document's first block, the parse buffer, is taken before the parser's tree, which
     // is given back first.
     ArchiveDocument out;
