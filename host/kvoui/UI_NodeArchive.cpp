@@ -158,6 +158,20 @@ bool ParseInt(std::string_view text, bool isSigned, std::int64_t& out) {
     return true;
 }
 
+// A literal spelling as a template argument, in whole steps of sixteen bytes (zeros after it),
+// so that it can be compared sixteen bytes at a time.
+template <std::size_t N>
+struct Spelling {
+    static constexpr std::size_t size = N - 1;
+    static constexpr std::size_t steps = (N - 1 + 15) / 16;
+    char bytes[steps * 16] = {};
+    constexpr Spelling(const char (&text)[N]) { // NOLINT: taken from literals
+        for (std::size_t i = 0; i < size; ++i) {
+            bytes[i] = text[i];
+        }
+    }
+};
+
 // The characters of the element and attribute names a plain document may use.
 constexpr std::array<bool, 256> kNameChars = [] {
     std::array<bool, 256> table{};
@@ -610,6 +624,12 @@ private:
 
     // Blanks between tags, which pugixml skips; lines are counted by their line feeds.
     void SkipSpace() {
+        // Tags mostly stand one to a line.
+        if (at_[0] == '\r' && at_[1] == '\n' && at_[2] == '<') {
+            at_ += 2;
+            ++line_;
+            return;
+        }
         for (;; ++at_) {
             const char c = *at_;
             if (c == '\n') {
@@ -620,11 +640,100 @@ private:
         }
     }
 
+    // Whether the bytes at the cursor are `L`; if so the cursor passes them. Where sixteen-byte
+    // steps fit in the buffer they compare the literal's bytes at once.
+    template <Spelling L>
+    bool At() {
+        constexpr std::size_t n = L.size;
+        const auto left = static_cast<std::size_t>(buffer_ + size_ - at_);
+#if defined(__SSE2__)
+        if (left >= L.steps * 16) {
+            for (std::size_t step = 0; step < L.steps; ++step) {
+                const std::size_t lanes = std::min<std::size_t>(n - step * 16, 16);
+                const unsigned want = lanes == 16 ? 0xffffu : (1u << lanes) - 1;
+                const __m128i have =
+                    _mm_loadu_si128(reinterpret_cast<const __m128i*>(at_ + step * 16));
+                const __m128i expected =
+                    _mm_loadu_si128(reinterpret_cast<const __m128i*>(L.bytes + step * 16));
+                const auto same =
+                    static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(have, expected)));
+                if ((same & want) != want) {
+                    return false;
+                }
+            }
+            at_ += n;
+            return true;
+        }
+#endif
+        if (left < n || std::memcmp(at_, L.bytes, n) != 0) {
+            return false;
+        }
+        at_ += n;
+        return true;
+    }
+
+    // A start tag written the way archives write it, `<name>`, `<name/>` or an int's
+    // `<int type='signed' size='32'>`: taken whole. Any other spelling goes through StartTag.
+    template <Spelling L>
+    bool Common(Tag& tag, Name name, bool empty = false) {
+        const char* begin = at_;
+        if (!At<L>()) {
+            return false;
+        }
+        tag.name = name;
+        tag.text = std::string_view(begin + 1, L.size - (empty ? 3 : 2));
+        tag.empty = empty;
+        tag.line = line_;
+        return true;
+    }
+
+    bool CommonStart(Tag& tag) {
+        switch (at_[1]) {
+        case 'p':
+            return Common<"<prop.pair>">(tag, Name::PropPair) ||
+                   Common<"<prop.list>">(tag, Name::PropList);
+        case 'k':
+            return Common<"<key>">(tag, Name::Key);
+        case 'f':
+            return Common<"<false/>">(tag, Name::False, true) ||
+                   Common<"<float>">(tag, Name::Float);
+        case 't':
+            return Common<"<true/>">(tag, Name::True, true);
+        case 'u':
+            return Common<"<ustring>">(tag, Name::UString) ||
+                   Common<"<ustring/>">(tag, Name::UString, true);
+        case 's':
+            return Common<"<string>">(tag, Name::String);
+        case 'd':
+            return Common<"<double>">(tag, Name::Double);
+        case 'i': {
+            const char* begin = at_;
+            if (At<"<int type='signed' size='32'>">()) {
+                tag.type = "signed";
+            } else if (At<"<int type='unsigned' size='32'>">()) {
+                tag.type = "unsigned";
+            } else {
+                return false;
+            }
+            tag.name = Name::Int;
+            tag.text = std::string_view(begin + 1, 3);
+            tag.size = "32";
+            tag.line = line_;
+            return true;
+        }
+        default:
+            return false;
+        }
+    }
+
     // The next start tag after blanks: false at an end tag, text, or anything not plain.
     bool NextStart(Tag& tag) {
         SkipSpace();
         if (at_[0] != '<' || !IsNameChar(at_[1])) {
             return false;
+        }
+        if (CommonStart(tag)) {
+            return true;
         }
         ++at_;
         return StartTag(tag);
@@ -702,8 +811,25 @@ private:
         }
     }
 
-    // The end tag of `tag` at the cursor, written `</name>`.
+    // The end tag of `tag` at the cursor, written `</name>`. A tag's name is the one spelling
+    // of its element.
     bool EndTag(const Tag& tag) {
+        switch (tag.name) {
+        case Name::PropPair:
+            return At<"</prop.pair>">();
+        case Name::PropList:
+            return At<"</prop.list>">();
+        case Name::Key:
+            return At<"</key>">();
+        case Name::UString:
+            return At<"</ustring>">();
+        case Name::Float:
+            return At<"</float>">();
+        case Name::Int:
+            return At<"</int>">();
+        default:
+            break;
+        }
         if (at_[0] != '<' || at_[1] != '/') {
             return false;
         }
@@ -732,6 +858,42 @@ private:
         bool blank = true;
         bool returns = false;
         int lines = 0;
+#if defined(__SSE2__)
+        // Sixteen bytes at a time while they lie in the buffer: texts are short, and most end
+        // in the first step.
+        const __m128i lt = _mm_set1_epi8('<');
+        const __m128i amp = _mm_set1_epi8('&');
+        const __m128i zero = _mm_setzero_si128();
+        const __m128i lf = _mm_set1_epi8('\n');
+        const __m128i cr = _mm_set1_epi8('\r');
+        const __m128i space = _mm_set1_epi8(' ');
+        const __m128i tab = _mm_set1_epi8('\t');
+        while (buffer_ + size_ - at_ >= 16) {
+            const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(at_));
+            const auto mask = [&](__m128i c) {
+                return static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(bytes, c)));
+            };
+            const unsigned ends = mask(lt);
+            // The lanes before the first '<', all sixteen when there is none.
+            const unsigned before = ends != 0 ? (1u << __builtin_ctz(ends)) - 1 : 0xffffu;
+            if (((mask(amp) | mask(zero)) & before) != 0) {
+                return false;
+            }
+            const unsigned feeds = mask(lf) & before;
+            const unsigned returnsHere = mask(cr) & before;
+            for (unsigned f = feeds; f != 0; f &= f - 1) { // texts seldom hold line feeds
+                ++lines;
+            }
+            returns = returns || returnsHere != 0;
+            const unsigned blanks = feeds | returnsHere | mask(space) | mask(tab);
+            blank = blank && (before & ~blanks) == 0;
+            if (ends != 0) {
+                at_ += __builtin_ctz(ends);
+                break;
+            }
+            at_ += 16;
+        }
+#endif
         for (;; ++at_) {
             const char c = *at_;
             if (c == '<') {
