@@ -964,10 +964,11 @@ private:
         value.kind = ArchiveValue::Kind::List;
         const std::size_t base = stack_.size();
         if (!tag.empty) {
+            std::uint64_t seen = 0;
             while (!AtEnd()) {
                 Tag pair;
                 if (!NextStart(pair) || pair.name != Name::PropPair || pair.empty ||
-                    !PlainPair(pair, depth, base)) {
+                    !PlainPair(pair, depth, base, seen)) {
                     return false;
                 }
             }
@@ -984,18 +985,27 @@ private:
         return true;
     }
 
-    bool PlainPair(const Tag& pair, int depth, std::size_t base) {
+    // `seen` marks the keys of the list read so far by a hash of their size and ends: only a
+    // key whose mark is set can be one read before, and only then are the keys compared.
+    bool PlainPair(const Tag& pair, int depth, std::size_t base, std::uint64_t& seen) {
         Tag key;
         std::string_view text;
         if (!NextStart(key) || key.name != Name::Key || !PlainLeaf(key, text) || text.empty()) {
             return false;
         }
-        for (std::size_t i = base; i < stack_.size(); ++i) {
-            const std::string_view other = stack_[i].key;
-            if (other.size() == text.size() && other[0] == text[0] && other == text) {
-                return false;
+        const std::uint64_t mark = std::uint64_t{1}
+                                   << ((text.size() * 7 + static_cast<unsigned char>(text.front()) +
+                                        static_cast<unsigned char>(text.back()) * 3) &
+                                       63);
+        if ((seen & mark) != 0) {
+            const ArchiveEntry* const end = stack_.data() + stack_.size();
+            for (const ArchiveEntry* other = stack_.data() + base; other != end; ++other) {
+                if (other->key == text) {
+                    return false;
+                }
             }
         }
+        seen |= mark;
         ArchiveEntry entry{text, ArchiveValue()};
         Tag value;
         if (!NextStart(value) || !PlainValue(value, depth + 1, entry.value)) {
