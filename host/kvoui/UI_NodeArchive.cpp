@@ -134,6 +134,46 @@ bool IsText(pugi::xml_node_type type) {
 // A real number text (already trimmed) as the archive reads it: false when it is not a finite
 // decimal, or for a float not one within 32 bits. A float is kept rounded to 32 bits.
 bool ParseReal(std::string_view text, bool isFloat, double& out) {
+    // Archive numbers are mostly short decimals, [-]digits[.digits] with at most fifteen
+    // digits: the digits as an integer are exact in a double, and so is ten to the power of
+    // the fraction's length, so their quotient is the correctly rounded value, which is what
+    // from_chars gives too. Other texts go to from_chars.
+    {
+        static constexpr double kTens[] = {1e0, 1e1, 1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                                           1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
+        const char* p = text.data();
+        const char* const end = p + text.size();
+        const bool negative = p != end && *p == '-';
+        p += negative ? 1 : 0;
+        std::uint64_t digits = 0;
+        int count = 0;
+        int fraction = -1; // digits after the point, -1 without one
+        bool plain = p != end && *p >= '0' && *p <= '9';
+        for (; plain && p != end; ++p) {
+            if (*p >= '0' && *p <= '9') {
+                digits = digits * 10 + static_cast<unsigned>(*p - '0');
+                ++count;
+                fraction += fraction >= 0 ? 1 : 0;
+            } else if (*p == '.' && fraction < 0 && p + 1 != end) {
+                fraction = 0;
+            } else {
+                plain = false;
+            }
+        }
+        if (plain && count <= 15) {
+            double d = static_cast<double>(digits);
+            if (fraction > 0) {
+                d /= kTens[fraction];
+            }
+            d = negative ? -d : d;
+            const double stored = isFloat ? static_cast<double>(static_cast<float>(d)) : d;
+            if (!std::isfinite(stored)) {
+                return false;
+            }
+            out = stored;
+            return true;
+        }
+    }
     double d = 0.0;
     auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), d);
     // Archives hold finite decimals; NaN, infinities and floats beyond 32 bits are faults.

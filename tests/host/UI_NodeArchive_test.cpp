@@ -1,5 +1,6 @@
 #include "kvoui/UI_NodeArchive.hpp"
 
+#include <charconv>
 #include <cstring>
 #include <fstream>
 #include <sstream>
@@ -63,6 +64,42 @@ TEST(UI_NodeArchive, ReadsEveryValueType) {
     EXPECT_EQ(top.Find("l")->Find(".aptype")->integer, 1);
     EXPECT_EQ(top.Find("missing"), nullptr);
     EXPECT_EQ(top.Find("s")->line, 30); // lines count in CR LF documents
+}
+
+// Numbers are read as from_chars reads them (floats then rounded to 32 bits), whether short
+// decimals or not, to the last bit.
+TEST(UI_NodeArchive, NumbersReadAsFromCharsReadsThem) {
+    const char* const texts[] = {
+        "0",
+        "-0",
+        "7",
+        "1.5",
+        "0.1",
+        "-2.675",
+        "34.539062",
+        "0.000000000000001",
+        "123456789012345",
+        "1234567890123456",
+        "9007199254740993",
+        "16777217",
+        "0.30000000000000004",
+        "3.4028235e38",
+        "1.17549435e-38",
+        "00012.50",
+    };
+    for (const char* number : texts) {
+        SCOPED_TRACE(number);
+        const std::string text(number);
+        double expected = 0.0;
+        std::from_chars(text.data(), text.data() + text.size(), expected);
+        const ArchiveDocument document = Parse(Doc(Pair("d", "<double>" + text + "</double>") +
+                                                   Pair("f", "<float> " + text + " </float>")));
+        const double d = document.Top().Find("d")->number;
+        const double f = document.Top().Find("f")->number;
+        EXPECT_EQ(std::memcmp(&d, &expected, sizeof d), 0);
+        const double rounded = static_cast<double>(static_cast<float>(expected));
+        EXPECT_EQ(std::memcmp(&f, &rounded, sizeof f), 0);
+    }
 }
 
 struct BadCase {
