@@ -916,7 +916,24 @@ private:
             const unsigned ends = mask(lt);
             // The lanes before the first '<', all sixteen when there is none.
             const unsigned before = ends != 0 ? (1u << __builtin_ctz(ends)) - 1 : 0xffffu;
-            if (((mask(amp) | mask(zero)) & before) != 0) {
+            // Bytes up to the space (blanks, zeros and other controls) are looked at one by
+            // one only when there are any: most texts hold none.
+            const auto low = static_cast<unsigned>(_mm_movemask_epi8(
+                                 _mm_cmpeq_epi8(_mm_min_epu8(bytes, space), bytes))) &
+                             before;
+            if ((mask(amp) & before) != 0) {
+                return false;
+            }
+            if (low == 0) {
+                blank = blank && before == 0;
+                if (ends != 0) {
+                    at_ += __builtin_ctz(ends);
+                    break;
+                }
+                at_ += 16;
+                continue;
+            }
+            if ((mask(zero) & before) != 0) {
                 return false;
             }
             const unsigned feeds = mask(lf) & before;
