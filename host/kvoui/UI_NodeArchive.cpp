@@ -234,11 +234,12 @@ bool IsNameChar(char c) {
 
 } // namespace
 
-// Reads a pugixml tree into an `ArchiveDocument` in one pass over it. A list's entries are
-// gathered on a stack shared by all lists (a nested list's entries above its parent's, gone
-// before the parent's next entry) and copied into the document's blocks when the list ends;
-// texts are copied once into the blocks. The accessors of the tree are calls into the
-// library, so each node is asked for each thing once.
+// Reads a document into an `ArchiveDocument` in one pass: straight from its bytes when it is
+// plain (see ReadPlain), else over pugixml's tree of it. A list's entries are gathered on a
+// stack shared by all lists (a nested list's entries above its parent's, gone before the
+// parent's next entry) and copied into the document's blocks when the list ends; texts are
+// copied once into the blocks. The accessors of the tree are calls into the library, so each
+// node is asked for each thing once.
 class ArchiveReader {
 public:
     ArchiveReader(const std::string& archive, const char* data, std::size_t size,
@@ -247,9 +248,9 @@ public:
         stack_.clear();
     }
 
-    // The bytes pugixml parses in place: a copy of the document, closed by a zero as pugixml
-    // closes the copy it makes itself. The document keeps it, and with it the texts of its
-    // values; its lists and arrays come after it, about two bytes for every three of markup.
+    // The bytes read (and those pugixml parses in place): a copy of the document, closed by a
+    // zero as pugixml closes the copy it makes itself. The document keeps it, and with it the texts
+    // of its values; its lists and arrays come after it, about two bytes for every three of markup.
     char* ParseBuffer() {
         out_.blockSize_ = size_ + 1;
         auto* buffer = out_.Allocate<char>(size_ + 1);
