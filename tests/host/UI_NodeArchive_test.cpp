@@ -239,8 +239,8 @@ TEST(UI_NodeArchive, PlainDocumentsReadAsThroughTheTree) {
         "<prop.list ><prop.pair ><key >k</key ><true /></prop.pair ></prop.list >",
         "<prop.list/>",
         "<array><array.type><ustring>x</ustring></array.type></array>",
-        "<array>\n<array.type> <ustring/> </array.type>\n<ustring> a </ustring><ustring/>"
-        "<ustring>  </ustring></array>",
+        ("<array>\n<array.type> <ustring/> </array.type>\n<ustring> a </ustring><ustring/>"
+         "<ustring>  </ustring></array>"),
     };
     for (const char* value : cases) {
         SCOPED_TRACE(value);
