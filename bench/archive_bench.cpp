@@ -1,6 +1,7 @@
 // Reading each UI node archive of the library into its value tree, against pugixml parsing the
-// same bytes with the same options (the reader's own first step). Each iteration times a batch
-// of reads and then a batch of pugixml parses; "ratio_vs_pugixml" is reader over pugixml.
+// same bytes with the same options (what the reader parses a document with when it is not
+// plain). Each iteration times a batch of reads and then a batch of pugixml parses;
+// "ratio_vs_pugixml" is reader over pugixml.
 
 #include <benchmark/benchmark.h>
 #include <pugixml.hpp>

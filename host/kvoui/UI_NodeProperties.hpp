@@ -66,15 +66,16 @@ struct SectionSpec {
 
     /// The property of key `key`, or null when the section has none.
     const PropertySpec* Find(std::string_view key) const {
-        const PropertySpec* found = nullptr;
-        for (std::size_t i = 0; i < keys.size(); ++i) {
-            // Names of one length mostly differ in their first letter: that is looked at first.
+        // The last property of the name, so the table is searched from its end and the first
+        // match is the one. Names of one length mostly differ in their first letter: that is
+        // looked at first.
+        for (std::size_t i = keys.size(); i-- > 0;) {
             if (keys[i].size() == key.size() && !key.empty() && keys[i][0] == key[0] &&
                 keys[i] == key) {
-                found = &properties[i];
+                return &properties[i];
             }
         }
-        return found;
+        return nullptr;
     }
 };
 

@@ -1,5 +1,9 @@
 #include "kvoui/UI_NodeArchive.hpp"
 
+#include <charconv>
+#include <cstring>
+#include <fstream>
+#include <sstream>
 #include <string>
 
 #include <gtest/gtest.h>
@@ -7,6 +11,7 @@
 namespace {
 
 using kvoui::ui::ArchiveDocument;
+using kvoui::ui::ArchiveEntry;
 using kvoui::ui::ArchiveError;
 using kvoui::ui::ArchiveValue;
 using kvoui::ui::ParseNodeArchive;
@@ -59,6 +64,42 @@ TEST(UI_NodeArchive, ReadsEveryValueType) {
     EXPECT_EQ(top.Find("l")->Find(".aptype")->integer, 1);
     EXPECT_EQ(top.Find("missing"), nullptr);
     EXPECT_EQ(top.Find("s")->line, 30); // lines count in CR LF documents
+}
+
+// Numbers are read as from_chars reads them (floats then rounded to 32 bits), whether short
+// decimals or not, to the last bit.
+TEST(UI_NodeArchive, NumbersReadAsFromCharsReadsThem) {
+    const char* const texts[] = {
+        "0",
+        "-0",
+        "7",
+        "1.5",
+        "0.1",
+        "-2.675",
+        "34.539062",
+        "0.000000000000001",
+        "123456789012345",
+        "1234567890123456",
+        "9007199254740993",
+        "16777217",
+        "0.30000000000000004",
+        "3.4028235e38",
+        "1.17549435e-38",
+        "00012.50",
+    };
+    for (const char* number : texts) {
+        SCOPED_TRACE(number);
+        const std::string text(number);
+        double expected = 0.0;
+        std::from_chars(text.data(), text.data() + text.size(), expected);
+        const ArchiveDocument document = Parse(Doc(Pair("d", "<double>" + text + "</double>") +
+                                                   Pair("f", "<float> " + text + " </float>")));
+        const double d = document.Top().Find("d")->number;
+        const double f = document.Top().Find("f")->number;
+        EXPECT_EQ(std::memcmp(&d, &expected, sizeof d), 0);
+        const double rounded = static_cast<double>(static_cast<float>(expected));
+        EXPECT_EQ(std::memcmp(&f, &rounded, sizeof f), 0);
+    }
 }
 
 struct BadCase {
@@ -119,6 +160,143 @@ TEST(UI_NodeArchive, MalformedDocumentsNameTheArchiveAndTheFault) {
             EXPECT_EQ(std::string(e.what()).rfind("UI node archive \"Test\": ", 0), 0u) << e.what();
             EXPECT_EQ(e.GetArchive(), "Test");
         }
+    }
+}
+
+// The reader takes documents that use plain elements, attributes and texts straight from their
+// bytes; a comment before the document element (after the declaration, on its line) makes it
+// read the same document through pugixml's tree. Both readings must agree on every value and
+// fault.
+std::string ThroughTree(std::string text) {
+    const std::size_t at = text.rfind("<?xml", 0) == 0 ? text.find("?>") + 2 : 0;
+    return text.insert(at, "<!-- read through the tree -->");
+}
+
+void ExpectSame(const ArchiveValue& a, const ArchiveValue& b, const std::string& where) {
+    SCOPED_TRACE(where);
+    ASSERT_EQ(a.kind, b.kind);
+    EXPECT_EQ(a.line, b.line);
+    EXPECT_EQ(a.boolean, b.boolean);
+    if (a.kind == Kind::Float || a.kind == Kind::Double) {
+        EXPECT_EQ(std::memcmp(&a.number, &b.number, sizeof a.number), 0);
+    } else if (a.kind == Kind::Int32 || a.kind == Kind::UInt32) {
+        EXPECT_EQ(a.integer, b.integer);
+    }
+    EXPECT_EQ(a.Text(), b.Text());
+    EXPECT_EQ(a.Text().data() == nullptr, b.Text().data() == nullptr);
+    ASSERT_EQ(a.Items().size(), b.Items().size());
+    for (std::size_t i = 0; i < a.Items().size(); ++i) {
+        EXPECT_EQ(a.Items()[i], b.Items()[i]);
+    }
+    ASSERT_EQ(a.Entries().size(), b.Entries().size());
+    for (std::size_t i = 0; i < a.Entries().size(); ++i) {
+        const ArchiveEntry& x = a.Entries()[i];
+        const ArchiveEntry& y = b.Entries()[i];
+        EXPECT_EQ(x.key, y.key);
+        ExpectSame(x.value, y.value, where + "/" + std::string(x.key));
+    }
+}
+
+// The message of the fault of `text`, or "" when it reads.
+std::string FaultOf(const std::string& text) {
+    try {
+        Parse(text);
+    } catch (const ArchiveError& e) {
+        return e.what();
+    }
+    return "";
+}
+
+std::string ReadFile(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream out;
+    out << in.rdbuf();
+    return out.str();
+}
+
+TEST(UI_NodeArchive, PlainDocumentsReadAsThroughTheTree) {
+    const char* const cases[] = {
+        // blank leaves hold nothing, with or without carriage returns
+        "<string> \t </string>",
+        "<ustring>\r\n\r\n</ustring>",
+        "<true>\n</true>",
+        // texts keep their blanks, line feeds and bytes as they stand
+        "<string>  a b  </string>",
+        "<ustring>Caf\xc3\xa9 a>b \"q\" 'r' ]]></ustring>",
+        "<string>one\ntwo\n</string>",
+        // references and carriage returns in texts are the tree's to read
+        "<string>a &bogus; &amp; b</string>",
+        "<string>a\r\nb\rc</string>",
+        // numbers may be padded
+        "<float> 1.5\n</float>",
+        "<double>\t-0</double>",
+        "<int type='signed' size='32'>\n-7\n</int>",
+        // attributes in either quotes, spaced, unknown ones ignored, the first of a name counts
+        "<int type=\"unsigned\" size=\"32\">4294967295</int>",
+        "<int\r\n type='signed'\tsize='32' extra='x y'>1</int>",
+        "<int type='signed' type='unsigned' size='32'>-1</int>",
+        // spaces before the end of a tag, empty elements
+        "<prop.list ><prop.pair ><key >k</key ><true /></prop.pair ></prop.list >",
+        "<prop.list/>",
+        "<array><array.type><ustring>x</ustring></array.type></array>",
+        ("<array>\n<array.type> <ustring/> </array.type>\n<ustring> a </ustring><ustring/>"
+         "<ustring>  </ustring></array>"),
+    };
+    for (const char* value : cases) {
+        SCOPED_TRACE(value);
+        const std::string text = Doc(Pair(" key one ", value) + Pair("n", "<false/>"));
+        ExpectSame(Parse(text).Top(), Parse(ThroughTree(text)).Top(), "top");
+    }
+    for (const char* name : {"StereoExpander", "NotchFilter", "ScientificFilter"}) {
+        SCOPED_TRACE(name);
+        const std::string text = ReadFile(std::string(OXCUI_ARCHIVE_DIR) + "/" + name + ".xml");
+        ASSERT_FALSE(text.empty());
+        const ArchiveDocument plain = Parse(text);
+        const ArchiveDocument tree = Parse(ThroughTree(text));
+        ExpectSame(plain.Top(), tree.Top(), name);
+    }
+}
+
+// Faults at and beyond the edges of plain documents, malformed XML among them: the message,
+// line included, is the one the tree gives.
+TEST(UI_NodeArchive, FaultsOfPlainDocumentsAreTheTreesFaults) {
+    const std::string good = Doc(Pair("k", "<true/>"));
+    const std::string cases[] = {
+        good.substr(0, good.size() - 3),
+        good + "<prop.map version='4'><prop.list/></prop.map>",
+        "<?xml version='1.0'?><prop.map version='4'><prop.list/></prop.mop>",
+        "<prop.map version='4'><prop.list></prop.map>",
+        "<prop.map version=4><prop.list/></prop.map>",
+        "<prop.map version='4' ><prop.list/></prop.map version='4'>",
+        "<prop.map version='4\n'><prop.list/></prop.map>",
+        "<prop.map><prop.list/></prop.map>",
+        "<prop.map version='4'><prop.list/>x</prop.map>",
+        "<prop.map version='4'><prop.pair/></prop.map>",
+        Doc(Pair("k", "<string>a</strin>")),
+        Doc(Pair("k", "<string>" + std::string("a\0b", 3) + "</string>")),
+        Doc(Pair("k", "<true>x</true>")),
+        Doc(Pair("k", "<int type='signed'>1</int>")),
+        Doc(Pair("k", "<int type='signed ' size='32'>1</int>")),
+        Doc(Pair("k", "<int type='signed' size='32'>1 2</int>")),
+        Doc(Pair("k", "<float>1e39</float>")),
+        Doc(Pair("k", "<key>k</key>")),
+        Doc(Pair("", "<true/>")),
+        Doc(Pair("  ", "<true/>")),
+        Doc(Pair("k", "<true/>") + Pair("k", "<true/>")),
+        Doc(Pair("k", "<true/><false/>")),
+        Doc(Pair("k", "<prop.list>\n" + Pair("n", "<int/>") + "</prop.list>") + "junk"),
+        Doc(Pair("k", "<array><array.type/></array>")),
+        Doc(Pair("k", "<array><array.type><ustring/><ustring/></array.type></array>")),
+        Doc(Pair("k", "<array><array.type><ustring/></array.type>x<ustring/></array>")),
+        Doc(Pair("k", "<array><array.type><ustring/></array.type><ustring><b/></ustring></array>")),
+        Doc("<prop.pair><key>k</key><true/><false/></prop.pair>"),
+        Doc("<prop.pair><true/><key>k</key></prop.pair>"),
+    };
+    for (const std::string& text : cases) {
+        SCOPED_TRACE(text);
+        const std::string fault = FaultOf(text);
+        EXPECT_NE(fault, "");
+        EXPECT_EQ(fault, FaultOf(ThroughTree(text)));
     }
 }
 
