@@ -116,6 +116,25 @@ std::vector<double> RulerBase::GetTickValues(int maxTicks) const {
 }
 
 UTF16String RulerBase::FormatTickValue(double value) const {
+    // A whole number of fewer than seven digits is written by "%g" as its digits alone: these,
+    // the most common labels, are written here without the formatter.
+    if (value == std::floor(value) && std::abs(value) < 1e6 &&
+        !(value == 0.0 && std::signbit(value))) {
+        char16_t digits[8];
+        char16_t* at = std::end(digits);
+        long magnitude = static_cast<long>(std::abs(value));
+        do {
+            *--at = static_cast<char16_t>(u'0' + magnitude % 10);
+            magnitude /= 10;
+        } while (magnitude > 0);
+        UTF16String text;
+        text.reserve(static_cast<std::size_t>(std::end(digits) - at) + 1);
+        if (value < 0.0) {
+            text.push_back(u'-');
+        }
+        text.append(at, std::end(digits));
+        return text;
+    }
     char buffer[32];
     std::snprintf(buffer, sizeof buffer, "%g", value);
     return kvocore::utility::UTF8to16(buffer);
