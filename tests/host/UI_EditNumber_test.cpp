@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include "kvoui/pintel/CairoSupplier.hpp"
 #include "kvoui/pintel/Pintel.hpp"
 #include "kvoui/pintel/RecordingSupplier.hpp"
 #include "support/drawn_texts.hpp"
@@ -170,5 +171,29 @@ TEST(EditNumberField, FollowsItsRangePlacesAndDigitsAsAFreshControlWould) {
         fresh->GetDesiredLayout(parts[0], parts[1], parts[2], parts[3], parts[4], b);
         EXPECT_EQ(keptField, parts[3].width) << s.min << " " << s.max << " " << s.places;
         EXPECT_EQ(a.width, b.width);
+    }
+}
+
+TEST(EditNumberField, FollowsTheSupplierItMeasuresWith) {
+    // The field's width, kept between layouts, is the one the present supplier's font gives:
+    // a control moved from one supplier to another (fonts of other widths) measures as a
+    // control made with the new one does.
+    kvoui::pintel::RecordingSupplier recording;
+    kvoui::pintel::CairoSupplier cairo;
+    boost::intrusive_ptr<UI_EditNumber> kept(new UI_EditNumber(false, true, false, false, 0));
+    kept->SetDecimalPlaces(2);
+    kept->SetMinMaxValue(-40, 1250);
+    using Supplier = const kvoui::pintel::SupplierInterface*;
+    for (Supplier supplier : {Supplier(&recording), Supplier(&cairo), Supplier(&recording)}) {
+        kept->UI_SetDrawSupplier(supplier);
+        boost::intrusive_ptr<UI_EditNumber> fresh(new UI_EditNumber(false, true, false, false, 0));
+        fresh->UI_SetDrawSupplier(supplier);
+        fresh->SetDecimalPlaces(2);
+        fresh->SetMinMaxValue(-40, 1250);
+        RectF parts[5], a, b;
+        kept->GetDesiredLayout(parts[0], parts[1], parts[2], parts[3], parts[4], a);
+        const float keptField = parts[3].width;
+        fresh->GetDesiredLayout(parts[0], parts[1], parts[2], parts[3], parts[4], b);
+        EXPECT_EQ(keptField, parts[3].width) << (supplier == &cairo ? "cairo" : "recording");
     }
 }

@@ -291,6 +291,11 @@ private:
         double min = 0.0, max = 0.0;
         UTF16String digitsText;
         std::vector<UTF16String> ends;
+        /// The field's width from these texts, once this control measured them with
+        /// `measuredWith`.
+        bool measured = false;
+        const kvoui::pintel::SupplierInterface* measuredWith = nullptr;
+        float width = 0.0f;
     };
     mutable FieldTexts fieldTexts_;
     /// Widths measured with `supplier`, the latest last: the control measures its label, field
