@@ -244,6 +244,27 @@ private:
     kvoui::utility::RulerLabelLayout LayOutRuler(const kvoui::pintel::FontInterface& font,
                                                  float length, float low, float high,
                                                  float across) const;
+    /// The width of a vertical ruler's texts, kept with what it was laid out from: the font,
+    /// the ruler and the settings of it and of this control that its labels depend on.
+    struct RulerTextWidth {
+        bool valid = false;
+        boost::intrusive_ptr<kvoui::pintel::FontInterface> font;
+        boost::intrusive_ptr<kvoui::utility::RulerBase> ruler;
+        double length = 0.0;
+        bool vertical = false;
+        double first = 0.0, second = 0.0, stepFactor = 0.0, logStep = 0.0, logSeed = 0.0;
+        bool hideTruncated = false;
+        UTF16String startCaption, endCaption;
+        float width = 0.0f;
+    };
+    RulerTextWidth RulerTextWidthKey(const boost::intrusive_ptr<kvoui::pintel::FontInterface>& font,
+                                     float length) const;
+    /// True, with the kept `width`, when the ruler's texts over `length` in `font` were laid
+    /// out last with the settings they have now.
+    bool RulerTextWidthKept(const kvoui::pintel::FontInterface& font, float length,
+                            float& width) const;
+    void KeepRulerTextWidth(const boost::intrusive_ptr<kvoui::pintel::FontInterface>& font,
+                            float length, float width) const;
     void DrawHorizontalRuler(kvoui::pintel::Pintel* context, const RectF& track,
                              bool enabled) const;
     void DrawVerticalRuler(kvoui::pintel::Pintel* context, bool enabled) const;
@@ -308,6 +329,7 @@ private:
         std::vector<std::pair<UTF16String, float>> widths;
     };
     mutable MeasuredWidths measured_;
+    mutable RulerTextWidth rulerTextWidth_;
 };
 
 /// The horizontal edit number of the node archives.
