@@ -138,6 +138,7 @@ public:
         cairo_font_extents(cr_, &extents);
         ascent_ = static_cast<float>(extents.ascent);
         descent_ = static_cast<float>(extents.descent);
+        failed_ = cairo_status(cr_) != CAIRO_STATUS_SUCCESS;
     }
     ~CairoFont() override {
         cairo_destroy(cr_);
@@ -192,11 +193,14 @@ private:
     mutable double asciiAdvances_[128] = {};
     mutable bool asciiKnown_[128] = {};
     mutable std::unordered_map<char16_t, double> advances_;
+    /// Whether the measuring context has failed (cairo then measures every text as nothing).
+    mutable bool failed_ = false;
 
     /// The advance of `utf8` as cairo measures it.
     double CairoAdvance(const std::string& utf8) const {
         cairo_text_extents_t extents;
         cairo_text_extents(cr_, utf8.c_str(), &extents);
+        failed_ = cairo_status(cr_) != CAIRO_STATUS_SUCCESS;
         return extents.x_advance;
     }
 
@@ -205,19 +209,23 @@ private:
     /// surrogate (of a pair, or alone), or a null (which ends the text cairo is given); and
     /// false once the context has failed, since cairo then measures every text as nothing.
     bool AddAdvances(const UTF16String& text, double& advance) const {
+        if (failed_) {
+            return false;
+        }
         for (const char16_t c : text) {
             if (c == 0 || (c >= 0xD800 && c < 0xE000)) {
                 return false;
             }
         }
-        if (cairo_status(cr_) != CAIRO_STATUS_SUCCESS) {
-            return false;
-        }
         for (const char16_t c : text) {
             double a;
             if (c < 128) {
                 if (!asciiKnown_[c]) {
-                    asciiAdvances_[c] = CairoAdvance(std::string(1, static_cast<char>(c)));
+                    a = CairoAdvance(std::string(1, static_cast<char>(c)));
+                    if (failed_) {
+                        return false;
+                    }
+                    asciiAdvances_[c] = a;
                     asciiKnown_[c] = true;
                 }
                 a = asciiAdvances_[c];
@@ -225,10 +233,10 @@ private:
                 a = known->second;
             } else {
                 a = CairoAdvance(kvocore::utility::UTF16to8(UTF16String(1, c)));
+                if (failed_) {
+                    return false;
+                }
                 advances_.emplace(c, a);
-            }
-            if (cairo_status(cr_) != CAIRO_STATUS_SUCCESS) {
-                return false;
             }
             advance += a;
         }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <string>
 #include <utility>
 #include <vector>
@@ -329,7 +330,8 @@ private:
         std::vector<std::pair<UTF16String, float>> widths;
     };
     mutable MeasuredWidths measured_;
-    mutable RulerTextWidth rulerTextWidth_;
+    /// Made at the first width kept (most controls have no standing ruler with texts).
+    mutable std::unique_ptr<RulerTextWidth> rulerTextWidth_;
 };
 
 /// The horizontal edit number of the node archives.

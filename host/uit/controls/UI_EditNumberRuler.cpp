@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <memory>
 #include <typeinfo>
 
 #include "kvoui/controls/ControlDrawing.hpp"
@@ -125,7 +126,10 @@ bool UI_EditNumber::RulerTextWidthKept(const kvoui::pintel::FontInterface& font,
                                        float& width) const {
     // A vertical ruler is measured at every layout with the settings it had at the last one;
     // its labels are laid out again only when one of the settings they depend on changed.
-    const RulerTextWidth& kept = rulerTextWidth_;
+    if (!rulerTextWidth_) {
+        return false;
+    }
+    const RulerTextWidth& kept = *rulerTextWidth_;
     if (!kept.valid || kept.font.get() != &font || kept.ruler != ruler_ || !IsPlainRuler(*ruler_)) {
         return false;
     }
@@ -150,12 +154,12 @@ void UI_EditNumber::KeepRulerTextWidth(
     const boost::intrusive_ptr<kvoui::pintel::FontInterface>& font, float length,
     float width) const {
     if (!IsPlainRuler(*ruler_)) {
-        rulerTextWidth_ = RulerTextWidth();
+        rulerTextWidth_.reset();
         return;
     }
-    rulerTextWidth_ = RulerTextWidthKey(font, length);
-    rulerTextWidth_.width = width;
-    rulerTextWidth_.valid = true;
+    rulerTextWidth_ = std::make_unique<RulerTextWidth>(RulerTextWidthKey(font, length));
+    rulerTextWidth_->width = width;
+    rulerTextWidth_->valid = true;
 }
 
 RulerLabelLayout UI_EditNumber::LayOutRuler(const kvoui::pintel::FontInterface& font, float length,
