@@ -1,5 +1,6 @@
 #include "kvocore/Localizer.hpp"
 
+#include <algorithm>
 #include <cstring>
 
 namespace kvocore::config {
@@ -82,9 +83,21 @@ UTF16String Localizer::Localize(const UTF16String& text) const {
 UTF16String Localizer::Localize(const std::string& text) const {
     // A key is ASCII up to its '=': a text that cannot be one is only converted.
     const std::size_t prefix = kKeyPrefix.size();
-    if (text.compare(0, prefix, "$$$/") != 0 || text.find('=', prefix) == std::string::npos)
+    const std::size_t equals =
+        text.compare(0, prefix, "$$$/") == 0 ? text.find('=', prefix) : std::string::npos;
+    if (equals == std::string::npos)
         return utility::UTF8to16(text);
-    return Localize(utility::UTF8to16(text));
+    // An ASCII key converts unit for byte: it is looked up as it is, and only the default text
+    // after it is converted (the text converts after the key as it does within the whole).
+    const auto ascii = [](char c) { return static_cast<unsigned char>(c) < 0x80; };
+    if (!std::all_of(text.begin(), text.begin() + static_cast<std::ptrdiff_t>(equals), ascii))
+        return Localize(utility::UTF8to16(text));
+    if (!table_.empty()) {
+        const UTF16String key(text.begin(), text.begin() + static_cast<std::ptrdiff_t>(equals));
+        if (const auto found = table_.find(key); found != table_.end())
+            return found->second;
+    }
+    return ExpandSymbolMarkers(utility::UTF8to16(text.substr(equals + 1)));
 }
 
 UTF16String Localizer::Localize(const char* text) const {

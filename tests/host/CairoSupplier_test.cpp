@@ -4,6 +4,7 @@
 #include <limits>
 #include <string>
 
+#include <cairo.h>
 #include <gtest/gtest.h>
 
 #include "kvoui/pintel/Handles.hpp"
@@ -108,6 +109,56 @@ TEST(CairoSupplier, WidthsStayTrueAcrossManyTexts) {
     CairoSupplier other;
     FontP fresh(&other, u"Sans", u"", 11.0f);
     EXPECT_EQ(fresh->MeasureTextWidth(text), font->MeasureTextWidth(text));
+}
+
+// The width cairo gives the whole text, set as the supplier's fonts set it.
+float CairoWidth(const char* family, double size, const std::string& utf8) {
+    cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_A8, 1, 1);
+    cairo_t* cr = cairo_create(surface);
+    cairo_font_options_t* options = cairo_font_options_create();
+    cairo_font_options_set_hint_metrics(options, CAIRO_HINT_METRICS_OFF);
+    cairo_set_font_options(cr, options);
+    cairo_font_options_destroy(options);
+    cairo_select_font_face(cr, family, CAIRO_FONT_SLANT_NORMAL, CAIRO_FONT_WEIGHT_NORMAL);
+    cairo_set_font_size(cr, size);
+    cairo_text_extents_t extents;
+    cairo_text_extents(cr, utf8.c_str(), &extents);
+    cairo_destroy(cr);
+    cairo_surface_destroy(surface);
+    return static_cast<float>(extents.x_advance);
+}
+
+TEST(CairoSupplier, WidthsAreThoseCairoGivesTheWholeText) {
+    // A font sums the advances of the characters it has measured: the sum must be cairo's
+    // width of the whole text bit for bit, at sizes whose advances are not whole pixels, for
+    // characters met first inside a longer text and for texts cairo is left to measure (a
+    // surrogate pair, a lone surrogate, a null that ends the text cairo is given).
+    struct Case {
+        std::u16string text;
+        std::string utf8; // what cairo is given
+    };
+    const Case cases[] = {
+        {u"Center Channel Pan:", "Center Channel Pan:"},
+        {u"-12.5 dB", "-12.5 dB"},
+        {u"\u00b5Sec 360 \u00b0", "\xc2\xb5Sec 360 \xc2\xb0"},
+        {u"Pan:", "Pan:"}, // characters all met before
+        {u"00000", "00000"},
+        {u"W", "W"},
+        {u"", ""},
+        {u"a\U0001D11E", "a\xf0\x9d\x84\x9e"},
+        {u"x\xd800y", "x\xef\xbf\xbdy"},
+        {std::u16string(u"ab\0cd", 5), "ab"},
+    };
+    for (const float size : {9.0f, 11.0f, 13.7f}) {
+        CairoSupplier supplier;
+        FontP font(&supplier, u"Sans", u"", size);
+        ASSERT_FALSE(font.IsEmpty());
+        for (const Case& c : cases) {
+            const float width = font->MeasureTextWidth(c.text);
+            EXPECT_EQ(width, CairoWidth("Sans", size, c.utf8)) << c.utf8 << " at " << size;
+            EXPECT_EQ(font->MeasureTextWidth(c.text), width) << c.utf8 << " again";
+        }
+    }
 }
 
 TEST(CairoSupplier, OneFontObjectForEachFamilyStyleAndSize) {

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <limits>
 #include <string>
 
@@ -142,6 +143,94 @@ TEST_F(RulerLabelsTest, ShowsTheFinestEvenStepWhoseLabelsFit) {
             }
             EXPECT_TRUE(crowded) << "level " << level << " would have fitted";
         }
+    }
+}
+
+// Minor ticks: the values of the finest level that holds every label and keeps its ticks at
+// least 8 pixels apart, less the labelled ones; none where no finer level does.
+TEST_F(RulerLabelsTest, MinorTicksComeFromTheFinestLevelKeptApart) {
+    const struct Case {
+        bool log;
+        double first, second;
+        float length;
+    } cases[] = {
+        {false, 0, 100, 300},   {false, -30, 30, 150},  {false, 48, -48, 250},    {false, 0, 1, 40},
+        {true, 20, 20000, 490}, {true, 20, 22050, 120}, {false, 0.001, 300, 310},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << (c.log ? "log " : "linear ") << c.first << " to "
+                                        << c.second << " over " << c.length);
+        boost::intrusive_ptr<RulerBase> ruler;
+        if (c.log) {
+            ruler = new LogarithmicRuler;
+        } else {
+            ruler = new LinearRuler;
+        }
+        ruler->SetValueRange(c.first, c.second);
+        const RulerLabelSpace space = Space(c.length, 1000.0f);
+        const RulerLabelLayout layout = ruler->LayOutLabels(*font_, space);
+        ASSERT_GE(layout.level, 0);
+        std::vector<double> shown;
+        for (const RulerLabel& label : layout.labels) {
+            shown.push_back(label.value);
+        }
+        const auto holds = [](const std::vector<double>& values, double v) {
+            return std::any_of(values.begin(), values.end(), [v](double x) {
+                return std::abs(x - v) <= 1e-9 * std::max(1.0, std::abs(v));
+            });
+        };
+        std::vector<double> expected;
+        for (int level = 0; level < layout.level; ++level) {
+            const std::vector<double> values = ruler->GetLabelValues(level);
+            bool apart = true;
+            for (std::size_t i = 1; i < values.size(); ++i) {
+                apart = apart && !(std::abs(ruler->PositionInSpace(values[i], space) -
+                                            ruler->PositionInSpace(values[i - 1], space)) < 8.0f);
+            }
+            const bool holdsAll =
+                std::all_of(shown.begin(), shown.end(), [&](double v) { return holds(values, v); });
+            if (!apart || !holdsAll) {
+                continue;
+            }
+            for (double v : values) {
+                if (!holds(shown, v)) {
+                    expected.push_back(v);
+                }
+            }
+            break;
+        }
+        EXPECT_EQ(layout.minorTicks, expected);
+    }
+}
+
+// Tick values are written as "%g" writes them, whole numbers as their digits.
+TEST(RulerBase, TickValuesAreWrittenAsPrintfG) {
+    const double values[] = {0.0,
+                             -0.0,
+                             5.0,
+                             -30.0,
+                             999999.0,
+                             -999999.0,
+                             1e6,
+                             -1e6,
+                             123456.5,
+                             0.5,
+                             -2.5,
+                             1e-5,
+                             2.5e6,
+                             1e300,
+                             100.0,
+                             20000.0,
+                             0.1 + 0.2,
+                             1234567.0,
+                             std::numeric_limits<double>::infinity(),
+                             -std::numeric_limits<double>::infinity(),
+                             std::numeric_limits<double>::quiet_NaN()};
+    LinearRuler ruler;
+    for (double v : values) {
+        char buffer[32];
+        std::snprintf(buffer, sizeof buffer, "%g", v);
+        EXPECT_EQ(kvocore::utility::UTF16to8(ruler.FormatTickValue(v)), buffer) << v;
     }
 }
 

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include "kvoui/pintel/CairoSupplier.hpp"
 #include "kvoui/pintel/Pintel.hpp"
 #include "kvoui/pintel/RecordingSupplier.hpp"
 #include "support/drawn_texts.hpp"
@@ -137,6 +138,62 @@ TEST_F(EditNumberRulerTest, VerticalTextsStandBesideTheTrackOnTheirSide) {
     }
 }
 
+TEST_F(EditNumberRulerTest, VerticalRulerWidthFollowsEveryChangeOfItsTexts) {
+    // A standing ruler is as wide as its widest text. The width is kept between layouts: each
+    // change below (of the ruler itself, through the control, or of the slider's length)
+    // must give the width a control made with the changed settings has.
+    using Ruler = kvoui::utility::RulerBase;
+    using Edit = UI_EditNumber;
+    const struct Change {
+        const char* what;
+        void (*apply)(Edit&);
+    } changes[] = {
+        {"as made", [](Edit&) {}},
+        {"longer slider", [](Edit& e) { e.SetSliderLength(400); }},
+        {"first value", [](Edit& e) { e.GetRuler()->SetValueRange(-12000, 1); }},
+        {"second value", [](Edit& e) { e.GetRuler()->SetValueRange(-12000, 1234567); }},
+        {"truncated texts hidden", [](Edit& e) { e.GetRuler()->HideTruncatedStrings(true); }},
+        {"logarithmic ruler",
+         [](Edit& e) {
+             boost::intrusive_ptr<Ruler> log(new kvoui::utility::LogarithmicRuler);
+             log->SetValueRange(20, 20000);
+             e.SetRuler(log, Edit::kRulerRightBottom, Edit::kRulerTextRightBottom, u"");
+         }},
+        {"log range", [](Edit& e) { e.GetRuler()->SetValueRange(0.001, 20000); }},
+        {"ruler caption", [](Edit& e) { e.GetRuler()->SetLabel1(u"Long caption"); }},
+        {"caption of the control",
+         [](Edit& e) { e.SetRulerLabels(u"", u"Longer caption at the end"); }},
+    };
+    // Cairo's fonts are made once for each size: the kept width is used.
+    kvoui::pintel::CairoSupplier cairo;
+    const auto make = [&cairo] {
+        boost::intrusive_ptr<Edit> edit(new Edit(true, false, true, false, 0));
+        edit->UI_SetDrawSupplier(&cairo);
+        edit->SetVertical(true);
+        edit->SetMinMaxValue(-1, 1);
+        boost::intrusive_ptr<Ruler> ruler(new kvoui::utility::LinearRuler);
+        ruler->SetValueRange(-1, 1);
+        edit->SetRuler(ruler, Edit::kRulerRightBottom, Edit::kRulerTextRightBottom, u"");
+        return edit;
+    };
+    auto kept = make();
+    RectF parts[5], whole;
+    kept->GetDesiredLayout(parts[0], parts[1], parts[2], parts[3], parts[4], whole);
+    for (std::size_t i = 0; i < std::size(changes); ++i) {
+        SCOPED_TRACE(changes[i].what);
+        changes[i].apply(*kept);
+        auto fresh = make();
+        for (std::size_t j = 0; j <= i; ++j) {
+            changes[j].apply(*fresh);
+        }
+        RectF keptRuler, keptWhole, freshRuler, freshWhole;
+        kept->GetDesiredLayout(parts[0], parts[1], keptRuler, parts[3], parts[4], keptWhole);
+        fresh->GetDesiredLayout(parts[0], parts[1], freshRuler, parts[3], parts[4], freshWhole);
+        EXPECT_EQ(keptRuler.width, freshRuler.width);
+        EXPECT_EQ(keptWhole.width, freshWhole.width);
+    }
+}
+
 } // namespace
 
 TEST(EditNumberField, FollowsItsRangePlacesAndDigitsAsAFreshControlWould) {
@@ -170,5 +227,29 @@ TEST(EditNumberField, FollowsItsRangePlacesAndDigitsAsAFreshControlWould) {
         fresh->GetDesiredLayout(parts[0], parts[1], parts[2], parts[3], parts[4], b);
         EXPECT_EQ(keptField, parts[3].width) << s.min << " " << s.max << " " << s.places;
         EXPECT_EQ(a.width, b.width);
+    }
+}
+
+TEST(EditNumberField, FollowsTheSupplierItMeasuresWith) {
+    // The field's width, kept between layouts, is the one the present supplier's font gives:
+    // a control moved from one supplier to another (fonts of other widths) measures as a
+    // control made with the new one does.
+    kvoui::pintel::RecordingSupplier recording;
+    kvoui::pintel::CairoSupplier cairo;
+    boost::intrusive_ptr<UI_EditNumber> kept(new UI_EditNumber(false, true, false, false, 0));
+    kept->SetDecimalPlaces(2);
+    kept->SetMinMaxValue(-40, 1250);
+    using Supplier = const kvoui::pintel::SupplierInterface*;
+    for (Supplier supplier : {Supplier(&recording), Supplier(&cairo), Supplier(&recording)}) {
+        kept->UI_SetDrawSupplier(supplier);
+        boost::intrusive_ptr<UI_EditNumber> fresh(new UI_EditNumber(false, true, false, false, 0));
+        fresh->UI_SetDrawSupplier(supplier);
+        fresh->SetDecimalPlaces(2);
+        fresh->SetMinMaxValue(-40, 1250);
+        RectF parts[5], a, b;
+        kept->GetDesiredLayout(parts[0], parts[1], parts[2], parts[3], parts[4], a);
+        const float keptField = parts[3].width;
+        fresh->GetDesiredLayout(parts[0], parts[1], parts[2], parts[3], parts[4], b);
+        EXPECT_EQ(keptField, parts[3].width) << (supplier == &cairo ? "cairo" : "recording");
     }
 }

@@ -138,6 +138,7 @@ public:
         cairo_font_extents(cr_, &extents);
         ascent_ = static_cast<float>(extents.ascent);
         descent_ = static_cast<float>(extents.descent);
+        failed_ = cairo_status(cr_) != CAIRO_STATUS_SUCCESS;
     }
     ~CairoFont() override {
         cairo_destroy(cr_);
@@ -148,15 +149,20 @@ public:
     const UTF16String& GetStyle() const override { return style_; }
     float GetSize() const override { return size_; }
     float MeasureTextWidth(const UTF16String& text) const override {
+        // Cairo sets the glyphs of a text one after the other, each at the sum of the advances
+        // before it, and the text's advance is that sum plus the last glyph's advance. The
+        // same sum taken here from each character's advance (measured once per font) gives
+        // the very width cairo gives, without turning the text into glyphs at every call.
+        double advance = 0.0;
+        if (AddAdvances(text, advance)) {
+            return static_cast<float>(advance);
+        }
         // Layout measures the same few texts (digits, units, labels) again and again; cairo
         // turns the text into glyphs on every call, so each width is kept once measured.
         if (const auto known = widths_.find(text); known != widths_.end()) {
             return known->second;
         }
-        const std::string utf8 = kvocore::utility::UTF16to8(text);
-        cairo_text_extents_t extents;
-        cairo_text_extents(cr_, utf8.c_str(), &extents);
-        const float width = static_cast<float>(extents.x_advance);
+        const float width = static_cast<float>(CairoAdvance(kvocore::utility::UTF16to8(text)));
         if (widths_.size() >= kMaxKeptWidths) {
             widths_.clear(); // a bound for a font that measures ever new texts
         }
@@ -183,6 +189,59 @@ private:
     float descent_ = 0.0f;
     static constexpr std::size_t kMaxKeptWidths = 4096;
     mutable std::unordered_map<UTF16String, float> widths_;
+    /// Advances of single characters, as cairo measures them alone; ASCII in a table.
+    mutable double asciiAdvances_[128] = {};
+    mutable bool asciiKnown_[128] = {};
+    mutable std::unordered_map<char16_t, double> advances_;
+    /// Whether the measuring context has failed (cairo then measures every text as nothing).
+    mutable bool failed_ = false;
+
+    /// The advance of `utf8` as cairo measures it.
+    double CairoAdvance(const std::string& utf8) const {
+        cairo_text_extents_t extents;
+        cairo_text_extents(cr_, utf8.c_str(), &extents);
+        failed_ = cairo_status(cr_) != CAIRO_STATUS_SUCCESS;
+        return extents.x_advance;
+    }
+
+    /// Adds the advance of each character of `text` to `advance`, false (leaving the text to
+    /// cairo) for a text whose characters do not each stand for one glyph on their own: a
+    /// surrogate (of a pair, or alone), or a null (which ends the text cairo is given); and
+    /// false once the context has failed, since cairo then measures every text as nothing.
+    bool AddAdvances(const UTF16String& text, double& advance) const {
+        if (failed_) {
+            return false;
+        }
+        for (const char16_t c : text) {
+            if (c == 0 || (c >= 0xD800 && c < 0xE000)) {
+                return false;
+            }
+        }
+        for (const char16_t c : text) {
+            double a;
+            if (c < 128) {
+                if (!asciiKnown_[c]) {
+                    a = CairoAdvance(std::string(1, static_cast<char>(c)));
+                    if (failed_) {
+                        return false;
+                    }
+                    asciiAdvances_[c] = a;
+                    asciiKnown_[c] = true;
+                }
+                a = asciiAdvances_[c];
+            } else if (const auto known = advances_.find(c); known != advances_.end()) {
+                a = known->second;
+            } else {
+                a = CairoAdvance(kvocore::utility::UTF16to8(UTF16String(1, c)));
+                if (failed_) {
+                    return false;
+                }
+                advances_.emplace(c, a);
+            }
+            advance += a;
+        }
+        return true;
+    }
 };
 
 class CairoImage : public ImageInterface {

@@ -45,6 +45,9 @@ std::vector<double> EvenStepValues(double lo, double hi, int level) {
     if (!(last - first < 2.0 * kMostLabelValues)) {
         return values;
     }
+    if (last >= first) {
+        values.reserve(static_cast<std::size_t>(last - first) + 1);
+    }
     for (double k = first; k <= last; k += 1.0) {
         const double v = k * step;
         values.push_back(std::abs(v) < step * 1e-9 ? 0.0 : v);
@@ -113,6 +116,25 @@ std::vector<double> RulerBase::GetTickValues(int maxTicks) const {
 }
 
 UTF16String RulerBase::FormatTickValue(double value) const {
+    // A whole number of fewer than seven digits is written by "%g" as its digits alone: these,
+    // the most common labels, are written here without the formatter.
+    if (value == std::floor(value) && std::abs(value) < 1e6 &&
+        !(value == 0.0 && std::signbit(value))) {
+        char16_t digits[8];
+        char16_t* at = std::end(digits);
+        long magnitude = static_cast<long>(std::abs(value));
+        do {
+            *--at = static_cast<char16_t>(u'0' + magnitude % 10);
+            magnitude /= 10;
+        } while (magnitude > 0);
+        UTF16String text;
+        text.reserve(static_cast<std::size_t>(std::end(digits) - at) + 1);
+        if (value < 0.0) {
+            text.push_back(u'-');
+        }
+        text.append(at, std::end(digits));
+        return text;
+    }
     char buffer[32];
     std::snprintf(buffer, sizeof buffer, "%g", value);
     return kvocore::utility::UTF8to16(buffer);
@@ -156,6 +178,7 @@ RulerLabelLayout RulerBase::LayOutLabels(const pintel::FontInterface& font,
         // Ticks closer than the gap cannot all carry labels (only the end ones may be hidden):
         // such a level is passed over before any text is measured.
         std::vector<float> positions;
+        positions.reserve(values.size());
         bool fits = true;
         for (double v : values) {
             positions.push_back(PositionInSpace(v, space));
@@ -216,10 +239,15 @@ RulerLabelLayout RulerBase::LayOutLabels(const pintel::FontInterface& font,
     const std::vector<double>& shown = levels[static_cast<std::size_t>(layout.level)];
     for (int level = 0; level < layout.level; ++level) {
         const std::vector<double>& values = levels[static_cast<std::size_t>(level)];
+        // Each value's position is found once; a level is given up at its first pair of
+        // ticks closer than the spacing (the closest pair can only come closer). A distance
+        // that is not a number leaves the closest as it was.
         float closest = std::numeric_limits<float>::infinity();
-        for (std::size_t i = 1; i < values.size(); ++i) {
-            closest = std::min(closest, std::abs(PositionInSpace(values[i], space) -
-                                                 PositionInSpace(values[i - 1], space)));
+        float previous = values.empty() ? 0.0f : PositionInSpace(values[0], space);
+        for (std::size_t i = 1; i < values.size() && closest >= kMinorTickSpacing; ++i) {
+            const float position = PositionInSpace(values[i], space);
+            closest = std::min(closest, std::abs(position - previous));
+            previous = position;
         }
         if (!(closest >= kMinorTickSpacing) || !Holds(values, shown)) {
             continue;

@@ -122,6 +122,7 @@ float UI_EditNumber::FieldWidth() const {
                 break;
             }
         }
+        texts.measured = false; // measured by another control, or for other texts
     }
     if (!same(texts)) {
         const unsigned places = std::min(decimalPlaces_, std::max(digits_, 1u));
@@ -147,11 +148,19 @@ float UI_EditNumber::FieldWidth() const {
         recent.texts[recent.next] = texts;
         recent.next = (recent.next + 1) % kRecentFieldTexts;
     }
+    // The widest of the texts, as `MeasureText` measures them with the same supplier.
+    const kvoui::pintel::SupplierInterface* supplier = UI_GetDrawSupplier();
+    if (texts.measured && texts.measuredWith == supplier) {
+        return texts.width;
+    }
     float width = MeasureText(texts.digitsText);
     for (const UTF16String& end : texts.ends) {
         width = std::max(width, MeasureText(end));
     }
-    return width + kTextPadding;
+    texts.measured = true;
+    texts.measuredWith = supplier;
+    texts.width = width + kTextPadding;
+    return texts.width;
 }
 
 float UI_EditNumber::UnitWidth() const {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <string>
 #include <utility>
 #include <vector>
@@ -244,6 +245,27 @@ private:
     kvoui::utility::RulerLabelLayout LayOutRuler(const kvoui::pintel::FontInterface& font,
                                                  float length, float low, float high,
                                                  float across) const;
+    /// The width of a vertical ruler's texts, kept with what it was laid out from: the font,
+    /// the ruler and the settings of it and of this control that its labels depend on.
+    struct RulerTextWidth {
+        bool valid = false;
+        boost::intrusive_ptr<kvoui::pintel::FontInterface> font;
+        boost::intrusive_ptr<kvoui::utility::RulerBase> ruler;
+        double length = 0.0;
+        bool vertical = false;
+        double first = 0.0, second = 0.0, stepFactor = 0.0, logStep = 0.0, logSeed = 0.0;
+        bool hideTruncated = false;
+        UTF16String startCaption, endCaption;
+        float width = 0.0f;
+    };
+    RulerTextWidth RulerTextWidthKey(const boost::intrusive_ptr<kvoui::pintel::FontInterface>& font,
+                                     float length) const;
+    /// True, with the kept `width`, when the ruler's texts over `length` in `font` were laid
+    /// out last with the settings they have now.
+    bool RulerTextWidthKept(const kvoui::pintel::FontInterface& font, float length,
+                            float& width) const;
+    void KeepRulerTextWidth(const boost::intrusive_ptr<kvoui::pintel::FontInterface>& font,
+                            float length, float width) const;
     void DrawHorizontalRuler(kvoui::pintel::Pintel* context, const RectF& track,
                              bool enabled) const;
     void DrawVerticalRuler(kvoui::pintel::Pintel* context, bool enabled) const;
@@ -291,6 +313,11 @@ private:
         double min = 0.0, max = 0.0;
         UTF16String digitsText;
         std::vector<UTF16String> ends;
+        /// The field's width from these texts, once this control measured them with
+        /// `measuredWith`.
+        bool measured = false;
+        const kvoui::pintel::SupplierInterface* measuredWith = nullptr;
+        float width = 0.0f;
     };
     mutable FieldTexts fieldTexts_;
     /// Widths measured with `supplier`, the latest last: the control measures its label, field
@@ -303,6 +330,8 @@ private:
         std::vector<std::pair<UTF16String, float>> widths;
     };
     mutable MeasuredWidths measured_;
+    /// Made at the first width kept (most controls have no standing ruler with texts).
+    mutable std::unique_ptr<RulerTextWidth> rulerTextWidth_;
 };
 
 /// The horizontal edit number of the node archives.

@@ -4,6 +4,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
+#include <memory>
+#include <typeinfo>
 
 #include "kvoui/controls/ControlDrawing.hpp"
 #include "kvoui/ui/Theme.hpp"
@@ -75,16 +78,88 @@ void UI_EditNumber::GetRulerColumns(float length, float& left, float& right) con
     // As wide as the widest text that the ruler shows over the length.
     float width = 25.0f;
     if (const auto font = GetRulerFont()) {
-        width = 0.0f;
-        const RulerLabelLayout layout =
-            LayOutRuler(*font, length, -kVerticalOverhang, length + kVerticalOverhang, 0.0f);
-        for (const auto* texts : {&layout.captions, &layout.labels}) {
-            for (const RulerLabel& label : *texts) {
-                width = std::max(width, std::ceil(label.across));
+        if (!RulerTextWidthKept(*font, length, width)) {
+            width = 0.0f;
+            const RulerLabelLayout layout =
+                LayOutRuler(*font, length, -kVerticalOverhang, length + kVerticalOverhang, 0.0f);
+            for (const auto* texts : {&layout.captions, &layout.labels}) {
+                for (const RulerLabel& label : *texts) {
+                    width = std::max(width, std::ceil(label.across));
+                }
             }
+            KeepRulerTextWidth(font, length, width);
         }
     }
     (HasRulerText(true) ? left : right) += kTextGap + width;
+}
+
+namespace {
+// The rulers whose texts depend on nothing but the settings `RulerTextWidth` keeps.
+bool IsPlainRuler(const kvoui::utility::RulerBase& ruler) {
+    return typeid(ruler) == typeid(kvoui::utility::LinearRuler) ||
+           typeid(ruler) == typeid(kvoui::utility::LogarithmicRuler);
+}
+} // namespace
+
+UI_EditNumber::RulerTextWidth
+UI_EditNumber::RulerTextWidthKey(const boost::intrusive_ptr<kvoui::pintel::FontInterface>& font,
+                                 float length) const {
+    RulerTextWidth key;
+    key.font = font;
+    key.ruler = ruler_;
+    key.length = length;
+    key.vertical = vertical_;
+    key.first = ruler_->GetFirstValue();
+    key.second = ruler_->GetSecondValue();
+    key.stepFactor = ruler_->GetStepFactor();
+    key.hideTruncated = ruler_->GetHideTruncatedStrings();
+    if (const auto* log = dynamic_cast<const kvoui::utility::LogarithmicRuler*>(ruler_.get())) {
+        key.logStep = log->GetLogStep();
+        key.logSeed = log->GetLogSeed();
+    }
+    key.startCaption = !rulerLabel1_.empty() ? rulerLabel1_ : ruler_->GetLabel1();
+    key.endCaption = !rulerLabel2_.empty() ? rulerLabel2_ : ruler_->GetLabel2();
+    return key;
+}
+
+bool UI_EditNumber::RulerTextWidthKept(const kvoui::pintel::FontInterface& font, float length,
+                                       float& width) const {
+    // A vertical ruler is measured at every layout with the settings it had at the last one;
+    // its labels are laid out again only when one of the settings they depend on changed.
+    if (!rulerTextWidth_) {
+        return false;
+    }
+    const RulerTextWidth& kept = *rulerTextWidth_;
+    if (!kept.valid || kept.font.get() != &font || kept.ruler != ruler_ || !IsPlainRuler(*ruler_)) {
+        return false;
+    }
+    const auto same = [](double a, double b) { return std::memcmp(&a, &b, sizeof a) == 0; };
+    const auto* log = dynamic_cast<const kvoui::utility::LogarithmicRuler*>(ruler_.get());
+    if (!same(kept.length, length) || kept.vertical != vertical_ ||
+        !same(kept.first, ruler_->GetFirstValue()) ||
+        !same(kept.second, ruler_->GetSecondValue()) ||
+        !same(kept.stepFactor, ruler_->GetStepFactor()) ||
+        kept.hideTruncated != ruler_->GetHideTruncatedStrings() ||
+        (log != nullptr &&
+         (!same(kept.logStep, log->GetLogStep()) || !same(kept.logSeed, log->GetLogSeed()))) ||
+        kept.startCaption != (!rulerLabel1_.empty() ? rulerLabel1_ : ruler_->GetLabel1()) ||
+        kept.endCaption != (!rulerLabel2_.empty() ? rulerLabel2_ : ruler_->GetLabel2())) {
+        return false;
+    }
+    width = kept.width;
+    return true;
+}
+
+void UI_EditNumber::KeepRulerTextWidth(
+    const boost::intrusive_ptr<kvoui::pintel::FontInterface>& font, float length,
+    float width) const {
+    if (!IsPlainRuler(*ruler_)) {
+        rulerTextWidth_.reset();
+        return;
+    }
+    rulerTextWidth_ = std::make_unique<RulerTextWidth>(RulerTextWidthKey(font, length));
+    rulerTextWidth_->width = width;
+    rulerTextWidth_->valid = true;
 }
 
 RulerLabelLayout UI_EditNumber::LayOutRuler(const kvoui::pintel::FontInterface& font, float length,

@@ -91,8 +91,15 @@ TEST(LocalizerTest, KeysGiveTheirDefaultOrTheTableText) {
     // Ill-formed code-point markers stay as they are.
     EXPECT_EQ(localizer->Localize("$$$/C/Bad=#{U+} #{U+12345} #{U+00G0} #{U+0} #{U+D800} #{U+41"),
               u"#{U+} #{U+12345} #{U+00G0} #{U+0} #{U+D800} #{U+41");
+    // A key of other than ASCII, and bytes that are not UTF-8 on either side of the '='.
+    EXPECT_EQ(localizer->Localize("$$$/\xC3\xBC/K=Gr\xC3\xBC\xC3\x9F"), u"Grüß");
+    EXPECT_EQ(localizer->Localize("$$$/\xE2=x=y"), u"x=y");
+    EXPECT_EQ(localizer->Localize("$$$/K=\xC3"), u"\uFFFD");
     localizer->SetText(u"$$$/A/B", u"Übersetzt");
+    localizer->SetText(u"$$$/\u00FC/K", u"Key");
     EXPECT_EQ(localizer->Localize("$$$/A/B=Translated"), u"Übersetzt");
+    EXPECT_EQ(localizer->Localize("$$$/\xC3\xBC/K=Gr\xC3\xBC\xC3\x9F"), u"Key");
+    EXPECT_EQ(localizer->Localize("$$$/A/C=Not in the table"), u"Not in the table");
     localizer->ClearTable();
     EXPECT_EQ(localizer->Localize("$$$/A/B=Translated"), u"Translated");
 }
