@@ -30,19 +30,6 @@ namespace {
 
 using namespace compiled_detail;
 
-/// `x.is_type<T>()`, answered from the value's table when it is one of the library's own (as
-/// the tokens of compiled expressions are) without comparing type records.
-template <class T>
-[[gnu::always_inline]] inline bool holds(const any_regular_t& x) noexcept {
-    if (x.holds_exactly<T>())
-        return true;
-    if (x.holds_exactly<double>() || x.holds_exactly<name_t>() || x.holds_exactly<string_t>() ||
-        x.holds_exactly<array_t>() || x.holds_exactly<bool>() || x.holds_exactly<empty_t>() ||
-        x.holds_exactly<dictionary_t>())
-        return false; // a table of another type
-    return x.is_type<T>();
-}
-
 struct operator_name_t {
     const char* text;
     opcode_t op;

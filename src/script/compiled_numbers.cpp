@@ -28,19 +28,6 @@ namespace compiled_detail {
 
 namespace {
 
-/// `x.is_type<T>()`, answered from the value's table when it is one of the library's own (as
-/// the tokens of compiled expressions are) without comparing type records.
-template <class T>
-[[gnu::always_inline]] inline bool holds(const any_regular_t& x) noexcept {
-    if (x.holds_exactly<T>())
-        return true;
-    if (x.holds_exactly<double>() || x.holds_exactly<name_t>() || x.holds_exactly<string_t>() ||
-        x.holds_exactly<array_t>() || x.holds_exactly<bool>() || x.holds_exactly<empty_t>() ||
-        x.holds_exactly<dictionary_t>())
-        return false; // a table of another type
-    return x.is_type<T>();
-}
-
 constexpr std::uint32_t none = static_cast<std::uint32_t>(-1);
 
 /// A value-stack entry while translating.
