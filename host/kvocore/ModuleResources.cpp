@@ -19,6 +19,9 @@ bool GetBinaryFromModule(platform::HINSTANCE module, const UTF16String& name,
     if (resource == nullptr) {
         return false;
     }
+    // Room for one byte more, so that a reader closing the bytes by a zero (as the node
+    // archive reader does) need not move them.
+    out.reserve(resource->size + 1);
     out.assign(resource->data, resource->data + resource->size);
     return true;
 }

@@ -261,6 +261,13 @@ public:
         return buffer;
     }
 
+    // Reads from the bytes as they are, closed by a zero at `data_[size_]`, in place of a
+    // copy: only for the plain reading, which does not change them.
+    void UseBytes() {
+        buffer_ = data_;
+        out_.blockSize_ = std::max<std::size_t>(size_ / 3 * 2, 4096);
+    }
+
     void ReadDocument(const pugi::xml_document& document) {
         pugi::xml_node map = FirstElement(document);
         if (!map || !Is(map.name(), "prop.map")) {
@@ -1214,8 +1221,15 @@ void ArchiveDocument::SetItems(ArchiveValue& value, const std::string_view* item
     value.size_ = static_cast<std::uint32_t>(count);
 }
 
+std::span<const unsigned char> ArchiveDocument::Source() const noexcept {
+    if (source_.empty()) {
+        return {};
+    }
+    return {source_.data(), source_.size() - 1};
+}
+
 std::size_t ArchiveDocument::StorageSize() const noexcept {
-    std::size_t total = 0;
+    std::size_t total = source_.size();
     for (const Block* block = blocks_.get(); block != nullptr; block = block->next.get()) {
         total += block->size;
     }
@@ -1273,6 +1287,29 @@ ArchiveDocument ParseNodeArchive(const std::string& archive, const void* data, s
         throw ArchiveError(archive, std::string("malformed XML: ") + result.description(), line);
     }
     reader.ReadDocument(document);
+    return out;
+}
+
+ArchiveDocument ParseNodeArchive(const std::string& archive, std::vector<unsigned char> bytes) {
+    const std::size_t size = bytes.size();
+    if (size == 0) {
+        throw ArchiveError(archive, "the archive is empty");
+    }
+    bytes.push_back(0);
+    const char* data = reinterpret_cast<const char*>(bytes.data());
+    {
+        ArchiveDocument plain;
+        ArchiveReader reader(archive, data, size, plain);
+        reader.UseBytes();
+        if (reader.ReadPlain()) {
+            // Moving the vector keeps its storage, and with it the texts read from it.
+            plain.source_ = std::move(bytes);
+            return plain;
+        }
+    }
+    // pugixml parses in place: it gets a copy, and the bytes kept stay as they were given.
+    ArchiveDocument out = ParseNodeArchive(archive, data, size);
+    out.source_ = std::move(bytes);
     return out;
 }
 

@@ -112,6 +112,9 @@ public:
     const ArchiveValue& Top() const noexcept { return top_; }
     /// The bytes of storage the document holds.
     std::size_t StorageSize() const noexcept;
+    /// The bytes the document was read from, when it took them over (see ParseNodeArchive),
+    /// unchanged; else empty.
+    std::span<const unsigned char> Source() const noexcept;
 
 private:
     friend class ArchiveReader;
@@ -133,7 +136,12 @@ private:
     };
     static void Release(Block* block) noexcept;
 
+    friend ArchiveDocument ParseNodeArchive(const std::string& archive,
+                                            std::vector<unsigned char> bytes);
+
     ArchiveValue top_;
+    // The bytes taken over, closed by a zero: a plain document's texts lie in them.
+    std::vector<unsigned char> source_;
     std::unique_ptr<Block, void (*)(Block*)> blocks_{nullptr, &Release}; // the newest first
     std::byte* cursor_ = nullptr;
     std::size_t left_ = 0;
@@ -146,5 +154,11 @@ const char* ArchiveKindName(ArchiveValue::Kind kind);
 /// Reads a property-map document (`<prop.map version='4'>` holding one `prop.list`) and
 /// returns it. Every structural fault raises an `ArchiveError` naming `archive`.
 ArchiveDocument ParseNodeArchive(const std::string& archive, const void* data, std::size_t size);
+
+/// Reads a property-map document as the other form does, from `bytes`, which the document
+/// keeps unchanged (see ArchiveDocument::Source): a plain document is read from them and its
+/// texts lie in them, so that they are not copied. (A capacity beyond the size spares moving
+/// them for the closing zero the reading puts after them.)
+ArchiveDocument ParseNodeArchive(const std::string& archive, std::vector<unsigned char> bytes);
 
 } // namespace kvoui::ui

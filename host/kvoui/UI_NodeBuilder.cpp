@@ -1,8 +1,10 @@
 #include "kvoui/UI_NodeBuilder.hpp"
 
+#include <algorithm>
 #include <cstring>
 #include <memory>
 #include <mutex>
+#include <span>
 #include <vector>
 
 #include "kvoui/UI_NodeProperties.hpp"
@@ -389,9 +391,9 @@ private:
 };
 
 // The archives read from resources, kept for the life of the process: a view opened again
-// builds its tree from the document read the first time. A document is kept with the bytes it
-// was read from and serves only the same bytes under the same name; documents are never
-// changed once read, so builds on several threads may share one.
+// builds its tree from the document read the first time. A document keeps the bytes it was
+// read from (which a plain one's texts lie in) and serves only the same bytes under the same
+// name; documents are never changed once read, so builds on several threads may share one.
 class ReadArchives {
 public:
     static ReadArchives& Get() {
@@ -404,18 +406,21 @@ public:
         {
             std::lock_guard<std::mutex> lock(mutex_);
             for (const Entry& entry : entries_) {
-                if (entry.name == name && entry.bytes == bytes) {
+                const std::span<const unsigned char> kept = entry.document->Source();
+                if (entry.name == name &&
+                    std::equal(kept.begin(), kept.end(), bytes.begin(), bytes.end())) {
                     return entry.document;
                 }
             }
         }
-        auto document = std::make_shared<const ArchiveDocument>(
-            ParseNodeArchive(name, bytes.data(), bytes.size()));
+        auto document =
+            std::make_shared<const ArchiveDocument>(ParseNodeArchive(name, std::move(bytes)));
+        const std::size_t size = document->Source().size();
         std::lock_guard<std::mutex> lock(mutex_);
         // A bound on what is kept: the library's archives come to a few hundred kilobytes.
-        if (kept_ + bytes.size() <= kMaxKeptBytes) {
-            kept_ += bytes.size();
-            entries_.push_back({name, std::move(bytes), document});
+        if (kept_ + size <= kMaxKeptBytes) {
+            kept_ += size;
+            entries_.push_back({name, document});
         }
         return document;
     }
@@ -425,7 +430,6 @@ private:
 
     struct Entry {
         std::string name;
-        kvocore::utility::BinaryData bytes;
         std::shared_ptr<const ArchiveDocument> document;
     };
 

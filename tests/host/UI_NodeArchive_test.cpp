@@ -3,8 +3,10 @@
 #include <charconv>
 #include <cstring>
 #include <fstream>
+#include <span>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -298,6 +300,53 @@ TEST(UI_NodeArchive, FaultsOfPlainDocumentsAreTheTreesFaults) {
         EXPECT_NE(fault, "");
         EXPECT_EQ(fault, FaultOf(ThroughTree(text)));
     }
+}
+
+// A document that takes its bytes over reads as one read from a pointer, faults included,
+// and keeps the bytes as they were given: pugixml parses in place, and kept bytes are
+// compared with those of later loads. A plain document's texts lie in the kept bytes, also
+// when the closing zero has to move them (no capacity to spare).
+TEST(UI_NodeArchive, DocumentsTakingTheirBytesReadAsFromAPointer) {
+    const std::string plain =
+        Doc(Pair("s", "<string>a b</string>") + Pair("t", "<ustring>x</ustring>") +
+            Pair("a", "<array><array.type><ustring/></array.type><ustring>y</ustring></array>"));
+    const std::string texts[] = {
+        plain,
+        ThroughTree(plain),
+        Doc(Pair("s", "<string>a &amp; b\r\nc</string>")),
+        ReadFile(std::string(OXCUI_ARCHIVE_DIR) + "/NotchFilter.xml"),
+        Doc(Pair("k", "<string>a</strin>")),
+        ThroughTree(Doc(Pair("k", "<true>x</true>"))),
+    };
+    for (const std::string& text : texts) {
+        for (const bool spare : {false, true}) {
+            SCOPED_TRACE(text.substr(0, 80) + (spare ? " (spare capacity)" : ""));
+            std::vector<unsigned char> bytes;
+            bytes.reserve(text.size() + (spare ? 1 : 0));
+            bytes.assign(text.begin(), text.end());
+            const std::string fault = FaultOf(text);
+            if (!fault.empty()) {
+                try {
+                    ParseNodeArchive("Test", std::move(bytes));
+                    ADD_FAILURE() << "no error";
+                } catch (const ArchiveError& e) {
+                    EXPECT_EQ(e.what(), fault);
+                }
+                continue;
+            }
+            const ArchiveDocument taken = ParseNodeArchive("Test", std::move(bytes));
+            ExpectSame(taken.Top(), Parse(text).Top(), "top");
+            const std::span<const unsigned char> source = taken.Source();
+            ASSERT_EQ(std::string(source.begin(), source.end()), text);
+            if (text == plain) {
+                const auto* begin = reinterpret_cast<const char*>(source.data());
+                const std::string_view s = taken.Top().Find("s")->Text();
+                EXPECT_TRUE(s.data() >= begin && s.data() + s.size() <= begin + source.size());
+            }
+        }
+    }
+    EXPECT_THROW(ParseNodeArchive("Test", std::vector<unsigned char>{}), ArchiveError);
+    EXPECT_TRUE(Parse(plain).Source().empty());
 }
 
 TEST(UI_NodeArchive, DeepNestingIsAnErrorNotAStackOverflow) {
