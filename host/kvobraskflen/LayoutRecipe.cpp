@@ -109,7 +109,10 @@ public:
                 lexer.Fail("expected 'layout' at the start of the script, found " +
                            ScriptLexer::Describe(lexer.Peek()));
             lexer.Skip();
-            lexer.ExpectIdentifier("the layout's name");
+            // The name is only passed over: the token is not taken out of the lexer.
+            if (lexer.Peek().kind != ScriptToken::Kind::kIdentifier)
+                lexer.ExpectIdentifier("the layout's name"); // raises
+            lexer.Skip();
             lexer.Expect("{", "after the layout's name");
         } catch (const velmor::stream_error_t& e) {
             recipe.failAtStart = Keep(e);
@@ -203,7 +206,10 @@ public:
 private:
     /// "kind(parameters)" and its ";" or block. Throws `Stopped` once it kept an error.
     void ParseWidget(ScriptLexer& lexer, Widget& widget, int depth, bool allowEnd) {
-        std::unique_ptr<ScriptToken> headerInPlace;
+        // The position of a header declared in place (`hasHeaderInPlace`): all that is kept
+        // of its first token.
+        bool hasHeaderInPlace = false;
+        velmor::line_position_t headerAt;
         std::size_t headerStart = 0, headerEnd = 0;
         try {
             if (depth > kMaxDepth)
@@ -236,7 +242,8 @@ private:
                     lexer.PeekNext().Is("(")) {
                     // A widget declaration in place: built once the group exists.
                     headerStart = static_cast<std::size_t>(lexer.Peek().position.position);
-                    headerInPlace = std::make_unique<ScriptToken>(lexer.Peek());
+                    hasHeaderInPlace = true;
+                    headerAt = lexer.Peek().position;
                     SkipWidgetCall(lexer);
                     headerEnd = static_cast<std::size_t>(lexer.Peek().position.position);
                 } else {
@@ -270,9 +277,9 @@ private:
             throw Stopped();
         }
 
-        if (headerInPlace) {
+        if (hasHeaderInPlace) {
             const std::string text = lexer.GetText().substr(headerStart, headerEnd - headerStart);
-            widget.headerInPlace = ParseFragment(text, headerInPlace->position, 0, depth);
+            widget.headerInPlace = ParseFragment(text, headerAt, 0, depth);
             if (widget.headerInPlace->failed)
                 throw Stopped();
         }

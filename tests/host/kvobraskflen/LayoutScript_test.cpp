@@ -457,6 +457,7 @@ TEST_F(LayoutFixture, ErrorsSayWhereAndWhat) {
         const char* message;
     } cases[] = {
         {"lay x {}", 1, 1, "expected 'layout' at the start"},
+        {"layout {}", 1, 8, "expected the layout's name, found '{'"},
         {"layout x { view column(); }", 1, 17, "expected the layout's top view"},
         {"layout x { subview() { slider(bind: @gain); } }", 1, 24, "unknown widget kind 'slider'"},
         {"layout x {\n subview() {\n  checkbox(bind: @nope);\n } }", 3, 18,
