@@ -226,16 +226,28 @@ private:
                 if (lexer.Peek().kind != ScriptToken::Kind::kIdentifier)
                     lexer.ExpectIdentifier("a parameter name"); // raises
                 const std::string_view nameText = lexer.Peek().text;
-                const velmor::line_position_t nameAt = lexer.Peek().position;
+                // Where the name stands, for the error of a name given twice: the numbers
+                // only, as the token's free fields are zero and its source is the lexer's.
+                const velmor::line_position_t& nameToken = lexer.Peek().position;
+                const std::int32_t nameLine = nameToken.line_number;
+                const std::int32_t nameColumn = nameToken.column;
+                const std::int64_t nameLineStart = nameToken.line_start;
+                const std::int64_t nameStart = nameToken.position;
+                const std::int64_t nameLength = nameToken.length;
                 const velmor::name_t name = lexer.CurrentName();
                 lexer.Skip();
                 lexer.Expect(":", "after the parameter name");
                 // The names are the name pool's, which holds one text once: the same
                 // name is the same pointer.
                 for (const LayoutRecipe::Parameter& p : widget.parameters) {
-                    if (name.c_str() == p.name.c_str())
+                    if (name.c_str() == p.name.c_str()) {
+                        velmor::line_position_t nameAt(nameLine, nameColumn, lexer.GetSourceName());
+                        nameAt.line_start = nameLineStart;
+                        nameAt.position = nameStart;
+                        nameAt.length = nameLength;
                         throw velmor::stream_error_t(
                             "parameter '" + std::string(nameText) + "' given twice", nameAt);
+                    }
                 }
                 if (nameText == "header" && lexer.Peek().kind == ScriptToken::Kind::kIdentifier &&
                     lexer.PeekNext().kind == ScriptToken::Kind::kPunctuation &&
