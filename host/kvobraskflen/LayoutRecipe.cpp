@@ -109,7 +109,10 @@ public:
                 lexer.Fail("expected 'layout' at the start of the script, found " +
                            ScriptLexer::Describe(lexer.Peek()));
             lexer.Skip();
-            lexer.ExpectIdentifier("the layout's name");
+            // The name is only passed over: the token is not taken out of the lexer.
+            if (lexer.Peek().kind != ScriptToken::Kind::kIdentifier)
+                lexer.ExpectIdentifier("the layout's name"); // raises
+            lexer.Skip();
             lexer.Expect("{", "after the layout's name");
         } catch (const velmor::stream_error_t& e) {
             recipe.failAtStart = Keep(e);
@@ -203,7 +206,10 @@ public:
 private:
     /// "kind(parameters)" and its ";" or block. Throws `Stopped` once it kept an error.
     void ParseWidget(ScriptLexer& lexer, Widget& widget, int depth, bool allowEnd) {
-        std::unique_ptr<ScriptToken> headerInPlace;
+        // The position of a header declared in place (`hasHeaderInPlace`): all that is kept
+        // of its first token.
+        bool hasHeaderInPlace = false;
+        velmor::line_position_t headerAt;
         std::size_t headerStart = 0, headerEnd = 0;
         try {
             if (depth > kMaxDepth)
@@ -220,23 +226,36 @@ private:
                 if (lexer.Peek().kind != ScriptToken::Kind::kIdentifier)
                     lexer.ExpectIdentifier("a parameter name"); // raises
                 const std::string_view nameText = lexer.Peek().text;
-                const velmor::line_position_t nameAt = lexer.Peek().position;
+                // Where the name stands, for the error of a name given twice: the numbers
+                // only, as the token's free fields are zero and its source is the lexer's.
+                const velmor::line_position_t& nameToken = lexer.Peek().position;
+                const std::int32_t nameLine = nameToken.line_number;
+                const std::int32_t nameColumn = nameToken.column;
+                const std::int64_t nameLineStart = nameToken.line_start;
+                const std::int64_t nameStart = nameToken.position;
+                const std::int64_t nameLength = nameToken.length;
                 const velmor::name_t name = lexer.CurrentName();
                 lexer.Skip();
                 lexer.Expect(":", "after the parameter name");
                 // The names are the name pool's, which holds one text once: the same
                 // name is the same pointer.
                 for (const LayoutRecipe::Parameter& p : widget.parameters) {
-                    if (name.c_str() == p.name.c_str())
+                    if (name.c_str() == p.name.c_str()) {
+                        velmor::line_position_t nameAt(nameLine, nameColumn, lexer.GetSourceName());
+                        nameAt.line_start = nameLineStart;
+                        nameAt.position = nameStart;
+                        nameAt.length = nameLength;
                         throw velmor::stream_error_t(
                             "parameter '" + std::string(nameText) + "' given twice", nameAt);
+                    }
                 }
                 if (nameText == "header" && lexer.Peek().kind == ScriptToken::Kind::kIdentifier &&
                     lexer.PeekNext().kind == ScriptToken::Kind::kPunctuation &&
                     lexer.PeekNext().Is("(")) {
                     // A widget declaration in place: built once the group exists.
                     headerStart = static_cast<std::size_t>(lexer.Peek().position.position);
-                    headerInPlace = std::make_unique<ScriptToken>(lexer.Peek());
+                    hasHeaderInPlace = true;
+                    headerAt = lexer.Peek().position;
                     SkipWidgetCall(lexer);
                     headerEnd = static_cast<std::size_t>(lexer.Peek().position.position);
                 } else {
@@ -270,9 +289,9 @@ private:
             throw Stopped();
         }
 
-        if (headerInPlace) {
+        if (hasHeaderInPlace) {
             const std::string text = lexer.GetText().substr(headerStart, headerEnd - headerStart);
-            widget.headerInPlace = ParseFragment(text, headerInPlace->position, 0, depth);
+            widget.headerInPlace = ParseFragment(text, headerAt, 0, depth);
             if (widget.headerInPlace->failed)
                 throw Stopped();
         }

@@ -115,7 +115,7 @@ public:
     /// Moves to the next token.
     void Skip() {
         if (hasNext_) {
-            current_.Swap(next_);
+            TakeNext();
             hasNext_ = false;
         } else {
             Scan(current_);
@@ -157,6 +157,34 @@ public:
     const std::string& GetText() const { return text_; }
 
 private:
+    /// Makes the token after the current one current, as a swap of the two would, but copying
+    /// one way: the token after is read again before it is used, so its fields may stay as
+    /// they are. Decoded characters are exchanged, so that the storage of neither is lost.
+    void TakeNext() {
+        current_.kind = next_.kind;
+        current_.number = next_.number;
+        velmor::line_position_t& at = current_.position;
+        const velmor::line_position_t& from = next_.position;
+        at.line_number = from.line_number;
+        at.column = from.column;
+        at.line_start = from.line_start;
+        at.position = from.position;
+        at.length = from.length;
+        at.parser_data[0] = from.parser_data[0];
+        at.parser_data[1] = from.parser_data[1];
+        at.parser_data[2] = from.parser_data[2];
+        // Both are the lexer's source but after `Take`, which leaves the current one without.
+        if (at.source_name != from.source_name)
+            at.source_name = from.source_name;
+        current_.ownText_ = next_.ownText_;
+        if (next_.ownText_) {
+            current_.decoded_.swap(next_.decoded_);
+            next_.ownText_ = false;
+            current_.text = current_.decoded_;
+        } else {
+            current_.text = next_.text;
+        }
+    }
     /// Reads the next token into `token`, reusing its storage. Identifiers, punctuation and
     /// plain numbers are read here, calling nothing; the rest by `ScanFully`.
     void Scan(ScriptToken& token);

@@ -59,7 +59,10 @@ public:
             lexer_.Fail("expected 'sheet' at the start of the script, found " +
                         ScriptLexer::Describe(lexer_.Peek()));
         lexer_.Skip();
-        lexer_.ExpectIdentifier("the sheet's name");
+        // The name is only passed over: the token is not taken out of the lexer.
+        if (lexer_.Peek().kind != ScriptToken::Kind::kIdentifier)
+            lexer_.ExpectIdentifier("the sheet's name"); // raises
+        lexer_.Skip();
         lexer_.Expect("{", "after the sheet's name");
         Section section = Section::kNone;
         while (!lexer_.IsPunctuation("}")) {

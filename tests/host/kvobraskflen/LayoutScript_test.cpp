@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include "kvobraskflen/LayoutRecipe.hpp"
 #include "kvobraskflen/UI_Flen.hpp"
 #include "kvoui/controls/UI_Button.hpp"
 #include "kvoui/controls/UI_Popup.hpp"
@@ -457,6 +458,7 @@ TEST_F(LayoutFixture, ErrorsSayWhereAndWhat) {
         const char* message;
     } cases[] = {
         {"lay x {}", 1, 1, "expected 'layout' at the start"},
+        {"layout {}", 1, 8, "expected the layout's name, found '{'"},
         {"layout x { view column(); }", 1, 17, "expected the layout's top view"},
         {"layout x { subview() { slider(bind: @gain); } }", 1, 24, "unknown widget kind 'slider'"},
         {"layout x {\n subview() {\n  checkbox(bind: @nope);\n } }", 3, 18,
@@ -501,6 +503,24 @@ TEST_F(LayoutFixture, ErrorsSayWhereAndWhat) {
                 EXPECT_EQ(e.positions().front().column, c.column) << c.text << " -> " << e.what();
             }
         }
+}
+
+TEST(LayoutRecipe, AParameterGivenTwiceFailsAtTheSecondNameWithItsWholePosition) {
+    const auto source = std::make_shared<const std::string>("panel layout");
+    const auto recipe =
+        kvobraskflen::LayoutRecipe::Parse("layout x {\n subview(a: 1,\n   a: 2) { } }", source);
+    ASSERT_NE(recipe->top, nullptr);
+    ASSERT_NE(recipe->top->failBeforeMake, nullptr);
+    const velmor::stream_error_t& e = *recipe->top->failBeforeMake;
+    EXPECT_NE(std::string(e.what()).find("parameter 'a' given twice"), std::string::npos);
+    ASSERT_FALSE(e.positions().empty());
+    const velmor::line_position_t& at = e.positions().front();
+    EXPECT_EQ(at.line_number, 3);
+    EXPECT_EQ(at.column, 4);
+    EXPECT_EQ(at.line_start, 26);
+    EXPECT_EQ(at.position, 29);
+    EXPECT_EQ(at.length, 1);
+    EXPECT_EQ(at.source_name, source);
 }
 
 TEST_F(LayoutFixture, EditNumberRangeFollowsItsFilterAndRulerCells) {

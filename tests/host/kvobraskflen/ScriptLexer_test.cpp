@@ -27,9 +27,9 @@ TEST(ScriptLexer, TokensKeepTheirTextsWhenTakenPeekedCopiedAndMoved) {
     // taken, so that it passes through the lexer's look-ahead.
     const std::string longer(40, 'x');
     const std::string text =
-        "\"a\\tb\" ident '" + longer + "\\n' @name 'plain' \"\\q\" <== \"" + longer + "\"";
-    const std::vector<std::string> expected = {"a\tb",  "ident", longer + "\n", "name",
-                                               "plain", "\\q",   "<==",         longer};
+        "\"a\\tb\" ident '" + longer + "\\n' @name 'plain' \"\\q\" 'c\\t' <== \"" + longer + "\"";
+    const std::vector<std::string> expected = {"a\tb", "ident", longer + "\n", "name", "plain",
+                                               "\\q",  "c\t",   "<==",         longer};
     ScriptLexer lexer(text, nullptr);
     std::vector<ScriptToken> taken;
     while (lexer.Peek().kind != ScriptToken::Kind::kEnd) {
@@ -83,20 +83,26 @@ TEST(ScriptLexer, TokensHaveTheirKindsValuesAndPositionsAfterBlanksCommentsAndLi
         {Kind::kNumber, "1.", 3, 34, 32, 65, 2, 1},
         {Kind::kEnd, "", 3, 36, 32, 67, 0, 0},
     };
-    ScriptLexer lexer(text, source);
-    for (const Expected& e : expected) {
-        const ScriptToken& t = lexer.Peek();
-        SCOPED_TRACE(e.text);
-        EXPECT_EQ(t.kind, e.kind);
-        EXPECT_EQ(t.text, e.text);
-        EXPECT_EQ(t.number, e.number);
-        EXPECT_EQ(t.position.line_number, e.line);
-        EXPECT_EQ(t.position.column, e.column);
-        EXPECT_EQ(t.position.line_start, e.lineStart);
-        EXPECT_EQ(t.position.position, e.position);
-        EXPECT_EQ(t.position.length, e.length);
-        EXPECT_EQ(t.position.source_name, source);
-        lexer.Skip();
+    // Once token by token, once peeking ahead before each step, so that every token also
+    // passes through the lexer's look-ahead.
+    for (const bool peekAhead : {false, true}) {
+        ScriptLexer lexer(text, source);
+        for (const Expected& e : expected) {
+            if (peekAhead)
+                lexer.PeekNext();
+            const ScriptToken& t = lexer.Peek();
+            SCOPED_TRACE(std::string(e.text) + (peekAhead ? " (peeked ahead)" : ""));
+            EXPECT_EQ(t.kind, e.kind);
+            EXPECT_EQ(t.text, e.text);
+            EXPECT_EQ(t.number, e.number);
+            EXPECT_EQ(t.position.line_number, e.line);
+            EXPECT_EQ(t.position.column, e.column);
+            EXPECT_EQ(t.position.line_start, e.lineStart);
+            EXPECT_EQ(t.position.position, e.position);
+            EXPECT_EQ(t.position.length, e.length);
+            EXPECT_EQ(t.position.source_name, source);
+            lexer.Skip();
+        }
     }
 
     // A script inside a string starts where the string's text does.
