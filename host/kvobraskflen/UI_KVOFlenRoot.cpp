@@ -51,7 +51,7 @@ bool UI_FlenViewHolder::IsSettable(velmor::name_t cell) const {
 
 namespace {
 
-/// `cell` of `sheet`, as `ReadCell` reads it once `FindSheetOf` gave `sheet`.
+/// `cell` of `sheet`, or nothing when the sheet cannot give it.
 velmor::any_regular_t ReadCellOf(velmor::sheet_t& sheet, velmor::name_t cell) {
     try {
         return sheet.get(cell);
@@ -79,18 +79,9 @@ void UI_FlenViewHolder::MonitorCell(velmor::name_t cell,
             return;
         }
     }
-    velmor::sheet_t* sheet = FindSheetOf(cell);
-    if (!sheet)
-        return;
-    if (sheet->has_interface(cell)) {
-        connections_.push_back(sheet->monitor_value(cell, callback));
-        return;
-    }
-    // Inputs and constants have no monitor: show the value now, and again after each write
-    // that goes through the binding.
-    callback(ReadCell(cell));
-    if (sheet->has_input(cell))
-        settableWatches_.push_back({cell, std::move(callback)});
+    // Constants and logic cells have no monitor and no writes: their value is shown once.
+    if (velmor::sheet_t* sheet = FindSheetOf(cell))
+        callback(ReadCellOf(*sheet, cell));
 }
 
 void UI_FlenViewHolder::SetCell(velmor::name_t cell, const velmor::any_regular_t& value) {
@@ -114,13 +105,7 @@ void UI_FlenViewHolder::SetCell(velmor::name_t cell, const velmor::any_regular_t
 
 velmor::any_regular_t UI_FlenViewHolder::ReadCell(velmor::name_t cell) const {
     velmor::sheet_t* sheet = FindSheetOf(cell);
-    if (!sheet)
-        return velmor::any_regular_t();
-    try {
-        return sheet->get(cell);
-    } catch (const std::exception&) {
-        return velmor::any_regular_t();
-    }
+    return sheet ? ReadCellOf(*sheet, cell) : velmor::any_regular_t();
 }
 
 void UI_FlenViewHolder::RegisterControl(const std::string& identifier,

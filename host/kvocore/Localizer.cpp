@@ -2,12 +2,14 @@
 
 #include <algorithm>
 #include <cstring>
+#include <string_view>
 
 namespace kvocore::config {
 
 namespace {
 
 const UTF16String kKeyPrefix = u"$$$/";
+constexpr std::string_view kKeyPrefix8 = "$$$/"; // the same, in UTF-8
 
 // Default texts spell a few symbols as markers so that the keys stay 7-bit ASCII; the localiser
 // shows the symbol itself.
@@ -82,9 +84,9 @@ UTF16String Localizer::Localize(const UTF16String& text) const {
 
 UTF16String Localizer::Localize(const std::string& text) const {
     // A key is ASCII up to its '=': a text that cannot be one is only converted.
-    const std::size_t prefix = kKeyPrefix.size();
+    const std::size_t prefix = kKeyPrefix8.size();
     const std::size_t equals =
-        text.compare(0, prefix, "$$$/") == 0 ? text.find('=', prefix) : std::string::npos;
+        text.compare(0, prefix, kKeyPrefix8) == 0 ? text.find('=', prefix) : std::string::npos;
     if (equals == std::string::npos)
         return utility::UTF8to16(text);
     // An ASCII key converts unit for byte: it is looked up as it is, and only the default text

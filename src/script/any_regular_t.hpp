@@ -132,10 +132,7 @@ inline bool holds_scalar(const value_operations_t* ops) noexcept {
 class any_regular_t {
 public:
     /// The empty value.
-    any_regular_t() noexcept : ops_(&detail::empty_operations) {
-        std::memset(storage_, 0, sizeof storage_); // copied as bytes like every scalar
-        ::new (static_cast<void*>(storage_)) empty_t();
-    }
+    any_regular_t() noexcept : ops_(&detail::empty_operations) { emplace<empty_t>(); }
     any_regular_t(empty_t) noexcept : any_regular_t() {}
     any_regular_t(double x) noexcept : ops_(&detail::double_operations) { emplace<double>(x); }
     any_regular_t(bool x) noexcept : ops_(&detail::bool_operations) { emplace<bool>(x); }

@@ -470,7 +470,8 @@ std::shared_ptr<const program_t> translate(array_t&& moved) {
 // a stream translates to the same program whenever it holds the same tokens. A thread keeps
 // the programs it translated last by a hash of their streams, so that a stream met again
 // shares the program as copies of one expression do. The table holds them weakly: a program
-// goes with the last expression that uses it.
+// is destroyed with the last expression that uses it, and its storage (made in one allocation
+// with its counts) is given back when its slot is found expired or takes another program.
 
 void mix(std::uint64_t& hash, std::uint64_t x) noexcept {
     hash = (hash ^ x) * 0x100000001B3ull;
@@ -561,12 +562,16 @@ bool same_stream(const array_t& x, const array_t& y) noexcept {
 class recent_programs_t {
 public:
     /// The program of a stream with `tokens` and `hash`, when one is kept and still in use.
-    std::shared_ptr<const program_t> find(const array_t& tokens, std::uint64_t hash) const {
-        const entry_t& e = entries_[hash & (size - 1)];
+    std::shared_ptr<const program_t> find(const array_t& tokens, std::uint64_t hash) {
+        entry_t& e = entries_[hash & (size - 1)];
         if (e.hash != hash)
             return nullptr;
         std::shared_ptr<const program_t> program = e.program.lock();
-        if (program && same_stream(program->tokens, tokens))
+        if (!program) {
+            e.program.reset(); // its storage goes now rather than when the slot is next used
+            return nullptr;
+        }
+        if (same_stream(program->tokens, tokens))
             return program;
         return nullptr;
     }

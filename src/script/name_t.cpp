@@ -18,18 +18,7 @@ const type_record_t type_record_of<name_t>::value = {nullptr, "name_t:version_1:
 
 namespace {
 
-/// FNV-1a over the text's bytes; the length comes out of the same pass.
-std::uint64_t text_hash(const char* text, std::size_t& length) noexcept {
-    std::uint64_t h = 14695981039346656037ull;
-    const char* p = text;
-    for (; *p; ++p) {
-        h = (h ^ static_cast<unsigned char>(*p)) * 1099511628211ull;
-    }
-    length = static_cast<std::size_t>(p - text);
-    return h;
-}
-
-/// `text_hash` over at most `length` bytes; `length` becomes the bytes before a NUL.
+/// FNV-1a over at most `length` bytes of `text`; `length` becomes the bytes before a NUL.
 std::uint64_t text_hash_n(const char* text, std::size_t& length) noexcept {
     std::uint64_t h = 14695981039346656037ull;
     std::size_t i = 0;
@@ -38,6 +27,12 @@ std::uint64_t text_hash_n(const char* text, std::size_t& length) noexcept {
     }
     length = i;
     return h;
+}
+
+/// FNV-1a over the text's bytes up to its NUL; the length comes out of the same pass.
+std::uint64_t text_hash(const char* text, std::size_t& length) noexcept {
+    length = static_cast<std::size_t>(-1);
+    return text_hash_n(text, length);
 }
 
 // The process-wide store of interned texts: an open-addressing hash index over texts copied
@@ -213,9 +208,6 @@ name_t::name_t(const char* text) {
 name_t::name_t(std::string_view view) {
     const char* const text = view.data();
     std::size_t length = view.size();
-    if (length == 0) {
-        return;
-    }
     const std::uint64_t hash = text_hash_n(text, length);
     if (length == 0) {
         return;
