@@ -57,23 +57,6 @@ struct ScriptToken {
         return *this;
     }
 
-    /// Exchanges the two tokens, field by field (a string of its own stays viewed by its
-    /// token). The decoded characters go along only when one of the two has them: otherwise
-    /// they are storage that the next string with escapes reuses, whichever token has it.
-    void Swap(ScriptToken& x) noexcept {
-        std::swap(kind, x.kind);
-        std::swap(text, x.text);
-        std::swap(number, x.number);
-        std::swap(position, x.position);
-        if (ownText_ || x.ownText_)
-            decoded_.swap(x.decoded_);
-        std::swap(ownText_, x.ownText_);
-        if (ownText_)
-            text = decoded_;
-        if (x.ownText_)
-            x.text = x.decoded_;
-    }
-
     /// True when the text is `t`.
     bool Is(const char* t) const {
         const std::size_t n = text.size();
