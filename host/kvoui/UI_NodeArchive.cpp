@@ -1260,19 +1260,11 @@ const char* ArchiveKindName(ArchiveValue::Kind kind) {
     return "?";
 }
 
-ArchiveDocument ParseNodeArchive(const std::string& archive, const void* data, std::size_t size) {
-    if (data == nullptr || size == 0) {
-        throw ArchiveError(archive, "the archive is empty");
-    }
-    const char* bytes = static_cast<const char*>(data);
-    {
-        ArchiveDocument plain;
-        ArchiveReader reader(archive, bytes, size, plain);
-        reader.ParseBuffer();
-        if (reader.ReadPlain()) {
-            return plain;
-        }
-    }
+namespace {
+
+/// `bytes` read through pugixml's tree, from a copy the document keeps (pugixml parses in
+/// place).
+ArchiveDocument ReadThroughTree(const std::string& archive, const char* bytes, std::size_t size) {
     // The document's first block, the parse buffer, is taken before the parser's tree, which
     // is given back first.
     ArchiveDocument out;
@@ -1288,6 +1280,24 @@ ArchiveDocument ParseNodeArchive(const std::string& archive, const void* data, s
     }
     reader.ReadDocument(document);
     return out;
+}
+
+} // namespace
+
+ArchiveDocument ParseNodeArchive(const std::string& archive, const void* data, std::size_t size) {
+    if (data == nullptr || size == 0) {
+        throw ArchiveError(archive, "the archive is empty");
+    }
+    const char* bytes = static_cast<const char*>(data);
+    {
+        ArchiveDocument plain;
+        ArchiveReader reader(archive, bytes, size, plain);
+        reader.ParseBuffer();
+        if (reader.ReadPlain()) {
+            return plain;
+        }
+    }
+    return ReadThroughTree(archive, bytes, size);
 }
 
 ArchiveDocument ParseNodeArchive(const std::string& archive, std::vector<unsigned char> bytes) {
@@ -1308,7 +1318,7 @@ ArchiveDocument ParseNodeArchive(const std::string& archive, std::vector<unsigne
         }
     }
     // pugixml parses in place: it gets a copy, and the bytes kept stay as they were given.
-    ArchiveDocument out = ParseNodeArchive(archive, data, size);
+    ArchiveDocument out = ReadThroughTree(archive, data, size);
     out.source_ = std::move(bytes);
     return out;
 }
