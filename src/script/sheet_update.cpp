@@ -126,7 +126,7 @@ void sheet_t::implementation_t::update() {
     cell_set_t failed;
     for (cell_record_t* invariant : invariant_cells)
         if (!invariant->value.checked_value<bool>())
-            failed |= invariant->contributing;
+            failed |= *invariant->contributing;
 
     // Notify: per monitorable cell its invariant state, its value, its contributing inputs;
     // then the enabled monitors.
@@ -134,7 +134,7 @@ void sheet_t::implementation_t::update() {
     for (cell_record_t* cell : output_index) {
         notify_monitors(*cell, failed);
         if (cell->kind == output_cell || (!has_output_cells && cell->kind == interface_output_cell))
-            active |= cell->contributing;
+            active |= *cell->contributing;
     }
     invalid_cells.clear();
     for (cell_record_t& cell : cells) {
