@@ -155,11 +155,12 @@ any_regular_t sheet_t::implementation_t::read_cell(cell_record_t& record, name_t
             accumulated_inputs |= saved;
         }
         // A cell the conditions may read, read by a computation after them.
-        if (cell->condition_may_read && updating && !in_conditions && computing &&
-            std::find(computing->condition_reads.begin(), computing->condition_reads.end(), cell) ==
-                computing->condition_reads.end()) {
-            computing->condition_reads.push_back(cell);
-            ++cell->post_readers;
+        if (cell->condition_may_read && updating && !in_conditions && computing) {
+            std::vector<cell_record_t*>& reads = links_of(*computing).condition_reads;
+            if (std::find(reads.begin(), reads.end(), cell) == reads.end()) {
+                reads.push_back(cell);
+                ++cell->post_readers;
+            }
         }
     } catch (...) {
         if (output_half && !evaluation_stack.empty())

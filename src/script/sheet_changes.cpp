@@ -47,7 +47,8 @@ void sheet_t::implementation_t::build_dependencies() {
     for (cell_record_t& cell : cells) {
         cell.dependents = cell_span_t();
         cell.reads = cell_span_t();
-        cell.condition_dependents.clear();
+        if (cell.links)
+            cell.links->condition_dependents.clear();
     }
     impure_cells.clear();
     localized_cells.clear();
@@ -75,9 +76,10 @@ void sheet_t::implementation_t::build_dependencies() {
             pure = machine.reads_only(cell.formula->expression, this, slots, &localizes);
         if (cell.input_half) {
             dependency_reads.push_back(cell.input_half);
-            for (const relation_record_t* relation : cell.relation_refs)
-                for (const compiled_expression_t& term : relation->term_expressions)
-                    pure = machine.reads_only(term, this, slots, &localizes) && pure;
+            if (cell.links)
+                for (const relation_record_t* relation : cell.links->relation_refs)
+                    for (const compiled_expression_t& term : relation->term_expressions)
+                        pure = machine.reads_only(term, this, slots, &localizes) && pure;
         }
         cell.pure = pure;
         if (!pure)
@@ -139,7 +141,7 @@ void sheet_t::implementation_t::build_dependencies() {
         if (stable) {
             for (std::size_t slot : slots)
                 if (slot < cells.size())
-                    cells[slot].condition_dependents.push_back(&relation);
+                    links_of(cells[slot]).condition_dependents.push_back(&relation);
             for (cell_record_t* cell : closure)
                 cell->condition_may_read = true;
         }
@@ -179,7 +181,9 @@ void sheet_t::implementation_t::mark_changed(cell_record_t& first) {
         cell->dirty = true;
         dirty_cells.push_back(cell);
         dirty_work.insert(dirty_work.end(), cell->dependents.begin(), cell->dependents.end());
-        for (relation_record_t* relation : cell->condition_dependents) {
+        if (!cell->links)
+            continue;
+        for (relation_record_t* relation : cell->links->condition_dependents) {
             if (!relation->condition_dirty) {
                 relation->condition_dirty = true;
                 dirty_conditions.push_back(relation);

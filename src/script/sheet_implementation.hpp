@@ -51,12 +51,25 @@ struct cell_formula_t {
     line_position_t position;
 };
 
+/// What few records have: the relate clauses that name the cell and what the conditions read
+/// through it. Kept out of the record, for the records that have any (see `links_of`).
+struct cell_links_t {
+    /// The relate clauses that name the cell, in the order they were added.
+    std::vector<relation_record_t*> relation_refs;
+    /// The relate clauses whose conditions read the cell, when they read only what the
+    /// dependencies tell (their conditions need evaluating again when the cell changes).
+    std::vector<relation_record_t*> condition_dependents;
+    /// The cells that a condition may read that this cell's last computation after the
+    /// conditions read.
+    std::vector<cell_record_t*> condition_reads;
+};
+
 /// One cell record. Records live in the sheet's cell store and never move; indexes, relation
 /// records and other records refer to them by address.
 ///
 /// A sheet writes every record when it is built, so the record keeps inline only what most
-/// cells use: the expression and the cell sets live in stores of the sheet (which never move
-/// their entries either), and a record points at the ones it has.
+/// cells use: the expression, the cell sets and the links live in stores of the sheet (which never
+/// move their entries either), and a record points at the ones it has.
 struct cell_record_t {
     cell_kind_t kind = input_cell;
     calculator_t calculator = calculator_t::none;
@@ -110,6 +123,11 @@ struct cell_record_t {
     /// notification.
     std::uint32_t index_position = 0;
     std::uint32_t post_readers = 0;
+    /// Set by the relation resolution of an update when a relate term assigns the cell: the
+    /// element of the term's result (`whole_term` when the term names one cell), and the same
+    /// of the last update.
+    std::uint32_t relation_element = 0;
+    std::uint32_t previous_element = 0;
 
     name_t name;
     any_regular_t value;
@@ -128,34 +146,26 @@ struct cell_record_t {
     /// null (empty) until there was one.
     cell_set_t* own_contributing = nullptr;
     /// Set by the relation resolution of an update when a relate term assigns the cell: the
-    /// term, and the element of its result (`whole_term` when it names one cell).
+    /// term and its expression.
     const relation_term_t* relation_term = nullptr;
     const compiled_expression_t* relation_expression = nullptr;
-    std::size_t relation_element = 0;
     /// The relate term that derived it in the last update.
     const relation_term_t* previous_term = nullptr;
-    std::size_t previous_element = 0;
     /// The computed records whose values may read this record's value, in record order.
     cell_span_t dependents;
     /// The records this computed record's value may read (the reverse of `dependents`).
     cell_span_t reads;
     /// Output halves only: their input half.
     cell_record_t* input_half = nullptr;
-    /// The relate clauses that name the cell, in the order they were added.
-    std::vector<relation_record_t*> relation_refs;
-    /// The relate clauses whose conditions read the cell, when they read only what the
-    /// dependencies tell (their conditions need evaluating again when the cell changes).
-    std::vector<relation_record_t*> condition_dependents;
-    /// The cells that a condition may read that this cell's last computation after the
-    /// conditions read.
-    std::vector<cell_record_t*> condition_reads;
+    /// Null while the record has no relate clause, condition dependent or condition read.
+    cell_links_t* links = nullptr;
     /// The value monitors (most monitorable cells have one). The others are made when the
     /// first monitor connects; null means no slot was ever connected.
     value_signal_t value_signal;
     std::unique_ptr<cell_set_signal_t> contributing_signal;
     std::unique_ptr<bool_signal_t> invariant_signal;
 
-    static constexpr std::size_t whole_term = static_cast<std::size_t>(-1);
+    static constexpr std::uint32_t whole_term = static_cast<std::uint32_t>(-1);
 };
 
 inline const name_t& cell_name_key_t::operator()(cell_record_t* const& cell) const noexcept {
@@ -317,6 +327,7 @@ struct sheet_t::implementation_t : variable_slots_t {
     /// The records' expressions and cell sets (see `cell_record_t`).
     record_store_t<cell_formula_t> formulas;
     record_store_t<cell_set_t> cell_sets;
+    record_store_t<cell_links_t> cell_links;
     record_store_t<relation_record_t> relations;
     /// Reused by `resolve_relations`.
     std::vector<cell_record_t*> work_list;
@@ -387,11 +398,19 @@ struct sheet_t::implementation_t : variable_slots_t {
     /// `post_readers` and `condition_reads` hold what the last update read (false after a
     /// failed update, or when what the conditions may read changed).
     bool condition_counts_valid = false;
+    /// The links of `cell`, made when it has none yet.
+    cell_links_t& links_of(cell_record_t& cell) {
+        if (!cell.links)
+            cell.links = &cell_links.emplace_back();
+        return *cell.links;
+    }
     /// Forgets what `cell`'s last computation after the conditions read of them.
     void drop_condition_reads(cell_record_t& cell) {
-        for (cell_record_t* read : cell.condition_reads)
+        if (!cell.links)
+            return;
+        for (cell_record_t* read : cell.links->condition_reads)
             --read->post_readers;
-        cell.condition_reads.clear();
+        cell.links->condition_reads.clear();
     }
 
     /// Scratch of `update_changes`: the contributing sets of marked counted records before

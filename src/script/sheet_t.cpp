@@ -430,7 +430,7 @@ void sheet_t::implementation_t::add_relation(const line_position_t& position,
     relation.term_record_cells = std::move(term_record_cells);
     relation.term_records = std::move(term_records);
     for (cell_record_t* cell : relation.term_cells) {
-        cell->relation_refs.push_back(&relation);
+        links_of(*cell).relation_refs.push_back(&relation);
         ++cell->relation_count;
     }
 }

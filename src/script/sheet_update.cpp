@@ -86,7 +86,8 @@ void sheet_t::implementation_t::update() {
         localization_changed();
         for (cell_record_t& cell : cells) {
             cell.post_readers = 0;
-            cell.condition_reads.clear();
+            if (cell.links)
+                cell.links->condition_reads.clear();
         }
     } else {
         if (localization_changed())
@@ -182,7 +183,9 @@ void sheet_t::implementation_t::resolve_relations(cell_set_t& related) {
             continue;
         source->resolved = true;
 
-        for (relation_record_t* relation : source->relation_refs) {
+        if (!source->links)
+            continue;
+        for (relation_record_t* relation : source->links->relation_refs) {
             if (relation->done)
                 continue;
             --source->open_relations;
@@ -210,7 +213,8 @@ void sheet_t::implementation_t::resolve_relations(cell_set_t& related) {
                 derived_sequence.push_back(cell);
                 cell->relation_term = &term;
                 cell->relation_expression = &relation->term_expressions[chosen];
-                cell->relation_element = single ? cell_record_t::whole_term : i;
+                cell->relation_element =
+                    single ? cell_record_t::whole_term : static_cast<std::uint32_t>(i);
                 --cell->open_relations;
                 if (cell->input_half->linked)
                     cell->input_half->stamp = --next_derived_stamp;
