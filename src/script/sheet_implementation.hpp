@@ -68,8 +68,8 @@ struct cell_links_t {
 /// records and other records refer to them by address.
 ///
 /// A sheet writes every record when it is built, so the record keeps inline only what most
-/// cells use: the expression, the cell sets and the links live in stores of the sheet (which never
-/// move their entries either), and a record points at the ones it has.
+/// cells use: the expression, the cell sets and the links live in stores of the sheet (which
+/// never move their entries either), and a record points at the ones it has.
 struct cell_record_t {
     cell_kind_t kind = input_cell;
     calculator_t calculator = calculator_t::none;
