@@ -71,7 +71,11 @@ any_regular_t sheet_t::implementation_t::get_initializing(name_t name) {
     }
     if (!cell)
         throw std::logic_error(concatenate_strings("Variable ", name.c_str(), " not found."));
-    accumulated_inputs |= cell->initializer_inputs;
+    // An input cell's initializer inputs are its own number.
+    if (cell->kind == input_cell)
+        accumulated_inputs.set(cell->number);
+    else if (cell->initializer_inputs)
+        accumulated_inputs |= *cell->initializer_inputs;
     return cell->value;
 }
 
@@ -124,7 +128,8 @@ any_regular_t sheet_t::implementation_t::read_cell(cell_record_t& record, name_t
         const cell_record_t& input = *cell->input_half;
         self_read_inputs.set(input.number);
         cell->read_own_input = true;
-        accumulated_inputs |= input.contributing;
+        // An input half's contributing set is its own number.
+        accumulated_inputs.set(input.number);
         return input.value;
     }
 
@@ -133,22 +138,29 @@ any_regular_t sheet_t::implementation_t::read_cell(cell_record_t& record, name_t
         evaluation_stack.emplace_back(name, false);
     try {
         if (cell->evaluated) {
-            accumulated_inputs |= cell->contributing;
+            // Input and constant cells (always evaluated) contribute nothing.
+            if (cell->contributing)
+                accumulated_inputs |= *cell->contributing;
         } else {
+            // Only computed cells are ever left unevaluated.
             const cell_set_t saved = accumulated_inputs;
             accumulated_inputs.reset();
             compute_cell(*cell);
-            cell->contributing = accumulated_inputs;
-            if (in_conditions)
-                cell->own_contributing = cell->contributing;
+            *cell->contributing = accumulated_inputs;
+            if (in_conditions) {
+                if (!cell->own_contributing)
+                    cell->own_contributing = &cell_sets.emplace_back();
+                *cell->own_contributing = accumulated_inputs;
+            }
             accumulated_inputs |= saved;
         }
         // A cell the conditions may read, read by a computation after them.
-        if (cell->condition_may_read && updating && !in_conditions && computing &&
-            std::find(computing->condition_reads.begin(), computing->condition_reads.end(), cell) ==
-                computing->condition_reads.end()) {
-            computing->condition_reads.push_back(cell);
-            ++cell->post_readers;
+        if (cell->condition_may_read && updating && !in_conditions && computing) {
+            std::vector<cell_record_t*>& reads = links_of(*computing).condition_reads;
+            if (std::find(reads.begin(), reads.end(), cell) == reads.end()) {
+                reads.push_back(cell);
+                ++cell->post_readers;
+            }
         }
     } catch (...) {
         if (output_half && !evaluation_stack.empty())
@@ -156,7 +168,7 @@ any_regular_t sheet_t::implementation_t::read_cell(cell_record_t& record, name_t
         throw;
     }
     if (cell->kind != input_cell && cell->kind != constant_cell)
-        cell->contributing |= condition_inputs;
+        *cell->contributing |= condition_inputs;
     if (output_half && !evaluation_stack.empty())
         evaluation_stack.pop_back();
     return cell->value;
@@ -194,7 +206,7 @@ void sheet_t::implementation_t::compute_cell(cell_record_t& cell) {
 }
 
 void sheet_t::implementation_t::notify_monitors(cell_record_t& cell, const cell_set_t& failed) {
-    const bool satisfied = !failed.intersects(cell.contributing);
+    const bool satisfied = !failed.intersects(*cell.contributing);
     if (satisfied != cell.invariant_satisfied) {
         if (cell.invariant_signal)
             (*cell.invariant_signal)(satisfied);
@@ -205,7 +217,7 @@ void sheet_t::implementation_t::notify_monitors(cell_record_t& cell, const cell_
         cell.value_signal(cell.value);
     }
     if (cell.contributing_signal && !cell.contributing_signal->empty())
-        (*cell.contributing_signal)(cell.contributing);
+        (*cell.contributing_signal)(*cell.contributing);
 }
 
 void sheet_t::implementation_t::compute_monitorable(cell_record_t& cell) {
@@ -224,7 +236,7 @@ void sheet_t::implementation_t::compute_monitorable(cell_record_t& cell) {
         }
         if (output_half && !evaluation_stack.empty())
             evaluation_stack.pop_back();
-        cell.contributing = accumulated_inputs | condition_inputs;
+        *cell.contributing = accumulated_inputs | condition_inputs;
     }
     if (cell.input_half && cell.input_half->linked)
         cell.input_half->value = cell.value;
@@ -234,7 +246,8 @@ void sheet_t::implementation_t::reinitialize_interface_cells() {
     flag_guard_t guard(initializing);
     for (cell_record_t* cell : output_index) {
         cell_record_t* input = cell->input_half;
-        if (input && touched_inputs.intersects(input->initializer_inputs)) {
+        if (input && input->initializer_inputs &&
+            touched_inputs.intersects(*input->initializer_inputs)) {
             evaluate_initializer(*input);
             note_stamp(*input);
             note_written(*input);

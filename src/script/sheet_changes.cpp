@@ -47,7 +47,8 @@ void sheet_t::implementation_t::build_dependencies() {
     for (cell_record_t& cell : cells) {
         cell.dependents = cell_span_t();
         cell.reads = cell_span_t();
-        cell.condition_dependents.clear();
+        if (cell.links)
+            cell.links->condition_dependents.clear();
     }
     impure_cells.clear();
     localized_cells.clear();
@@ -72,12 +73,13 @@ void sheet_t::implementation_t::build_dependencies() {
         bool pure = true;
         bool localizes = false;
         if (cell.calculator == calculator_t::expression)
-            pure = machine.reads_only(cell.expression, this, slots, &localizes);
+            pure = machine.reads_only(cell.formula->expression, this, slots, &localizes);
         if (cell.input_half) {
             dependency_reads.push_back(cell.input_half);
-            for (const relation_record_t* relation : cell.relation_refs)
-                for (const compiled_expression_t& term : relation->term_expressions)
-                    pure = machine.reads_only(term, this, slots, &localizes) && pure;
+            if (cell.links)
+                for (const relation_record_t* relation : cell.links->relation_refs)
+                    for (const compiled_expression_t& term : relation->term_expressions)
+                        pure = machine.reads_only(term, this, slots, &localizes) && pure;
         }
         cell.pure = pure;
         if (!pure)
@@ -139,7 +141,7 @@ void sheet_t::implementation_t::build_dependencies() {
         if (stable) {
             for (std::size_t slot : slots)
                 if (slot < cells.size())
-                    cells[slot].condition_dependents.push_back(&relation);
+                    links_of(cells[slot]).condition_dependents.push_back(&relation);
             for (cell_record_t* cell : closure)
                 cell->condition_may_read = true;
         }
@@ -179,7 +181,9 @@ void sheet_t::implementation_t::mark_changed(cell_record_t& first) {
         cell->dirty = true;
         dirty_cells.push_back(cell);
         dirty_work.insert(dirty_work.end(), cell->dependents.begin(), cell->dependents.end());
-        for (relation_record_t* relation : cell->condition_dependents) {
+        if (!cell->links)
+            continue;
+        for (relation_record_t* relation : cell->links->condition_dependents) {
             if (!relation->condition_dirty) {
                 relation->condition_dirty = true;
                 dirty_conditions.push_back(relation);
@@ -199,7 +203,7 @@ void sheet_t::implementation_t::count_active() {
     active_counts.assign(cells.size(), 0);
     for (const cell_record_t* cell : output_index)
         if (cell->counted)
-            cell->contributing.for_each([this](std::size_t n) { ++active_counts[n]; });
+            cell->contributing->for_each([this](std::size_t n) { ++active_counts[n]; });
     active_counts_valid = true;
 }
 
@@ -249,7 +253,7 @@ bool sheet_t::implementation_t::update_changes() {
             if (cell.input_half)
                 self_read_inputs.reset(cell.input_half->number);
             if (cell.counted)
-                counted_before.emplace_back(&cell, cell.contributing);
+                counted_before.emplace_back(&cell, *cell.contributing);
         }
     };
     reset_marked();
@@ -265,7 +269,7 @@ bool sheet_t::implementation_t::update_changes() {
         }
         for (cell_record_t* cell : condition_cells)
             if (cell->counted && !cell->dirty)
-                counted_before.emplace_back(cell, cell->contributing);
+                counted_before.emplace_back(cell, *cell->contributing);
     }
 
     // The conditions that read what changed, in clause order. A condition that read an
@@ -347,11 +351,15 @@ bool sheet_t::implementation_t::update_changes() {
     notify_order.clear();
     if (settle) {
         for (cell_record_t* cell : condition_cells) {
-            const cell_set_t before = cell->contributing;
-            cell->contributing = cell->own_contributing;
+            cell_set_t& contributing = *cell->contributing;
+            const cell_set_t before = contributing;
+            if (cell->own_contributing)
+                contributing = *cell->own_contributing;
+            else
+                contributing.reset();
             if (cell->post_readers != 0)
-                cell->contributing |= condition_inputs;
-            if (before != cell->contributing) {
+                contributing |= condition_inputs;
+            if (before != contributing) {
                 notify_order.push_back(cell);
                 invariants_changed = invariants_changed || cell->kind == invariant_cell;
             }
@@ -363,7 +371,7 @@ bool sheet_t::implementation_t::update_changes() {
         failed.reset();
         for (cell_record_t* invariant : invariant_cells)
             if (!invariant->value.checked_value<bool>())
-                failed |= invariant->contributing;
+                failed |= *invariant->contributing;
     }
 
     // Notify, in index order, the cells whose state may have changed: the computed ones,
@@ -386,13 +394,14 @@ bool sheet_t::implementation_t::update_changes() {
     for (const auto& counted : counted_before) {
         cell_record_t* const cell = counted.first;
         const cell_set_t& before = counted.second;
-        if (before == cell->contributing)
+        const cell_set_t& contributing = *cell->contributing;
+        if (before == contributing)
             continue;
         before.for_each([&](std::size_t n) {
-            if (!cell->contributing.test(n) && --active_counts[n] == 0)
+            if (!contributing.test(n) && --active_counts[n] == 0)
                 active_changes.push_back(static_cast<std::uint32_t>(n));
         });
-        cell->contributing.for_each([&](std::size_t n) {
+        cell->contributing->for_each([&](std::size_t n) {
             if (!before.test(n) && active_counts[n]++ == 0)
                 active_changes.push_back(static_cast<std::uint32_t>(n));
         });

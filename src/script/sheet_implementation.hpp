@@ -44,46 +44,48 @@ enum class calculator_t : std::uint8_t {
     get_self    ///< `get` of the record's own name: an output half without expression
 };
 
-/// One cell record. Records live in the sheet's cell store and never move; indexes, relation
-/// records and other records refer to them by address.
-struct cell_record_t {
-    cell_kind_t kind = input_cell;
-    name_t name;
-    calculator_t calculator = calculator_t::none;
-    /// The initializer of an input half; the expression of every computed cell.
+/// What a record with an expression computes: the expression and where it stands. Kept out of
+/// the record, for the records that have one (`calculator_t::expression`).
+struct cell_formula_t {
     compiled_expression_t expression;
     line_position_t position;
+};
+
+/// What few records have: the relate clauses that name the cell and what the conditions read
+/// through it. Kept out of the record, for the records that have any (see `links_of`).
+struct cell_links_t {
+    /// The relate clauses that name the cell, in the order they were added.
+    std::vector<relation_record_t*> relation_refs;
+    /// The relate clauses whose conditions read the cell, when they read only what the
+    /// dependencies tell (their conditions need evaluating again when the cell changes).
+    std::vector<relation_record_t*> condition_dependents;
+    /// The cells that a condition may read that this cell's last computation after the
+    /// conditions read.
+    std::vector<cell_record_t*> condition_reads;
+};
+
+/// One cell record. Records live in the sheet's cell store and never move; indexes, relation
+/// records and other records refer to them by address.
+///
+/// A sheet writes every record when it is built, so the record keeps inline only what most
+/// cells use: the expression, the cell sets and the links live in stores of the sheet (which
+/// never move their entries either), and a record points at the ones it has.
+struct cell_record_t {
+    cell_kind_t kind = input_cell;
+    calculator_t calculator = calculator_t::none;
     /// Input halves: the input half takes the output half's value after each update.
     bool linked = false;
     bool invariant_satisfied = false;
-    /// Change stamp: higher means more recently set; derived stamps are negative.
-    std::int32_t stamp = 0;
     /// The value is a source for the relation resolution of the current update.
     bool resolved = false;
     /// The value has been computed in the current update.
     bool evaluated = false;
-    /// Relate clauses of the cell not yet settled in the current update.
-    std::uint64_t open_relations = 0;
-    /// Number of relate clauses that name the cell.
-    std::uint64_t relation_count = 0;
     /// The last computation produced a value different from the previous one.
     bool changed = false;
     /// A change that no notification has reported yet: a pass that fails after computing
     /// the cell leaves it set, so the next pass reports the change even when it computes the
     /// same value again.
     bool unreported = false;
-    any_regular_t value;
-    /// Input halves whose input values the current value was computed from.
-    cell_set_t contributing;
-    /// Settable cells that the cell's initializer read.
-    cell_set_t initializer_inputs;
-    /// The count of cell records in the sheet when the record was created.
-    std::uint64_t number = 0;
-    /// Set by the relation resolution of an update when a relate term assigns the cell: the
-    /// term, and the element of its result (`whole_term` when it names one cell).
-    const relation_term_t* relation_term = nullptr;
-    const compiled_expression_t* relation_expression = nullptr;
-    std::size_t relation_element = 0;
 
     // Incremental recalculation (see `update`).
     /// The value was computed in the last completed update (or stands as it was then), from
@@ -98,23 +100,6 @@ struct cell_record_t {
     bool dirty = false;
     /// Its last computation read its own input value (an interface output half).
     bool read_own_input = false;
-    /// The relate term that derived it in the last update.
-    const relation_term_t* previous_term = nullptr;
-    std::size_t previous_element = 0;
-    /// The computed records whose values may read this record's value, in record order.
-    cell_span_t dependents;
-    /// The records this computed record's value may read (the reverse of `dependents`).
-    cell_span_t reads;
-    /// Output halves only: their input half.
-    cell_record_t* input_half = nullptr;
-    /// The relate clauses that name the cell, in the order they were added.
-    std::vector<relation_record_t*> relation_refs;
-    /// The relate clauses whose conditions read the cell, when they read only what the
-    /// dependencies tell (their conditions need evaluating again when the cell changes).
-    std::vector<relation_record_t*> condition_dependents;
-    /// Monitorable cells: the position in `output_index`, which orders computation and
-    /// notification.
-    std::uint32_t index_position = 0;
     /// Its contributing set goes into the active set (an output cell, or an interface cell
     /// of a sheet without output cells).
     bool counted = false;
@@ -124,18 +109,63 @@ struct cell_record_t {
     bool condition_computed = false;
     /// A condition may read it (directly or through computed cells).
     bool condition_may_read = false;
+
+    /// Change stamp: higher means more recently set; derived stamps are negative.
+    std::int32_t stamp = 0;
+    /// The count of cell records in the sheet when the record was created (below the
+    /// cell-set width, which declarations never exceed).
+    std::uint32_t number = 0;
+    /// Relate clauses of the cell not yet settled in the current update.
+    std::uint32_t open_relations = 0;
+    /// Number of relate clauses that name the cell.
+    std::uint32_t relation_count = 0;
+    /// Monitorable cells: the position in `output_index`, which orders computation and
+    /// notification.
+    std::uint32_t index_position = 0;
     std::uint32_t post_readers = 0;
-    cell_set_t own_contributing;
-    /// The cells that a condition may read that this cell's last computation after the
-    /// conditions read.
-    std::vector<cell_record_t*> condition_reads;
+    /// Set by the relation resolution of an update when a relate term assigns the cell: the
+    /// element of the term's result (`whole_term` when the term names one cell), and the same
+    /// of the last update.
+    std::uint32_t relation_element = 0;
+    std::uint32_t previous_element = 0;
+
+    name_t name;
+    any_regular_t value;
+    /// The initializer of an input half; the expression of every computed cell; null for a
+    /// record whose calculator is not `calculator_t::expression`.
+    cell_formula_t* formula = nullptr;
+    /// Computed cells (never null for them): input halves whose input values the current value
+    /// was computed from. An input half's own set is its number alone and an input or
+    /// constant cell's is empty, so they have none.
+    cell_set_t* contributing = nullptr;
+    /// Interface input halves: settable cells that the cell's initializer read; null while
+    /// that is none. An input cell's is its own number alone and a constant cell's is empty,
+    /// so they have none.
+    cell_set_t* initializer_inputs = nullptr;
+    /// Computed cells: what the last computation while the conditions were evaluated read;
+    /// null (empty) until there was one.
+    cell_set_t* own_contributing = nullptr;
+    /// Set by the relation resolution of an update when a relate term assigns the cell: the
+    /// term and its expression.
+    const relation_term_t* relation_term = nullptr;
+    const compiled_expression_t* relation_expression = nullptr;
+    /// The relate term that derived it in the last update.
+    const relation_term_t* previous_term = nullptr;
+    /// The computed records whose values may read this record's value, in record order.
+    cell_span_t dependents;
+    /// The records this computed record's value may read (the reverse of `dependents`).
+    cell_span_t reads;
+    /// Output halves only: their input half.
+    cell_record_t* input_half = nullptr;
+    /// Null while the record has no relate clause, condition dependent or condition read.
+    cell_links_t* links = nullptr;
     /// The value monitors (most monitorable cells have one). The others are made when the
     /// first monitor connects; null means no slot was ever connected.
     value_signal_t value_signal;
     std::unique_ptr<cell_set_signal_t> contributing_signal;
     std::unique_ptr<bool_signal_t> invariant_signal;
 
-    static constexpr std::size_t whole_term = static_cast<std::size_t>(-1);
+    static constexpr std::uint32_t whole_term = static_cast<std::uint32_t>(-1);
 };
 
 inline const name_t& cell_name_key_t::operator()(cell_record_t* const& cell) const noexcept {
@@ -266,7 +296,11 @@ struct sheet_t::implementation_t : variable_slots_t {
     void check_room(std::size_t records) const;
     /// Throws the duplicate-name error when `name` is already readable by name.
     void check_unique(name_t name, const line_position_t* position) const;
+    /// Appends a record, with its contributing set when it is a computed cell.
     cell_record_t& append_cell(cell_kind_t kind, name_t name);
+    /// Gives `cell` the expression `expression` at `position`.
+    void set_formula(cell_record_t& cell, const compiled_expression_t& expression,
+                     const line_position_t& position);
 
     cell_index_t name_index;
     cell_index_t input_index;
@@ -290,6 +324,10 @@ struct sheet_t::implementation_t : variable_slots_t {
     /// it is readable under its name before it enters `input_index`.
     cell_record_t* pending_input = nullptr;
     record_store_t<cell_record_t> cells;
+    /// The records' expressions and cell sets (see `cell_record_t`).
+    record_store_t<cell_formula_t> formulas;
+    record_store_t<cell_set_t> cell_sets;
+    record_store_t<cell_links_t> cell_links;
     record_store_t<relation_record_t> relations;
     /// Reused by `resolve_relations`.
     std::vector<cell_record_t*> work_list;
@@ -360,11 +398,19 @@ struct sheet_t::implementation_t : variable_slots_t {
     /// `post_readers` and `condition_reads` hold what the last update read (false after a
     /// failed update, or when what the conditions may read changed).
     bool condition_counts_valid = false;
+    /// The links of `cell`, made when it has none yet.
+    cell_links_t& links_of(cell_record_t& cell) {
+        if (!cell.links)
+            cell.links = &cell_links.emplace_back();
+        return *cell.links;
+    }
     /// Forgets what `cell`'s last computation after the conditions read of them.
     void drop_condition_reads(cell_record_t& cell) {
-        for (cell_record_t* read : cell.condition_reads)
+        if (!cell.links)
+            return;
+        for (cell_record_t* read : cell.links->condition_reads)
             --read->post_readers;
-        cell.condition_reads.clear();
+        cell.links->condition_reads.clear();
     }
 
     /// Scratch of `update_changes`: the contributing sets of marked counted records before

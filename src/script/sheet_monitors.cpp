@@ -47,7 +47,7 @@ sheet_t::implementation_t::monitor_contributing_inputs(name_t name, const dictio
     cell_record_t* cell = output_index.find(name);
     if (!cell)
         throw_not_monitorable(name);
-    callback(collect_contributing(mark, cell->contributing));
+    callback(collect_contributing(mark, *cell->contributing));
     if (!cell->contributing_signal)
         contributing_monitored.push_back(cell);
     return signal_of(cell->contributing_signal)
@@ -95,7 +95,7 @@ dictionary_t sheet_t::implementation_t::contributing_inputs(const dictionary_t& 
     cell_set_t contributing;
     for (const cell_record_t* cell : output_index)
         if (cell->kind == output_cell || (!has_output_cells && cell->kind == interface_output_cell))
-            contributing |= cell->contributing;
+            contributing |= *cell->contributing;
     return collect_contributing(mark, contributing);
 }
 
@@ -103,7 +103,7 @@ dictionary_t sheet_t::implementation_t::contributing_inputs_to_cell(name_t name)
     const cell_record_t* cell = output_index.find(name);
     if (!cell)
         throw std::logic_error(concatenate_strings("No monitorable cell: ", name.c_str(), ""));
-    return collect_contributing(dictionary_t(), cell->contributing);
+    return collect_contributing(dictionary_t(), *cell->contributing);
 }
 
 dictionary_t sheet_t::implementation_t::collect_contributing(const dictionary_t& mark,

@@ -165,8 +165,9 @@ private:
 
     boost::shared_ptr<body_t> head_;
     body_t* tail_ = nullptr;
-    std::size_t size_ = 0;
-    std::size_t drop_at_ = 4;
+    // 32-bit counts keep the list small: every monitorable cell record holds one.
+    std::uint32_t size_ = 0;
+    std::uint32_t drop_at_ = 4;
     std::uint32_t calling_ = 0;
 };
 

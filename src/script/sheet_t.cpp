@@ -194,8 +194,21 @@ cell_record_t& sheet_t::implementation_t::append_cell(cell_kind_t kind, name_t n
     cell_record_t& cell = cells.emplace_back();
     cell.kind = kind;
     cell.name = name;
-    cell.number = cells.size() - 1;
+    cell.number = static_cast<std::uint32_t>(cells.size() - 1);
+    if (kind == interface_output_cell || kind == output_cell || kind == logic_cell ||
+        kind == invariant_cell)
+        cell.contributing = &cell_sets.emplace_back();
     return cell;
+}
+
+void sheet_t::implementation_t::set_formula(cell_record_t& cell,
+                                            const compiled_expression_t& expression,
+                                            const line_position_t& position) {
+    cell_formula_t& formula = formulas.emplace_back();
+    formula.expression = expression;
+    formula.position = position;
+    cell.calculator = calculator_t::expression;
+    cell.formula = &formula;
 }
 
 void sheet_t::implementation_t::add_input(name_t name, const line_position_t& position,
@@ -213,7 +226,6 @@ void sheet_t::implementation_t::add_input(name_t name, const line_position_t& po
     cell.value = std::move(value);
     cell.resolved = true;
     cell.evaluated = true;
-    cell.initializer_inputs.set(cell.number);
     input_index.insert(cell);
     name_index.insert(cell);
 }
@@ -254,7 +266,6 @@ void sheet_t::implementation_t::add_interface(name_t name, const any_regular_t& 
     input.linked = true;
     input.resolved = true;
     input.evaluated = true;
-    input.contributing.set(input.number);
     input.value = value;
     input.stamp = ++next_stamp;
 
@@ -281,13 +292,10 @@ void sheet_t::implementation_t::add_interface(name_t name, bool linked,
     input.linked = linked;
     input.resolved = true;
     input.evaluated = true;
-    input.contributing.set(input.number);
     const std::int32_t saved_stamp = next_stamp;
     try {
         if (!initializer.empty()) {
-            input.calculator = calculator_t::expression;
-            input.expression = initializer;
-            input.position = initializer_position;
+            set_formula(input, initializer, initializer_position);
             pending_input = &input;
             evaluate_initializer(input);
             pending_input = nullptr;
@@ -296,6 +304,11 @@ void sheet_t::implementation_t::add_interface(name_t name, bool linked,
     } catch (...) {
         pending_input = nullptr;
         next_stamp = saved_stamp;
+        // What the input half took from the stores is the last of each.
+        if (input.initializer_inputs)
+            cell_sets.pop_back();
+        if (input.formula)
+            formulas.pop_back();
         cells.pop_back();
         throw;
     }
@@ -305,9 +318,7 @@ void sheet_t::implementation_t::add_interface(name_t name, bool linked,
     if (expression.empty()) {
         output.calculator = calculator_t::get_self;
     } else {
-        output.calculator = calculator_t::expression;
-        output.expression = expression;
-        output.position = expression_position;
+        set_formula(output, expression, expression_position);
     }
 
     input_index.insert(input);
@@ -322,9 +333,7 @@ void sheet_t::implementation_t::add_computed(cell_kind_t kind, name_t name,
     check_unique(name, &position);
 
     cell_record_t& cell = append_cell(kind, name);
-    cell.calculator = calculator_t::expression;
-    cell.expression = expression;
-    cell.position = position;
+    set_formula(cell, expression, position);
     if (kind != logic_cell)
         output_index.insert(cell);
     name_index.insert(cell);
@@ -421,7 +430,7 @@ void sheet_t::implementation_t::add_relation(const line_position_t& position,
     relation.term_record_cells = std::move(term_record_cells);
     relation.term_records = std::move(term_records);
     for (cell_record_t* cell : relation.term_cells) {
-        cell->relation_refs.push_back(&relation);
+        links_of(*cell).relation_refs.push_back(&relation);
         ++cell->relation_count;
     }
 }
@@ -454,13 +463,17 @@ void sheet_t::implementation_t::evaluate_initializer(cell_record_t& cell) {
     accumulated_inputs.reset();
     cell.value = calculate(cell);
     cell.stamp = ++next_stamp;
-    cell.initializer_inputs |= accumulated_inputs;
+    if (accumulated_inputs.any()) {
+        if (!cell.initializer_inputs)
+            cell.initializer_inputs = &cell_sets.emplace_back();
+        *cell.initializer_inputs |= accumulated_inputs;
+    }
 }
 
 any_regular_t sheet_t::implementation_t::calculate(cell_record_t& cell) {
     switch (cell.calculator) {
     case calculator_t::expression:
-        return evaluate_at(cell.position, cell.expression);
+        return evaluate_at(cell.formula->position, cell.formula->expression);
     case calculator_t::get_self:
         return get(cell.name);
     case calculator_t::none:

@@ -86,7 +86,8 @@ void sheet_t::implementation_t::update() {
         localization_changed();
         for (cell_record_t& cell : cells) {
             cell.post_readers = 0;
-            cell.condition_reads.clear();
+            if (cell.links)
+                cell.links->condition_reads.clear();
         }
     } else {
         if (localization_changed())
@@ -126,7 +127,7 @@ void sheet_t::implementation_t::update() {
     cell_set_t failed;
     for (cell_record_t* invariant : invariant_cells)
         if (!invariant->value.checked_value<bool>())
-            failed |= invariant->contributing;
+            failed |= *invariant->contributing;
 
     // Notify: per monitorable cell its invariant state, its value, its contributing inputs;
     // then the enabled monitors.
@@ -134,7 +135,7 @@ void sheet_t::implementation_t::update() {
     for (cell_record_t* cell : output_index) {
         notify_monitors(*cell, failed);
         if (cell->kind == output_cell || (!has_output_cells && cell->kind == interface_output_cell))
-            active |= cell->contributing;
+            active |= *cell->contributing;
     }
     invalid_cells.clear();
     for (cell_record_t& cell : cells) {
@@ -182,7 +183,9 @@ void sheet_t::implementation_t::resolve_relations(cell_set_t& related) {
             continue;
         source->resolved = true;
 
-        for (relation_record_t* relation : source->relation_refs) {
+        if (!source->links)
+            continue;
+        for (relation_record_t* relation : source->links->relation_refs) {
             if (relation->done)
                 continue;
             --source->open_relations;
@@ -210,7 +213,8 @@ void sheet_t::implementation_t::resolve_relations(cell_set_t& related) {
                 derived_sequence.push_back(cell);
                 cell->relation_term = &term;
                 cell->relation_expression = &relation->term_expressions[chosen];
-                cell->relation_element = single ? cell_record_t::whole_term : i;
+                cell->relation_element =
+                    single ? cell_record_t::whole_term : static_cast<std::uint32_t>(i);
                 --cell->open_relations;
                 if (cell->input_half->linked)
                     cell->input_half->stamp = --next_derived_stamp;

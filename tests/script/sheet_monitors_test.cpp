@@ -286,6 +286,36 @@ TEST(SheetMonitors, ContributingInputsWithAnEmptyMarkListEveryContributingCell) 
     EXPECT_EQ(sorted(s.sheet.contributing_inputs(dictionary_t())), "b=10 c=3");
 }
 
+TEST(SheetMonitors, RefusedInterfaceCellsLeaveEveryOtherCellItsOwnSets) {
+    // Refused interface declarations whose initializers ran (one reading an input, one reading
+    // nothing) between cells that have contributing and initializer sets: every cell declared
+    // before and after keeps sets of its own.
+    test_sheet s;
+    s.input("i", 1.0);
+    s.constant("x", 0.0);
+    s.interface("a", 5.0);
+    s.output("before", var("a") * 2);
+    EXPECT_THROW(s.interface("x", var("i") + 1), velmor::stream_error_t);
+    EXPECT_THROW(s.interface("x", 3.0), velmor::stream_error_t);
+    s.interface("b", var("i") * 10);
+    s.interface("c", 7.0);
+    s.output("after", var("b") + var("c"));
+    s.sheet.update();
+    EXPECT_EQ(s.number("before"), 10);
+    EXPECT_EQ(s.number("after"), 17);
+    EXPECT_EQ(sorted(s.sheet.contributing_inputs_to_cell(name_t("before"))), "a=5");
+    EXPECT_EQ(sorted(s.sheet.contributing_inputs_to_cell(name_t("after"))), "b=10 c=7");
+
+    // b's initializer read i; c's read nothing, so c keeps the value it was set to.
+    s.set("c", 1.0);
+    s.set("i", 2.0);
+    s.sheet.reinitialize_interface_cells();
+    s.sheet.update();
+    EXPECT_EQ(s.number("after"), 21);
+    EXPECT_EQ(sorted(s.sheet.contributing_inputs_to_cell(name_t("before"))), "a=5");
+    EXPECT_EQ(sorted(s.sheet.contributing_inputs_to_cell(name_t("after"))), "b=20 c=1");
+}
+
 TEST(SheetMonitors, ContributingInputsAgainstAMark) {
     struct row {
         const char* title;
