@@ -61,14 +61,13 @@ bool LiteralValue(std::unique_ptr<velmor::virtual_machine_t>& machine,
 /// Unwinds a parse whose error has been kept where it belongs.
 struct Stopped {};
 
-/// The number of parameters and of children that widgets of a kind had when last seen, by the
-/// pooled text of the kind: a script writes the widgets of one kind alike, so that their lists
-/// are made with room for all of them at once rather than grown.
+/// The number of children that widgets of a kind had when last seen, by the pooled text of the
+/// kind: a script writes the widgets of one kind alike, so that their lists are made with room
+/// for all of them at once rather than grown.
 class UsualSizes {
 public:
     struct Sizes {
         const char* kind = nullptr;
-        std::size_t parameters = 0;
         std::size_t children = 0;
     };
     /// The entry of `kind` (a new one is empty).
@@ -76,7 +75,7 @@ public:
         const char* text = kind.c_str();
         Sizes& s = sizes_[(reinterpret_cast<std::uintptr_t>(text) >> 3) & (kSize - 1)];
         if (s.kind != text)
-            s = Sizes{text, 0, 0};
+            s = Sizes{text, 0};
         return s;
     }
 
@@ -220,6 +219,7 @@ private:
             widget.kindName = lexer.CurrentName();
             lexer.Skip();
             lexer.Expect("(", "after the widget kind");
+            parameters_.clear();
             while (!lexer.IsPunctuation(")")) {
                 // The name's text views the script (an identifier is never decoded), so it
                 // outlives the token.
@@ -239,7 +239,7 @@ private:
                 lexer.Expect(":", "after the parameter name");
                 // The names are the name pool's, which holds one text once: the same
                 // name is the same pointer.
-                for (const LayoutRecipe::Parameter& p : widget.parameters) {
+                for (const LayoutRecipe::Parameter& p : parameters_) {
                     if (name.c_str() == p.name.c_str()) {
                         velmor::line_position_t nameAt(nameLine, nameColumn, lexer.GetSourceName());
                         nameAt.line_start = nameLineStart;
@@ -268,23 +268,19 @@ private:
                     ExpressionCompiler compiler(lexer);
                     compiler.CompileInto(tokens_, &at);
                     // Made in place once the expression is read (nothing after raises), an
-                    // expression compiled there; room for the usual few parameters at the
-                    // first.
+                    // expression compiled there.
                     velmor::any_regular_t value;
                     const bool literal = LiteralValue(literals_, tokens_, value);
-                    if (widget.parameters.empty())
-                        widget.parameters.reserve(
-                            std::max<std::size_t>(4, usual_.Of(widget.kindName).parameters));
-                    widget.parameters.emplace_back(name, std::move(at), literal, std::move(value),
-                                                   literal ? velmor::array_t()
-                                                           : std::move(tokens_));
+                    parameters_.emplace_back(name, std::move(at), literal, std::move(value),
+                                             literal ? velmor::array_t() : std::move(tokens_));
                 }
                 if (!lexer.Accept(","))
                     break;
             }
             lexer.Expect(")", "to close the parameters");
-            usual_.Of(widget.kindName).parameters = widget.parameters.size();
+            KeepParameters(widget);
         } catch (const velmor::stream_error_t& e) {
+            KeepParameters(widget);
             widget.failBeforeMake = Keep(e);
             throw Stopped();
         }
@@ -325,6 +321,15 @@ private:
         }
     }
 
+    /// Moves the parameters read into `widget`, in a list of their own size: the recipe keeps
+    /// it as long as the process runs.
+    void KeepParameters(Widget& widget) {
+        widget.parameters.reserve(parameters_.size());
+        for (LayoutRecipe::Parameter& p : parameters_)
+            widget.parameters.push_back(std::move(p));
+        parameters_.clear();
+    }
+
     /// Skips "kind(...)" with balanced brackets.
     static void SkipWidgetCall(ScriptLexer& lexer) {
         lexer.Skip();
@@ -349,6 +354,8 @@ private:
     /// Evaluates the parameters made of literals.
     std::unique_ptr<velmor::virtual_machine_t> literals_;
     UsualSizes usual_;
+    /// The parameters of the widget being read (widgets nest only after their parameters).
+    std::vector<LayoutRecipe::Parameter> parameters_;
 };
 
 } // namespace
