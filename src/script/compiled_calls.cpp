@@ -13,12 +13,13 @@ using namespace compiled_detail;
 
 void compiled_expression_t::access::bind(const impl_t& m, const compiled_expression_t& expression) {
     const program_t& p = *expression.program_;
+    bindings_t& b = own(expression);
     // Each binding is made in place from the binder's answer: no default filled in first. A
     // binder that fails leaves the rest as lookups by name (and the expression unbound).
-    std::vector<variable_binding_t>& variables = expression.variables_;
+    std::vector<variable_binding_t>& variables = b.variables;
     variables.clear();
     variables.reserve(p.variables.size());
-    expression.functions_.assign(p.functions.size(), unnamed_function_binding_t());
+    b.functions.assign(p.functions.size(), unnamed_function_binding_t());
     if (m.variable_binder && !m.variable_lookup.empty()) {
         try {
             for (const name_t& name : p.variables)
@@ -31,21 +32,20 @@ void compiled_expression_t::access::bind(const impl_t& m, const compiled_express
     variables.resize(p.variables.size());
     if (m.unnamed_function_binder && !m.unnamed_function_lookup.empty())
         for (std::size_t i = 0; i < p.functions.size(); ++i)
-            expression.functions_[i] = m.unnamed_function_binder(p.functions[i]);
-    bind_parameters(expression);
-    expression.epoch_ = m.epoch;
+            b.functions[i] = m.unnamed_function_binder(p.functions[i]);
+    bind_parameters(p, b);
+    b.set_epoch(m.epoch);
 }
 
-void compiled_expression_t::access::bind_parameters(const compiled_expression_t& expression) {
-    const program_t& p = *expression.program_;
-    expression.parameter_calls_.clear();
+void compiled_expression_t::access::bind_parameters(const program_t& p, bindings_t& b) {
+    b.parameter_calls.clear();
     if (!p.numbers || !p.numbers->has_calls)
         return;
     const block_span_t<call_site_t>& calls = p.numbers->calls;
-    expression.parameter_calls_.resize(calls.size());
+    b.parameter_calls.resize(calls.size());
     for (std::size_t i = 0; i < calls.size(); ++i) {
         const call_site_t& c = calls[i];
-        const unnamed_function_binding_t& bound = expression.functions_[c.function];
+        const unnamed_function_binding_t& bound = b.functions[c.function];
         if (c.form != call_site_t::form_t::positional_dictionary || c.unnamed_builtin ||
             !bound.current() || !bound.positional)
             continue;
@@ -85,12 +85,11 @@ void compiled_expression_t::access::bind_parameters(const compiled_expression_t&
             call.number_from[k] = constant ? -1 : static_cast<std::int8_t>(a.index);
         }
         call.number_count = static_cast<std::uint8_t>(call.from.size());
-        expression.parameter_calls_[i] = std::move(call);
+        b.parameter_calls[i] = std::move(call);
     }
 }
 
-void compiled_expression_t::access::build_blocks(const compiled_expression_t& e) {
-    const program_t& p = *e.program_;
+void compiled_expression_t::access::build_blocks(const program_t& p, bindings_t& b) {
     const number_program_t& n = *p.numbers;
     std::vector<any_regular_t> blocks;
     std::vector<any_regular_t*> positions(n.positions, nullptr);
@@ -132,8 +131,8 @@ void compiled_expression_t::access::build_blocks(const compiled_expression_t& e)
                 positions[c.positions_begin + i] = &dictionary.find(c.keys[i])->second;
         }
     }
-    e.call_blocks_ = std::move(blocks);
-    e.call_positions_ = std::move(positions);
+    b.call_blocks = std::move(blocks);
+    b.call_positions = std::move(positions);
 }
 
 any_regular_t compiled_expression_t::access::call(impl_t& m, const compiled_expression_t& e,
@@ -142,13 +141,14 @@ any_regular_t compiled_expression_t::access::call(impl_t& m, const compiled_expr
     const call_site_t& c = p.numbers->calls[site];
     // The copy's argument values are in use until the callee returns: an evaluation of this
     // copy nested in the call takes the value stream.
-    running_guard_t running(e.running_);
-    if (!e.parameter_calls_.empty() && e.parameter_calls_[site].active &&
+    running_guard_t running(e);
+    bindings_t& b = *e.bindings_;
+    if (!b.parameter_calls.empty() && b.parameter_calls[site].active &&
         !m.unnamed_function_lookup.empty()) {
-        const unnamed_function_binding_t& bound = e.functions_[c.function];
+        const unnamed_function_binding_t& bound = b.functions[c.function];
         if (bound.current()) {
             // The parameters take the values straight from the arguments.
-            parameter_call_t& call = e.parameter_calls_[site];
+            parameter_call_t& call = b.parameter_calls[site];
             for (std::size_t k = 0; k < call.from.size(); ++k) {
                 const stack_entry_t& a = c.arguments[call.from[k]];
                 if (in_slot(a))
@@ -157,15 +157,15 @@ any_regular_t compiled_expression_t::access::call(impl_t& m, const compiled_expr
             return (*bound.positional)(call.values.data());
         }
     }
-    if (e.call_blocks_.empty())
-        build_blocks(e);
-    any_regular_t* const* positions = e.call_positions_.data() + c.positions_begin;
+    if (b.call_blocks.empty())
+        build_blocks(p, b);
+    any_regular_t* const* positions = b.call_positions.data() + c.positions_begin;
     for (std::size_t i = 0; i < c.arguments.size(); ++i) {
         const stack_entry_t& a = c.arguments[i];
         if (in_slot(a) && positions[i])
             store(*positions[i], a.source, s[a.index]);
     }
-    const any_regular_t& block = e.call_blocks_[site];
+    const any_regular_t& block = b.call_blocks[site];
     if (c.form == call_site_t::form_t::named) {
         const dictionary_t& arguments = block.checked_value<dictionary_t>();
         if (c.named_builtin)
@@ -180,7 +180,7 @@ any_regular_t compiled_expression_t::access::call(impl_t& m, const compiled_expr
         return c.unnamed_builtin(arguments);
     if (m.unnamed_function_lookup.empty())
         throw std::logic_error(concatenate_strings("Function '", c.name.c_str(), "' not defined."));
-    const unnamed_function_binding_t& bound = e.functions_[c.function];
+    const unnamed_function_binding_t& bound = b.functions[c.function];
     if (bound.current())
         return (*bound.function)(arguments);
     return m.unnamed_function_lookup(c.name, arguments);
