@@ -1,6 +1,8 @@
 // Compiled expressions' bindings and calls: names resolved for a machine, the argument blocks
 // of the number stream's calls, and calls bound to functions with parameter names.
 
+#include <memory>
+#include <new>
 #include <stdexcept>
 #include <utility>
 
@@ -13,26 +15,43 @@ using namespace compiled_detail;
 
 void compiled_expression_t::access::bind(const impl_t& m, const compiled_expression_t& expression) {
     const program_t& p = *expression.program_;
-    bindings_t& b = own(expression);
+    bindings_t*& own = expression.bindings_;
+    const std::size_t variable_count = p.variables.size();
+    const std::size_t function_count = p.functions.size();
+    if (own == &unbound || own->variable_count != variable_count ||
+        own->function_count != function_count) {
+        // The first binding of the copy (or the first since it took a program of another
+        // shape while running): a block with room for the program's names.
+        bindings_t* const made = bindings_t::make(variable_count, function_count);
+        if (own != &unbound) {
+            made->set_running(own->running);
+            bindings_t::destroy(own);
+        }
+        own = made;
+    }
+    bindings_t& b = *own;
+    b.unmake();
     // Each binding is made in place from the binder's answer: no default filled in first. A
     // binder that fails leaves the rest as lookups by name (and the expression unbound).
-    std::vector<variable_binding_t>& variables = b.variables;
-    variables.clear();
-    variables.reserve(p.variables.size());
-    b.functions.assign(p.functions.size(), unnamed_function_binding_t());
+    unnamed_function_binding_t* const functions = b.functions();
+    std::uninitialized_value_construct_n(functions, function_count);
+    variable_binding_t* const variables = b.variables();
+    std::size_t i = 0;
     if (m.variable_binder && !m.variable_lookup.empty()) {
         try {
-            for (const name_t& name : p.variables)
-                variables.push_back(m.variable_binder(name));
+            for (; i < variable_count; ++i)
+                new (variables + i) variable_binding_t(m.variable_binder(p.variables[i]));
         } catch (...) {
-            variables.resize(p.variables.size());
+            std::uninitialized_value_construct_n(variables + i, variable_count - i);
+            b.made = true;
             throw;
         }
     }
-    variables.resize(p.variables.size());
+    std::uninitialized_value_construct_n(variables + i, variable_count - i);
+    b.made = true;
     if (m.unnamed_function_binder && !m.unnamed_function_lookup.empty())
-        for (std::size_t i = 0; i < p.functions.size(); ++i)
-            b.functions[i] = m.unnamed_function_binder(p.functions[i]);
+        for (std::size_t k = 0; k < function_count; ++k)
+            functions[k] = m.unnamed_function_binder(p.functions[k]);
     bind_parameters(p, b);
     b.set_epoch(m.epoch);
 }
@@ -45,7 +64,7 @@ void compiled_expression_t::access::bind_parameters(const program_t& p, bindings
     b.parameter_calls.resize(calls.size());
     for (std::size_t i = 0; i < calls.size(); ++i) {
         const call_site_t& c = calls[i];
-        const unnamed_function_binding_t& bound = b.functions[c.function];
+        const unnamed_function_binding_t& bound = b.functions()[c.function];
         if (c.form != call_site_t::form_t::positional_dictionary || c.unnamed_builtin ||
             !bound.current() || !bound.positional)
             continue;
@@ -145,7 +164,7 @@ any_regular_t compiled_expression_t::access::call(impl_t& m, const compiled_expr
     bindings_t& b = *e.bindings_;
     if (!b.parameter_calls.empty() && b.parameter_calls[site].active &&
         !m.unnamed_function_lookup.empty()) {
-        const unnamed_function_binding_t& bound = b.functions[c.function];
+        const unnamed_function_binding_t& bound = b.functions()[c.function];
         if (bound.current()) {
             // The parameters take the values straight from the arguments.
             parameter_call_t& call = b.parameter_calls[site];
@@ -180,7 +199,7 @@ any_regular_t compiled_expression_t::access::call(impl_t& m, const compiled_expr
         return c.unnamed_builtin(arguments);
     if (m.unnamed_function_lookup.empty())
         throw std::logic_error(concatenate_strings("Function '", c.name.c_str(), "' not defined."));
-    const unnamed_function_binding_t& bound = b.functions[c.function];
+    const unnamed_function_binding_t& bound = b.functions()[c.function];
     if (bound.current())
         return (*bound.function)(arguments);
     return m.unnamed_function_lookup(c.name, arguments);

@@ -185,7 +185,7 @@ compiled_expression_t::access::run_inline(const number_instruction_t* ip,
     // The copy's block stays in place while it is evaluated (a nested evaluation that binds
     // again binds in it).
     const bindings_t& bindings = *e.bindings_;
-    const variable_binding_t* const variables = bindings.variables.data();
+    const variable_binding_t* const variables = bindings.variables();
     for (;;) {
         const number_instruction_t& in = *ip++;
         switch (in.op) {
@@ -299,7 +299,7 @@ any_regular_t virtual_machine_t::evaluate_compiled(const compiled_expression_t& 
         const number_instruction_t& first = p.numbers->code.front();
         if (p.numbers->scaled_number_variable) {
             // A number the owner keeps, scaled and offset: x * m + a, twice.
-            const variable_binding_t& b = bound.variables[first.a];
+            const variable_binding_t& b = bound.variables()[first.a];
             if (b.kind == variable_binding_t::kind_t::number_at) {
                 const double* k = p.numbers->scale;
                 return any_regular_t((*b.number_address * k[0] + k[1]) * k[2] + k[3]);
@@ -475,7 +475,7 @@ any_regular_t compiled_expression_t::access::run_values(impl_t& m,
             machine_detail::op_index(m);
             break;
         case opcode_t::function: {
-            const unnamed_function_binding_t& bound = expression.bindings_->functions[in.a];
+            const unnamed_function_binding_t& bound = expression.bindings_->functions()[in.a];
             machine_detail::call_function(m, p.functions[in.a], &bound);
             break;
         }
@@ -579,7 +579,7 @@ any_regular_t compiled_expression_t::access::continue_values(impl_t& m,
 any_regular_t compiled_expression_t::access::read_variable(impl_t& m,
                                                            const compiled_expression_t& e,
                                                            std::uint32_t index) {
-    const variable_binding_t& b = e.bindings_->variables[index];
+    const variable_binding_t& b = e.bindings_->variables()[index];
     switch (b.kind) {
     case variable_binding_t::kind_t::slot:
         return b.source->read_slot(b.slot);

@@ -16,6 +16,7 @@
 #include <limits>
 #include <memory>
 #include <new>
+#include <span>
 #include <stdexcept>
 #include <string>
 #include <utility>
@@ -653,16 +654,20 @@ compiled_expression_t::compiled_expression_t(const compiled_expression_t& x)
     : program_(x.program_), bindings_(&access::unbound) {}
 
 compiled_expression_t& compiled_expression_t::operator=(const compiled_expression_t& x) {
-    // The copy resolves its names again; its block stays for that (and a number-stream
-    // evaluation of it that is running keeps its mark).
+    // The copy resolves its names again. A copy whose number stream is running keeps its block
+    // (and its mark) for that evaluation; the next binding makes its bindings again, in a new
+    // block when the program's names no longer fit.
     if (this != &x) {
         program_ = x.program_;
         if (bindings_ != &access::unbound) {
-            bindings_->variables.clear();
-            bindings_->functions.clear();
-            bindings_->set_epoch(0);
-            bindings_->call_blocks.clear();
-            bindings_->call_positions.clear();
+            if (!bindings_->running) {
+                bindings_t::destroy(bindings_);
+                bindings_ = &access::unbound;
+            } else {
+                bindings_->set_epoch(0);
+                bindings_->call_blocks.clear();
+                bindings_->call_positions.clear();
+            }
         }
     }
     return *this;
@@ -678,7 +683,7 @@ compiled_expression_t& compiled_expression_t::operator=(compiled_expression_t&& 
     if (this != &x) {
         program_ = std::move(x.program_);
         if (bindings_ != &access::unbound)
-            delete bindings_;
+            bindings_t::destroy(bindings_);
         bindings_ = x.bindings_;
         x.bindings_ = &access::unbound;
     }
@@ -687,7 +692,7 @@ compiled_expression_t& compiled_expression_t::operator=(compiled_expression_t&& 
 
 compiled_expression_t::~compiled_expression_t() {
     if (bindings_ != &access::unbound)
-        delete bindings_;
+        bindings_t::destroy(bindings_);
 }
 
 const array_t& compiled_expression_t::tokens() const noexcept {
@@ -715,7 +720,9 @@ bool virtual_machine_t::reads_only(const compiled_expression_t& expression,
         compiled_expression_t::access::bind(m, expression);
     if (!p.translated || !m.name_index_lookup.empty() || !m.number_index_lookup.empty())
         return false;
-    for (const variable_binding_t& b : expression.bindings_->variables) {
+    const compiled_expression_t::bindings_t& bound = *expression.bindings_;
+    for (const variable_binding_t& b :
+         std::span<const variable_binding_t>(bound.variables(), bound.variable_count)) {
         using kind_t = variable_binding_t::kind_t;
         if (b.kind == kind_t::constant)
             continue;

@@ -16,6 +16,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <memory>
+#include <new>
 #include <type_traits>
 #include <vector>
 
@@ -322,7 +323,9 @@ struct parameter_call_t {
 } // namespace compiled_detail
 
 /// A copy's bindings: kept apart from the copy, in one block made when the copy is first bound,
-/// so that copies that are never evaluated hold no more than their program.
+/// so that copies that are never evaluated hold no more than their program. The bindings of
+/// the program's variable names, then those of its function names, follow the block's header
+/// in the same allocation.
 struct compiled_expression_t::bindings_t {
     /// Names resolved for the machine epoch `epoch` (0: none yet).
     std::uint64_t epoch = 0;
@@ -331,6 +334,17 @@ struct compiled_expression_t::bindings_t {
     std::uint64_t ready = 0;
     /// A number-stream evaluation of this copy is using its argument blocks.
     bool running = false;
+    /// The bindings after the header are made (every binding, once the copy is first bound).
+    bool made = false;
+    /// The program's names the block has room for.
+    std::uint32_t variable_count = 0;
+    std::uint32_t function_count = 0;
+    /// The argument blocks of the number stream's calls and the positions of their values,
+    /// made at the first evaluation of this copy.
+    std::vector<any_regular_t> call_blocks;
+    std::vector<any_regular_t*> call_positions;
+    /// Per call of the number stream (made when the names are bound).
+    std::vector<compiled_detail::parameter_call_t> parameter_calls;
 
     void set_epoch(std::uint64_t e) noexcept {
         epoch = e;
@@ -340,14 +354,46 @@ struct compiled_expression_t::bindings_t {
         running = r;
         ready = r ? 0 : epoch;
     }
-    std::vector<variable_binding_t> variables;
-    std::vector<unnamed_function_binding_t> functions;
-    /// The argument blocks of the number stream's calls and the positions of their values,
-    /// made at the first evaluation of this copy.
-    std::vector<any_regular_t> call_blocks;
-    std::vector<any_regular_t*> call_positions;
-    /// Per call of the number stream (made when the names are bound).
-    std::vector<compiled_detail::parameter_call_t> parameter_calls;
+
+    variable_binding_t* variables() noexcept {
+        return reinterpret_cast<variable_binding_t*>(this + 1);
+    }
+    const variable_binding_t* variables() const noexcept {
+        return reinterpret_cast<const variable_binding_t*>(this + 1);
+    }
+    unnamed_function_binding_t* functions() noexcept {
+        return reinterpret_cast<unnamed_function_binding_t*>(variables() + variable_count);
+    }
+    const unnamed_function_binding_t* functions() const noexcept {
+        return reinterpret_cast<const unnamed_function_binding_t*>(variables() + variable_count);
+    }
+
+    /// A block with room for `variables` and `functions` bindings, none made yet.
+    static bindings_t* make(std::size_t variables, std::size_t functions) {
+        static_assert(sizeof(bindings_t) % alignof(variable_binding_t) == 0 &&
+                      sizeof(variable_binding_t) % alignof(unnamed_function_binding_t) == 0);
+        void* const raw =
+            ::operator new(sizeof(bindings_t) + variables * sizeof(variable_binding_t) +
+                           functions * sizeof(unnamed_function_binding_t));
+        auto* const b = new (raw) bindings_t;
+        b->variable_count = static_cast<std::uint32_t>(variables);
+        b->function_count = static_cast<std::uint32_t>(functions);
+        return b;
+    }
+    /// Destroys the bindings after the header (when made); the block stays.
+    void unmake() noexcept {
+        if (!made)
+            return;
+        made = false;
+        std::destroy_n(variables(), variable_count);
+        std::destroy_n(functions(), function_count);
+    }
+    /// Destroys a block made by `make`.
+    static void destroy(bindings_t* b) noexcept {
+        b->unmake();
+        b->~bindings_t();
+        ::operator delete(b);
+    }
 };
 
 namespace compiled_detail {
@@ -403,13 +449,6 @@ struct [[gnu::visibility("hidden")]] compiled_expression_t::access {
     /// The bindings of every copy not bound yet: epoch 0 matches no machine, so each use
     /// binds first, which gives the copy its own block. Never written.
     static bindings_t unbound;
-
-    /// The bindings of `expression` for its evaluation, made when it has none of its own.
-    static bindings_t& own(const compiled_expression_t& expression) {
-        if (expression.bindings_ == &unbound)
-            expression.bindings_ = new bindings_t;
-        return *expression.bindings_;
-    }
 
     /// Marks a copy's argument values as in use for the life of the guard (cleared on the
     /// bindings the copy has at its end).
