@@ -57,11 +57,12 @@ void compiled_expression_t::access::bind(const impl_t& m, const compiled_express
 }
 
 void compiled_expression_t::access::bind_parameters(const program_t& p, bindings_t& b) {
-    b.parameter_calls.clear();
+    std::vector<parameter_call_t>& parameter_calls = b.calls().parameter_calls;
+    parameter_calls.clear();
     if (!p.numbers || !p.numbers->has_calls)
         return;
     const block_span_t<call_site_t>& calls = p.numbers->calls;
-    b.parameter_calls.resize(calls.size());
+    parameter_calls.resize(calls.size());
     for (std::size_t i = 0; i < calls.size(); ++i) {
         const call_site_t& c = calls[i];
         const unnamed_function_binding_t& bound = b.functions()[c.function];
@@ -104,7 +105,7 @@ void compiled_expression_t::access::bind_parameters(const program_t& p, bindings
             call.number_from[k] = constant ? -1 : static_cast<std::int8_t>(a.index);
         }
         call.number_count = static_cast<std::uint8_t>(call.from.size());
-        b.parameter_calls[i] = std::move(call);
+        parameter_calls[i] = std::move(call);
     }
 }
 
@@ -150,8 +151,8 @@ void compiled_expression_t::access::build_blocks(const program_t& p, bindings_t&
                 positions[c.positions_begin + i] = &dictionary.find(c.keys[i])->second;
         }
     }
-    b.call_blocks = std::move(blocks);
-    b.call_positions = std::move(positions);
+    b.calls().call_blocks = std::move(blocks);
+    b.calls().call_positions = std::move(positions);
 }
 
 any_regular_t compiled_expression_t::access::call(impl_t& m, const compiled_expression_t& e,
@@ -162,12 +163,13 @@ any_regular_t compiled_expression_t::access::call(impl_t& m, const compiled_expr
     // copy nested in the call takes the value stream.
     running_guard_t running(e);
     bindings_t& b = *e.bindings_;
-    if (!b.parameter_calls.empty() && b.parameter_calls[site].active &&
+    bindings_t::calls_t& kept = b.calls();
+    if (!kept.parameter_calls.empty() && kept.parameter_calls[site].active &&
         !m.unnamed_function_lookup.empty()) {
         const unnamed_function_binding_t& bound = b.functions()[c.function];
         if (bound.current()) {
             // The parameters take the values straight from the arguments.
-            parameter_call_t& call = b.parameter_calls[site];
+            parameter_call_t& call = kept.parameter_calls[site];
             for (std::size_t k = 0; k < call.from.size(); ++k) {
                 const stack_entry_t& a = c.arguments[call.from[k]];
                 if (in_slot(a))
@@ -176,15 +178,15 @@ any_regular_t compiled_expression_t::access::call(impl_t& m, const compiled_expr
             return (*bound.positional)(call.values.data());
         }
     }
-    if (b.call_blocks.empty())
+    if (kept.call_blocks.empty())
         build_blocks(p, b);
-    any_regular_t* const* positions = b.call_positions.data() + c.positions_begin;
+    any_regular_t* const* positions = kept.call_positions.data() + c.positions_begin;
     for (std::size_t i = 0; i < c.arguments.size(); ++i) {
         const stack_entry_t& a = c.arguments[i];
         if (in_slot(a) && positions[i])
             store(*positions[i], a.source, s[a.index]);
     }
-    const any_regular_t& block = b.call_blocks[site];
+    const any_regular_t& block = kept.call_blocks[site];
     if (c.form == call_site_t::form_t::named) {
         const dictionary_t& arguments = block.checked_value<dictionary_t>();
         if (c.named_builtin)

@@ -163,7 +163,7 @@ inline bool compiled_expression_t::access::call_numbers(impl_t& m, const binding
                                                         const number_instruction_t& in, double* s,
                                                         std::size_t depth) {
     // Bound names: every call has its entry.
-    const parameter_call_t& call = bindings.parameter_calls[in.a];
+    const parameter_call_t& call = bindings.calls().parameter_calls[in.a];
     // Bound to a function of numbers, which is still the pack's.
     if (!call.numbers || *call.version != call.expected)
         return false;

@@ -665,8 +665,8 @@ compiled_expression_t& compiled_expression_t::operator=(const compiled_expressio
                 bindings_ = &access::unbound;
             } else {
                 bindings_->set_epoch(0);
-                bindings_->call_blocks.clear();
-                bindings_->call_positions.clear();
+                bindings_->calls().call_blocks.clear();
+                bindings_->calls().call_positions.clear();
             }
         }
     }

@@ -323,10 +323,20 @@ struct parameter_call_t {
 } // namespace compiled_detail
 
 /// A copy's bindings: kept apart from the copy, in one block made when the copy is first bound,
-/// so that copies that are never evaluated hold no more than their program. The bindings of
-/// the program's variable names, then those of its function names, follow the block's header
-/// in the same allocation.
+/// so that copies that are never evaluated hold no more than their program. The header is
+/// followed in the same allocation by the bindings of the program's variable names (next to
+/// the words every evaluation reads), then those of its function names, then the calls' lists.
 struct compiled_expression_t::bindings_t {
+    /// The number stream's calls: what they keep from one evaluation to the next.
+    struct calls_t {
+        /// The argument blocks of the calls and the positions of their values, made at the
+        /// first evaluation of this copy.
+        std::vector<any_regular_t> call_blocks;
+        std::vector<any_regular_t*> call_positions;
+        /// Per call (made when the names are bound).
+        std::vector<compiled_detail::parameter_call_t> parameter_calls;
+    };
+
     /// Names resolved for the machine epoch `epoch` (0: none yet).
     std::uint64_t epoch = 0;
     /// `epoch` while `running` is false, else 0: the one word that tells an evaluation that
@@ -339,12 +349,8 @@ struct compiled_expression_t::bindings_t {
     /// The program's names the block has room for.
     std::uint32_t variable_count = 0;
     std::uint32_t function_count = 0;
-    /// The argument blocks of the number stream's calls and the positions of their values,
-    /// made at the first evaluation of this copy.
-    std::vector<any_regular_t> call_blocks;
-    std::vector<any_regular_t*> call_positions;
-    /// Per call of the number stream (made when the names are bound).
-    std::vector<compiled_detail::parameter_call_t> parameter_calls;
+    /// Where the calls' lists start, from the start of the block.
+    std::uint32_t calls_at = 0;
 
     void set_epoch(std::uint64_t e) noexcept {
         epoch = e;
@@ -367,17 +373,28 @@ struct compiled_expression_t::bindings_t {
     const unnamed_function_binding_t* functions() const noexcept {
         return reinterpret_cast<const unnamed_function_binding_t*>(variables() + variable_count);
     }
+    calls_t& calls() noexcept {
+        return *reinterpret_cast<calls_t*>(reinterpret_cast<unsigned char*>(this) + calls_at);
+    }
+    const calls_t& calls() const noexcept {
+        return *reinterpret_cast<const calls_t*>(reinterpret_cast<const unsigned char*>(this) +
+                                                 calls_at);
+    }
 
     /// A block with room for `variables` and `functions` bindings, none made yet.
     static bindings_t* make(std::size_t variables, std::size_t functions) {
         static_assert(sizeof(bindings_t) % alignof(variable_binding_t) == 0 &&
-                      sizeof(variable_binding_t) % alignof(unnamed_function_binding_t) == 0);
-        void* const raw =
-            ::operator new(sizeof(bindings_t) + variables * sizeof(variable_binding_t) +
-                           functions * sizeof(unnamed_function_binding_t));
+                      sizeof(variable_binding_t) % alignof(unnamed_function_binding_t) == 0 &&
+                      sizeof(unnamed_function_binding_t) % alignof(calls_t) == 0 &&
+                      sizeof(variable_binding_t) % alignof(calls_t) == 0);
+        const std::size_t calls_at = sizeof(bindings_t) + variables * sizeof(variable_binding_t) +
+                                     functions * sizeof(unnamed_function_binding_t);
+        auto* const raw = static_cast<unsigned char*>(::operator new(calls_at + sizeof(calls_t)));
         auto* const b = new (raw) bindings_t;
         b->variable_count = static_cast<std::uint32_t>(variables);
         b->function_count = static_cast<std::uint32_t>(functions);
+        b->calls_at = static_cast<std::uint32_t>(calls_at);
+        new (raw + calls_at) calls_t;
         return b;
     }
     /// Destroys the bindings after the header (when made); the block stays.
@@ -391,6 +408,7 @@ struct compiled_expression_t::bindings_t {
     /// Destroys a block made by `make`.
     static void destroy(bindings_t* b) noexcept {
         b->unmake();
+        b->calls().~calls_t();
         b->~bindings_t();
         ::operator delete(b);
     }
