@@ -292,10 +292,12 @@ any_regular_t virtual_machine_t::evaluate_compiled(const compiled_expression_t& 
     implementation_t& m = *object_m;
     const compiled_expression_t::program_t& p = *expression.program_;
     const compiled_expression_t::bindings_t& bound = *expression.bindings_;
-    // The number stream, when its names are bound for this machine, its blocks are free and
-    // no sub-expression can reach the nesting bound (the value stream raises that one). Its
-    // instructions that need nothing but the stack and the values the owner keeps run here.
-    if (p.numbers && bound.ready == m.epoch && m.depth + p.levels < max_nesting_depth) {
+    // The number stream, when its names are bound for this machine (or it has none), its blocks
+    // are free and no sub-expression can reach the nesting bound (the value stream raises that
+    // one). Its instructions that need nothing but the stack and the values the owner keeps run
+    // here.
+    if (p.numbers && (bound.ready == m.epoch || !p.names) &&
+        m.depth + p.levels < max_nesting_depth) {
         const number_instruction_t& first = p.numbers->code.front();
         if (p.numbers->scaled_number_variable) {
             // A number the owner keeps, scaled and offset: x * m + a, twice.
@@ -329,7 +331,7 @@ compiled_expression_t::access::evaluate_slowly(impl_t& m, const compiled_express
         return result;
     }
 
-    if (expression.bindings_->epoch != m.epoch)
+    if (p.names && expression.bindings_->epoch != m.epoch)
         bind(m, expression);
     if (p.numbers && !expression.bindings_->running && m.depth + p.levels < max_nesting_depth)
         return run_numbers(m, expression);

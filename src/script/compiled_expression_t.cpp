@@ -462,6 +462,7 @@ std::shared_ptr<const program_t> translate(array_t&& moved) {
     if (!translated)
         return program;
     program->translated = true;
+    program->names = !v.variables.empty() || !v.functions.empty();
     program->levels = levels;
     lay_out(*program, block, at, v, numbers);
     return program;
@@ -716,7 +717,7 @@ bool virtual_machine_t::reads_only(const compiled_expression_t& expression,
                                    bool* localizes) {
     const implementation_t& m = *object_m;
     const compiled_expression_t::program_t& p = *expression.program_;
-    if (p.translated && expression.bindings_->epoch != m.epoch)
+    if (p.names && expression.bindings_->epoch != m.epoch)
         compiled_expression_t::access::bind(m, expression);
     if (!p.translated || !m.name_index_lookup.empty() || !m.number_index_lookup.empty())
         return false;

@@ -290,6 +290,9 @@ static_assert(std::is_trivially_destructible_v<number_program_t>);
 struct compiled_expression_t::program_t {
     array_t tokens;
     bool translated = false;
+    /// The translated streams read variables or call functions by name: each copy binds them
+    /// for its machine. Without names there is nothing to bind, on any machine.
+    bool names = false;
     compiled_detail::block_span_t<compiled_detail::instruction_t> code;
     compiled_detail::constant_span_t constants;
     compiled_detail::block_span_t<name_t> variables;
