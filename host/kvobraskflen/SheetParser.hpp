@@ -28,8 +28,8 @@ public:
               expression(std::move(expressionTokens)) {}
 
         Kind kind = Kind::kInput;
+        bool linked = true; // beside `kind`: the two share a word
         velmor::name_t name;
-        bool linked = true;
         /// The declaration's position (interface cells: their expression's; relate clauses:
         /// the clause's).
         velmor::line_position_t at;

@@ -1,6 +1,8 @@
 // Compiled expressions' bindings and calls: names resolved for a machine, the argument blocks
 // of the number stream's calls, and calls bound to functions with parameter names.
 
+#include <memory>
+#include <new>
 #include <stdexcept>
 #include <utility>
 
@@ -13,39 +15,57 @@ using namespace compiled_detail;
 
 void compiled_expression_t::access::bind(const impl_t& m, const compiled_expression_t& expression) {
     const program_t& p = *expression.program_;
+    bindings_t*& own = expression.bindings_;
+    const std::size_t variable_count = p.variables.size();
+    const std::size_t function_count = p.functions.size();
+    if (own == &unbound || own->variable_count != variable_count ||
+        own->function_count != function_count) {
+        // The first binding of the copy (or the first since it took a program of another
+        // shape while running): a block with room for the program's names.
+        bindings_t* const made = bindings_t::make(variable_count, function_count);
+        if (own != &unbound) {
+            made->set_running(own->running);
+            bindings_t::destroy(own);
+        }
+        own = made;
+    }
+    bindings_t& b = *own;
+    b.unmake();
     // Each binding is made in place from the binder's answer: no default filled in first. A
     // binder that fails leaves the rest as lookups by name (and the expression unbound).
-    std::vector<variable_binding_t>& variables = expression.variables_;
-    variables.clear();
-    variables.reserve(p.variables.size());
-    expression.functions_.assign(p.functions.size(), unnamed_function_binding_t());
+    unnamed_function_binding_t* const functions = b.functions();
+    std::uninitialized_value_construct_n(functions, function_count);
+    variable_binding_t* const variables = b.variables();
+    std::size_t i = 0;
     if (m.variable_binder && !m.variable_lookup.empty()) {
         try {
-            for (const name_t& name : p.variables)
-                variables.push_back(m.variable_binder(name));
+            for (; i < variable_count; ++i)
+                new (variables + i) variable_binding_t(m.variable_binder(p.variables[i]));
         } catch (...) {
-            variables.resize(p.variables.size());
+            std::uninitialized_value_construct_n(variables + i, variable_count - i);
+            b.made = true;
             throw;
         }
     }
-    variables.resize(p.variables.size());
+    std::uninitialized_value_construct_n(variables + i, variable_count - i);
+    b.made = true;
     if (m.unnamed_function_binder && !m.unnamed_function_lookup.empty())
-        for (std::size_t i = 0; i < p.functions.size(); ++i)
-            expression.functions_[i] = m.unnamed_function_binder(p.functions[i]);
-    bind_parameters(expression);
-    expression.epoch_ = m.epoch;
+        for (std::size_t k = 0; k < function_count; ++k)
+            functions[k] = m.unnamed_function_binder(p.functions[k]);
+    bind_parameters(p, b);
+    b.set_epoch(m.epoch);
 }
 
-void compiled_expression_t::access::bind_parameters(const compiled_expression_t& expression) {
-    const program_t& p = *expression.program_;
-    expression.parameter_calls_.clear();
+void compiled_expression_t::access::bind_parameters(const program_t& p, bindings_t& b) {
+    std::vector<parameter_call_t>& parameter_calls = b.calls().parameter_calls;
+    parameter_calls.clear();
     if (!p.numbers || !p.numbers->has_calls)
         return;
     const block_span_t<call_site_t>& calls = p.numbers->calls;
-    expression.parameter_calls_.resize(calls.size());
+    parameter_calls.resize(calls.size());
     for (std::size_t i = 0; i < calls.size(); ++i) {
         const call_site_t& c = calls[i];
-        const unnamed_function_binding_t& bound = expression.functions_[c.function];
+        const unnamed_function_binding_t& bound = b.functions()[c.function];
         if (c.form != call_site_t::form_t::positional_dictionary || c.unnamed_builtin ||
             !bound.current() || !bound.positional)
             continue;
@@ -85,12 +105,11 @@ void compiled_expression_t::access::bind_parameters(const compiled_expression_t&
             call.number_from[k] = constant ? -1 : static_cast<std::int8_t>(a.index);
         }
         call.number_count = static_cast<std::uint8_t>(call.from.size());
-        expression.parameter_calls_[i] = std::move(call);
+        parameter_calls[i] = std::move(call);
     }
 }
 
-void compiled_expression_t::access::build_blocks(const compiled_expression_t& e) {
-    const program_t& p = *e.program_;
+void compiled_expression_t::access::build_blocks(const program_t& p, bindings_t& b) {
     const number_program_t& n = *p.numbers;
     std::vector<any_regular_t> blocks;
     std::vector<any_regular_t*> positions(n.positions, nullptr);
@@ -132,8 +151,8 @@ void compiled_expression_t::access::build_blocks(const compiled_expression_t& e)
                 positions[c.positions_begin + i] = &dictionary.find(c.keys[i])->second;
         }
     }
-    e.call_blocks_ = std::move(blocks);
-    e.call_positions_ = std::move(positions);
+    b.calls().call_blocks = std::move(blocks);
+    b.calls().call_positions = std::move(positions);
 }
 
 any_regular_t compiled_expression_t::access::call(impl_t& m, const compiled_expression_t& e,
@@ -142,13 +161,15 @@ any_regular_t compiled_expression_t::access::call(impl_t& m, const compiled_expr
     const call_site_t& c = p.numbers->calls[site];
     // The copy's argument values are in use until the callee returns: an evaluation of this
     // copy nested in the call takes the value stream.
-    running_guard_t running(e.running_);
-    if (!e.parameter_calls_.empty() && e.parameter_calls_[site].active &&
+    running_guard_t running(e);
+    bindings_t& b = *e.bindings_;
+    bindings_t::calls_t& kept = b.calls();
+    if (!kept.parameter_calls.empty() && kept.parameter_calls[site].active &&
         !m.unnamed_function_lookup.empty()) {
-        const unnamed_function_binding_t& bound = e.functions_[c.function];
+        const unnamed_function_binding_t& bound = b.functions()[c.function];
         if (bound.current()) {
             // The parameters take the values straight from the arguments.
-            parameter_call_t& call = e.parameter_calls_[site];
+            parameter_call_t& call = kept.parameter_calls[site];
             for (std::size_t k = 0; k < call.from.size(); ++k) {
                 const stack_entry_t& a = c.arguments[call.from[k]];
                 if (in_slot(a))
@@ -157,15 +178,15 @@ any_regular_t compiled_expression_t::access::call(impl_t& m, const compiled_expr
             return (*bound.positional)(call.values.data());
         }
     }
-    if (e.call_blocks_.empty())
-        build_blocks(e);
-    any_regular_t* const* positions = e.call_positions_.data() + c.positions_begin;
+    if (kept.call_blocks.empty())
+        build_blocks(p, b);
+    any_regular_t* const* positions = kept.call_positions.data() + c.positions_begin;
     for (std::size_t i = 0; i < c.arguments.size(); ++i) {
         const stack_entry_t& a = c.arguments[i];
         if (in_slot(a) && positions[i])
             store(*positions[i], a.source, s[a.index]);
     }
-    const any_regular_t& block = e.call_blocks_[site];
+    const any_regular_t& block = kept.call_blocks[site];
     if (c.form == call_site_t::form_t::named) {
         const dictionary_t& arguments = block.checked_value<dictionary_t>();
         if (c.named_builtin)
@@ -180,7 +201,7 @@ any_regular_t compiled_expression_t::access::call(impl_t& m, const compiled_expr
         return c.unnamed_builtin(arguments);
     if (m.unnamed_function_lookup.empty())
         throw std::logic_error(concatenate_strings("Function '", c.name.c_str(), "' not defined."));
-    const unnamed_function_binding_t& bound = e.functions_[c.function];
+    const unnamed_function_binding_t& bound = b.functions()[c.function];
     if (bound.current())
         return (*bound.function)(arguments);
     return m.unnamed_function_lookup(c.name, arguments);

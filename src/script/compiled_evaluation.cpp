@@ -159,11 +159,11 @@ double modulus(double a, double b) {
 
 } // namespace
 
-inline bool compiled_expression_t::access::call_numbers(impl_t& m, const compiled_expression_t& e,
+inline bool compiled_expression_t::access::call_numbers(impl_t& m, const bindings_t& bindings,
                                                         const number_instruction_t& in, double* s,
                                                         std::size_t depth) {
     // Bound names: every call has its entry.
-    const parameter_call_t& call = e.parameter_calls_[in.a];
+    const parameter_call_t& call = bindings.calls().parameter_calls[in.a];
     // Bound to a function of numbers, which is still the pack's.
     if (!call.numbers || *call.version != call.expected)
         return false;
@@ -182,7 +182,10 @@ compiled_expression_t::access::run_inline(const number_instruction_t* ip,
                                           const compiled_expression_t& e, impl_t& m, double* s,
                                           [[maybe_unused]] std::size_t depth) {
     const number_instruction_t* const code = e.program_->numbers->code.data();
-    const variable_binding_t* const variables = e.variables_.data();
+    // The copy's block stays in place while it is evaluated (a nested evaluation that binds
+    // again binds in it).
+    const bindings_t& bindings = *e.bindings_;
+    const variable_binding_t* const variables = bindings.variables();
     for (;;) {
         const number_instruction_t& in = *ip++;
         switch (in.op) {
@@ -192,7 +195,7 @@ compiled_expression_t::access::run_inline(const number_instruction_t* ip,
             return &in;
         case number_op_t::call:
             if constexpr (Calls) {
-                if (in.kind == value_kind_t::number && call_numbers(m, e, in, s, depth))
+                if (in.kind == value_kind_t::number && call_numbers(m, bindings, in, s, depth))
                     break;
             }
             return &in;
@@ -288,15 +291,17 @@ compiled_expression_t::access::run_inline(const number_instruction_t* ip,
 any_regular_t virtual_machine_t::evaluate_compiled(const compiled_expression_t& expression) {
     implementation_t& m = *object_m;
     const compiled_expression_t::program_t& p = *expression.program_;
-    // The number stream, when its names are bound for this machine, its blocks are free and
-    // no sub-expression can reach the nesting bound (the value stream raises that one). Its
-    // instructions that need nothing but the stack and the values the owner keeps run here.
-    if (p.numbers && expression.epoch_ == m.epoch && !expression.running_ &&
+    const compiled_expression_t::bindings_t& bound = *expression.bindings_;
+    // The number stream, when its names are bound for this machine (or it has none), its blocks
+    // are free and no sub-expression can reach the nesting bound (the value stream raises that
+    // one). Its instructions that need nothing but the stack and the values the owner keeps run
+    // here.
+    if (p.numbers && (bound.ready == m.epoch || !p.names) &&
         m.depth + p.levels < max_nesting_depth) {
         const number_instruction_t& first = p.numbers->code.front();
         if (p.numbers->scaled_number_variable) {
             // A number the owner keeps, scaled and offset: x * m + a, twice.
-            const variable_binding_t& b = expression.variables_[first.a];
+            const variable_binding_t& b = bound.variables()[first.a];
             if (b.kind == variable_binding_t::kind_t::number_at) {
                 const double* k = p.numbers->scale;
                 return any_regular_t((*b.number_address * k[0] + k[1]) * k[2] + k[3]);
@@ -326,9 +331,9 @@ compiled_expression_t::access::evaluate_slowly(impl_t& m, const compiled_express
         return result;
     }
 
-    if (expression.epoch_ != m.epoch)
+    if (p.names && expression.bindings_->epoch != m.epoch)
         bind(m, expression);
-    if (p.numbers && !expression.running_ && m.depth + p.levels < max_nesting_depth)
+    if (p.numbers && !expression.bindings_->running && m.depth + p.levels < max_nesting_depth)
         return run_numbers(m, expression);
 
     if (m.depth >= max_nesting_depth)
@@ -472,7 +477,7 @@ any_regular_t compiled_expression_t::access::run_values(impl_t& m,
             machine_detail::op_index(m);
             break;
         case opcode_t::function: {
-            const unnamed_function_binding_t& bound = expression.functions_[in.a];
+            const unnamed_function_binding_t& bound = expression.bindings_->functions()[in.a];
             machine_detail::call_function(m, p.functions[in.a], &bound);
             break;
         }
@@ -576,7 +581,7 @@ any_regular_t compiled_expression_t::access::continue_values(impl_t& m,
 any_regular_t compiled_expression_t::access::read_variable(impl_t& m,
                                                            const compiled_expression_t& e,
                                                            std::uint32_t index) {
-    const variable_binding_t& b = e.variables_[index];
+    const variable_binding_t& b = e.bindings_->variables()[index];
     switch (b.kind) {
     case variable_binding_t::kind_t::slot:
         return b.source->read_slot(b.slot);

@@ -16,6 +16,7 @@
 #include <limits>
 #include <memory>
 #include <new>
+#include <span>
 #include <stdexcept>
 #include <string>
 #include <utility>
@@ -461,6 +462,7 @@ std::shared_ptr<const program_t> translate(array_t&& moved) {
     if (!translated)
         return program;
     program->translated = true;
+    program->names = !v.variables.empty() || !v.functions.empty();
     program->levels = levels;
     lay_out(*program, block, at, v, numbers);
     return program;
@@ -606,9 +608,12 @@ std::shared_ptr<const compiled_expression_t::program_t> empty_program() {
 
 } // namespace
 
-compiled_expression_t::compiled_expression_t() noexcept : program_(empty_program()) {}
+constinit compiled_expression_t::bindings_t compiled_expression_t::access::unbound;
 
-compiled_expression_t::compiled_expression_t(const array_t& tokens) {
+compiled_expression_t::compiled_expression_t() noexcept
+    : program_(empty_program()), bindings_(&access::unbound) {}
+
+compiled_expression_t::compiled_expression_t(const array_t& tokens) : bindings_(&access::unbound) {
     if (tokens.empty()) {
         program_ = empty_program();
         return;
@@ -627,7 +632,7 @@ compiled_expression_t::compiled_expression_t(const array_t& tokens) {
         recent.keep(hash, program_);
 }
 
-compiled_expression_t::compiled_expression_t(array_t&& moved) {
+compiled_expression_t::compiled_expression_t(array_t&& moved) : bindings_(&access::unbound) {
     if (moved.empty()) {
         program_ = empty_program();
         return;
@@ -647,23 +652,49 @@ compiled_expression_t::compiled_expression_t(array_t&& moved) {
 }
 
 compiled_expression_t::compiled_expression_t(const compiled_expression_t& x)
-    : program_(x.program_) {}
+    : program_(x.program_), bindings_(&access::unbound) {}
 
 compiled_expression_t& compiled_expression_t::operator=(const compiled_expression_t& x) {
+    // The copy resolves its names again. A copy whose number stream is running keeps its block
+    // (and its mark) for that evaluation; the next binding makes its bindings again, in a new
+    // block when the program's names no longer fit.
     if (this != &x) {
         program_ = x.program_;
-        variables_.clear();
-        functions_.clear();
-        epoch_ = 0;
-        call_blocks_.clear();
-        call_positions_.clear();
+        if (bindings_ != &access::unbound) {
+            if (!bindings_->running) {
+                bindings_t::destroy(bindings_);
+                bindings_ = &access::unbound;
+            } else {
+                bindings_->set_epoch(0);
+                bindings_->calls().call_blocks.clear();
+                bindings_->calls().call_positions.clear();
+            }
+        }
     }
     return *this;
 }
 
-compiled_expression_t::compiled_expression_t(compiled_expression_t&&) noexcept = default;
-compiled_expression_t& compiled_expression_t::operator=(compiled_expression_t&&) noexcept = default;
-compiled_expression_t::~compiled_expression_t() = default;
+// A move takes the bindings along: the moved-from copy is left with none.
+compiled_expression_t::compiled_expression_t(compiled_expression_t&& x) noexcept
+    : program_(std::move(x.program_)), bindings_(x.bindings_) {
+    x.bindings_ = &access::unbound;
+}
+
+compiled_expression_t& compiled_expression_t::operator=(compiled_expression_t&& x) noexcept {
+    if (this != &x) {
+        program_ = std::move(x.program_);
+        if (bindings_ != &access::unbound)
+            bindings_t::destroy(bindings_);
+        bindings_ = x.bindings_;
+        x.bindings_ = &access::unbound;
+    }
+    return *this;
+}
+
+compiled_expression_t::~compiled_expression_t() {
+    if (bindings_ != &access::unbound)
+        bindings_t::destroy(bindings_);
+}
 
 const array_t& compiled_expression_t::tokens() const noexcept {
     return program_->tokens;
@@ -686,11 +717,13 @@ bool virtual_machine_t::reads_only(const compiled_expression_t& expression,
                                    bool* localizes) {
     const implementation_t& m = *object_m;
     const compiled_expression_t::program_t& p = *expression.program_;
-    if (p.translated && expression.epoch_ != m.epoch)
+    if (p.names && expression.bindings_->epoch != m.epoch)
         compiled_expression_t::access::bind(m, expression);
     if (!p.translated || !m.name_index_lookup.empty() || !m.number_index_lookup.empty())
         return false;
-    for (const variable_binding_t& b : expression.variables_) {
+    const compiled_expression_t::bindings_t& bound = *expression.bindings_;
+    for (const variable_binding_t& b :
+         std::span<const variable_binding_t>(bound.variables(), bound.variable_count)) {
         using kind_t = variable_binding_t::kind_t;
         if (b.kind == kind_t::constant)
             continue;

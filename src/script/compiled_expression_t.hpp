@@ -124,35 +124,13 @@ private:
     friend class virtual_machine_t;
     friend struct access;
 
+    /// What a copy resolves and keeps for its evaluations (`compiled_program.hpp`).
+    struct bindings_t;
+
     std::shared_ptr<const program_t> program_;
-    /// Names resolved for the machine epoch `epoch_` (0: none yet).
-    mutable std::vector<variable_binding_t> variables_;
-    mutable std::vector<unnamed_function_binding_t> functions_;
-    mutable std::uint64_t epoch_ = 0;
-    /// The argument blocks of the number stream's calls and the positions of their values,
-    /// made at the first evaluation of this copy.
-    mutable std::vector<any_regular_t> call_blocks_;
-    mutable std::vector<any_regular_t*> call_positions_;
-    /// Per call: for a function bound with parameter names, the argument that gives each
-    /// parameter and the parameters' values (made when the names are bound).
-    struct parameter_call_t {
-        bool active = false;
-        std::vector<std::uint32_t> from;
-        std::vector<any_regular_t> values;
-        /// All arguments numbers and the function one of numbers: each parameter's slot of
-        /// the number stack (or -1 for the constant in `number_constants`).
-        bool numbers = false;
-        std::uint8_t number_count = 0;
-        number_function_call_t number_function = nullptr;
-        const void* number_context = nullptr;
-        const std::uint64_t* version = nullptr;
-        std::uint64_t expected = 0;
-        std::int8_t number_from[8] = {};
-        double number_constants[8] = {};
-    };
-    mutable std::vector<parameter_call_t> parameter_calls_;
-    /// A number-stream evaluation of this copy is using its argument blocks.
-    mutable bool running_ = false;
+    /// This copy's bindings, made at its first binding; until then a shared block that binds
+    /// nothing (most copies are never evaluated, and so stay this small).
+    mutable bindings_t* bindings_;
 };
 
 } // namespace version_1

@@ -16,6 +16,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <memory>
+#include <new>
 #include <type_traits>
 #include <vector>
 
@@ -289,6 +290,9 @@ static_assert(std::is_trivially_destructible_v<number_program_t>);
 struct compiled_expression_t::program_t {
     array_t tokens;
     bool translated = false;
+    /// The translated streams read variables or call functions by name: each copy binds them
+    /// for its machine. Without names there is nothing to bind, on any machine.
+    bool names = false;
     compiled_detail::block_span_t<compiled_detail::instruction_t> code;
     compiled_detail::constant_span_t constants;
     compiled_detail::block_span_t<name_t> variables;
@@ -301,22 +305,124 @@ struct compiled_expression_t::program_t {
 
 namespace compiled_detail {
 
+/// For a call bound to a function with parameter names: the argument that gives each
+/// parameter and the parameters' values (made when the names are bound).
+struct parameter_call_t {
+    bool active = false;
+    std::vector<std::uint32_t> from;
+    std::vector<any_regular_t> values;
+    /// All arguments numbers and the function one of numbers: each parameter's slot of the
+    /// number stack (or -1 for the constant in `number_constants`).
+    bool numbers = false;
+    std::uint8_t number_count = 0;
+    number_function_call_t number_function = nullptr;
+    const void* number_context = nullptr;
+    const std::uint64_t* version = nullptr;
+    std::uint64_t expected = 0;
+    std::int8_t number_from[8] = {};
+    double number_constants[8] = {};
+};
+
+} // namespace compiled_detail
+
+/// A copy's bindings: kept apart from the copy, in one block made when the copy is first bound,
+/// so that copies that are never evaluated hold no more than their program. The header is
+/// followed in the same allocation by the bindings of the program's variable names (next to
+/// the words every evaluation reads), then those of its function names, then the calls' lists.
+struct compiled_expression_t::bindings_t {
+    /// The number stream's calls: what they keep from one evaluation to the next.
+    struct calls_t {
+        /// The argument blocks of the calls and the positions of their values, made at the
+        /// first evaluation of this copy.
+        std::vector<any_regular_t> call_blocks;
+        std::vector<any_regular_t*> call_positions;
+        /// Per call (made when the names are bound).
+        std::vector<compiled_detail::parameter_call_t> parameter_calls;
+    };
+
+    /// Names resolved for the machine epoch `epoch` (0: none yet).
+    std::uint64_t epoch = 0;
+    /// `epoch` while `running` is false, else 0: the one word that tells an evaluation that
+    /// the number stream may run now (machine epochs are never 0).
+    std::uint64_t ready = 0;
+    /// A number-stream evaluation of this copy is using its argument blocks.
+    bool running = false;
+    /// The bindings after the header are made (every binding, once the copy is first bound).
+    bool made = false;
+    /// The program's names the block has room for.
+    std::uint32_t variable_count = 0;
+    std::uint32_t function_count = 0;
+    /// Where the calls' lists start, from the start of the block.
+    std::uint32_t calls_at = 0;
+
+    void set_epoch(std::uint64_t e) noexcept {
+        epoch = e;
+        ready = running ? 0 : e;
+    }
+    void set_running(bool r) noexcept {
+        running = r;
+        ready = r ? 0 : epoch;
+    }
+
+    variable_binding_t* variables() noexcept {
+        return reinterpret_cast<variable_binding_t*>(this + 1);
+    }
+    const variable_binding_t* variables() const noexcept {
+        return reinterpret_cast<const variable_binding_t*>(this + 1);
+    }
+    unnamed_function_binding_t* functions() noexcept {
+        return reinterpret_cast<unnamed_function_binding_t*>(variables() + variable_count);
+    }
+    const unnamed_function_binding_t* functions() const noexcept {
+        return reinterpret_cast<const unnamed_function_binding_t*>(variables() + variable_count);
+    }
+    calls_t& calls() noexcept {
+        return *reinterpret_cast<calls_t*>(reinterpret_cast<unsigned char*>(this) + calls_at);
+    }
+    const calls_t& calls() const noexcept {
+        return *reinterpret_cast<const calls_t*>(reinterpret_cast<const unsigned char*>(this) +
+                                                 calls_at);
+    }
+
+    /// A block with room for `variables` and `functions` bindings, none made yet.
+    static bindings_t* make(std::size_t variables, std::size_t functions) {
+        static_assert(sizeof(bindings_t) % alignof(variable_binding_t) == 0 &&
+                      sizeof(variable_binding_t) % alignof(unnamed_function_binding_t) == 0 &&
+                      sizeof(unnamed_function_binding_t) % alignof(calls_t) == 0 &&
+                      sizeof(variable_binding_t) % alignof(calls_t) == 0);
+        const std::size_t calls_at = sizeof(bindings_t) + variables * sizeof(variable_binding_t) +
+                                     functions * sizeof(unnamed_function_binding_t);
+        auto* const raw = static_cast<unsigned char*>(::operator new(calls_at + sizeof(calls_t)));
+        auto* const b = new (raw) bindings_t;
+        b->variable_count = static_cast<std::uint32_t>(variables);
+        b->function_count = static_cast<std::uint32_t>(functions);
+        b->calls_at = static_cast<std::uint32_t>(calls_at);
+        new (raw + calls_at) calls_t;
+        return b;
+    }
+    /// Destroys the bindings after the header (when made); the block stays.
+    void unmake() noexcept {
+        if (!made)
+            return;
+        made = false;
+        std::destroy_n(variables(), variable_count);
+        std::destroy_n(functions(), function_count);
+    }
+    /// Destroys a block made by `make`.
+    static void destroy(bindings_t* b) noexcept {
+        b->unmake();
+        b->calls().~calls_t();
+        b->~bindings_t();
+        ::operator delete(b);
+    }
+};
+
+namespace compiled_detail {
+
 /// A boolean as a number-stack slot holds it.
 inline double truth(bool x) {
     return x ? 1.0 : 0.0;
 }
-
-/// Marks a copy's argument values as in use for the life of the guard.
-class running_guard_t {
-public:
-    explicit running_guard_t(bool& running) : running_(running) { running_ = true; }
-    ~running_guard_t() { running_ = false; }
-    running_guard_t(const running_guard_t&) = delete;
-    running_guard_t& operator=(const running_guard_t&) = delete;
-
-private:
-    bool& running_;
-};
 
 inline any_regular_t box(stack_entry_t::source_t source, double slot) {
     if (source == stack_entry_t::source_t::boolean)
@@ -361,6 +467,28 @@ inline void store(any_regular_t& into, stack_entry_t::source_t source, double sl
 struct [[gnu::visibility("hidden")]] compiled_expression_t::access {
     using impl_t = virtual_machine_t::implementation_t;
 
+    /// The bindings of every copy not bound yet: epoch 0 matches no machine, so each use
+    /// binds first, which gives the copy its own block. Never written.
+    static bindings_t unbound;
+
+    /// Marks a copy's argument values as in use for the life of the guard (cleared on the
+    /// bindings the copy has at its end).
+    class running_guard_t {
+    public:
+        explicit running_guard_t(const compiled_expression_t& e) : e_(e) {
+            e_.bindings_->set_running(true);
+        }
+        ~running_guard_t() {
+            if (e_.bindings_ != &unbound)
+                e_.bindings_->set_running(false);
+        }
+        running_guard_t(const running_guard_t&) = delete;
+        running_guard_t& operator=(const running_guard_t&) = delete;
+
+    private:
+        const compiled_expression_t& e_;
+    };
+
     /// Resolves the names of `expression` for the machine's present epoch.
     static void bind(const impl_t& m, const compiled_expression_t& expression);
 
@@ -389,7 +517,7 @@ struct [[gnu::visibility("hidden")]] compiled_expression_t::access {
         impl_t& m, double* s, std::size_t depth);
     /// Runs call `in` through its function on numbers when it is bound to one; false when not.
     /// `depth` is the nesting of the evaluation's caller, who restores it.
-    static bool call_numbers(impl_t & m, const compiled_expression_t& expression,
+    static bool call_numbers(impl_t & m, const bindings_t& bindings,
                              const compiled_detail::number_instruction_t& in, double* s,
                              std::size_t depth);
     static constexpr std::size_t max_number_parameters = 8;
@@ -410,10 +538,10 @@ struct [[gnu::visibility("hidden")]] compiled_expression_t::access {
     /// The value of variable `index` through its binding.
     static any_regular_t read_variable(impl_t & m, const compiled_expression_t& expression,
                                        std::uint32_t index);
-    /// Binds the calls of functions with parameter names to their parameters.
-    static void bind_parameters(const compiled_expression_t& expression);
-    /// Makes a copy's argument blocks and binds their positions.
-    static void build_blocks(const compiled_expression_t& expression);
+    /// Binds the calls of functions with parameter names of `p` to their parameters.
+    static void bind_parameters(const program_t& p, bindings_t& bindings);
+    /// Makes a copy's argument blocks for `p` and binds their positions.
+    static void build_blocks(const program_t& p, bindings_t& bindings);
     /// Fills the argument block of call site `site` from the number stack `s` and calls.
     static any_regular_t call(impl_t & m, const compiled_expression_t& expression,
                               std::uint32_t site, const double* s);

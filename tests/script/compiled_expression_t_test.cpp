@@ -327,6 +327,57 @@ TEST(CompiledExpression, ACallThatEvaluatesItsOwnExpressionAgainKeepsItsArgument
     EXPECT_EQ(m.evaluate_compiled(expression), any_regular_t(30.0 + 2 * 10 + 10 + 0));
 }
 
+TEST(CompiledExpression, CopiesBindTheirNamesThemselvesAndMovesTakeTheirBindingsAlong) {
+    // Two machines whose binders give the address of their own `x`, counting the names bound.
+    struct binding_machine_t {
+        virtual_machine_t m;
+        double x = 0;
+        int binds = 0;
+        explicit binding_machine_t(double value) : x(value) {
+            m.install_variable_lookup([this](name_t) { return any_regular_t(x); });
+            m.install_variable_binder([this](name_t) {
+                ++binds;
+                variable_binding_t b;
+                b.kind = variable_binding_t::kind_t::number_at;
+                b.number_address = &x;
+                return b;
+            });
+        }
+        double operator()(const compiled_expression_t& e) {
+            return m.evaluate_compiled(e).checked_value<double>();
+        }
+    };
+    binding_machine_t one(1), two(10);
+    compiled_expression_t original(tokens("@x .variable 2 .multiply"));
+    ASSERT_TRUE(original.unboxed());
+    EXPECT_EQ(one(original), 2.0);
+
+    compiled_expression_t copy(original); // its own bindings, for another machine
+    EXPECT_EQ(two(copy), 20.0);
+    one.x = 3;
+    EXPECT_EQ(one(original), 6.0);
+    EXPECT_EQ(one.binds, 1);
+    EXPECT_EQ(two.binds, 1);
+
+    compiled_expression_t assigned;
+    assigned = original; // binds again, as a copy does
+    EXPECT_EQ(one(assigned), 6.0);
+    EXPECT_EQ(one.binds, 2);
+
+    compiled_expression_t moved(std::move(original)); // keeps the bindings it had
+    EXPECT_EQ(one(moved), 6.0);
+    copy = std::move(moved); // in place of those for the other machine
+    one.x = 4;
+    EXPECT_EQ(one(copy), 8.0);
+    EXPECT_EQ(one.binds, 2);
+
+    copy = assigned; // a bound copy assigned binds again
+    EXPECT_EQ(one(copy), 8.0);
+    EXPECT_EQ(one.binds, 3);
+    EXPECT_EQ(two(copy), 20.0); // another machine: bound again for it
+    EXPECT_EQ(two.binds, 2);
+}
+
 TEST(CompiledExpression, StreamsMetAgainShareTheirTranslationOnlyWhenTheirTokensAreTheSame) {
     // A thread keeps the programs it translated, while they are in use, by their streams.
     // Each pair differs where equal values would not tell them apart (the sign of a zero, a
