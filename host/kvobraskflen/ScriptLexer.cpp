@@ -394,6 +394,27 @@ void ScriptLexer::SkipBlanks() {
     offset_ = static_cast<std::size_t>(p - data);
 }
 
+const char* ScriptLexer::SkipSpacing(const char* p) {
+    const char* const data = text_.data();
+    const char* const end = data + text_.size();
+    // The text's terminating NUL is neither a blank nor a line end.
+    for (;;) {
+        while (ClassOf(*p) & kBlank)
+            ++p;
+        if (*p != '\n')
+            return p;
+        ++p;
+        ++line_;
+        columnBase_ = 1;
+        lineStart_ = static_cast<std::size_t>(p - data);
+        // Indentation, eight spaces at a time while the text lasts.
+        constexpr std::uint64_t kEightSpaces = 0x2020202020202020ull;
+        std::uint64_t word;
+        while (end - p >= 8 && (std::memcpy(&word, p, 8), word == kEightSpaces))
+            p += 8;
+    }
+}
+
 /// Reads the string token whose opening quote is at `p`; returns the end of the token.
 const char* ScriptLexer::ScanString(ScriptToken& token, const char* p) {
     const char* const end = text_.data() + text_.size();
@@ -471,22 +492,7 @@ void ScriptLexer::FailToken(ScriptToken& token, const std::string& message) cons
 void ScriptLexer::Scan(ScriptToken& token) {
     const char* const data = text_.data();
     const char* const end = data + text_.size();
-    const char* p = data + offset_;
-    // Blanks and line ends as `ScanFully` skips them.
-    for (;;) {
-        while (ClassOf(*p) & kBlank)
-            ++p;
-        if (*p != '\n')
-            break;
-        ++p;
-        ++line_;
-        columnBase_ = 1;
-        lineStart_ = static_cast<std::size_t>(p - data);
-        constexpr std::uint64_t kEightSpaces = 0x2020202020202020ull;
-        std::uint64_t word;
-        while (end - p >= 8 && (std::memcpy(&word, p, 8), word == kEightSpaces))
-            p += 8;
-    }
+    const char* p = SkipSpacing(data + offset_);
     offset_ = static_cast<std::size_t>(p - data);
     const char c = *p;
     // A comment, the end of the text and a token whose source is not yet set go the full way.
@@ -538,32 +544,13 @@ void ScriptLexer::Scan(ScriptToken& token) {
 void ScriptLexer::ScanFully(ScriptToken& token) {
     const char* const data = text_.data();
     const char* const end = data + text_.size();
-    const char* p = data + offset_;
     // Blanks and line ends are skipped here; a comment, and what follows it, by `SkipBlanks`.
-    // The text's terminating NUL is in none of these.
-    for (;;) {
-        while (ClassOf(*p) & kBlank)
-            ++p;
-        if (*p == '\n') {
-            ++p;
-            ++line_;
-            columnBase_ = 1;
-            lineStart_ = static_cast<std::size_t>(p - data);
-            // Indentation, eight spaces at a time while the text lasts.
-            constexpr std::uint64_t kEightSpaces = 0x2020202020202020ull;
-            std::uint64_t word;
-            while (end - p >= 8 && (std::memcpy(&word, p, 8), word == kEightSpaces))
-                p += 8;
-            continue;
-        }
-        if (*p == '/' && (p[1] == '/' || p[1] == '*')) {
-            offset_ = static_cast<std::size_t>(p - data);
-            SkipBlanks();
-            p = data + offset_;
-        }
-        break;
-    }
+    const char* p = SkipSpacing(data + offset_);
     offset_ = static_cast<std::size_t>(p - data);
+    if (*p == '/' && (p[1] == '/' || p[1] == '*')) {
+        SkipBlanks();
+        p = data + offset_;
+    }
     // Every field is set as for a new token; the decoded text's and the name's storage is
     // reused.
     velmor::line_position_t& at = token.position;

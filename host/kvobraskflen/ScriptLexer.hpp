@@ -175,6 +175,9 @@ private:
     /// exact ones, the end of the text and the errors.
     [[gnu::noinline]] void ScanFully(ScriptToken& token);
     void SkipBlanks();
+    /// The first character from `p` on that is neither a blank nor a line end, counting the
+    /// lines passed. Inlined into both scans.
+    [[gnu::always_inline]] inline const char* SkipSpacing(const char* p);
     /// Reads the string whose opening quote is at `p` into `token`; returns its end. Out of
     /// line, so that the usual tokens take the short path of `Scan`.
     [[gnu::noinline]] const char* ScanString(ScriptToken& token, const char* p);

@@ -525,6 +525,11 @@ private:
             Elements(node, nullptr, 0);
             throw;
         }
+        CloseList(base, value);
+    }
+
+    /// Gives the list `value` the entries read onto the stack from `base` on, and takes them off.
+    void CloseList(std::size_t base, ArchiveValue& value) {
         const std::size_t count = stack_.size() - base;
         ArchiveEntry* entries = out_.Allocate<ArchiveEntry>(count);
         std::uninitialized_copy(stack_.begin() + static_cast<std::ptrdiff_t>(base), stack_.end(),
@@ -1041,12 +1046,7 @@ private:
                 return false;
             }
         }
-        const std::size_t count = stack_.size() - base;
-        ArchiveEntry* entries = out_.Allocate<ArchiveEntry>(count);
-        std::uninitialized_copy(stack_.begin() + static_cast<std::ptrdiff_t>(base), stack_.end(),
-                                entries);
-        stack_.resize(base);
-        ArchiveDocument::SetEntries(value, entries, count);
+        CloseList(base, value);
         return true;
     }
 

@@ -600,10 +600,28 @@ private:
     return programs;
 }
 
-std::shared_ptr<const compiled_expression_t::program_t> empty_program() {
-    static const std::shared_ptr<const compiled_expression_t::program_t> empty =
-        std::make_shared<const compiled_expression_t::program_t>();
+std::shared_ptr<const program_t> empty_program() {
+    static const std::shared_ptr<const program_t> empty = std::make_shared<const program_t>();
     return empty;
+}
+
+/// The program of `tokens`: the empty one, one translated lately from the same tokens, or the
+/// translation of the array `take` gives (a copy of `tokens`, or `tokens` themselves moved).
+template <class Take>
+std::shared_ptr<const program_t> program_of(const array_t& tokens, Take take) {
+    if (tokens.empty())
+        return empty_program();
+    recent_programs_t& recent = recent_programs();
+    std::uint64_t hash = 0;
+    const bool hashed = stream_hash(tokens, hash);
+    if (hashed) {
+        if (std::shared_ptr<const program_t> found = recent.find(tokens, hash))
+            return found;
+    }
+    std::shared_ptr<const program_t> program = translate(take());
+    if (hashed)
+        recent.keep(hash, program);
+    return program;
 }
 
 } // namespace
@@ -613,43 +631,13 @@ constinit compiled_expression_t::bindings_t compiled_expression_t::access::unbou
 compiled_expression_t::compiled_expression_t() noexcept
     : program_(empty_program()), bindings_(&access::unbound) {}
 
-compiled_expression_t::compiled_expression_t(const array_t& tokens) : bindings_(&access::unbound) {
-    if (tokens.empty()) {
-        program_ = empty_program();
-        return;
-    }
-    recent_programs_t& recent = recent_programs();
-    std::uint64_t hash = 0;
-    const bool hashed = stream_hash(tokens, hash);
-    if (hashed) {
-        if (std::shared_ptr<const program_t> found = recent.find(tokens, hash)) {
-            program_ = std::move(found);
-            return;
-        }
-    }
-    program_ = translate(array_t(tokens));
-    if (hashed)
-        recent.keep(hash, program_);
-}
+compiled_expression_t::compiled_expression_t(const array_t& tokens)
+    : program_(program_of(tokens, [&tokens] { return array_t(tokens); })),
+      bindings_(&access::unbound) {}
 
-compiled_expression_t::compiled_expression_t(array_t&& moved) : bindings_(&access::unbound) {
-    if (moved.empty()) {
-        program_ = empty_program();
-        return;
-    }
-    recent_programs_t& recent = recent_programs();
-    std::uint64_t hash = 0;
-    const bool hashed = stream_hash(moved, hash);
-    if (hashed) {
-        if (std::shared_ptr<const program_t> found = recent.find(moved, hash)) {
-            program_ = std::move(found);
-            return;
-        }
-    }
-    program_ = translate(std::move(moved));
-    if (hashed)
-        recent.keep(hash, program_);
-}
+compiled_expression_t::compiled_expression_t(array_t&& moved)
+    : program_(program_of(moved, [&moved] { return std::move(moved); })),
+      bindings_(&access::unbound) {}
 
 compiled_expression_t::compiled_expression_t(const compiled_expression_t& x)
     : program_(x.program_), bindings_(&access::unbound) {}

@@ -170,7 +170,15 @@ TEST(UI_NodeArchive, MalformedDocumentsNameTheArchiveAndTheFault) {
 // read the same document through pugixml's tree. Both readings must agree on every value and
 // fault.
 std::string ThroughTree(std::string text) {
-    const std::size_t at = text.rfind("<?xml", 0) == 0 ? text.find("?>") + 2 : 0;
+    std::size_t at = 0;
+    if (text.rfind("<?xml", 0) == 0) {
+        const std::size_t declarationEnd = text.find("?>");
+        if (declarationEnd == std::string::npos) {
+            ADD_FAILURE() << "a case with an unclosed declaration is not read through the tree";
+            return text;
+        }
+        at = declarationEnd + 2;
+    }
     return text.insert(at, "<!-- read through the tree -->");
 }
 

@@ -97,8 +97,7 @@ boost::intrusive_ptr<pintel::FontInterface> UIFont(pintel::Pintel* context, floa
     if (!context || !context->GetSurfacePtr() || !context->GetSupplier()) {
         return {};
     }
-    return context->GetSupplier()->CreateFont(ui::GetFontName(0), u"",
-                                              fontSize > 0.0f ? fontSize : 11.0f);
+    return TextFont(*context->GetSupplier(), fontSize);
 }
 
 } // namespace
@@ -163,8 +162,13 @@ float TextWidth(const pintel::SupplierInterface* supplier, const UTF16String& te
     if (!supplier || text.empty()) {
         return 0.0f;
     }
-    auto font = supplier->CreateFont(ui::GetFontName(0), u"", fontSize > 0.0f ? fontSize : 11.0f);
+    auto font = TextFont(*supplier, fontSize);
     return font ? font->MeasureTextWidth(text) : 0.0f;
+}
+
+boost::intrusive_ptr<pintel::FontInterface> TextFont(const pintel::SupplierInterface& supplier,
+                                                     float fontSize) {
+    return supplier.CreateFont(ui::GetFontName(0), u"", fontSize > 0.0f ? fontSize : 11.0f);
 }
 
 UTF16String FormatNumber(double value, int decimals) {

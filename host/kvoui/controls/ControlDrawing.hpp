@@ -36,6 +36,10 @@ void WrappedText(pintel::Pintel* context, const UTF16String& text, const RectF& 
 /// line in `font` would be wider than `width`. A word wider than `width` stands alone.
 std::vector<UTF16String> WrapLines(const pintel::FontInterface& font, const UTF16String& text,
                                    float width);
+/// The UI font of `fontSize` (11 when it is not positive) from `supplier`: the font texts are
+/// measured and drawn in.
+boost::intrusive_ptr<pintel::FontInterface> TextFont(const pintel::SupplierInterface& supplier,
+                                                     float fontSize);
 /// The width of `text` in the UI font of `fontSize`, 0 without a supplier.
 float TextWidth(const pintel::SupplierInterface* supplier, const UTF16String& text, float fontSize);
 /// Decimal text of `value` with `decimals` places.

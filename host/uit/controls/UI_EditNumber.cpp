@@ -73,9 +73,9 @@ float UI_EditNumber::MeasureText(const UTF16String& text) const {
                 return width;
             }
         }
-        // As `drawing::TextWidth` measures: the first font of the theme at the control's size.
+        // In the font `drawing::TextWidth` measures with, at the control's size.
         if (!measured_.font) {
-            measured_.font = supplier->CreateFont(kvoui::ui::GetFontName(0), u"", kTextSize);
+            measured_.font = drawing::TextFont(*supplier, kTextSize);
         }
         const float width = measured_.font ? measured_.font->MeasureTextWidth(text) : 0.0f;
         if (widths.size() == kMeasuredWidths) {

@@ -248,7 +248,6 @@ private:
     /// The width of a vertical ruler's texts, kept with what it was laid out from: the font,
     /// the ruler and the settings of it and of this control that its labels depend on.
     struct RulerTextWidth {
-        bool valid = false;
         boost::intrusive_ptr<kvoui::pintel::FontInterface> font;
         boost::intrusive_ptr<kvoui::utility::RulerBase> ruler;
         double length = 0.0;

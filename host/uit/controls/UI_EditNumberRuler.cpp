@@ -130,7 +130,7 @@ bool UI_EditNumber::RulerTextWidthKept(const kvoui::pintel::FontInterface& font,
         return false;
     }
     const RulerTextWidth& kept = *rulerTextWidth_;
-    if (!kept.valid || kept.font.get() != &font || kept.ruler != ruler_ || !IsPlainRuler(*ruler_)) {
+    if (kept.font.get() != &font || kept.ruler != ruler_ || !IsPlainRuler(*ruler_)) {
         return false;
     }
     const auto same = [](double a, double b) { return std::memcmp(&a, &b, sizeof a) == 0; };
@@ -159,7 +159,6 @@ void UI_EditNumber::KeepRulerTextWidth(
     }
     rulerTextWidth_ = std::make_unique<RulerTextWidth>(RulerTextWidthKey(font, length));
     rulerTextWidth_->width = width;
-    rulerTextWidth_->valid = true;
 }
 
 RulerLabelLayout UI_EditNumber::LayOutRuler(const kvoui::pintel::FontInterface& font, float length,
