@@ -221,7 +221,10 @@ public:
                 const name_t name = v_.constants[v_.code.back().a]->checked_value<name_t>();
                 if (op == opcode_t::function && height < 2)
                     return false;
+                // The name is no constant of the stream: its push and its constant (the last
+                // one, pushed by that push) go.
                 v_.code.pop_back();
+                v_.constants.pop_back();
                 std::vector<name_t>& names = op == opcode_t::variable ? v_.variables : v_.functions;
                 emit(op, static_cast<std::uint32_t>(names.size()));
                 names.push_back(name);
@@ -321,17 +324,21 @@ private:
     std::size_t bytes_ = 0;
 };
 
-/// The places of a program's lists in its block.
+/// The places of a program's lists in its block: its constants and variable names, then (unless
+/// it reads them from another program's block) its instructions, function names and number
+/// stream.
 struct block_places_t {
     block_layout_t layout;
     std::size_t code = 0, constants = 0, variables = 0, functions = 0;
     std::size_t numbers = 0, number_code = 0, entries = 0, level_bases = 0, bail_outs = 0,
                 calls = 0, arguments = 0, keys = 0;
 
-    block_places_t(const value_draft_t& v, const number_draft_t* n) {
-        code = layout.place<instruction_t>(v.code.size());
+    block_places_t(const value_draft_t& v, bool own_streams, const number_draft_t* n) {
         constants = layout.place<const any_regular_t*>(v.constants.size());
         variables = layout.place<name_t>(v.variables.size());
+        if (!own_streams)
+            return;
+        code = layout.place<instruction_t>(v.code.size());
         functions = layout.place<name_t>(v.functions.size());
         if (!n)
             return;
@@ -359,16 +366,22 @@ block_span_t<T> copy_into(unsigned char* base, std::size_t at, const T* from, st
     return span;
 }
 
-/// Lays the value stream `v` and the number stream `numbers` (if any) out in the block `base`
-/// of `program`, at `at`.
-void lay_out(program_t& program, unsigned char* base, const block_places_t& at,
-             const value_draft_t& v, const number_draft_t* numbers) {
-    program.code = copy_into(base, at.code, v.code.data(), v.code.size());
+/// Lays the constants and variable names of the value stream `v` out in the block `base` of
+/// `program`, at `at`.
+void lay_out_names(program_t& program, unsigned char* base, const block_places_t& at,
+                   const value_draft_t& v) {
     const block_span_t<const any_regular_t*> constants =
         copy_into(base, at.constants, v.constants.data(), v.constants.size());
     program.constants.first = constants.data();
     program.constants.count = constants.size();
     program.variables = copy_into(base, at.variables, v.variables.data(), v.variables.size());
+}
+
+/// Lays the instructions and function names of the value stream `v` and the number stream
+/// `numbers` (if any) out in the block `base` of `program`, at `at`.
+void lay_out_streams(program_t& program, unsigned char* base, const block_places_t& at,
+                     const value_draft_t& v, const number_draft_t* numbers) {
+    program.code = copy_into(base, at.code, v.code.data(), v.code.size());
     program.functions = copy_into(base, at.functions, v.functions.data(), v.functions.size());
     if (!numbers)
         return;
@@ -435,8 +448,119 @@ struct with_block_allocator_t {
     return draft;
 }
 
+void mix(std::uint64_t& hash, std::uint64_t x) noexcept {
+    hash = (hash ^ x) * 0x100000001B3ull;
+    hash ^= hash >> 29;
+}
+
+// Programs of the same instructions share them. The number stream is made from the value
+// stream's instructions, its function names (calls of builtins are found by them) and, of its
+// constants, from what the pushes of booleans and of dictionary keys read: their values. So
+// value streams alike in these translate alike, whatever variables they read; a thread keeps
+// the programs it translated last by a hash of these, weakly, as it keeps them by their tokens.
+
+/// What the translation of the number stream reads of a constant: a boolean's value, a name
+/// (which may be a key), or nothing.
+std::uint64_t constant_shape(const any_regular_t& constant) noexcept {
+    if (holds<bool>(constant))
+        return constant.unchecked_value<bool>() ? 3 : 2;
+    if (holds<name_t>(constant))
+        return reinterpret_cast<std::uintptr_t>(constant.unchecked_value<name_t>().c_str());
+    return 1;
+}
+
+std::uint64_t bits_of(double number) noexcept {
+    std::uint64_t bits;
+    std::memcpy(&bits, &number, sizeof bits);
+    return bits;
+}
+
+/// A hash of what the number stream of `v` is made from, for `same_streams`.
+std::uint64_t streams_hash(const value_draft_t& v) noexcept {
+    std::uint64_t hash = 0;
+    mix(hash, v.code.size());
+    for (const instruction_t& in : v.code) {
+        mix(hash, static_cast<std::uint64_t>(in.op) |
+                      static_cast<std::uint64_t>(in.constant_operand) << 8 |
+                      static_cast<std::uint64_t>(in.a) << 32);
+        if (in.op == opcode_t::push)
+            mix(hash, constant_shape(*v.constants[in.a]));
+        else if (in.op == opcode_t::push_number || in.constant_operand)
+            mix(hash, bits_of(in.number));
+    }
+    for (const name_t& f : v.functions)
+        mix(hash, reinterpret_cast<std::uintptr_t>(f.c_str()));
+    return hash;
+}
+
+/// True when `p` was translated from a value stream alike `v` in all that its number stream is
+/// made from: the same instructions (numbers of the same bits), function names and constants'
+/// shapes.
+bool same_streams(const program_t& p, const value_draft_t& v) noexcept {
+    if (p.code.size() != v.code.size() || p.functions.size() != v.functions.size() ||
+        p.constants.size() != v.constants.size())
+        return false;
+    for (std::size_t i = 0; i < v.code.size(); ++i) {
+        const instruction_t& x = p.code[i];
+        const instruction_t& y = v.code[i];
+        if (x.op != y.op || x.constant_operand != y.constant_operand || x.a != y.a ||
+            bits_of(x.number) != bits_of(y.number))
+            return false;
+        if (y.op == opcode_t::push &&
+            constant_shape(p.constants[y.a]) != constant_shape(*v.constants[y.a]))
+            return false;
+    }
+    for (std::size_t i = 0; i < v.functions.size(); ++i)
+        if (p.functions[i].c_str() != v.functions[i].c_str())
+            return false;
+    return true;
+}
+
+class recent_streams_t {
+public:
+    /// A program, still in use, whose streams are those `v` (of `hash`) translates to.
+    std::shared_ptr<const program_t> find(const value_draft_t& v, std::uint64_t hash) {
+        entry_t& e = entries_[hash & (size - 1)];
+        if (e.hash != hash)
+            return nullptr;
+        std::shared_ptr<const program_t> program = e.program.lock();
+        if (!program) {
+            e.program.reset();
+            return nullptr;
+        }
+        if (same_streams(*program, v))
+            return program;
+        return nullptr;
+    }
+
+    /// Keeps `program`, which holds its streams, whose value stream has `hash`.
+    void keep(std::uint64_t hash, const std::shared_ptr<const program_t>& program) {
+        entry_t& e = entries_[hash & (size - 1)];
+        e.hash = hash;
+        e.program = program;
+    }
+
+private:
+    static constexpr std::size_t size = 256; // a power of two
+    struct entry_t {
+        std::uint64_t hash = 0;
+        std::weak_ptr<const program_t> program;
+    };
+    entry_t entries_[size];
+};
+
+/// The calling thread's table.
+[[gnu::noinline]] recent_streams_t& recent_streams() {
+    thread_local recent_streams_t streams;
+    return streams;
+}
+
 /// Translates a non-empty stream.
 std::shared_ptr<const program_t> translate(array_t&& moved) {
+    // The program keeps the stream: room beyond its tokens would be kept for nothing. It is
+    // made to their size before the constants take their places in it.
+    if (moved.capacity() != moved.size())
+        moved.reallocate(moved.size());
     // The stream is translated where it is, before the program is made with room for what the
     // translation gives. Moving it into the program then keeps its tokens where they are (an
     // array's move takes over its storage), so that the constants' places stay right.
@@ -449,11 +573,16 @@ std::shared_ptr<const program_t> translate(array_t&& moved) {
     translator_t translator(v, levels);
     const bool translated = translator.sequence(moved, 0);
     const number_draft_t* numbers = nullptr;
+    std::shared_ptr<const program_t> same;
+    std::uint64_t hash = 0;
     if (translated) {
         v.code.push_back(instruction_t());
-        numbers = translate_numbers(v);
+        hash = streams_hash(v);
+        same = recent_streams().find(v, hash);
+        if (!same)
+            numbers = translate_numbers(v);
     }
-    const block_places_t at(v, translated ? numbers : nullptr);
+    const block_places_t at(v, !same, numbers);
     const std::size_t extra = translated ? at.layout.bytes() : 0;
     unsigned char* block = nullptr;
     auto program =
@@ -464,7 +593,16 @@ std::shared_ptr<const program_t> translate(array_t&& moved) {
     program->translated = true;
     program->names = !v.variables.empty() || !v.functions.empty();
     program->levels = levels;
-    lay_out(*program, block, at, v, numbers);
+    lay_out_names(*program, block, at, v);
+    if (same) {
+        program->code = same->code;
+        program->functions = same->functions;
+        program->numbers = same->numbers;
+        program->streams = std::move(same);
+        return program;
+    }
+    lay_out_streams(*program, block, at, v, numbers);
+    recent_streams().keep(hash, program);
     return program;
 }
 
@@ -474,11 +612,6 @@ std::shared_ptr<const program_t> translate(array_t&& moved) {
 // shares the program as copies of one expression do. The table holds them weakly: a program
 // is destroyed with the last expression that uses it, and its storage (made in one allocation
 // with its counts) is given back when its slot is found expired or takes another program.
-
-void mix(std::uint64_t& hash, std::uint64_t x) noexcept {
-    hash = (hash ^ x) * 0x100000001B3ull;
-    hash ^= hash >> 29;
-}
 
 /// A hash of `tokens` for `same_stream`; false when a token is of a type whose identity is
 /// not checked here (the table then leaves the stream alone).

@@ -287,6 +287,11 @@ static_assert(std::is_trivially_destructible_v<number_program_t>);
 
 /// A translated stream. The instructions, the names, the constants (as places in `tokens`) and
 /// the number stream are laid out in one block that follows the program in its allocation.
+///
+/// Streams that differ only in the variables they read (`a * 2` and `b * 2`) translate to the
+/// same instructions: a program translated after another of the same instructions keeps only
+/// its constants and variable names in its block, and reads the instructions, the function
+/// names and the number stream from the block of the other, which it keeps (`streams`).
 struct compiled_expression_t::program_t {
     array_t tokens;
     bool translated = false;
@@ -301,6 +306,8 @@ struct compiled_expression_t::program_t {
     std::size_t levels = 0;
     /// In `block`, when the stream also runs on numbers.
     const compiled_detail::number_program_t* numbers = nullptr;
+    /// The program whose block holds `code`, `functions` and `numbers`, when it is not this one.
+    std::shared_ptr<const program_t> streams;
 };
 
 namespace compiled_detail {

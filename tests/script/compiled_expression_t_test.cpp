@@ -411,6 +411,46 @@ TEST(CompiledExpression, StreamsMetAgainShareTheirTranslationOnlyWhenTheirTokens
     }
 }
 
+TEST_F(MachineTest, StreamsOfTheSameInstructionsShareThemButNotTheirNamesAndConstants) {
+    // Streams that differ only in their variables translate to the same instructions, which a
+    // program translated later reads from the earlier one's; each still reads its own names
+    // and constants (a failed guard goes on in the value stream with them). A boolean pushed,
+    // a dictionary key and a function name change the instructions, so streams that differ
+    // there share nothing. Each stream is translated after the others of its group, all kept
+    // alive, and each must give the interpreter's outcome.
+    const std::vector<std::vector<const char*>> groups = {
+        {"@x .variable 2 .multiply 1 .add", "@in3 .variable 2 .multiply 1 .add",
+         "@on .variable 2 .multiply 1 .add", "@nope .variable 2 .multiply 1 .add"},
+        {"@on .variable .not", "@x .variable .not"},
+        {"@x .variable @in3 .variable .less [ @x .variable ] [ @in3 .variable ] .ifelse",
+         "@in3 .variable @x .variable .less [ @in3 .variable ] [ @x .variable ] .ifelse"},
+        {"true .not", "false .not"},
+        {"\"s\" @x .variable .equal", "@s @x .variable .equal", "\"s\" @on .variable .equal"},
+        {"@v @x .variable 1 .dictionary @named_f .function",
+         "@w @x .variable 1 .dictionary @named_f .function",
+         "@v @in3 .variable 1 .dictionary @named_f .function"},
+        {"@x .variable 1 .array @twice .function", "@x .variable 1 .array @max .function",
+         "@in3 .variable 1 .array @twice .function"},
+        {"@arr .variable 1 .index", "@dict .variable 1 .index"},
+    };
+    std::vector<compiled_expression_t> kept;
+    for (const std::vector<const char*>& group : groups) {
+        for (const char* text : group) {
+            SCOPED_TRACE(text);
+            const array_t tokens = test::tokens(text);
+            const std::string expected = interpreted_outcome(machine, tokens);
+            kept.emplace_back(tokens);
+            EXPECT_EQ(compiled_outcome(machine, kept.back()), expected);
+        }
+        // Evaluated again once all are made: none reads another's names.
+        for (std::size_t i = 0; i < group.size(); ++i) {
+            SCOPED_TRACE(std::string(group[i]) + " (again)");
+            const std::string expected = interpreted_outcome(machine, test::tokens(group[i]));
+            EXPECT_EQ(compiled_outcome(machine, kept[kept.size() - group.size() + i]), expected);
+        }
+    }
+}
+
 TEST(CompiledExpression, KeepsTheNestingBound) {
     virtual_machine_t m;
     const compiled_expression_t deepest(
