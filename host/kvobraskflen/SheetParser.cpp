@@ -1,6 +1,7 @@
 #include "kvobraskflen/SheetParser.hpp"
 
 #include <cstring>
+#include <iterator>
 #include <utility>
 #include <vector>
 
@@ -40,13 +41,43 @@ std::size_t SemicolonsUpTo(const std::string& text, std::size_t limit) {
 
 using Declaration = SheetRecipe::Declaration;
 using Kind = SheetRecipe::Declaration::Kind;
+using Position = SheetRecipe::Position;
+
+Position PositionOf(const velmor::line_position_t& at) {
+    Position p;
+    p.lineStart = at.line_start;
+    p.position = at.position;
+    p.length = at.length;
+    p.line = at.line_number;
+    p.column = at.column;
+    return p;
+}
+
+/// Makes `at`, whose source is the script's, the position `p` stands for.
+void Place(velmor::line_position_t& at, const Position& p) {
+    at.line_number = p.line;
+    at.column = p.column;
+    at.line_start = p.lineStart;
+    at.position = p.position;
+    at.length = p.length;
+}
+
+/// What a parse reads: the declarations, and the terms of their relate clauses.
+struct ParsedSheet {
+    std::vector<Declaration>& declarations;
+    std::vector<velmor::relation_term_t>& terms;
+    std::vector<velmor::compiled_expression_t>& termExpressions;
+};
 
 /// Parses a sheet script into the declarations it makes, in order.
 class SheetParser {
 public:
-    SheetParser(const std::string& text, std::vector<Declaration>& declarations,
+    SheetParser(const std::string& text, const ParsedSheet& parsed,
                 const std::shared_ptr<const std::string>& sourceName)
-        : lexer_(text, sourceName), compiler_(lexer_), declarations_(declarations) {}
+        : lexer_(text, sourceName), compiler_(lexer_), parsed_(parsed),
+          declarations_(parsed.declarations) {
+        where_.source_name = lexer_.GetSourceName();
+    }
 
     void Parse() {
         if (lexer_.Peek().kind == ScriptToken::Kind::kEnd)
@@ -107,18 +138,37 @@ private:
 
     void EndDeclaration() { lexer_.Expect(";", "after the declaration"); }
 
+    /// Compiles one expression from the current token on (`ExpressionCompiler::Compile`) into
+    /// an array of its own size, the size the program made from it keeps: it is read into an
+    /// array the parser reuses, then moved out.
+    velmor::array_t Expression(velmor::line_position_t* position = nullptr) {
+        scratch_.clear();
+        compiler_.CompileInto(scratch_, position);
+        velmor::array_t tokens(std::make_move_iterator(scratch_.begin()),
+                               std::make_move_iterator(scratch_.end()));
+        scratch_.clear();
+        return tokens;
+    }
+
+    /// `Expression`, giving where it stands.
+    velmor::array_t Expression(Position& at) {
+        velmor::array_t tokens = Expression(&where_);
+        at = PositionOf(where_);
+        return tokens;
+    }
+
     void ParseDeclaration(Section section) {
         switch (section) {
         case Section::kConstant:
         case Section::kInput: {
-            velmor::line_position_t at = lexer_.Peek().position;
+            Position at = PositionOf(lexer_.Peek().position);
             velmor::name_t name = CellName(section == Section::kInput ? "an input cell name"
                                                                       : "a constant cell name");
             velmor::array_t initializer;
             if (lexer_.Accept(":")) {
                 // The declaration's position, from its name, serves the initializer's errors
                 // and a duplicate name alike.
-                initializer = compiler_.Compile();
+                initializer = Expression();
                 at.length = lexer_.Peek().position.position - at.position;
             } else if (section == Section::kConstant) {
                 lexer_.Fail("expected ':' and the value of constant '" + std::string(name.c_str()) +
@@ -129,7 +179,7 @@ private:
             Declaration& d = declarations_.emplace_back(
                 section == Section::kInput ? Kind::kInput : Kind::kConstant, name,
                 std::move(initializer), velmor::array_t());
-            d.at = std::move(at);
+            d.at = at;
             return;
         }
         case Section::kInterface: {
@@ -139,17 +189,17 @@ private:
                 lexer_.Skip();
                 linked = false;
             }
-            velmor::line_position_t at = lexer_.Peek().position;
+            const Position at = PositionOf(lexer_.Peek().position);
             velmor::name_t name = CellName("an interface cell name");
-            velmor::line_position_t initializerAt = at, expressionAt = at;
+            Position initializerAt = at, expressionAt = at;
             velmor::array_t initializer, expression;
             bool any = false;
             if (lexer_.Accept(":")) {
-                initializer = compiler_.Compile(&initializerAt);
+                initializer = Expression(initializerAt);
                 any = true;
             }
             if (lexer_.Accept("<==")) {
-                expression = compiler_.Compile(&expressionAt);
+                expression = Expression(expressionAt);
                 any = true;
             }
             if (!any)
@@ -160,8 +210,8 @@ private:
             Declaration& d = declarations_.emplace_back(
                 Kind::kInterface, name, std::move(initializer), std::move(expression));
             d.linked = linked;
-            d.initializerAt = std::move(initializerAt);
-            d.at = std::move(expressionAt);
+            d.initializerAt = initializerAt;
+            d.at = expressionAt;
             return;
         }
         case Section::kLogic:
@@ -172,7 +222,6 @@ private:
             [[fallthrough]];
         case Section::kOutput:
         case Section::kInvariant: {
-            velmor::line_position_t at = lexer_.Peek().position;
             velmor::name_t name =
                 CellName(section == Section::kLogic    ? "a logic cell name or 'when'"
                          : section == Section::kOutput ? "an output cell name"
@@ -180,14 +229,15 @@ private:
             if (!lexer_.Accept("<==") && !(section == Section::kLogic && lexer_.Accept(":")))
                 lexer_.Fail("expected '<==' after cell '" + std::string(name.c_str()) +
                             "', found " + ScriptLexer::Describe(lexer_.Peek()));
-            velmor::array_t expression = compiler_.Compile(&at);
+            Position at;
+            velmor::array_t expression = Expression(at);
             EndDeclaration();
             Declaration& d =
                 declarations_.emplace_back(section == Section::kLogic    ? Kind::kLogic
                                            : section == Section::kOutput ? Kind::kOutput
                                                                          : Kind::kInvariant,
                                            name, velmor::array_t(), std::move(expression));
-            d.at = std::move(at);
+            d.at = at;
             return;
         }
         case Section::kNone:
@@ -196,12 +246,12 @@ private:
     }
 
     void RelateClause() {
-        velmor::line_position_t at = lexer_.Peek().position;
+        Position at = PositionOf(lexer_.Peek().position);
         velmor::array_t condition;
         if (lexer_.IsIdentifier("when")) {
             lexer_.Skip();
             lexer_.Expect("(", "after 'when'");
-            condition = compiler_.Compile();
+            condition = Expression();
             lexer_.Expect(")", "after the condition of 'when'");
         }
         if (!lexer_.IsIdentifier("relate"))
@@ -209,35 +259,48 @@ private:
                         ScriptLexer::Describe(lexer_.Peek()));
         lexer_.Skip();
         lexer_.Expect("{", "after 'relate'");
-        std::vector<velmor::relation_term_t> terms;
+        // The clause's terms are read into a list the parser reuses.
+        std::vector<velmor::relation_term_t>& terms = terms_;
+        terms.clear();
         while (!lexer_.IsPunctuation("}")) {
-            velmor::relation_term_t term;
-            term.position = lexer_.Peek().position;
+            velmor::relation_term_t& term = terms.emplace_back();
             do {
                 term.names.push_back(CellName("a cell name of the relate clause"));
             } while (lexer_.Accept(","));
             lexer_.Expect("<==", "after the cell names of the relate term");
-            term.expression = compiler_.Compile(&term.position);
+            term.expression = Expression(&term.position);
             EndDeclaration();
-            terms.push_back(std::move(term));
         }
         lexer_.Skip();
         lexer_.Accept(";");
-        if (terms.empty())
-            throw velmor::stream_error_t("a relate clause needs at least one term", at);
+        if (terms.empty()) {
+            velmor::line_position_t clause = where_;
+            Place(clause, at);
+            clause.parser_data[0] = clause.parser_data[1] = clause.parser_data[2] = 0;
+            throw velmor::stream_error_t("a relate clause needs at least one term", clause);
+        }
         at.length = lexer_.Peek().position.position - at.position;
         Declaration& d = declarations_.emplace_back(Kind::kRelation, velmor::name_t(),
                                                     velmor::array_t(), std::move(condition));
-        d.at = std::move(at);
-        d.termExpressions.reserve(terms.size());
-        for (const velmor::relation_term_t& term : terms)
-            d.termExpressions.emplace_back(term.expression);
-        d.terms = std::move(terms);
+        d.at = at;
+        d.termCount = static_cast<std::uint32_t>(terms.size());
+        // Each term's expression is compiled from its tokens, which it then keeps no more: the
+        // sheet reads the compiled expressions.
+        for (velmor::relation_term_t& term : terms) {
+            velmor::array_t tokens = std::move(term.expression);
+            parsed_.termExpressions.emplace_back(std::move(tokens));
+            parsed_.terms.push_back(std::move(term));
+        }
     }
 
     ScriptLexer lexer_;
     ExpressionCompiler compiler_;
+    ParsedSheet parsed_;
     std::vector<Declaration>& declarations_;
+    /// The array expressions are compiled into, and the position they are given.
+    velmor::array_t scratch_;
+    velmor::line_position_t where_;
+    std::vector<velmor::relation_term_t> terms_;
 };
 
 } // namespace
@@ -245,8 +308,10 @@ private:
 std::shared_ptr<const SheetRecipe>
 SheetRecipe::Parse(const std::string& text, const std::shared_ptr<const std::string>& sourceName) {
     auto recipe = std::make_shared<SheetRecipe>();
+    recipe->sourceName_ = sourceName;
     try {
-        SheetParser(text, recipe->declarations_, sourceName).Parse();
+        const ParsedSheet parsed{recipe->declarations_, recipe->terms_, recipe->termExpressions_};
+        SheetParser(text, parsed, sourceName).Parse();
     } catch (const velmor::stream_error_t& e) {
         recipe->error_ = std::make_unique<velmor::stream_error_t>(e);
     }
@@ -254,30 +319,37 @@ SheetRecipe::Parse(const std::string& text, const std::shared_ptr<const std::str
 }
 
 void SheetRecipe::Apply(velmor::sheet_t& sheet) const {
+    // The positions the sheet is given, made from the declarations' in place.
+    velmor::line_position_t at, initializerAt;
+    at.source_name = initializerAt.source_name = sourceName_;
+    const velmor::relation_term_t* terms = terms_.data();
+    const velmor::compiled_expression_t* termExpressions = termExpressions_.data();
     for (const Declaration& d : declarations_) {
+        Place(at, d.at);
         switch (d.kind) {
         case Kind::kInput:
-            sheet.add_input(d.name, d.at, d.initializer);
+            sheet.add_input(d.name, at, d.initializer);
             break;
         case Kind::kConstant:
-            sheet.add_constant(d.name, d.at, d.initializer);
+            sheet.add_constant(d.name, at, d.initializer);
             break;
         case Kind::kInterface:
-            sheet.add_interface(d.name, d.linked, d.initializerAt, d.initializer, d.at,
-                                d.expression);
+            Place(initializerAt, d.initializerAt);
+            sheet.add_interface(d.name, d.linked, initializerAt, d.initializer, at, d.expression);
             break;
         case Kind::kLogic:
-            sheet.add_computed(velmor::logic_cell, d.name, d.at, d.expression);
+            sheet.add_computed(velmor::logic_cell, d.name, at, d.expression);
             break;
         case Kind::kOutput:
-            sheet.add_computed(velmor::output_cell, d.name, d.at, d.expression);
+            sheet.add_computed(velmor::output_cell, d.name, at, d.expression);
             break;
         case Kind::kInvariant:
-            sheet.add_computed(velmor::invariant_cell, d.name, d.at, d.expression);
+            sheet.add_computed(velmor::invariant_cell, d.name, at, d.expression);
             break;
         case Kind::kRelation:
-            sheet.add_relation(d.at, d.expression, d.terms.data(), d.terms.data() + d.terms.size(),
-                               d.termExpressions.data());
+            sheet.add_relation(at, d.expression, terms, terms + d.termCount, termExpressions);
+            terms += d.termCount;
+            termExpressions += d.termCount;
             break;
         }
     }
@@ -293,7 +365,9 @@ void ParseSheetText(const std::string& text, velmor::sheet_t& sheet,
 std::vector<SheetCellDeclaration> ListSheetCells(const std::string& text) {
     std::vector<SheetCellDeclaration> declared;
     std::vector<SheetRecipe::Declaration> declarations;
-    SheetParser(text, declarations, nullptr).Parse();
+    std::vector<velmor::relation_term_t> terms;
+    std::vector<velmor::compiled_expression_t> termExpressions;
+    SheetParser(text, ParsedSheet{declarations, terms, termExpressions}, nullptr).Parse();
     for (const SheetRecipe::Declaration& d : declarations) {
         const char* kind = nullptr;
         switch (d.kind) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
@@ -15,9 +16,28 @@ namespace kvobraskflen {
 /// sheets can be made from one recipe; each gets its own cells (sharing the compiled code).
 class SheetRecipe {
 public:
+    /// A place in the script, as the `velmor::line_position_t` the sheet is given holds it but
+    /// for what all places of one script share: its source name (the recipe's), and the free
+    /// fields, which are zero.
+    struct Position {
+        std::int64_t lineStart = 0;
+        std::int64_t position = 0;
+        std::int64_t length = 0;
+        std::int32_t line = 0;
+        std::int32_t column = 0;
+    };
+
     /// One declaration, with the arguments of the sheet operation that makes it.
     struct Declaration {
-        enum class Kind { kInput, kConstant, kInterface, kLogic, kOutput, kInvariant, kRelation };
+        enum class Kind : std::uint8_t {
+            kInput,
+            kConstant,
+            kInterface,
+            kLogic,
+            kOutput,
+            kInvariant,
+            kRelation
+        };
 
         Declaration() = default;
         /// A declaration whose expressions are compiled in place from `initializerTokens` and
@@ -28,17 +48,18 @@ public:
               expression(std::move(expressionTokens)) {}
 
         Kind kind = Kind::kInput;
-        bool linked = true; // beside `kind`: the two share a word
+        bool linked = true; // beside `kind`: the two share a word with `termCount`
+        /// A relate clause's terms: the next ones of the recipe's, after those of the relate
+        /// clauses before it.
+        std::uint32_t termCount = 0;
         velmor::name_t name;
         /// The declaration's position (interface cells: their expression's; relate clauses:
         /// the clause's).
-        velmor::line_position_t at;
-        velmor::line_position_t initializerAt;
+        Position at;
+        Position initializerAt;
         velmor::compiled_expression_t initializer;
         /// The cell's expression; a relate clause's condition.
         velmor::compiled_expression_t expression;
-        std::vector<velmor::relation_term_t> terms;
-        std::vector<velmor::compiled_expression_t> termExpressions;
     };
 
     /// Parses the sheet-language `text` (see `UI_Flen`). An error of the script does not
@@ -53,6 +74,11 @@ public:
 
 private:
     std::vector<Declaration> declarations_;
+    /// The terms of all relate clauses, in script order, and their compiled expressions (the
+    /// terms keep no tokens of their own).
+    std::vector<velmor::relation_term_t> terms_;
+    std::vector<velmor::compiled_expression_t> termExpressions_;
+    std::shared_ptr<const std::string> sourceName_;
     std::unique_ptr<velmor::stream_error_t> error_;
 };
 
