@@ -469,47 +469,41 @@ std::uint64_t constant_shape(const any_regular_t& constant) noexcept {
     return 1;
 }
 
-std::uint64_t bits_of(double number) noexcept {
-    std::uint64_t bits;
-    std::memcpy(&bits, &number, sizeof bits);
-    return bits;
-}
-
-/// A hash of what the number stream of `v` is made from, for `same_streams`.
+/// A hash of what the number stream of `v` is made from, for `same_streams`: the instructions'
+/// bytes, the shapes of the constants pushed, the function names.
 std::uint64_t streams_hash(const value_draft_t& v) noexcept {
-    std::uint64_t hash = 0;
-    mix(hash, v.code.size());
+    constexpr std::uint64_t k = 0x9E3779B97F4A7C15ull;
+    std::uint64_t hash = v.code.size();
     for (const instruction_t& in : v.code) {
-        mix(hash, static_cast<std::uint64_t>(in.op) |
-                      static_cast<std::uint64_t>(in.constant_operand) << 8 |
-                      static_cast<std::uint64_t>(in.a) << 32);
+        std::uint64_t words[2];
+        std::memcpy(words, &in, sizeof words);
+        hash = (hash ^ words[0]) * k;
+        hash = (hash ^ words[1]) * k;
         if (in.op == opcode_t::push)
-            mix(hash, constant_shape(*v.constants[in.a]));
-        else if (in.op == opcode_t::push_number || in.constant_operand)
-            mix(hash, bits_of(in.number));
+            hash = (hash ^ constant_shape(*v.constants[in.a])) * k;
     }
     for (const name_t& f : v.functions)
-        mix(hash, reinterpret_cast<std::uintptr_t>(f.c_str()));
-    return hash;
+        hash = (hash ^ reinterpret_cast<std::uintptr_t>(f.c_str())) * k;
+    // The table's slot is taken from the low bits, which the products above leave to the
+    // inputs' low bits alone.
+    hash ^= hash >> 32;
+    hash *= k;
+    return hash ^ (hash >> 29);
 }
 
 /// True when `p` was translated from a value stream alike `v` in all that its number stream is
 /// made from: the same instructions (numbers of the same bits), function names and constants'
 /// shapes.
 bool same_streams(const program_t& p, const value_draft_t& v) noexcept {
+    static_assert(sizeof(instruction_t) == 2 * sizeof(std::uint64_t));
     if (p.code.size() != v.code.size() || p.functions.size() != v.functions.size() ||
-        p.constants.size() != v.constants.size())
+        p.constants.size() != v.constants.size() ||
+        std::memcmp(p.code.data(), v.code.data(), v.code.size() * sizeof(instruction_t)) != 0)
         return false;
-    for (std::size_t i = 0; i < v.code.size(); ++i) {
-        const instruction_t& x = p.code[i];
-        const instruction_t& y = v.code[i];
-        if (x.op != y.op || x.constant_operand != y.constant_operand || x.a != y.a ||
-            bits_of(x.number) != bits_of(y.number))
+    for (const instruction_t& in : v.code)
+        if (in.op == opcode_t::push &&
+            constant_shape(p.constants[in.a]) != constant_shape(*v.constants[in.a]))
             return false;
-        if (y.op == opcode_t::push &&
-            constant_shape(p.constants[y.a]) != constant_shape(*v.constants[y.a]))
-            return false;
-    }
     for (std::size_t i = 0; i < v.functions.size(); ++i)
         if (p.functions[i].c_str() != v.functions[i].c_str())
             return false;

@@ -103,13 +103,16 @@ inline bool is_binary_numeric(opcode_t op) {
     return op >= opcode_t::add && op <= opcode_t::greater_equal;
 }
 
-/// One instruction of the value stream.
+/// One instruction of the value stream. Every byte of it is a field, set when it is made, so
+/// that streams are hashed and compared as their bytes.
 struct instruction_t {
     opcode_t op = opcode_t::end;
     bool constant_operand = false; ///< binary numeric operators: b is `number`
+    std::uint16_t unused = 0;
     std::uint32_t a = 0;
     double number = 0;
 };
+static_assert(sizeof(instruction_t) == 16, "the fields fill the instruction: it has no padding");
 
 // ---- the number stream -------------------------------------------------------------------
 
