@@ -237,6 +237,46 @@ TEST(SheetScript, ErrorsSayWhereAndWhat) {
         }
 }
 
+TEST(SheetScript, TheSheetRefusesADeclarationAtEveryFieldOfItsPosition) {
+    // The sheet is given each declaration's position whole: its line and column, where its line
+    // and the declaration start in the text, its length (a cell with an initializer: up to the
+    // ';'; a relate clause: up to the token after it), no free fields, the script's name. The
+    // second round builds from the text parsed in the first.
+    struct Case {
+        const char* text;
+        int line;
+        const char* from; // the declaration's first characters
+        char up_to;       // the length runs up to the first of these after them
+    } cases[] = {
+        {"sheet t {\n input:\n  x: 1;\n  x: 22 + 3;\n}", 4, "x: 22", ';'},
+        {"sheet t {\r\n logic:\r\n\twhen (true) relate { q <== 1; }\r\n}", 3, "when", '\r'},
+        {"sheet t {\n interface:\n  a: 1;\n    a <== 2 * 3;\n}", 4, "2 * 3", ';'},
+    };
+    for (int round = 0; round < 2; ++round)
+        for (const Case& c : cases) {
+            const std::string text = c.text;
+            const std::size_t at = text.find(c.from);
+            const std::size_t line_start = text.rfind('\n', at) + 1;
+            // A relate clause runs on past the line end, to the '}' after it.
+            const std::size_t end = c.up_to == '\r' ? text.rfind('}') : text.find(c.up_to, at);
+            try {
+                Parse(text);
+                ADD_FAILURE() << "no error for: " << text;
+            } catch (const velmor::stream_error_t& e) {
+                ASSERT_FALSE(e.positions().empty());
+                const velmor::line_position_t& p = e.positions().front();
+                EXPECT_EQ(p.line_number, c.line) << text;
+                EXPECT_EQ(p.column, static_cast<int>(at - line_start) + 1) << text;
+                EXPECT_EQ(p.line_start, static_cast<std::int64_t>(line_start)) << text;
+                EXPECT_EQ(p.position, static_cast<std::int64_t>(at)) << text;
+                EXPECT_EQ(p.length, static_cast<std::int64_t>(end - at)) << text;
+                EXPECT_EQ(p.parser_data[0] | p.parser_data[1] | p.parser_data[2], 0) << text;
+                ASSERT_TRUE(p.source_name);
+                EXPECT_EQ(*p.source_name, "property model description");
+            }
+        }
+}
+
 TEST(SheetScript, InitializerErrorsCarryTheExpressionPosition) {
     try {
         Parse("sheet t {\n output: o <== 1;\n input:\n   x: o + 1;\n}");
