@@ -61,13 +61,14 @@ bool LiteralValue(std::unique_ptr<velmor::virtual_machine_t>& machine,
 /// Unwinds a parse whose error has been kept where it belongs.
 struct Stopped {};
 
-/// The number of children that widgets of a kind had when last seen, by the pooled text of the
-/// kind: a script writes the widgets of one kind alike, so that their lists are made with room
-/// for all of them at once rather than grown.
+/// The numbers of parameters and children that widgets of a kind had when last seen, by the
+/// pooled text of the kind: a script writes the widgets of one kind alike, so that their lists
+/// are made with room for all of them at once rather than grown.
 class UsualSizes {
 public:
     struct Sizes {
         const char* kind = nullptr;
+        std::size_t parameters = 0;
         std::size_t children = 0;
     };
     /// The entry of `kind` (a new one is empty).
@@ -75,7 +76,7 @@ public:
         const char* text = kind.c_str();
         Sizes& s = sizes_[(reinterpret_cast<std::uintptr_t>(text) >> 3) & (kSize - 1)];
         if (s.kind != text)
-            s = Sizes{text, 0};
+            s = Sizes{text, 0, 0};
         return s;
     }
 
@@ -210,6 +211,9 @@ private:
         bool hasHeaderInPlace = false;
         velmor::line_position_t headerAt;
         std::size_t headerStart = 0, headerEnd = 0;
+        // Where the parameters are read: the widget's own list, made with room for as many as
+        // the kind had last, or for a kind not seen yet the parser's.
+        std::vector<LayoutRecipe::Parameter>* read = &parameters_;
         try {
             if (depth > kMaxDepth)
                 lexer.Fail("widgets nested too deeply");
@@ -219,7 +223,11 @@ private:
             widget.kindName = lexer.CurrentName();
             lexer.Skip();
             lexer.Expect("(", "after the widget kind");
-            parameters_.clear();
+            if (const std::size_t usual = usual_.Of(widget.kindName).parameters) {
+                read = &widget.parameters;
+                read->reserve(usual);
+            }
+            std::vector<LayoutRecipe::Parameter>& parameters = *read;
             while (!lexer.IsPunctuation(")")) {
                 // The name's text views the script (an identifier is never decoded), so it
                 // outlives the token.
@@ -239,7 +247,7 @@ private:
                 lexer.Expect(":", "after the parameter name");
                 // The names are the name pool's, which holds one text once: the same
                 // name is the same pointer.
-                for (const LayoutRecipe::Parameter& p : parameters_) {
+                for (const LayoutRecipe::Parameter& p : parameters) {
                     if (name.c_str() == p.name.c_str()) {
                         velmor::line_position_t nameAt(nameLine, nameColumn, lexer.GetSourceName());
                         nameAt.line_start = nameLineStart;
@@ -271,16 +279,16 @@ private:
                     // expression compiled there.
                     velmor::any_regular_t value;
                     const bool literal = LiteralValue(literals_, tokens_, value);
-                    parameters_.emplace_back(name, std::move(at), literal, std::move(value),
-                                             literal ? velmor::array_t() : std::move(tokens_));
+                    parameters.emplace_back(name, std::move(at), literal, std::move(value),
+                                            literal ? velmor::array_t() : std::move(tokens_));
                 }
                 if (!lexer.Accept(","))
                     break;
             }
             lexer.Expect(")", "to close the parameters");
-            KeepParameters(widget);
+            KeepParameters(widget, *read);
         } catch (const velmor::stream_error_t& e) {
-            KeepParameters(widget);
+            KeepParameters(widget, *read);
             widget.failBeforeMake = Keep(e);
             throw Stopped();
         }
@@ -309,6 +317,14 @@ private:
                     ParseWidget(lexer, widget.children.back(), depth + 1, allowEnd);
                 }
                 usual_.Of(widget.kindName).children = widget.children.size();
+                if (widget.children.capacity() != widget.children.size()) {
+                    // Made with room for more: kept in a list of their own size.
+                    std::vector<Widget> kept;
+                    kept.reserve(widget.children.size());
+                    for (Widget& child : widget.children)
+                        kept.push_back(std::move(child));
+                    widget.children = std::move(kept);
+                }
                 lexer.Skip();
                 lexer.Accept(";");
                 return;
@@ -321,13 +337,18 @@ private:
         }
     }
 
-    /// Moves the parameters read into `widget`, in a list of their own size: the recipe keeps
-    /// it as long as the process runs.
-    void KeepParameters(Widget& widget) {
-        widget.parameters.reserve(parameters_.size());
-        for (LayoutRecipe::Parameter& p : parameters_)
-            widget.parameters.push_back(std::move(p));
-        parameters_.clear();
+    /// Leaves the parameters read (`read`: the widget's list or the parser's) in `widget`, in a
+    /// list of their own size: the recipe keeps it as long as the process runs.
+    void KeepParameters(Widget& widget, std::vector<LayoutRecipe::Parameter>& read) {
+        usual_.Of(widget.kindName).parameters = read.size();
+        if (&read == &widget.parameters && read.size() == read.capacity())
+            return;
+        std::vector<LayoutRecipe::Parameter> kept;
+        kept.reserve(read.size());
+        for (LayoutRecipe::Parameter& p : read)
+            kept.push_back(std::move(p));
+        read.clear();
+        widget.parameters = std::move(kept);
     }
 
     /// Skips "kind(...)" with balanced brackets.
