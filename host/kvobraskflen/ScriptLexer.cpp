@@ -26,11 +26,12 @@ namespace {
 // Character classes, one table lookup per byte. Bytes past 0x7f are in no class, NUL only in
 // kStringStop.
 enum : std::uint8_t {
-    kBlank = 1,       // space, tab, CR, FF, VT (LF is counted apart)
-    kIdentStart = 2,  // a-z A-Z _
-    kIdentChar = 4,   // a-z A-Z _ 0-9
-    kDigit = 8,       // 0-9
-    kStringStop = 16, // " ' \ LF NUL: what a run of plain string characters stops at
+    kBlank = 1,        // space, tab, CR, FF, VT (LF is counted apart)
+    kIdentStart = 2,   // a-z A-Z _
+    kIdentChar = 4,    // a-z A-Z _ 0-9
+    kDigit = 8,        // 0-9
+    kStringStop = 16,  // " ' \ LF NUL: what a run of plain string characters stops at
+    kSinglePunct = 32, // ( ) { } [ ] , ; : ? - + * %: punctuation that starts no longer token
 };
 
 struct CharClasses {
@@ -47,6 +48,8 @@ struct CharClasses {
             of[static_cast<unsigned char>(c)] = kBlank;
         for (char c : {'"', '\'', '\\', '\n', '\0'})
             of[static_cast<unsigned char>(c)] = kStringStop;
+        for (char c : {'(', ')', '{', '}', '[', ']', ',', ';', ':', '?', '-', '+', '*', '%'})
+            of[static_cast<unsigned char>(c)] = kSinglePunct;
     }
 };
 constexpr CharClasses kClasses;
@@ -565,6 +568,8 @@ void ScriptLexer::Scan(ScriptToken& token) {
         while (ClassOf(*q) & kIdentChar)
             ++q;
         kind = ScriptToken::Kind::kIdentifier;
+    } else if (cls & kSinglePunct) {
+        kind = ScriptToken::Kind::kPunctuation;
     } else if ((cls & kDigit) || (c == '.' && (ClassOf(*q) & kDigit))) {
         q = p;
         while (ClassOf(*q) & kDigit)
@@ -578,16 +583,16 @@ void ScriptLexer::Scan(ScriptToken& token) {
         if (*q == 'e' || *q == 'E' || (ClassOf(*q) & kIdentStart) || !ExactDecimal(p, q, number))
             return ScanFully(token, p);
         kind = ScriptToken::Kind::kNumber;
-    } else if (const std::size_t n = PunctuationAt(p)) {
-        if (c == '/' && (*q == '/' || *q == '*'))
-            return ScanFully(token, p); // a comment
-        q = p + n;
-        kind = ScriptToken::Kind::kPunctuation;
     } else if (c == '@' && (ClassOf(*q) & kIdentStart)) {
         while (ClassOf(*q) & kIdentChar)
             ++q;
         text = p + 1;
         kind = ScriptToken::Kind::kName;
+    } else if (const std::size_t n = PunctuationAt(p)) {
+        if (c == '/' && (*q == '/' || *q == '*'))
+            return ScanFully(token, p); // a comment
+        q = p + n;
+        kind = ScriptToken::Kind::kPunctuation;
     } else if (c == '"' || c == '\'') {
         // A string without escapes, viewed in place; any other goes the full way.
         const char* const close = StringRunEnd(q, c);
