@@ -370,12 +370,13 @@ velmor::name_t ScriptLexer::CurrentName() {
     const std::uint64_t hash =
         ((first * 0x9e3779b97f4a7c15ull) ^ (second + n)) * 0xc2b2ae3d27d4eb4full;
     RecentName& recent = recentNames_[hash >> (64 - kRecentNameBits)];
-    // A text's first word is never zero, so an empty entry matches none. Past sixteen
-    // characters the rest is compared with the name's text, which has at least sixteen as
-    // its first ones are no NUL.
+    // A text's first word is never zero, so an empty entry matches none. The words tell the
+    // length of a text shorter than sixteen characters (its first zero byte); from sixteen on
+    // the rest, and the end, are compared with the name's text, which has at least sixteen
+    // characters as its first ones are no NUL.
     if (recent.first == first && recent.second == second &&
-        (n <= 16 || (std::strncmp(recent.name.c_str() + 16, c + 16, n - 16) == 0 &&
-                     recent.name.c_str()[n] == '\0')))
+        (n < 16 || (std::strncmp(recent.name.c_str() + 16, c + 16, n - 16) == 0 &&
+                    recent.name.c_str()[n] == '\0')))
         return recent.name;
     const velmor::name_t name = NameOf(current_);
     recent.first = first;

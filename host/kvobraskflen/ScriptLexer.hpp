@@ -208,7 +208,7 @@ private:
     /// The names of this text met lately, by a hash of their first sixteen characters: a
     /// script repeats its names, and finding one here is cheaper than in the name pool. The
     /// characters are kept as two words, zero past the text's end; as a token's text holds no
-    /// NUL, the words tell a text of up to sixteen characters from every other.
+    /// NUL, the words tell a text shorter than sixteen characters from every other.
     struct RecentName {
         std::uint64_t first = 0;
         std::uint64_t second = 0;
