@@ -347,19 +347,17 @@ velmor::name_t ScriptLexer::CurrentName() {
             at + 16 <= reinterpret_cast<std::uintptr_t>(end_)) {
             std::memcpy(&first, c, 8);
             std::memcpy(&second, c + 8, 8);
-            if (n < 16) {
-                if (n <= 8) {
-                    second = 0;
-                    if (n < 8)
-                        first &= (std::uint64_t{1} << (8 * n)) - 1;
-                } else {
-                    second &= (std::uint64_t{1} << (8 * (n - 8))) - 1;
-                }
+            if (n < 8) {
+                first &= (std::uint64_t{1} << (8 * n)) - 1;
+                second = 0;
+            } else if (n < 16) {
+                second &= (std::uint64_t{1} << (8 * (n - 8))) - 1;
             }
         } else {
-            std::memcpy(&first, c, std::min<std::size_t>(n, 8));
-            if (n > 8)
-                std::memcpy(&second, c + 8, std::min<std::size_t>(n - 8, 8));
+            char words[16] = {};
+            std::memcpy(words, c, std::min<std::size_t>(n, 16));
+            std::memcpy(&first, words, 8);
+            std::memcpy(&second, words + 8, 8);
         }
     } else {
         for (std::size_t i = 0; i < n && i < 16; ++i) {
