@@ -8,6 +8,8 @@
 #include <cstring>
 #include <utility>
 
+#include "script/any_regular_t.hpp"
+#include "script/pair.hpp"
 #include "script/string_t.hpp"
 #include "script/virtual_machine_t.hpp"
 
@@ -24,10 +26,69 @@ std::unique_ptr<velmor::stream_error_t> Keep(const velmor::stream_error_t& e) {
     return std::make_unique<velmor::stream_error_t>(e);
 }
 
+/// The value of `tokens`, literal values and array and dictionary constructors only, made as
+/// the machine makes it (the same arrays, and dictionaries filled in the same order) on
+/// `stack`. False, with `tokens` as they were, for tokens that make no single value with
+/// whole counts: the machine is left to them.
+bool BuildLiteral(const velmor::array_t& tokens, const velmor::name_t& array,
+                  std::vector<velmor::any_regular_t>& stack, velmor::any_regular_t& value) {
+    stack.clear();
+    for (const velmor::any_regular_t& token : tokens) {
+        // The values are told from the constructors by their tables.
+        if (!token.holds_exactly<velmor::name_t>() ||
+            token.unchecked_value<velmor::name_t>().c_str()[0] != '.') {
+            if (token.holds_exactly<velmor::name_t>() || token.holds_exactly<double>() ||
+                token.holds_exactly<velmor::string_t>() || token.holds_exactly<bool>()) {
+                stack.push_back(token);
+                continue;
+            }
+            return false;
+        }
+        // ".array" or ".dictionary" after the count of its items.
+        if (stack.empty() || !stack.back().holds_exactly<double>())
+            return false;
+        const double n = stack.back().unchecked_value<double>();
+        const bool isArray = token.unchecked_value<velmor::name_t>() == array;
+        if (!(n >= 0.0) || (isArray ? n : 2.0 * n) > static_cast<double>(stack.size() - 1) ||
+            n != static_cast<double>(static_cast<std::size_t>(n)))
+            return false;
+        stack.pop_back();
+        const std::size_t count = static_cast<std::size_t>(n);
+        if (isArray) {
+            velmor::array_t result;
+            result.reserve(count);
+            const std::size_t first = stack.size() - count;
+            for (std::size_t i = first; i < stack.size(); ++i)
+                result.push_back(std::move(stack[i]));
+            stack.resize(first);
+            stack.emplace_back(std::move(result));
+        } else {
+            const std::size_t first = stack.size() - 2 * count;
+            for (std::size_t i = first; i < stack.size(); i += 2) {
+                if (!stack[i].holds_exactly<velmor::name_t>())
+                    return false;
+            }
+            velmor::dictionary_t result;
+            for (std::size_t i = first; i < stack.size(); i += 2) {
+                result.insert(velmor::pair<velmor::name_t, velmor::any_regular_t>(
+                    stack[i].unchecked_value<velmor::name_t>(), std::move(stack[i + 1])));
+            }
+            stack.resize(first);
+            stack.emplace_back(std::move(result));
+        }
+    }
+    if (stack.size() != 1)
+        return false;
+    value = std::move(stack.back());
+    stack.clear();
+    return true;
+}
+
 /// True when `tokens` holds literal values and array and dictionary constructors only, and
 /// `value` is then what evaluating them gives (no lookup, function or index is involved).
 bool LiteralValue(std::unique_ptr<velmor::virtual_machine_t>& machine,
-                  const velmor::array_t& tokens, velmor::any_regular_t& value) {
+                  std::vector<velmor::any_regular_t>& stack, const velmor::array_t& tokens,
+                  velmor::any_regular_t& value) {
     static const velmor::name_t kArray(".array");
     static const velmor::name_t kDictionary(".dictionary");
     for (const velmor::any_regular_t& token : tokens) {
@@ -45,6 +106,8 @@ bool LiteralValue(std::unique_ptr<velmor::virtual_machine_t>& machine,
         value = tokens[0];
         return true;
     }
+    if (BuildLiteral(tokens, kArray, stack, value))
+        return true;
     if (!machine)
         machine = std::make_unique<velmor::virtual_machine_t>();
     try {
@@ -278,7 +341,7 @@ private:
                     // Made in place once the expression is read (nothing after raises), an
                     // expression compiled there.
                     velmor::any_regular_t value;
-                    const bool literal = LiteralValue(literals_, tokens_, value);
+                    const bool literal = LiteralValue(literals_, literalStack_, tokens_, value);
                     parameters.emplace_back(name, std::move(at), literal, std::move(value),
                                             literal ? velmor::array_t() : std::move(tokens_));
                 }
@@ -374,6 +437,7 @@ private:
     velmor::array_t tokens_;
     /// Evaluates the parameters made of literals.
     std::unique_ptr<velmor::virtual_machine_t> literals_;
+    std::vector<velmor::any_regular_t> literalStack_;
     UsualSizes usual_;
     /// The parameters of the widget being read (widgets nest only after their parameters).
     std::vector<LayoutRecipe::Parameter> parameters_;
