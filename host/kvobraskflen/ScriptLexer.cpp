@@ -298,14 +298,6 @@ ScriptLexer::ScriptLexer(const std::string& text, std::shared_ptr<const std::str
     Scan(current_);
 }
 
-const ScriptToken& ScriptLexer::PeekNext() {
-    if (!hasNext_) {
-        Scan(next_);
-        hasNext_ = true;
-    }
-    return next_;
-}
-
 ScriptToken ScriptLexer::Take() {
     ScriptToken taken = std::move(current_);
     current_.position.source_name = sourceName_; // moved out with the token

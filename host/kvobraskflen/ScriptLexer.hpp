@@ -92,7 +92,13 @@ public:
     /// The current token.
     const ScriptToken& Peek() const { return current_; }
     /// The token after the current one.
-    const ScriptToken& PeekNext();
+    const ScriptToken& PeekNext() {
+        if (!hasNext_) {
+            Scan(next_);
+            hasNext_ = true;
+        }
+        return next_;
+    }
     /// Moves to the next token and returns the one left behind.
     ScriptToken Take();
     /// Moves to the next token.
