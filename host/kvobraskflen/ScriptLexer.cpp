@@ -574,6 +574,9 @@ void ScriptLexer::Scan(ScriptToken& token) {
         if (*q == 'e' || *q == 'E' || (ClassOf(*q) & kIdentStart) || !ExactDecimal(p, q, number))
             return ScanFully(token, p);
         kind = ScriptToken::Kind::kNumber;
+    } else if (c == '\0') {
+        // The end of the text (the character after it is not to be read), a stray NUL.
+        return ScanFully(token, p);
     } else if (c == '@' && (ClassOf(*q) & kIdentStart)) {
         while (ClassOf(*q) & kIdentChar)
             ++q;
@@ -594,7 +597,7 @@ void ScriptLexer::Scan(ScriptToken& token) {
         kind = ScriptToken::Kind::kString;
         token.text = std::string_view(text, static_cast<std::size_t>(close - text));
     } else {
-        // The end of the text, a stray character.
+        // A stray character.
         return ScanFully(token, p);
     }
     // Every field as `ScanFully` sets it.
