@@ -8,6 +8,8 @@
 #include <cstring>
 #include <utility>
 
+#include "script/any_regular_t.hpp"
+#include "script/pair.hpp"
 #include "script/string_t.hpp"
 #include "script/virtual_machine_t.hpp"
 
@@ -24,10 +26,69 @@ std::unique_ptr<velmor::stream_error_t> Keep(const velmor::stream_error_t& e) {
     return std::make_unique<velmor::stream_error_t>(e);
 }
 
+/// The value of `tokens`, literal values and array and dictionary constructors only, made as
+/// the machine makes it (the same arrays, and dictionaries filled in the same order) on
+/// `stack`. False, with `tokens` as they were, for tokens that make no single value with
+/// whole counts: the machine is left to them.
+bool BuildLiteral(const velmor::array_t& tokens, const velmor::name_t& array,
+                  std::vector<velmor::any_regular_t>& stack, velmor::any_regular_t& value) {
+    stack.clear();
+    for (const velmor::any_regular_t& token : tokens) {
+        // The values are told from the constructors by their tables.
+        if (!token.holds_exactly<velmor::name_t>() ||
+            token.unchecked_value<velmor::name_t>().c_str()[0] != '.') {
+            if (token.holds_exactly<velmor::name_t>() || token.holds_exactly<double>() ||
+                token.holds_exactly<velmor::string_t>() || token.holds_exactly<bool>()) {
+                stack.push_back(token);
+                continue;
+            }
+            return false;
+        }
+        // ".array" or ".dictionary" after the count of its items.
+        if (stack.empty() || !stack.back().holds_exactly<double>())
+            return false;
+        const double n = stack.back().unchecked_value<double>();
+        const bool isArray = token.unchecked_value<velmor::name_t>() == array;
+        if (!(n >= 0.0) || (isArray ? n : 2.0 * n) > static_cast<double>(stack.size() - 1) ||
+            n != static_cast<double>(static_cast<std::size_t>(n)))
+            return false;
+        stack.pop_back();
+        const std::size_t count = static_cast<std::size_t>(n);
+        if (isArray) {
+            velmor::array_t result;
+            result.reserve(count);
+            const std::size_t first = stack.size() - count;
+            for (std::size_t i = first; i < stack.size(); ++i)
+                result.push_back(std::move(stack[i]));
+            stack.resize(first);
+            stack.emplace_back(std::move(result));
+        } else {
+            const std::size_t first = stack.size() - 2 * count;
+            for (std::size_t i = first; i < stack.size(); i += 2) {
+                if (!stack[i].holds_exactly<velmor::name_t>())
+                    return false;
+            }
+            velmor::dictionary_t result;
+            for (std::size_t i = first; i < stack.size(); i += 2) {
+                result.insert(velmor::pair<velmor::name_t, velmor::any_regular_t>(
+                    stack[i].unchecked_value<velmor::name_t>(), std::move(stack[i + 1])));
+            }
+            stack.resize(first);
+            stack.emplace_back(std::move(result));
+        }
+    }
+    if (stack.size() != 1)
+        return false;
+    value = std::move(stack.back());
+    stack.clear();
+    return true;
+}
+
 /// True when `tokens` holds literal values and array and dictionary constructors only, and
 /// `value` is then what evaluating them gives (no lookup, function or index is involved).
 bool LiteralValue(std::unique_ptr<velmor::virtual_machine_t>& machine,
-                  const velmor::array_t& tokens, velmor::any_regular_t& value) {
+                  std::vector<velmor::any_regular_t>& stack, const velmor::array_t& tokens,
+                  velmor::any_regular_t& value) {
     static const velmor::name_t kArray(".array");
     static const velmor::name_t kDictionary(".dictionary");
     for (const velmor::any_regular_t& token : tokens) {
@@ -45,6 +106,8 @@ bool LiteralValue(std::unique_ptr<velmor::virtual_machine_t>& machine,
         value = tokens[0];
         return true;
     }
+    if (BuildLiteral(tokens, kArray, stack, value))
+        return true;
     if (!machine)
         machine = std::make_unique<velmor::virtual_machine_t>();
     try {
@@ -61,13 +124,14 @@ bool LiteralValue(std::unique_ptr<velmor::virtual_machine_t>& machine,
 /// Unwinds a parse whose error has been kept where it belongs.
 struct Stopped {};
 
-/// The number of children that widgets of a kind had when last seen, by the pooled text of the
-/// kind: a script writes the widgets of one kind alike, so that their lists are made with room
-/// for all of them at once rather than grown.
+/// The numbers of parameters and children that widgets of a kind had when last seen, by the
+/// pooled text of the kind: a script writes the widgets of one kind alike, so that their lists
+/// are made with room for all of them at once rather than grown.
 class UsualSizes {
 public:
     struct Sizes {
         const char* kind = nullptr;
+        std::size_t parameters = 0;
         std::size_t children = 0;
     };
     /// The entry of `kind` (a new one is empty).
@@ -75,7 +139,7 @@ public:
         const char* text = kind.c_str();
         Sizes& s = sizes_[(reinterpret_cast<std::uintptr_t>(text) >> 3) & (kSize - 1)];
         if (s.kind != text)
-            s = Sizes{text, 0};
+            s = Sizes{text, 0, 0};
         return s;
     }
 
@@ -210,6 +274,9 @@ private:
         bool hasHeaderInPlace = false;
         velmor::line_position_t headerAt;
         std::size_t headerStart = 0, headerEnd = 0;
+        // Where the parameters are read: the widget's own list, made with room for as many as
+        // the kind had last, or for a kind not seen yet the parser's.
+        std::vector<LayoutRecipe::Parameter>* read = &parameters_;
         try {
             if (depth > kMaxDepth)
                 lexer.Fail("widgets nested too deeply");
@@ -219,7 +286,11 @@ private:
             widget.kindName = lexer.CurrentName();
             lexer.Skip();
             lexer.Expect("(", "after the widget kind");
-            parameters_.clear();
+            if (const std::size_t usual = usual_.Of(widget.kindName).parameters) {
+                read = &widget.parameters;
+                read->reserve(usual);
+            }
+            std::vector<LayoutRecipe::Parameter>& parameters = *read;
             while (!lexer.IsPunctuation(")")) {
                 // The name's text views the script (an identifier is never decoded), so it
                 // outlives the token.
@@ -239,7 +310,7 @@ private:
                 lexer.Expect(":", "after the parameter name");
                 // The names are the name pool's, which holds one text once: the same
                 // name is the same pointer.
-                for (const LayoutRecipe::Parameter& p : parameters_) {
+                for (const LayoutRecipe::Parameter& p : parameters) {
                     if (name.c_str() == p.name.c_str()) {
                         velmor::line_position_t nameAt(nameLine, nameColumn, lexer.GetSourceName());
                         nameAt.line_start = nameLineStart;
@@ -270,17 +341,17 @@ private:
                     // Made in place once the expression is read (nothing after raises), an
                     // expression compiled there.
                     velmor::any_regular_t value;
-                    const bool literal = LiteralValue(literals_, tokens_, value);
-                    parameters_.emplace_back(name, std::move(at), literal, std::move(value),
-                                             literal ? velmor::array_t() : std::move(tokens_));
+                    const bool literal = LiteralValue(literals_, literalStack_, tokens_, value);
+                    parameters.emplace_back(name, std::move(at), literal, std::move(value),
+                                            literal ? velmor::array_t() : std::move(tokens_));
                 }
                 if (!lexer.Accept(","))
                     break;
             }
             lexer.Expect(")", "to close the parameters");
-            KeepParameters(widget);
+            KeepParameters(widget, *read);
         } catch (const velmor::stream_error_t& e) {
-            KeepParameters(widget);
+            KeepParameters(widget, *read);
             widget.failBeforeMake = Keep(e);
             throw Stopped();
         }
@@ -309,6 +380,14 @@ private:
                     ParseWidget(lexer, widget.children.back(), depth + 1, allowEnd);
                 }
                 usual_.Of(widget.kindName).children = widget.children.size();
+                if (widget.children.capacity() != widget.children.size()) {
+                    // Made with room for more: kept in a list of their own size.
+                    std::vector<Widget> kept;
+                    kept.reserve(widget.children.size());
+                    for (Widget& child : widget.children)
+                        kept.push_back(std::move(child));
+                    widget.children = std::move(kept);
+                }
                 lexer.Skip();
                 lexer.Accept(";");
                 return;
@@ -321,13 +400,18 @@ private:
         }
     }
 
-    /// Moves the parameters read into `widget`, in a list of their own size: the recipe keeps
-    /// it as long as the process runs.
-    void KeepParameters(Widget& widget) {
-        widget.parameters.reserve(parameters_.size());
-        for (LayoutRecipe::Parameter& p : parameters_)
-            widget.parameters.push_back(std::move(p));
-        parameters_.clear();
+    /// Leaves the parameters read (`read`: the widget's list or the parser's) in `widget`, in a
+    /// list of their own size: the recipe keeps it as long as the process runs.
+    void KeepParameters(Widget& widget, std::vector<LayoutRecipe::Parameter>& read) {
+        usual_.Of(widget.kindName).parameters = read.size();
+        if (&read == &widget.parameters && read.size() == read.capacity())
+            return;
+        std::vector<LayoutRecipe::Parameter> kept;
+        kept.reserve(read.size());
+        for (LayoutRecipe::Parameter& p : read)
+            kept.push_back(std::move(p));
+        read.clear();
+        widget.parameters = std::move(kept);
     }
 
     /// Skips "kind(...)" with balanced brackets.
@@ -353,6 +437,7 @@ private:
     velmor::array_t tokens_;
     /// Evaluates the parameters made of literals.
     std::unique_ptr<velmor::virtual_machine_t> literals_;
+    std::vector<velmor::any_regular_t> literalStack_;
     UsualSizes usual_;
     /// The parameters of the widget being read (widgets nest only after their parameters).
     std::vector<LayoutRecipe::Parameter> parameters_;

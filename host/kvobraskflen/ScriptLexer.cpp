@@ -1,5 +1,7 @@
 #include "kvobraskflen/ScriptLexer.hpp"
 
+#include <algorithm>
+#include <bit>
 #include <cerrno>
 #include <cmath>
 #include <cstdlib>
@@ -8,6 +10,10 @@
 #include <iterator>
 
 #include <locale.h>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 #include "script/name_t.hpp"
 #include "script/stream_error_t.hpp"
@@ -20,11 +26,12 @@ namespace {
 // Character classes, one table lookup per byte. Bytes past 0x7f are in no class, NUL only in
 // kStringStop.
 enum : std::uint8_t {
-    kBlank = 1,       // space, tab, CR, FF, VT (LF is counted apart)
-    kIdentStart = 2,  // a-z A-Z _
-    kIdentChar = 4,   // a-z A-Z _ 0-9
-    kDigit = 8,       // 0-9
-    kStringStop = 16, // " ' \ LF NUL: what a run of plain string characters stops at
+    kBlank = 1,        // space, tab, CR, FF, VT (LF is counted apart)
+    kIdentStart = 2,   // a-z A-Z _
+    kIdentChar = 4,    // a-z A-Z _ 0-9
+    kDigit = 8,        // 0-9
+    kStringStop = 16,  // " ' \ LF NUL: what a run of plain string characters stops at
+    kSinglePunct = 32, // ( ) { } [ ] , ; : ? - + * %: punctuation that starts no longer token
 };
 
 struct CharClasses {
@@ -41,6 +48,8 @@ struct CharClasses {
             of[static_cast<unsigned char>(c)] = kBlank;
         for (char c : {'"', '\'', '\\', '\n', '\0'})
             of[static_cast<unsigned char>(c)] = kStringStop;
+        for (char c : {'(', ')', '{', '}', '[', ']', ',', ';', ':', '?', '-', '+', '*', '%'})
+            of[static_cast<unsigned char>(c)] = kSinglePunct;
     }
 };
 constexpr CharClasses kClasses;
@@ -61,6 +70,25 @@ inline const char* StringRunEnd(const char* q, char quote) {
         }
         return q;
     }
+}
+
+/// The first character from `p` on that is no space, `end` at the latest: sixteen at a time
+/// while the text lasts for them (a line's indentation), then one by one.
+inline const char* SkipSpaces(const char* p, const char* end) {
+#if defined(__SSE2__)
+    const __m128i spaces = _mm_set1_epi8(' ');
+    while (end - p >= 16) {
+        const __m128i chunk = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
+        const unsigned same =
+            static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(chunk, spaces)));
+        if (same != 0xffffu)
+            return p + std::countr_one(same);
+        p += 16;
+    }
+#endif
+    while (p != end && *p == ' ')
+        ++p;
+    return p;
 }
 
 /// The length of the punctuation token at `p` (0: none), the longest that fits: "<==" wins
@@ -263,20 +291,16 @@ velmor::name_t NameOf(const ScriptToken& token) {
 
 ScriptLexer::ScriptLexer(const std::string& text, std::shared_ptr<const std::string> sourceName,
                          std::int32_t firstLine, std::int32_t firstColumn)
-    : text_(text), sourceName_(std::move(sourceName)), line_(firstLine), columnBase_(firstColumn) {
+    : text_(text), data_(text.data()), end_(text.data() + text.size()),
+      sourceName_(std::move(sourceName)), line_(firstLine), columnBase_(firstColumn) {
+    current_.position.source_name = sourceName_;
+    next_.position.source_name = sourceName_;
     Scan(current_);
-}
-
-const ScriptToken& ScriptLexer::PeekNext() {
-    if (!hasNext_) {
-        Scan(next_);
-        hasNext_ = true;
-    }
-    return next_;
 }
 
 ScriptToken ScriptLexer::Take() {
     ScriptToken taken = std::move(current_);
+    current_.position.source_name = sourceName_; // moved out with the token
     Skip();
     return taken;
 }
@@ -305,13 +329,48 @@ velmor::name_t ScriptLexer::CurrentName() {
     const std::size_t n = text.size();
     if (n == 0)
         return velmor::name_t();
-    const auto* c = reinterpret_cast<const unsigned char*>(text.data());
-    RecentName& recent =
-        recentNames_[(n * 7 + c[0] * 31u + c[n - 1] * 131u + c[n / 2]) & (kRecentNames - 1)];
-    if (recent.length == n && std::memcmp(recent.name.c_str(), c, n) == 0)
+    const char* const c = text.data();
+    // The first sixteen characters as two words, zero past the text's end: read in place
+    // where the script's text lasts for sixteen bytes, else byte by byte.
+    std::uint64_t first = 0, second = 0;
+    const auto at = reinterpret_cast<std::uintptr_t>(c);
+    if constexpr (std::endian::native == std::endian::little) {
+        if (at >= reinterpret_cast<std::uintptr_t>(data_) &&
+            at + 16 <= reinterpret_cast<std::uintptr_t>(end_)) {
+            std::memcpy(&first, c, 8);
+            std::memcpy(&second, c + 8, 8);
+            if (n < 8) {
+                first &= (std::uint64_t{1} << (8 * n)) - 1;
+                second = 0;
+            } else if (n < 16) {
+                second &= (std::uint64_t{1} << (8 * (n - 8))) - 1;
+            }
+        } else {
+            char words[16] = {};
+            std::memcpy(words, c, std::min<std::size_t>(n, 16));
+            std::memcpy(&first, words, 8);
+            std::memcpy(&second, words + 8, 8);
+        }
+    } else {
+        for (std::size_t i = 0; i < n && i < 16; ++i) {
+            const std::uint64_t byte = static_cast<unsigned char>(c[i]);
+            (i < 8 ? first : second) |= byte << (8 * (i & 7));
+        }
+    }
+    const std::uint64_t hash =
+        ((first * 0x9e3779b97f4a7c15ull) ^ (second + n)) * 0xc2b2ae3d27d4eb4full;
+    RecentName& recent = recentNames_[hash >> (64 - kRecentNameBits)];
+    // A text's first word is never zero, so an empty entry matches none. The words tell the
+    // length of a text shorter than sixteen characters (its first zero byte); from sixteen on
+    // the rest, and the end, are compared with the name's text, which has at least sixteen
+    // characters as its first ones are no NUL.
+    if (recent.first == first && recent.second == second &&
+        (n < 16 || (std::strncmp(recent.name.c_str() + 16, c + 16, n - 16) == 0 &&
+                    recent.name.c_str()[n] == '\0')))
         return recent.name;
     const velmor::name_t name = NameOf(current_);
-    recent.length = n;
+    recent.first = first;
+    recent.second = second;
     recent.name = name;
     return name;
 }
@@ -395,9 +454,12 @@ void ScriptLexer::SkipBlanks() {
 }
 
 const char* ScriptLexer::SkipSpacing(const char* p) {
-    const char* const data = text_.data();
-    const char* const end = data + text_.size();
-    // The text's terminating NUL is neither a blank nor a line end.
+    // Most tokens follow the one before directly or after one space. Blanks and line ends are
+    // at most ' '; the text's terminating NUL is neither.
+    if (static_cast<unsigned char>(*p) > ' ')
+        return p;
+    if (*p == ' ' && static_cast<unsigned char>(p[1]) > ' ')
+        return p + 1;
     for (;;) {
         while (ClassOf(*p) & kBlank)
             ++p;
@@ -406,12 +468,8 @@ const char* ScriptLexer::SkipSpacing(const char* p) {
         ++p;
         ++line_;
         columnBase_ = 1;
-        lineStart_ = static_cast<std::size_t>(p - data);
-        // Indentation, eight spaces at a time while the text lasts.
-        constexpr std::uint64_t kEightSpaces = 0x2020202020202020ull;
-        std::uint64_t word;
-        while (end - p >= 8 && (std::memcpy(&word, p, 8), word == kEightSpaces))
-            p += 8;
+        lineStart_ = static_cast<std::size_t>(p - data_);
+        p = SkipSpaces(p, end_);
     }
 }
 
@@ -490,16 +548,10 @@ void ScriptLexer::FailToken(ScriptToken& token, const std::string& message) cons
 }
 
 void ScriptLexer::Scan(ScriptToken& token) {
-    const char* const data = text_.data();
-    const char* const end = data + text_.size();
-    const char* p = SkipSpacing(data + offset_);
-    offset_ = static_cast<std::size_t>(p - data);
+    const char* const p = SkipSpacing(data_ + offset_);
     const char c = *p;
-    // A comment, the end of the text and a token whose source is not yet set go the full way.
-    if ((c == '/' && (p[1] == '/' || p[1] == '*')) || p == end ||
-        token.position.source_name != sourceName_)
-        return ScanFully(token);
     const std::uint8_t cls = ClassOf(c);
+    const char* text = p;  // the token's text, up to `q` but for a string
     const char* q = p + 1; // the end of the token
     ScriptToken::Kind kind;
     double number = 0.0;
@@ -507,6 +559,8 @@ void ScriptLexer::Scan(ScriptToken& token) {
         while (ClassOf(*q) & kIdentChar)
             ++q;
         kind = ScriptToken::Kind::kIdentifier;
+    } else if (cls & kSinglePunct) {
+        kind = ScriptToken::Kind::kPunctuation;
     } else if ((cls & kDigit) || (c == '.' && (ClassOf(*q) & kDigit))) {
         q = p;
         while (ClassOf(*q) & kDigit)
@@ -518,34 +572,54 @@ void ScriptLexer::Scan(ScriptToken& token) {
         }
         // An exponent, a letter after the digits (an error) or digits past the exact ones.
         if (*q == 'e' || *q == 'E' || (ClassOf(*q) & kIdentStart) || !ExactDecimal(p, q, number))
-            return ScanFully(token);
+            return ScanFully(token, p);
         kind = ScriptToken::Kind::kNumber;
+    } else if (c == '\0') {
+        // The end of the text (the character after it is not to be read), a stray NUL.
+        return ScanFully(token, p);
+    } else if (c == '@' && (ClassOf(*q) & kIdentStart)) {
+        while (ClassOf(*q) & kIdentChar)
+            ++q;
+        text = p + 1;
+        kind = ScriptToken::Kind::kName;
     } else if (const std::size_t n = PunctuationAt(p)) {
+        if (c == '/' && (*q == '/' || *q == '*'))
+            return ScanFully(token, p); // a comment
         q = p + n;
         kind = ScriptToken::Kind::kPunctuation;
+    } else if (c == '"' || c == '\'') {
+        // A string without escapes, viewed in place; any other goes the full way.
+        const char* const close = StringRunEnd(q, c);
+        if (*close != c)
+            return ScanFully(token, p);
+        text = q;
+        q = close + 1;
+        kind = ScriptToken::Kind::kString;
+        token.text = std::string_view(text, static_cast<std::size_t>(close - text));
     } else {
-        return ScanFully(token);
+        // A stray character.
+        return ScanFully(token, p);
     }
     // Every field as `ScanFully` sets it.
+    const std::size_t offset = static_cast<std::size_t>(p - data_);
     velmor::line_position_t& at = token.position;
     at.line_number = line_;
-    at.column = Column();
+    at.column = columnBase_ + static_cast<std::int32_t>(offset - lineStart_);
     at.line_start = static_cast<std::int64_t>(lineStart_);
-    at.position = static_cast<std::int64_t>(offset_);
+    at.position = static_cast<std::int64_t>(offset);
     at.length = static_cast<std::int64_t>(q - p);
-    at.parser_data[0] = at.parser_data[1] = at.parser_data[2] = 0;
     token.number = number;
     token.ownText_ = false;
     token.kind = kind;
-    token.text = std::string_view(p, static_cast<std::size_t>(q - p));
-    offset_ = static_cast<std::size_t>(q - data);
+    if (kind != ScriptToken::Kind::kString)
+        token.text = std::string_view(text, static_cast<std::size_t>(q - text));
+    offset_ = static_cast<std::size_t>(q - data_);
 }
 
-void ScriptLexer::ScanFully(ScriptToken& token) {
-    const char* const data = text_.data();
-    const char* const end = data + text_.size();
-    // Blanks and line ends are skipped here; a comment, and what follows it, by `SkipBlanks`.
-    const char* p = SkipSpacing(data + offset_);
+void ScriptLexer::ScanFully(ScriptToken& token, const char* p) {
+    const char* const data = data_;
+    const char* const end = end_;
+    // A comment, and what follows it, is skipped by `SkipBlanks`.
     offset_ = static_cast<std::size_t>(p - data);
     if (*p == '/' && (p[1] == '/' || p[1] == '*')) {
         SkipBlanks();

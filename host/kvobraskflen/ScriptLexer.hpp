@@ -92,7 +92,13 @@ public:
     /// The current token.
     const ScriptToken& Peek() const { return current_; }
     /// The token after the current one.
-    const ScriptToken& PeekNext();
+    const ScriptToken& PeekNext() {
+        if (!hasNext_) {
+            Scan(next_);
+            hasNext_ = true;
+        }
+        return next_;
+    }
     /// Moves to the next token and returns the one left behind.
     ScriptToken Take();
     /// Moves to the next token.
@@ -142,7 +148,9 @@ public:
 private:
     /// Makes the token after the current one current, as a swap of the two would, but copying
     /// one way: the token after is read again before it is used, so its fields may stay as
-    /// they are. Decoded characters are exchanged, so that the storage of neither is lost.
+    /// they are. Decoded characters are exchanged, so that the storage of neither is lost. Both
+    /// tokens hold the lexer's source and zero free fields at all times (see `Scan`), so
+    /// neither is copied.
     void TakeNext() {
         current_.kind = next_.kind;
         current_.number = next_.number;
@@ -153,12 +161,6 @@ private:
         at.line_start = from.line_start;
         at.position = from.position;
         at.length = from.length;
-        at.parser_data[0] = from.parser_data[0];
-        at.parser_data[1] = from.parser_data[1];
-        at.parser_data[2] = from.parser_data[2];
-        // Both are the lexer's source but after `Take`, which leaves the current one without.
-        if (at.source_name != from.source_name)
-            at.source_name = from.source_name;
         current_.ownText_ = next_.ownText_;
         if (next_.ownText_) {
             current_.decoded_.swap(next_.decoded_);
@@ -168,18 +170,21 @@ private:
             current_.text = next_.text;
         }
     }
-    /// Reads the next token into `token`, reusing its storage. Identifiers, punctuation and
-    /// plain numbers are read here, calling nothing; the rest by `ScanFully`.
+    /// Reads the next token into `token` (`current_` or `next_`), reusing its storage.
+    /// Identifiers, names, punctuation, plain numbers and strings without escapes are read
+    /// here, calling nothing; the rest by `ScanFully`. The token's source and free position
+    /// fields are left as they are: the lexer's source and zero, set once for both tokens.
     void Scan(ScriptToken& token);
-    /// `Scan` for every token: comments, strings, names, numbers with exponents or past the
-    /// exact ones, the end of the text and the errors.
-    [[gnu::noinline]] void ScanFully(ScriptToken& token);
+    /// `Scan` for every token from `p`, where the blanks and line ends before it end: comments,
+    /// strings, names, numbers with exponents or past the exact ones, the end of the text and
+    /// the errors.
+    [[gnu::noinline]] void ScanFully(ScriptToken& token, const char* p);
     void SkipBlanks();
     /// The first character from `p` on that is neither a blank nor a line end, counting the
-    /// lines passed. Inlined into both scans.
+    /// lines passed. Inlined into `Scan`.
     [[gnu::always_inline]] inline const char* SkipSpacing(const char* p);
     /// Reads the string whose opening quote is at `p` into `token`; returns its end. Out of
-    /// line, so that the usual tokens take the short path of `Scan`.
+    /// line, so that the usual tokens take the short path of `ScanFully`.
     [[gnu::noinline]] const char* ScanString(ScriptToken& token, const char* p);
     /// Raises `message` at `token`, which is left as a new token with its position.
     [[noreturn, gnu::noinline, gnu::cold]] void FailToken(ScriptToken& token,
@@ -195,6 +200,9 @@ private:
     }
 
     const std::string& text_;
+    /// The text's characters and their end (where its terminating NUL stands).
+    const char* const data_;
+    const char* const end_;
     std::shared_ptr<const std::string> sourceName_;
     std::size_t offset_ = 0;
     std::int32_t line_;
@@ -203,13 +211,17 @@ private:
     ScriptToken current_;
     ScriptToken next_;
     bool hasNext_ = false;
-    /// The names of this text met lately, by a hash of their characters: a script repeats
-    /// its names, and finding one here is cheaper than in the name pool.
+    /// The names of this text met lately, by a hash of their first sixteen characters: a
+    /// script repeats its names, and finding one here is cheaper than in the name pool. The
+    /// characters are kept as two words, zero past the text's end; as a token's text holds no
+    /// NUL, the words tell a text shorter than sixteen characters from every other.
     struct RecentName {
-        std::size_t length = 0;
+        std::uint64_t first = 0;
+        std::uint64_t second = 0;
         velmor::name_t name;
     };
-    static constexpr std::size_t kRecentNames = 256; // a power of two
+    static constexpr int kRecentNameBits = 8;
+    static constexpr std::size_t kRecentNames = std::size_t{1} << kRecentNameBits;
     RecentName recentNames_[kRecentNames];
 };
 

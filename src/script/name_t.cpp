@@ -18,21 +18,65 @@ const type_record_t type_record_of<name_t>::value = {nullptr, "name_t:version_1:
 
 namespace {
 
-/// FNV-1a over at most `length` bytes of `text`; `length` becomes the bytes before a NUL.
-std::uint64_t text_hash_n(const char* text, std::size_t& length) noexcept {
-    std::uint64_t h = 14695981039346656037ull;
-    std::size_t i = 0;
-    for (; i < length && text[i]; ++i) {
-        h = (h ^ static_cast<unsigned char>(text[i])) * 1099511628211ull;
-    }
-    length = i;
-    return h;
+std::uint64_t load64(const char* p) noexcept {
+    std::uint64_t w;
+    std::memcpy(&w, p, 8);
+    return w;
 }
 
-/// FNV-1a over the text's bytes up to its NUL; the length comes out of the same pass.
-std::uint64_t text_hash(const char* text, std::size_t& length) noexcept {
-    length = static_cast<std::size_t>(-1);
-    return text_hash_n(text, length);
+std::uint64_t load32(const char* p) noexcept {
+    std::uint32_t w;
+    std::memcpy(&w, p, 4);
+    return w;
+}
+
+/// Nonzero when a byte of `w` is zero.
+constexpr std::uint64_t zero_byte(std::uint64_t w) noexcept {
+    return (w - 0x0101010101010101ull) & ~w & 0x8080808080808080ull;
+}
+
+/// The pool's hash of the `n` characters at `text`: eight at a time, the last eight (or the
+/// last four, for a short text) read where they end, so that no byte past the text is read.
+/// `nul` becomes nonzero when a NUL is among the characters.
+[[gnu::always_inline]] inline std::uint64_t text_hash(const char* text, std::size_t n,
+                                                      std::uint64_t& nul) noexcept {
+    constexpr std::uint64_t k = 0x9e3779b97f4a7c15ull;
+    std::uint64_t h = n * k;
+    const auto mix = [](std::uint64_t x) noexcept {
+        x *= 0xc2b2ae3d27d4eb4full;
+        return x ^ (x >> 31);
+    };
+    if (n >= 8) {
+        const char* const last = text + n - 8;
+        for (const char* p = text; p < last; p += 8) {
+            const std::uint64_t w = load64(p);
+            nul |= zero_byte(w);
+            h = mix(h ^ w);
+        }
+        const std::uint64_t w = load64(last);
+        nul |= zero_byte(w);
+        h = mix(h ^ w);
+    } else if (n >= 4) {
+        const std::uint64_t w = load32(text) | (load32(text + n - 4) << 32);
+        nul |= zero_byte(w);
+        h = mix(h ^ w);
+    } else if (n > 0) {
+        const auto a = static_cast<unsigned char>(text[0]);
+        const auto b = static_cast<unsigned char>(text[n / 2]);
+        const auto c = static_cast<unsigned char>(text[n - 1]);
+        nul |= (a == 0) | (b == 0) | (c == 0);
+        h = mix(h ^
+                (a | (static_cast<std::uint64_t>(b) << 8) | (static_cast<std::uint64_t>(c) << 16)));
+    }
+    h ^= h >> 29;
+    h *= k;
+    return h ^ (h >> 32);
+}
+
+/// `text_hash` of a text known to hold no NUL.
+std::uint64_t text_hash(const char* text, std::size_t n) noexcept {
+    std::uint64_t nul = 0;
+    return text_hash(text, n, nul);
 }
 
 // The process-wide store of interned texts: an open-addressing hash index over texts copied
@@ -200,15 +244,21 @@ name_t::name_t(const char* text) {
     if (!text || *text == '\0') {
         return;
     }
-    std::size_t length = 0;
-    const std::uint64_t hash = text_hash(text, length);
-    text_ = pooled_text(text, length, hash);
+    const std::size_t length = std::strlen(text);
+    text_ = pooled_text(text, length, text_hash(text, length));
 }
 
 name_t::name_t(std::string_view view) {
     const char* const text = view.data();
     std::size_t length = view.size();
-    const std::uint64_t hash = text_hash_n(text, length);
+    std::uint64_t nul = 0;
+    std::uint64_t hash = text_hash(text, length, nul);
+    if (nul != 0) {
+        // The name ends at the NUL.
+        length = static_cast<std::size_t>(
+            static_cast<const char*>(std::memchr(text, '\0', length)) - text);
+        hash = text_hash(text, length);
+    }
     if (length == 0) {
         return;
     }

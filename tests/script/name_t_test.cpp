@@ -63,6 +63,27 @@ TEST(name_t, NamesOfLengthCountedTextsShareThePooledPointer) {
     EXPECT_TRUE(name_t(std::string_view("\0a", 2)).empty());
 }
 
+TEST(name_t, SlicesOfEveryLengthFindTheTextInternedWhole) {
+    // The pool reads a text a word at a time, its last word where the text ends: a slice of
+    // each length, taken from texts that go on differently, is the name of its characters
+    // alone, and a NUL at any place ends it there.
+    const std::string base = "abcdefghijklmnopqrstuvwxyz0123456789ABCDEFGHIJ";
+    for (std::size_t n = 1; n <= 40; ++n) {
+        const std::string whole = base.substr(0, n);
+        const name_t expected(whole.c_str());
+        const std::string a = whole + "-tail", b = whole + "+other";
+        EXPECT_EQ(name_t(std::string_view(a).substr(0, n)).c_str(), expected.c_str()) << n;
+        EXPECT_EQ(name_t(std::string_view(b).substr(0, n)).c_str(), expected.c_str()) << n;
+        EXPECT_NE(name_t(std::string_view(a).substr(0, n + 1)).c_str(), expected.c_str()) << n;
+        for (std::size_t at = 0; at < n; ++at) {
+            std::string cut = whole;
+            cut[at] = '\0';
+            EXPECT_STREQ(name_t(std::string_view(cut)).c_str(), whole.substr(0, at).c_str())
+                << n << " " << at;
+        }
+    }
+}
+
 TEST(name_t, LiteralNamesCompareByCharacters) {
     static const char literal[] = "literal_name";
     const name_t lit(literal, false);

@@ -2,6 +2,7 @@
 // laid-out tree, bound both ways to their sheet cells; malformed layouts fail with their
 // position.
 
+#include <iterator>
 #include <sstream>
 #include <string>
 
@@ -9,12 +10,14 @@
 
 #include "kvobraskflen/LayoutRecipe.hpp"
 #include "kvobraskflen/UI_Flen.hpp"
+#include "kvobraskflen/ValueHelpers.hpp"
 #include "kvoui/controls/UI_Button.hpp"
 #include "kvoui/controls/UI_Popup.hpp"
 #include "kvoui/controls/UI_StaticText.hpp"
 #include "kvoui/ui/UI_MouseEvent.hpp"
 #include "script/sheet_t.hpp"
 #include "script/stream_error_t.hpp"
+#include "script/virtual_machine_t.hpp"
 #include "uit/controls/UI_CurveEditor.hpp"
 #include "uit/controls/UI_EditNumber.hpp"
 #include "uit/flen/AdapterFactory.hpp"
@@ -503,6 +506,45 @@ TEST_F(LayoutFixture, ErrorsSayWhereAndWhat) {
                 EXPECT_EQ(e.positions().front().column, c.column) << c.text << " -> " << e.what();
             }
         }
+}
+
+TEST(LayoutRecipe, LiteralParametersHoldWhatTheMachineMakesOfThem) {
+    // Arrays and dictionaries of literals, nested, empty, with a key given twice, and what is
+    // not made of literals alone: each literal value is the machine's value of its expression,
+    // its dictionaries in the same order.
+    const char* const expressions[] = {
+        "[1, [2, \"s\"], {k: 1, k: 2, j: [true, @n]}]",
+        "{}",
+        "[]",
+        "{b: {c: [[], {}]}, a: -3.5, 'q': \"x\"}",
+        "[empty, 1]",
+        "[1, 2 + 3]",
+        "{k: [1, x]}",
+    };
+    std::string text = "layout x { subview(";
+    for (std::size_t i = 0; i < std::size(expressions); ++i)
+        text += (i ? ", p" : "p") + std::to_string(i) + ": " + expressions[i];
+    text += ") { } }";
+    const auto recipe = kvobraskflen::LayoutRecipe::Parse(text, nullptr);
+    ASSERT_NE(recipe->top, nullptr);
+    ASSERT_EQ(recipe->top->failBeforeMake, nullptr);
+    ASSERT_EQ(recipe->top->parameters.size(), std::size(expressions));
+    const bool literal[] = {true, true, true, true, true, false, false};
+    for (std::size_t i = 0; i < std::size(expressions); ++i) {
+        const kvobraskflen::LayoutRecipe::Parameter& p = recipe->top->parameters[i];
+        SCOPED_TRACE(expressions[i]);
+        EXPECT_EQ(p.literal, literal[i]);
+        if (!p.literal)
+            continue;
+        const std::string source = expressions[i];
+        kvobraskflen::ScriptLexer lexer(source, nullptr);
+        kvobraskflen::ExpressionCompiler compiler(lexer);
+        velmor::virtual_machine_t machine;
+        machine.evaluate(compiler.Compile());
+        EXPECT_EQ(p.value, machine.back());
+        EXPECT_EQ(std::string(kvobraskflen::serialize_regular(p.value).str()),
+                  std::string(kvobraskflen::serialize_regular(machine.back()).str()));
+    }
 }
 
 TEST(LayoutRecipe, AParameterGivenTwiceFailsAtTheSecondNameWithItsWholePosition) {

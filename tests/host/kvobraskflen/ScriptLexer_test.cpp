@@ -114,6 +114,32 @@ TEST(ScriptLexer, TokensHaveTheirKindsValuesAndPositionsAfterBlanksCommentsAndLi
     EXPECT_EQ(inner.Peek().position.column, 13);
 }
 
+TEST(ScriptLexer, CurrentNamesAreTheNamesOfTheirTexts) {
+    // The lexer keeps the names it met by their first sixteen characters: texts alike in
+    // them, of lengths around eight and sixteen, each right after one longer or shorter (many
+    // of them, so that some share a place among the names kept), decoded strings, and the
+    // text's last token, where sixteen bytes no longer follow.
+    std::string text = "abcdefgh abcdefghi abcdefg a ab b \"abcdefghij\\t\" 'abcdefghijklmnopq' ";
+    for (int i = 0; i < 2000; ++i) {
+        char prefix[17];
+        std::snprintf(prefix, sizeof prefix, "p%015d", i);
+        const std::string longer = prefix + std::string(1 + i % 23, 'q');
+        text += longer + " " + prefix + " " + longer + "r " + longer + " ";
+    }
+    text += "abcdefghi";
+    ScriptLexer lexer(text, nullptr);
+    int checked = 0;
+    while (lexer.Peek().kind != ScriptToken::Kind::kEnd) {
+        const std::string expected(lexer.Peek().text);
+        const velmor::name_t name = lexer.CurrentName();
+        ASSERT_STREQ(name.c_str(), expected.c_str()) << checked;
+        EXPECT_EQ(name.c_str(), velmor::name_t(expected.c_str()).c_str()) << checked;
+        ++checked;
+        lexer.Skip();
+    }
+    EXPECT_EQ(checked, 8 + 4 * 2000 + 1);
+}
+
 } // namespace
 
 namespace {
