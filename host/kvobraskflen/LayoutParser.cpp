@@ -149,8 +149,11 @@ private:
                      int depth) {
         // Each value goes straight into the widget's dictionary (a later parameter of the same
         // name stands over an earlier one); the few the builder reads itself are kept, in
-        // their order, beside it.
-        velmor::dictionary_t dictionary;
+        // their order, beside it. The builder's one dictionary serves one widget after
+        // another, as its list does: the toolkit's adapters take the values and leave the
+        // table, which then holds the next widget's parameters without a table of their own.
+        velmor::dictionary_t& dictionary = dictionary_;
+        dictionary.clear();
         dictionary.reserve(widget.parameters.size());
         // The builder's own list serves one widget after another: it is read only by `Make`,
         // before the widget's header and children are built.
@@ -389,6 +392,8 @@ private:
     velmor::compiled_expression_t bound_;
     /// The parameters of the widget being made that the builder reads (see `BuildWidget`).
     std::vector<Parameter> parameters_;
+    /// The dictionary of the widget being made, until its factory takes it (see `BuildWidget`).
+    velmor::dictionary_t dictionary_;
 };
 
 } // namespace

@@ -20,7 +20,9 @@ namespace uit::flen {
 /// `std::runtime_error`, which the parser reports at the widget's position.
 class FlenAdapter : public kvobraskflen::UI_KVOClientWidgetFlenAdapter {
 public:
-    /// Takes the widget's parameters over.
+    /// Takes the widget's parameters over: their values are moved into a list of the adapter's
+    /// own, of their number, and the dictionary keeps its table (the parser fills it again for
+    /// the next widget).
     FlenAdapter(velmor::dictionary_t&& parameters, const kvobraskflen::FactoryToken& token);
     ~FlenAdapter() override;
 
@@ -81,12 +83,23 @@ protected:
     /// of the height without a supplier).
     std::int32_t TextBaseline(std::int32_t height, float size = 11.0f) const;
 
-    velmor::dictionary_t parameters_;
-
 private:
+    /// One parameter of the widget: its name (each once) and its value.
+    struct Parameter {
+        velmor::name_t name;
+        velmor::any_regular_t value;
+    };
+
     /// Lives as long as the adapter; made with the first handler (most widgets have none).
     mutable std::shared_ptr<int> alive_;
-    std::size_t children_ = 0;
+    /// The widget's parameters, `parameterCount_` of them (null for none). Most are read once,
+    /// while the adapter is made: a list is read faster and kept in fewer bytes than a table.
+    std::unique_ptr<Parameter[]> parameters_;
+    std::uint32_t parameterCount_ = 0;
+    /// Bit `c % 32` for the first character `c` of every parameter's name: most names asked
+    /// for are not given, and most of those are told at once by their first character.
+    std::uint32_t firstCharacters_ = 0;
+    std::uint32_t children_ = 0;
     bool followsInRow_ = false;
     kvobraskflen::FactoryToken token_;
     boost::intrusive_ptr<kvoui::ui::UI_Node> node_;
