@@ -69,7 +69,9 @@ public:
                                                  Bool("use_inline", false), !label.empty(),
                                                  Integer("slider_knob", 0, 0, 16));
         SetNode(edit_);
-        // Its settings lay the control out once, at the end, instead of at every one of them.
+        // Its settings mark the control's layout instead of laying it out at every one of them;
+        // it is laid out when placed (or first drawn), so a control built hidden is not laid
+        // out until it is shown.
         const uit::controls::UI_EditNumber::LayoutHold hold(*edit_);
         edit_->SetLabel(label);
         edit_->SetDigits(static_cast<unsigned>(Integer("digits", 5, 1, 32)));
