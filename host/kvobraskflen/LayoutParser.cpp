@@ -168,7 +168,8 @@ private:
             }
             if (ReadByBuilder(p.name, value))
                 parameters.push_back({p.name, p.at, value});
-            dictionary[p.name] = std::move(value);
+            // One look-up: an insert assigns over a parameter given before under the name.
+            dictionary.insert(velmor::dictionary_t::value_type(p.name, std::move(value)));
         }
         if (widget.failBeforeMake)
             throw velmor::stream_error_t(*widget.failBeforeMake);
