@@ -133,20 +133,32 @@ public:
 private:
     // Settings equal to those applied last give the same ruler and range again (the watches'
     // first calls repeat what the constructor applied): they are not applied twice.
-    // A dictionary passed as a temporary is kept as it is, one read from a cell is copied.
     template <class Dictionary>
     void ApplyRuler(Dictionary&& d) {
         if (d.empty() || (appliedRuler_ && d == *appliedRuler_))
             return;
         SetUpRuler(d);
-        appliedRuler_ = std::make_unique<dictionary_t>(std::forward<Dictionary>(d));
+        static thread_local std::shared_ptr<const dictionary_t> lastRuler;
+        appliedRuler_ = Keep(std::forward<Dictionary>(d), lastRuler);
     }
     template <class Dictionary>
     void ApplyFilter(Dictionary&& d) {
         if (appliedFilter_ && d == *appliedFilter_)
             return;
         SetUpFilter(d);
-        appliedFilter_ = std::make_unique<dictionary_t>(std::forward<Dictionary>(d));
+        static thread_local std::shared_ptr<const dictionary_t> lastFilter;
+        appliedFilter_ = Keep(std::forward<Dictionary>(d), lastFilter);
+    }
+    /// The kept copy of settings `d`: the one kept last by an edit number of the thread
+    /// (`last`) when it holds the same settings, as the edit numbers of a panel mostly share
+    /// their ruler and range cells; else a new one, kept as `last`. A dictionary passed as a
+    /// temporary is kept as it is, one read from a cell is copied.
+    template <class Dictionary>
+    static std::shared_ptr<const dictionary_t> Keep(Dictionary&& d,
+                                                    std::shared_ptr<const dictionary_t>& last) {
+        if (!last || !(*last == d))
+            last = std::make_shared<const dictionary_t>(std::forward<Dictionary>(d));
+        return last;
     }
     void SetUpRuler(const dictionary_t& d) {
         double type = Number("ruler_type", 1);
@@ -214,7 +226,7 @@ private:
     boost::intrusive_ptr<uit::controls::UI_EditNumber> edit_;
     name_t cell_, filterCell_, rulerCell_;
     bool hasFilter_ = false;
-    std::unique_ptr<dictionary_t> appliedRuler_, appliedFilter_;
+    std::shared_ptr<const dictionary_t> appliedRuler_, appliedFilter_;
 };
 
 /// oxd_curve_editor: a curve editor over the bound curve cell, a dictionary whose
