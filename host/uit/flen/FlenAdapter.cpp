@@ -174,15 +174,10 @@ void FlenAdapter::Write(velmor::name_t cell, const velmor::any_regular_t& value)
         Holder().SetCell(cell, value);
 }
 
-kvoui::ui::MessageHandler FlenAdapter::Handler(boost::function<void()> f) const {
+std::weak_ptr<int> FlenAdapter::Alive() const {
     if (!alive_)
         alive_ = std::make_shared<int>(0);
-    std::weak_ptr<int> alive = alive_;
-    return boost::make_shared<boost::function<void(kvoui::ui::MessageT<kvoui::ui::UI_Node>*)>>(
-        [f, alive](kvoui::ui::MessageT<kvoui::ui::UI_Node>*) {
-            if (!alive.expired())
-                f();
-        });
+    return alive_;
 }
 
 void FlenAdapter::SetNode(boost::intrusive_ptr<kvoui::ui::UI_Node> node) {
@@ -194,8 +189,11 @@ void FlenAdapter::SetNode(boost::intrusive_ptr<kvoui::ui::UI_Node> node) {
 void FlenAdapter::ChildAdded(kvobraskflen::UI_KVOClientWidgetFlenAdapter& child) {
     const bool row = !GetLayoutVisit().empty() &&
                      GetLayoutVisit().item().attributes.placement == velmor::place_row;
-    if (auto* adapter = dynamic_cast<FlenAdapter*>(&child))
-        adapter->followsInRow_ = row && children_ > 0;
+    // A child is added once, and follows nothing until then: only a row's children need telling.
+    if (row && children_ > 0) {
+        if (auto* adapter = dynamic_cast<FlenAdapter*>(&child))
+            adapter->followsInRow_ = true;
+    }
     ++children_;
 }
 

@@ -6,6 +6,7 @@
 
 #include <boost/function.hpp>
 #include <boost/intrusive_ptr.hpp>
+#include <boost/make_shared.hpp>
 
 #include "kvobraskflen/UI_KVOClientWidgetFlenAdapter.hpp"
 #include "kvobraskflen/UI_KVOFlenRoot.hpp"
@@ -69,7 +70,16 @@ protected:
     void Write(velmor::name_t cell, const velmor::any_regular_t& value);
     /// A handler for a control's change messages that calls `f` while this adapter lives (a
     /// control can outlive its layout when someone else holds it).
-    kvoui::ui::MessageHandler Handler(boost::function<void()> f) const;
+    template <class F>
+    kvoui::ui::MessageHandler Handler(F f) const {
+        // The function is kept as it is (most are a lambda over `this`, which the handler then
+        // holds without a block of its own).
+        return boost::make_shared<boost::function<void(kvoui::ui::MessageT<kvoui::ui::UI_Node>*)>>(
+            [f = std::move(f), alive = Alive()](kvoui::ui::MessageT<kvoui::ui::UI_Node>*) {
+                if (!alive.expired())
+                    f();
+            });
+    }
 
     kvobraskflen::UI_FlenViewHolder& Holder() const { return *token_.holder; }
     const kvobraskflen::FactoryToken& Token() const { return token_; }
@@ -84,6 +94,9 @@ protected:
     std::int32_t TextBaseline(std::int32_t height, float size = 11.0f) const;
 
 private:
+    /// What a handler watches to tell that the adapter is gone.
+    std::weak_ptr<int> Alive() const;
+
     /// One parameter of the widget: its name (each once) and its value.
     struct Parameter {
         velmor::name_t name;
