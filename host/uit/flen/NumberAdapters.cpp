@@ -39,13 +39,20 @@ bool Find(const dictionary_t& d, std::initializer_list<const char*> keys, double
     return false;
 }
 
-bool FindText(const dictionary_t& d, std::initializer_list<const char*> keys, UTF16String& out) {
+/// The first of `keys` that `d` holds as something (not empty), or null.
+const any_regular_t* FindValue(const dictionary_t& d, std::initializer_list<const char*> keys) {
     for (const char* key : keys) {
         const any_regular_t* found = Lookup(d, key);
-        if (found && !found->is_type<velmor::empty_t>()) {
-            out = ValueText(*found);
-            return true;
-        }
+        if (found && !found->is_type<velmor::empty_t>())
+            return found;
+    }
+    return nullptr;
+}
+
+bool FindText(const dictionary_t& d, std::initializer_list<const char*> keys, UTF16String& out) {
+    if (const any_regular_t* found = FindValue(d, keys)) {
+        out = ValueText(*found);
+        return true;
     }
     return false;
 }
@@ -137,9 +144,10 @@ private:
     void ApplyRuler(Dictionary&& d) {
         if (d.empty() || (appliedRuler_ && d == *appliedRuler_))
             return;
-        SetUpRuler(d);
         static thread_local std::shared_ptr<const dictionary_t> lastRuler;
-        appliedRuler_ = Keep(std::forward<Dictionary>(d), lastRuler);
+        std::shared_ptr<const dictionary_t> kept = Keep(std::forward<Dictionary>(d), lastRuler);
+        SetUpRuler(ReadingOf(kept));
+        appliedRuler_ = std::move(kept);
     }
     template <class Dictionary>
     void ApplyFilter(Dictionary&& d) {
@@ -160,48 +168,83 @@ private:
             last = std::make_shared<const dictionary_t>(std::forward<Dictionary>(d));
         return last;
     }
-    void SetUpRuler(const dictionary_t& d) {
+    /// What `SetUpRuler` reads from ruler settings: the numbers found (each the first of its
+    /// keys that the settings hold as a number), the values of the captions and where the texts
+    /// go. It points into the settings it was read from.
+    struct RulerReading {
+        double type = 1, start = 0, end = 1, step = 0, logSeed = 0, logStep = 0;
+        bool hasType = false, hasStart = false, hasEnd = false, hasStep = false, hasLogSeed = false,
+             hasLogStep = false;
+        const any_regular_t* label1 = nullptr;
+        const any_regular_t* label2 = nullptr;
+        int text = uit::controls::UI_EditNumber::kRulerTextRightBottom;
+    };
+    static RulerReading ReadRuler(const dictionary_t& d) {
+        RulerReading r;
+        r.hasType = Find(d, {"ruler_type", "type"}, r.type);
+        r.hasStart = Find(d, {"start_value", "min_value", "min", "minimum", "first"}, r.start);
+        r.hasEnd = Find(d, {"end_value", "max_value", "max", "maximum", "last"}, r.end);
+        r.hasStep = Find(d, {"step_factor", "ruler_step_factor"}, r.step);
+        r.hasLogSeed = Find(d, {"log_seed"}, r.logSeed);
+        r.hasLogStep = Find(d, {"log_step"}, r.logStep);
+        r.label1 = FindValue(d, {"label1", "ruler_label1"});
+        r.label2 = FindValue(d, {"label2", "ruler_label2"});
+        // "text_placement" puts the ruler's texts (and its ticks) before the slider
+        // (left_top), after it (right_bottom, the default) or nowhere (none: ticks after it).
+        using Edit = uit::controls::UI_EditNumber;
+        const any_regular_t* placement = Lookup(d, "text_placement");
+        if (placement && placement->is_type<name_t>()) {
+            const name_t where = placement->cast<name_t>();
+            if (Is(where, "left_top") || Is(where, "align_left") || Is(where, "align_top"))
+                r.text = Edit::kRulerTextLeftTop;
+            else if (Is(where, "none"))
+                r.text = Edit::kRulerTextNone;
+        }
+        return r;
+    }
+    /// The reading of the kept settings `d`, read once for the edit numbers of a thread that
+    /// keep the same copy (see `Keep`).
+    static RulerReading ReadingOf(const std::shared_ptr<const dictionary_t>& d) {
+        static thread_local std::shared_ptr<const dictionary_t> read;
+        static thread_local RulerReading reading;
+        if (read != d) {
+            reading = ReadRuler(*d);
+            read = d;
+        }
+        return reading;
+    }
+    void SetUpRuler(const RulerReading& r) {
         double type = Number("ruler_type", 1);
-        Find(d, {"ruler_type", "type"}, type);
+        if (r.hasType)
+            type = r.type;
         auto ruler = MakeRuler(type);
-        double start = 0, end = 1, step = 0;
-        const bool hasStart =
-            Find(d, {"start_value", "min_value", "min", "minimum", "first"}, start);
-        const bool hasEnd = Find(d, {"end_value", "max_value", "max", "maximum", "last"}, end);
+        const double start = r.start, end = r.end;
+        const bool hasStart = r.hasStart, hasEnd = r.hasEnd;
         if (hasStart || hasEnd)
             ruler->SetValueRange(start, end);
-        if (Find(d, {"step_factor", "ruler_step_factor"}, step))
-            ruler->SetStepFactor(step);
+        if (r.hasStep)
+            ruler->SetStepFactor(r.step);
         if (auto* log = dynamic_cast<kvoui::utility::LogarithmicRuler*>(ruler.get())) {
-            double v;
-            if (Find(d, {"log_seed"}, v))
-                log->SetLogSeed(v);
-            if (Find(d, {"log_step"}, v))
-                log->SetLogStep(v);
+            if (r.hasLogSeed)
+                log->SetLogSeed(r.logSeed);
+            if (r.hasLogStep)
+                log->SetLogStep(r.logStep);
         }
         // Captions at the ruler's ends: from the ruler settings, or the widget's own
         // descriptions of its two ends.
         UTF16String label1, label2;
-        FindText(d, {"label1", "ruler_label1"}, label1);
-        FindText(d, {"label2", "ruler_label2"}, label2);
+        if (r.label1)
+            label1 = ValueText(*r.label1);
+        if (r.label2)
+            label2 = ValueText(*r.label2);
         if (label1.empty())
             label1 = Label("ruler_label1");
         if (label1.empty())
             label1 = Label("description1");
         if (label2.empty())
             label2 = Label("description2");
-        // "text_placement" puts the ruler's texts (and its ticks) before the slider
-        // (left_top), after it (right_bottom, the default) or nowhere (none: ticks after it).
         using Edit = uit::controls::UI_EditNumber;
-        int text = Edit::kRulerTextRightBottom;
-        auto placement = d.find(name_t("text_placement"));
-        if (placement != d.end() && placement->second.is_type<name_t>()) {
-            const name_t where = placement->second.cast<name_t>();
-            if (Is(where, "left_top") || Is(where, "align_left") || Is(where, "align_top"))
-                text = Edit::kRulerTextLeftTop;
-            else if (Is(where, "none"))
-                text = Edit::kRulerTextNone;
-        }
+        const int text = r.text;
         edit_->SetRuler(
             ruler, text == Edit::kRulerTextLeftTop ? Edit::kRulerLeftTop : Edit::kRulerRightBottom,
             text, UTF16String());
