@@ -277,6 +277,14 @@ private:
                             float& width) const;
     void KeepRulerTextWidth(const boost::intrusive_ptr<kvoui::pintel::FontInterface>& font,
                             float length, float width) const;
+    /// True when `kept` was laid out from the settings this control's ruler has now over
+    /// `length` in `font`, its ruler being of the same kind (not necessarily the same one).
+    bool SameRulerTexts(const RulerTextWidth& kept, const kvoui::pintel::FontInterface& font,
+                        float length) const;
+    /// The widths the controls of the thread kept last, the latest at `next`: a panel's
+    /// standing edit numbers mostly share their rulers' settings.
+    struct RecentRulerTextWidths;
+    static RecentRulerTextWidths& RecentRulerTexts();
     void DrawHorizontalRuler(kvoui::pintel::Pintel* context, const RectF& track,
                              bool enabled) const;
     void DrawVerticalRuler(kvoui::pintel::Pintel* context, bool enabled) const;
