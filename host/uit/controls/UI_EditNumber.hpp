@@ -351,6 +351,15 @@ private:
     mutable MeasuredWidths measured_;
     /// Made at the first width kept (most controls have no standing ruler with texts).
     mutable std::unique_ptr<RulerTextWidth> rulerTextWidth_;
+    /// The line height of the ruler's font, as `supplier` gave it at `size` (the ruler's font
+    /// size), when it gave a font.
+    struct RulerLineHeight {
+        const kvoui::pintel::SupplierInterface* supplier = nullptr;
+        float size = 0.0f;
+        float height = 0.0f;
+        bool fromFont = false;
+    };
+    mutable RulerLineHeight rulerLineHeight_;
 };
 
 /// The horizontal edit number of the node archives.

@@ -59,8 +59,22 @@ UI_EditNumber::RulerRows UI_EditNumber::GetRulerRows() const {
         return rows;
     }
     float textHeight = ruler_->GetFontSize() * 1.2f;
-    if (const auto font = GetRulerFont()) {
-        textHeight = std::ceil(font->GetAscent() + font->GetDescent());
+    // The height of a line of the ruler's font, kept for the supplier and size it was measured
+    // with: the control is laid out and measured again and again with the same.
+    const kvoui::pintel::SupplierInterface* supplier = UI_GetDrawSupplier();
+    const float size = ruler_->GetFontSize();
+    RulerLineHeight& kept = rulerLineHeight_;
+    if (supplier == nullptr || kept.supplier != supplier || kept.size != size) {
+        kept.supplier = supplier;
+        kept.size = size;
+        kept.fromFont = false;
+        if (const auto font = GetRulerFont(supplier)) {
+            kept.fromFont = true;
+            kept.height = std::ceil(font->GetAscent() + font->GetDescent());
+        }
+    }
+    if (kept.fromFont) {
+        textHeight = kept.height;
     }
     rows.topTicks = HasRulerTicks(true) ? kTickLength : 0.0f;
     rows.bottomTicks = HasRulerTicks(false) ? kTickLength : 0.0f;
