@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstring>
 #include <memory>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -99,12 +100,22 @@ public:
         const any_regular_t* rulerValue = Param("ruler_settings");
         if (rulerValue && rulerValue->is_type<name_t>())
             rulerCell_ = Cell("ruler_settings");
-        dictionary_t ruler = DictionaryOrCell("ruler_settings", rulerCell_);
-        dictionary_t filter = DictionaryOrCell("min_max_filter", filterCell_);
-        // A range the filter gives stands over the ruler's: set first, it keeps the ruler from
-        // setting a range only to be replaced.
-        ApplyFilter(std::move(filter));
-        ApplyRuler(std::move(ruler));
+        // Settings that cells give are applied by the first calls of their watches, which read
+        // the cells anyway (see `Connect`), when nothing else is given in place and setting the
+        // ruler up cannot fail (an error is raised here, while the widget is made).
+        const any_regular_t* rulerType = Param("ruler_type");
+        settingsOnConnect_ =
+            (rulerCell_ || filterCell_) && (rulerCell_ || !rulerValue) &&
+            (filterCell_ || !filterValue) &&
+            (!rulerType || rulerType->is_type<double>() || rulerType->is_type<bool>());
+        if (!settingsOnConnect_) {
+            dictionary_t ruler = DictionaryOrCell("ruler_settings", rulerCell_);
+            dictionary_t filter = DictionaryOrCell("min_max_filter", filterCell_);
+            // A range the filter gives stands over the ruler's: set first, it keeps the ruler
+            // from setting a range only to be replaced.
+            ApplyFilter(std::move(filter));
+            ApplyRuler(std::move(ruler));
+        }
         edit_->NotifyWhenChangedInteractively(
             Handler([this] { Write(cell_, any_regular_t(edit_->GetValue())); }));
     }
@@ -123,6 +134,14 @@ public:
         }
     }
     void Connect() override {
+        // The first calls of the settings' watches apply what the constructor left to them, with
+        // the same settings of the control it would have made: the filter's range stands over
+        // the ruler's, so the ruler's range waits for the filter's first call.
+        std::optional<uit::controls::UI_EditNumber::LayoutHold> hold;
+        if (settingsOnConnect_) {
+            hold.emplace(*edit_);
+            rulerRangeWaits_ = true;
+        }
         Watch(rulerCell_, [this](const any_regular_t& v) {
             if (v.is_type<dictionary_t>())
                 ApplyRuler(v.cast<dictionary_t>());
@@ -131,6 +150,13 @@ public:
             if (v.is_type<dictionary_t>())
                 ApplyFilter(v.cast<dictionary_t>());
         });
+        if (rulerRangeWaits_) {
+            rulerRangeWaits_ = false;
+            if (waitingRulerRange_ && !hasFilter_)
+                edit_->SetMinMaxValue(waitingRulerRange_->first, waitingRulerRange_->second);
+            waitingRulerRange_.reset();
+        }
+        hold.reset();
         Watch(cell_, [this](const any_regular_t& v) {
             if (v.is_type<double>())
                 edit_->SetValue(v.cast<double>());
@@ -249,7 +275,9 @@ private:
             ruler, text == Edit::kRulerTextLeftTop ? Edit::kRulerLeftTop : Edit::kRulerRightBottom,
             text, UTF16String());
         edit_->SetRulerLabels(label1, label2);
-        if (!hasFilter_ && (hasStart || hasEnd))
+        if (rulerRangeWaits_ && (hasStart || hasEnd))
+            waitingRulerRange_.emplace(std::min(start, end), std::max(start, end));
+        else if (!hasFilter_ && (hasStart || hasEnd))
             edit_->SetMinMaxValue(std::min(start, end), std::max(start, end));
     }
     void SetUpFilter(const dictionary_t& d) {
@@ -269,6 +297,11 @@ private:
     boost::intrusive_ptr<uit::controls::UI_EditNumber> edit_;
     name_t cell_, filterCell_, rulerCell_;
     bool hasFilter_ = false;
+    /// The ruler and range settings come from cells and are applied at `Connect`.
+    bool settingsOnConnect_ = false;
+    /// While `Connect` applies them: the range of the ruler waits for the filter's.
+    bool rulerRangeWaits_ = false;
+    std::optional<std::pair<double, double>> waitingRulerRange_;
     std::shared_ptr<const dictionary_t> appliedRuler_, appliedFilter_;
 };
 
