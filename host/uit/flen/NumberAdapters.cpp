@@ -101,8 +101,9 @@ public:
         if (rulerValue && rulerValue->is_type<name_t>())
             rulerCell_ = Cell("ruler_settings");
         // Settings that cells give are applied by the first calls of their watches, which read
-        // the cells anyway (see `Connect`), when nothing else is given in place and setting the
-        // ruler up cannot fail (an error is raised here, while the widget is made).
+        // the cells anyway (see `Connect`), when no setting is given in place and setting the
+        // ruler up cannot fail: a "ruler_type" that is not a number keeps them applied here,
+        // where its error is raised as the widget is made.
         const any_regular_t* rulerType = Param("ruler_type");
         settingsOnConnect_ =
             (rulerCell_ || filterCell_) && (rulerCell_ || !rulerValue) &&
