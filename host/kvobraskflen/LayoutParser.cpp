@@ -126,12 +126,28 @@ public:
 
 private:
     /// A parameter's value on the layout machine (a copy of the expression is bound to it).
-    /// One copy serves every parameter in turn: its binding vectors keep their storage from
-    /// one parameter to the next. No evaluation runs inside another.
+    /// The copies made last are kept, bound, each for the program it runs (known by its token
+    /// stream): a layout gives widget after widget the same expressions (a localised unit, a
+    /// channel's name), and a kept copy evaluates its program again without being made and
+    /// bound anew. No evaluation runs inside another.
     any_regular_t Evaluate(const velmor::line_position_t& at,
                            const velmor::compiled_expression_t& expression) {
-        bound_ = expression;
-        return velmor::evaluate_at(*context_.machine, at, bound_);
+        const velmor::array_t* program = &expression.tokens();
+        BoundCopy* copy = nullptr;
+        for (BoundCopy& kept : bound_) {
+            if (kept.program == program) {
+                copy = &kept;
+                break;
+            }
+        }
+        if (!copy) {
+            copy = &bound_[nextBound_];
+            nextBound_ = (nextBound_ + 1) % kBoundCopies;
+            copy->program = nullptr; // until the copy is made
+            copy->expression = expression;
+            copy->program = program;
+        }
+        return velmor::evaluate_at(*context_.machine, at, copy->expression);
     }
 
     /// True for a parameter `Make` reads or checks itself besides passing it to the widget.
@@ -149,8 +165,11 @@ private:
                      int depth) {
         // Each value goes straight into the widget's dictionary (a later parameter of the same
         // name stands over an earlier one); the few the builder reads itself are kept, in
-        // their order, beside it.
-        velmor::dictionary_t dictionary;
+        // their order, beside it. The builder's one dictionary serves one widget after
+        // another, as its list does: the toolkit's adapters take the values and leave the
+        // table, which then holds the next widget's parameters without a table of their own.
+        velmor::dictionary_t& dictionary = dictionary_;
+        dictionary.clear();
         dictionary.reserve(widget.parameters.size());
         // The builder's own list serves one widget after another: it is read only by `Make`,
         // before the widget's header and children are built.
@@ -165,7 +184,8 @@ private:
             }
             if (ReadByBuilder(p.name, value))
                 parameters.push_back({p.name, p.at, value});
-            dictionary[p.name] = std::move(value);
+            // One look-up: an insert assigns over a parameter given before under the name.
+            dictionary.insert(velmor::dictionary_t::value_type(p.name, std::move(value)));
         }
         if (widget.failBeforeMake)
             throw velmor::stream_error_t(*widget.failBeforeMake);
@@ -385,10 +405,19 @@ private:
     FactoryToken token_;
     std::vector<UI_KVOClientWidgetFlenAdapter*> connectOrder_;
     std::vector<velmor::line_position_t> positions_;
-    /// The copy that `Evaluate` binds to the layout machine.
-    velmor::compiled_expression_t bound_;
+    /// The copies that `Evaluate` binds to the layout machine, with the token stream of the
+    /// program each runs (the translated programs are shared, so is their stream).
+    struct BoundCopy {
+        const velmor::array_t* program = nullptr;
+        velmor::compiled_expression_t expression;
+    };
+    static constexpr std::size_t kBoundCopies = 8;
+    BoundCopy bound_[kBoundCopies];
+    std::size_t nextBound_ = 0;
     /// The parameters of the widget being made that the builder reads (see `BuildWidget`).
     std::vector<Parameter> parameters_;
+    /// The dictionary of the widget being made, until its factory takes it (see `BuildWidget`).
+    velmor::dictionary_t dictionary_;
 };
 
 } // namespace

@@ -139,7 +139,9 @@ TEST_F(ControlDrawingTest, EditNumberFieldHoldsTheWidestEndOfItsRange) {
 
 // A held layout ends as the same settings leave it unheld: settings made after the last layout
 // (the slider's length, changed twice, a standing ruler's captions) stay out of it, as they do
-// unheld.
+// unheld. A range set last leaves the layout marked at the end of the hold: settings made
+// while it waits to be needed (the range set through the base class, the slider's length, the
+// digits) stay out of it too.
 TEST_F(ControlDrawingTest, EditNumberLaysOutTheSameWhetherItsLayoutIsHeld) {
     using Edit = uit::controls::UI_EditNumber;
     const struct {
@@ -167,7 +169,12 @@ TEST_F(ControlDrawingTest, EditNumberLaysOutTheSameWhetherItsLayoutIsHeld) {
             edit->SetRulerLabels(u"Lowest", u"Highest");
         }
         edit->SetDecimalPlaces(1);
+        edit->SetMinMaxValue(-300, 300);
         hold.reset();
+        kvoui::controls::UI_ControlView& control = *edit;
+        control.SetMinValue(-100000);
+        edit->SetSliderLength(100);
+        edit->SetDigits(8);
         return edit;
     };
     for (const auto& c : cases) {

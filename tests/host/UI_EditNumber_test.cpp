@@ -194,6 +194,54 @@ TEST_F(EditNumberRulerTest, VerticalRulerWidthFollowsEveryChangeOfItsTexts) {
     }
 }
 
+TEST_F(EditNumberRulerTest, VerticalRulerWidthLaidOutByAnotherControlServesOnlyTheSameSettings) {
+    // A standing control may take the texts width another control laid out for the same
+    // settings. Each second control below follows one whose ruler differs in one way: it must
+    // be as wide as the same control laid out with fonts no other control used.
+    using Ruler = kvoui::utility::RulerBase;
+    using Edit = UI_EditNumber;
+    struct Settings {
+        bool log;
+        double first, second;
+        float length;
+        const char16_t* caption;
+    };
+    const struct Case {
+        const char* what;
+        Settings before, after;
+    } cases[] = {
+        // Each pair of settings gives rulers of different widths but for the first.
+        {"the same", {false, 1, 2, 400, u""}, {false, 1, 2, 400, u""}},
+        {"another kind", {false, 1, 2, 400, u""}, {true, 1, 2, 400, u""}},
+        {"another range", {false, 1, 2, 400, u""}, {false, 1, 1000, 400, u""}},
+        {"another length", {false, 0.5, 0.9, 200, u""}, {false, 0.5, 0.9, 100, u""}},
+        {"another caption", {false, 1, 2, 400, u""}, {false, 1, 2, 400, u"Wide end"}},
+    };
+    const auto width = [](const kvoui::pintel::SupplierInterface& supplier, const Settings& s) {
+        boost::intrusive_ptr<Edit> edit(new Edit(true, false, true, false, 0));
+        edit->UI_SetDrawSupplier(&supplier);
+        edit->SetVertical(true);
+        edit->SetSliderLength(s.length);
+        boost::intrusive_ptr<Ruler> ruler;
+        if (s.log)
+            ruler = new kvoui::utility::LogarithmicRuler;
+        else
+            ruler = new kvoui::utility::LinearRuler;
+        ruler->SetValueRange(s.first, s.second);
+        edit->SetRuler(ruler, Edit::kRulerRightBottom, Edit::kRulerTextRightBottom, u"");
+        edit->SetRulerLabels(u"", s.caption);
+        RectF parts[5], whole;
+        edit->GetDesiredLayout(parts[0], parts[1], parts[2], parts[3], parts[4], whole);
+        return parts[2].width;
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        kvoui::pintel::CairoSupplier shared, own;
+        width(shared, c.before);
+        EXPECT_EQ(width(shared, c.after), width(own, c.after));
+    }
+}
+
 } // namespace
 
 TEST(EditNumberField, FollowsItsRangePlacesAndDigitsAsAFreshControlWould) {

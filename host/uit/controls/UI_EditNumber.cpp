@@ -50,9 +50,19 @@ void UI_EditNumber::SetValue(double value) {
     UI_InteractiveControlView::SetValue(value);
 }
 
+void UI_EditNumber::SetMinValue(double min) {
+    LayOutHeld();
+    UI_InteractiveControlView::SetMinValue(min);
+}
+
+void UI_EditNumber::SetMaxValue(double max) {
+    LayOutHeld();
+    UI_InteractiveControlView::SetMaxValue(max);
+}
+
 void UI_EditNumber::SetMinMaxValue(double min, double max, double) {
-    SetMinValue(min);
-    SetMaxValue(max);
+    UI_InteractiveControlView::SetMinValue(min);
+    UI_InteractiveControlView::SetMaxValue(max);
     // The field holds the range's widest value.
     RecalcLayout();
 }
@@ -282,7 +292,6 @@ UI_EditNumber::LayoutHold::LayoutHold(UI_EditNumber& edit)
 UI_EditNumber::LayoutHold::~LayoutHold() {
     if (outer_) {
         edit_.layoutHeld_ = false;
-        edit_.LayOutHeld();
     }
 }
 
@@ -313,6 +322,9 @@ void UI_EditNumber::RecalcLayout() {
         layoutPending_ = true;
         markedSliderLength_ = false;
     } else {
+        // This layout stands for one still marked.
+        layoutPending_ = false;
+        markedSliderLength_ = false;
         LayOut();
     }
     UI_Invalidate();
@@ -374,6 +386,7 @@ void UI_EditNumber::UI_SizeChanged(const RectF& rect) {
 }
 
 UI_EditNumber::RectF UI_EditNumber::GetSliderRect() const {
+    LayOutIfMarked();
     return sliderRect_;
 }
 
@@ -442,6 +455,7 @@ bool UI_EditNumber::UI_UserInput(const std::string& text, std::string& error) {
 }
 
 bool UI_EditNumber::UI_DoMouseEvent(const kvoui::ui::UI_MouseEvent& event) {
+    LayOutIfMarked();
     using Type = kvoui::ui::UI_MouseEvent::Type;
     if (!UI_IsEnabled() || !slider_) {
         return false;
@@ -507,6 +521,7 @@ void UI_EditNumber::DrawVertical(kvoui::pintel::Pintel* context) const {
 }
 
 void UI_EditNumber::UI_Draw(kvoui::pintel::Pintel* context) const {
+    LayOutIfMarked();
     if (vertical_) {
         DrawVertical(context);
         return;

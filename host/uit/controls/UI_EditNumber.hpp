@@ -38,6 +38,10 @@ public:
     UI_EditNumber(bool slider, bool hotText, bool useInline, bool useLabel, int sliderKnob);
 
     void SetValue(double value) override;
+    /// The range alone, as the base class sets it (the parts are not laid out again); a layout
+    /// still marked is laid out first, with the range it was marked with.
+    void SetMinValue(double min) override;
+    void SetMaxValue(double max) override;
     void SetMinMaxValue(double min, double max, double /*unused*/ = 0.0);
     void SetIncrement(double increment) { increment_ = increment; }
     double GetIncrement() const { return increment_; }
@@ -156,15 +160,17 @@ public:
     }
 
     /// Lays the parts out again in the current frame (while the layout is held, marks it to be
-    /// laid out when the hold ends).
+    /// laid out when its parts are needed: see `LayoutHold`).
     void RecalcLayout();
 
     /// Holds the layout while a builder applies one setting after another: each setting that
-    /// lays the control out only marks it (and invalidates it, as ever), and the end of the hold
-    /// lays it out once. A setting of this class that changes the layout without laying it out
-    /// first lays out a marked layout, so the parts end exactly as they would without the hold.
-    /// The frame, the drawing supplier and the range set through the base class must not change
-    /// while the layout is held.
+    /// lays the control out only marks it (and invalidates it, as ever). The end of the hold
+    /// leaves a marked layout marked: the control lays it out when it first needs its parts
+    /// (to draw, to take a press, to tell its slider's rectangle), unless a change of its frame
+    /// or a setting lays it out anew before. A control built hidden is so never laid out before
+    /// it is shown and placed. A setting of this class that changes the layout without laying it
+    /// out first lays out a marked layout, so the parts end exactly as they would without the
+    /// hold. The drawing supplier and the ruler must not change while a layout is marked.
     class LayoutHold {
     public:
         explicit LayoutHold(UI_EditNumber& edit);
@@ -211,6 +217,12 @@ private:
     void DrawVertical(kvoui::pintel::Pintel* context) const;
     /// Computes the parts' rectangles in the current frame.
     void LayOut();
+    /// Lays out a marked layout before its parts are read (they are laid out on demand).
+    void LayOutIfMarked() const {
+        if (layoutPending_) {
+            const_cast<UI_EditNumber*>(this)->LayOutHeld();
+        }
+    }
     /// Lays out a layout marked while held: a setting is about to change what it depends on.
     void LayOutHeld() {
         if (layoutPending_) {
@@ -265,6 +277,14 @@ private:
                             float& width) const;
     void KeepRulerTextWidth(const boost::intrusive_ptr<kvoui::pintel::FontInterface>& font,
                             float length, float width) const;
+    /// True when `kept` was laid out from the settings this control's ruler has now over
+    /// `length` in `font`, its ruler being of the same kind (not necessarily the same one).
+    bool SameRulerTexts(const RulerTextWidth& kept, const kvoui::pintel::FontInterface& font,
+                        float length) const;
+    /// The widths the controls of the thread kept last, the latest at `next`: a panel's
+    /// standing edit numbers mostly share their rulers' settings.
+    struct RecentRulerTextWidths;
+    static RecentRulerTextWidths& RecentRulerTexts();
     void DrawHorizontalRuler(kvoui::pintel::Pintel* context, const RectF& track,
                              bool enabled) const;
     void DrawVerticalRuler(kvoui::pintel::Pintel* context, bool enabled) const;
@@ -331,6 +351,15 @@ private:
     mutable MeasuredWidths measured_;
     /// Made at the first width kept (most controls have no standing ruler with texts).
     mutable std::unique_ptr<RulerTextWidth> rulerTextWidth_;
+    /// The line height of the ruler's font, as `supplier` gave it at `size` (the ruler's font
+    /// size), when it gave a font.
+    struct RulerLineHeight {
+        const kvoui::pintel::SupplierInterface* supplier = nullptr;
+        float size = 0.0f;
+        float height = 0.0f;
+        bool fromFont = false;
+    };
+    mutable RulerLineHeight rulerLineHeight_;
 };
 
 /// The horizontal edit number of the node archives.

@@ -59,8 +59,22 @@ UI_EditNumber::RulerRows UI_EditNumber::GetRulerRows() const {
         return rows;
     }
     float textHeight = ruler_->GetFontSize() * 1.2f;
-    if (const auto font = GetRulerFont()) {
-        textHeight = std::ceil(font->GetAscent() + font->GetDescent());
+    // The height of a line of the ruler's font, kept for the supplier and size it was measured
+    // with: the control is laid out and measured again and again with the same.
+    const kvoui::pintel::SupplierInterface* supplier = UI_GetDrawSupplier();
+    const float size = ruler_->GetFontSize();
+    RulerLineHeight& kept = rulerLineHeight_;
+    if (supplier == nullptr || kept.supplier != supplier || kept.size != size) {
+        kept.supplier = supplier;
+        kept.size = size;
+        kept.fromFont = false;
+        if (const auto font = GetRulerFont(supplier)) {
+            kept.fromFont = true;
+            kept.height = std::ceil(font->GetAscent() + font->GetDescent());
+        }
+    }
+    if (kept.fromFont) {
+        textHeight = kept.height;
     }
     rows.topTicks = HasRulerTicks(true) ? kTickLength : 0.0f;
     rows.bottomTicks = HasRulerTicks(false) ? kTickLength : 0.0f;
@@ -122,32 +136,58 @@ UI_EditNumber::RulerTextWidthKey(const boost::intrusive_ptr<kvoui::pintel::FontI
     return key;
 }
 
-bool UI_EditNumber::RulerTextWidthKept(const kvoui::pintel::FontInterface& font, float length,
-                                       float& width) const {
-    // A vertical ruler is measured at every layout with the settings it had at the last one;
-    // its labels are laid out again only when one of the settings they depend on changed.
-    if (!rulerTextWidth_) {
-        return false;
-    }
-    const RulerTextWidth& kept = *rulerTextWidth_;
-    if (kept.font.get() != &font || kept.ruler != ruler_ || !IsPlainRuler(*ruler_)) {
+struct UI_EditNumber::RecentRulerTextWidths {
+    static constexpr std::size_t kCount = 4;
+    RulerTextWidth widths[kCount];
+    std::size_t next = 0;
+};
+
+UI_EditNumber::RecentRulerTextWidths& UI_EditNumber::RecentRulerTexts() {
+    static thread_local RecentRulerTextWidths recent;
+    return recent;
+}
+
+bool UI_EditNumber::SameRulerTexts(const RulerTextWidth& kept,
+                                   const kvoui::pintel::FontInterface& font, float length) const {
+    if (kept.font.get() != &font || !kept.ruler || typeid(*kept.ruler) != typeid(*ruler_)) {
         return false;
     }
     const auto same = [](double a, double b) { return std::memcmp(&a, &b, sizeof a) == 0; };
     const auto* log = dynamic_cast<const kvoui::utility::LogarithmicRuler*>(ruler_.get());
-    if (!same(kept.length, length) || kept.vertical != vertical_ ||
-        !same(kept.first, ruler_->GetFirstValue()) ||
-        !same(kept.second, ruler_->GetSecondValue()) ||
-        !same(kept.stepFactor, ruler_->GetStepFactor()) ||
-        kept.hideTruncated != ruler_->GetHideTruncatedStrings() ||
-        (log != nullptr &&
-         (!same(kept.logStep, log->GetLogStep()) || !same(kept.logSeed, log->GetLogSeed()))) ||
-        kept.startCaption != (!rulerLabel1_.empty() ? rulerLabel1_ : ruler_->GetLabel1()) ||
-        kept.endCaption != (!rulerLabel2_.empty() ? rulerLabel2_ : ruler_->GetLabel2())) {
+    return same(kept.length, length) && kept.vertical == vertical_ &&
+           same(kept.first, ruler_->GetFirstValue()) &&
+           same(kept.second, ruler_->GetSecondValue()) &&
+           same(kept.stepFactor, ruler_->GetStepFactor()) &&
+           kept.hideTruncated == ruler_->GetHideTruncatedStrings() &&
+           (log == nullptr ||
+            (same(kept.logStep, log->GetLogStep()) && same(kept.logSeed, log->GetLogSeed()))) &&
+           kept.startCaption == (!rulerLabel1_.empty() ? rulerLabel1_ : ruler_->GetLabel1()) &&
+           kept.endCaption == (!rulerLabel2_.empty() ? rulerLabel2_ : ruler_->GetLabel2());
+}
+
+bool UI_EditNumber::RulerTextWidthKept(const kvoui::pintel::FontInterface& font, float length,
+                                       float& width) const {
+    // A vertical ruler is measured at every layout with the settings it had at the last one;
+    // its labels are laid out again only when one of the settings they depend on changed. The
+    // texts of a plain ruler depend on nothing else: a width another control of the thread
+    // kept for the same settings (its ruler of the same kind) serves as well.
+    if (!IsPlainRuler(*ruler_)) {
         return false;
     }
-    width = kept.width;
-    return true;
+    if (rulerTextWidth_ && rulerTextWidth_->ruler == ruler_ &&
+        SameRulerTexts(*rulerTextWidth_, font, length)) {
+        width = rulerTextWidth_->width;
+        return true;
+    }
+    for (const RulerTextWidth& kept : RecentRulerTexts().widths) {
+        if (SameRulerTexts(kept, font, length)) {
+            width = kept.width;
+            rulerTextWidth_ = std::make_unique<RulerTextWidth>(kept);
+            rulerTextWidth_->ruler = ruler_;
+            return true;
+        }
+    }
+    return false;
 }
 
 void UI_EditNumber::KeepRulerTextWidth(
@@ -159,6 +199,9 @@ void UI_EditNumber::KeepRulerTextWidth(
     }
     rulerTextWidth_ = std::make_unique<RulerTextWidth>(RulerTextWidthKey(font, length));
     rulerTextWidth_->width = width;
+    RecentRulerTextWidths& recent = RecentRulerTexts();
+    recent.widths[recent.next] = *rulerTextWidth_;
+    recent.next = (recent.next + 1) % RecentRulerTextWidths::kCount;
 }
 
 RulerLabelLayout UI_EditNumber::LayOutRuler(const kvoui::pintel::FontInterface& font, float length,

@@ -21,12 +21,25 @@ namespace {
     throw std::runtime_error(std::string("parameter '") + name + "' takes " + wanted);
 }
 
+std::uint32_t FirstCharacterBit(const char* name) {
+    return std::uint32_t(1) << (static_cast<unsigned char>(*name) % 32);
+}
+
 } // namespace
 
 FlenAdapter::FlenAdapter(velmor::dictionary_t&& parameters, const kvobraskflen::FactoryToken& token)
-    : parameters_(std::move(parameters)), token_(token) {
+    : token_(token) {
     if (!token_.holder)
         throw std::runtime_error("a widget needs the layout's view holder");
+    if (parameters.empty())
+        return;
+    parameters_.reset(new Parameter[parameters.size()]);
+    for (auto& entry : parameters) {
+        Parameter& p = parameters_[parameterCount_++];
+        p.name = entry.first;
+        p.value = std::move(entry.second);
+        firstCharacters_ |= FirstCharacterBit(p.name.c_str());
+    }
 }
 
 FlenAdapter::~FlenAdapter() = default;
@@ -41,10 +54,11 @@ const velmor::any_regular_t* Lookup(const velmor::dictionary_t& d, const char* k
 
 std::vector<kvobraskflen::WidgetCell> FlenAdapter::GetBoundCells() const {
     std::vector<kvobraskflen::WidgetCell> cells;
-    for (const auto& parameter : parameters_) {
-        if (parameter.second.is_type<velmor::name_t>() &&
-            Holder().HasCell(parameter.second.cast<velmor::name_t>()))
-            cells.push_back({parameter.first.c_str(), parameter.second.cast<velmor::name_t>()});
+    for (std::uint32_t i = 0; i < parameterCount_; ++i) {
+        const Parameter& parameter = parameters_[i];
+        if (parameter.value.is_type<velmor::name_t>() &&
+            Holder().HasCell(parameter.value.cast<velmor::name_t>()))
+            cells.push_back({parameter.name.c_str(), parameter.value.cast<velmor::name_t>()});
     }
     std::sort(cells.begin(), cells.end(), [](const auto& a, const auto& b) {
         const bool aBind = a.parameter == "bind", bBind = b.parameter == "bind";
@@ -54,7 +68,13 @@ std::vector<kvobraskflen::WidgetCell> FlenAdapter::GetBoundCells() const {
 }
 
 const velmor::any_regular_t* FlenAdapter::Param(const char* name) const {
-    return Lookup(parameters_, name);
+    if ((firstCharacters_ & FirstCharacterBit(name)) == 0)
+        return nullptr;
+    for (std::uint32_t i = 0; i < parameterCount_; ++i) {
+        if (velmor::name_t::compare(parameters_[i].name.c_str(), name) == 0)
+            return &parameters_[i].value;
+    }
+    return nullptr;
 }
 
 double FlenAdapter::Number(const char* name, double fallback) const {
@@ -154,15 +174,10 @@ void FlenAdapter::Write(velmor::name_t cell, const velmor::any_regular_t& value)
         Holder().SetCell(cell, value);
 }
 
-kvoui::ui::MessageHandler FlenAdapter::Handler(boost::function<void()> f) const {
+std::weak_ptr<int> FlenAdapter::Alive() const {
     if (!alive_)
         alive_ = std::make_shared<int>(0);
-    std::weak_ptr<int> alive = alive_;
-    return boost::make_shared<boost::function<void(kvoui::ui::MessageT<kvoui::ui::UI_Node>*)>>(
-        [f, alive](kvoui::ui::MessageT<kvoui::ui::UI_Node>*) {
-            if (!alive.expired())
-                f();
-        });
+    return alive_;
 }
 
 void FlenAdapter::SetNode(boost::intrusive_ptr<kvoui::ui::UI_Node> node) {
@@ -174,8 +189,11 @@ void FlenAdapter::SetNode(boost::intrusive_ptr<kvoui::ui::UI_Node> node) {
 void FlenAdapter::ChildAdded(kvobraskflen::UI_KVOClientWidgetFlenAdapter& child) {
     const bool row = !GetLayoutVisit().empty() &&
                      GetLayoutVisit().item().attributes.placement == velmor::place_row;
-    if (auto* adapter = dynamic_cast<FlenAdapter*>(&child))
-        adapter->followsInRow_ = row && children_ > 0;
+    // A child is added once, and follows nothing until then: only a row's children need telling.
+    if (row && children_ > 0) {
+        if (auto* adapter = dynamic_cast<FlenAdapter*>(&child))
+            adapter->followsInRow_ = true;
+    }
     ++children_;
 }
 

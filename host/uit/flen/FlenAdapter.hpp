@@ -6,6 +6,7 @@
 
 #include <boost/function.hpp>
 #include <boost/intrusive_ptr.hpp>
+#include <boost/make_shared.hpp>
 
 #include "kvobraskflen/UI_KVOClientWidgetFlenAdapter.hpp"
 #include "kvobraskflen/UI_KVOFlenRoot.hpp"
@@ -20,7 +21,9 @@ namespace uit::flen {
 /// `std::runtime_error`, which the parser reports at the widget's position.
 class FlenAdapter : public kvobraskflen::UI_KVOClientWidgetFlenAdapter {
 public:
-    /// Takes the widget's parameters over.
+    /// Takes the widget's parameters over: their values are moved into a list of the adapter's
+    /// own, of their number, and the dictionary keeps its table (the parser fills it again for
+    /// the next widget).
     FlenAdapter(velmor::dictionary_t&& parameters, const kvobraskflen::FactoryToken& token);
     ~FlenAdapter() override;
 
@@ -67,7 +70,16 @@ protected:
     void Write(velmor::name_t cell, const velmor::any_regular_t& value);
     /// A handler for a control's change messages that calls `f` while this adapter lives (a
     /// control can outlive its layout when someone else holds it).
-    kvoui::ui::MessageHandler Handler(boost::function<void()> f) const;
+    template <class F>
+    kvoui::ui::MessageHandler Handler(F f) const {
+        // The function is kept as it is (most are a lambda over `this`, which the handler then
+        // holds without a block of its own).
+        return boost::make_shared<boost::function<void(kvoui::ui::MessageT<kvoui::ui::UI_Node>*)>>(
+            [f = std::move(f), alive = Alive()](kvoui::ui::MessageT<kvoui::ui::UI_Node>*) {
+                if (!alive.expired())
+                    f();
+            });
+    }
 
     kvobraskflen::UI_FlenViewHolder& Holder() const { return *token_.holder; }
     const kvobraskflen::FactoryToken& Token() const { return token_; }
@@ -81,12 +93,26 @@ protected:
     /// of the height without a supplier).
     std::int32_t TextBaseline(std::int32_t height, float size = 11.0f) const;
 
-    velmor::dictionary_t parameters_;
-
 private:
+    /// What a handler watches to tell that the adapter is gone.
+    std::weak_ptr<int> Alive() const;
+
+    /// One parameter of the widget: its name (each once) and its value.
+    struct Parameter {
+        velmor::name_t name;
+        velmor::any_regular_t value;
+    };
+
     /// Lives as long as the adapter; made with the first handler (most widgets have none).
     mutable std::shared_ptr<int> alive_;
-    std::size_t children_ = 0;
+    /// The widget's parameters, `parameterCount_` of them (null for none). Most are read once,
+    /// while the adapter is made: a list is read faster and kept in fewer bytes than a table.
+    std::unique_ptr<Parameter[]> parameters_;
+    std::uint32_t parameterCount_ = 0;
+    /// Bit `c % 32` for the first character `c` of every parameter's name: most names asked
+    /// for are not given, and most of those are told at once by their first character.
+    std::uint32_t firstCharacters_ = 0;
+    std::uint32_t children_ = 0;
     bool followsInRow_ = false;
     kvobraskflen::FactoryToken token_;
     boost::intrusive_ptr<kvoui::ui::UI_Node> node_;

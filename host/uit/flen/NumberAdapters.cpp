@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstring>
 #include <memory>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -39,13 +40,20 @@ bool Find(const dictionary_t& d, std::initializer_list<const char*> keys, double
     return false;
 }
 
-bool FindText(const dictionary_t& d, std::initializer_list<const char*> keys, UTF16String& out) {
+/// The first of `keys` that `d` holds as something (not empty), or null.
+const any_regular_t* FindValue(const dictionary_t& d, std::initializer_list<const char*> keys) {
     for (const char* key : keys) {
         const any_regular_t* found = Lookup(d, key);
-        if (found && !found->is_type<velmor::empty_t>()) {
-            out = ValueText(*found);
-            return true;
-        }
+        if (found && !found->is_type<velmor::empty_t>())
+            return found;
+    }
+    return nullptr;
+}
+
+bool FindText(const dictionary_t& d, std::initializer_list<const char*> keys, UTF16String& out) {
+    if (const any_regular_t* found = FindValue(d, keys)) {
+        out = ValueText(*found);
+        return true;
     }
     return false;
 }
@@ -69,7 +77,9 @@ public:
                                                  Bool("use_inline", false), !label.empty(),
                                                  Integer("slider_knob", 0, 0, 16));
         SetNode(edit_);
-        // Its settings lay the control out once, at the end, instead of at every one of them.
+        // Its settings mark the control's layout instead of laying it out at every one of them;
+        // it is laid out when placed (or first drawn), so a control built hidden is not laid
+        // out until it is shown.
         const uit::controls::UI_EditNumber::LayoutHold hold(*edit_);
         edit_->SetLabel(label);
         edit_->SetDigits(static_cast<unsigned>(Integer("digits", 5, 1, 32)));
@@ -90,12 +100,23 @@ public:
         const any_regular_t* rulerValue = Param("ruler_settings");
         if (rulerValue && rulerValue->is_type<name_t>())
             rulerCell_ = Cell("ruler_settings");
-        dictionary_t ruler = DictionaryOrCell("ruler_settings", rulerCell_);
-        dictionary_t filter = DictionaryOrCell("min_max_filter", filterCell_);
-        // A range the filter gives stands over the ruler's: set first, it keeps the ruler from
-        // setting a range only to be replaced.
-        ApplyFilter(std::move(filter));
-        ApplyRuler(std::move(ruler));
+        // Settings that cells give are applied by the first calls of their watches, which read
+        // the cells anyway (see `Connect`), when no setting is given in place and setting the
+        // ruler up cannot fail: a "ruler_type" that is not a number keeps them applied here,
+        // where its error is raised as the widget is made.
+        const any_regular_t* rulerType = Param("ruler_type");
+        settingsOnConnect_ =
+            (rulerCell_ || filterCell_) && (rulerCell_ || !rulerValue) &&
+            (filterCell_ || !filterValue) &&
+            (!rulerType || rulerType->is_type<double>() || rulerType->is_type<bool>());
+        if (!settingsOnConnect_) {
+            dictionary_t ruler = DictionaryOrCell("ruler_settings", rulerCell_);
+            dictionary_t filter = DictionaryOrCell("min_max_filter", filterCell_);
+            // A range the filter gives stands over the ruler's: set first, it keeps the ruler
+            // from setting a range only to be replaced.
+            ApplyFilter(std::move(filter));
+            ApplyRuler(std::move(ruler));
+        }
         edit_->NotifyWhenChangedInteractively(
             Handler([this] { Write(cell_, any_regular_t(edit_->GetValue())); }));
     }
@@ -114,6 +135,14 @@ public:
         }
     }
     void Connect() override {
+        // The first calls of the settings' watches apply what the constructor left to them, with
+        // the same settings of the control it would have made: the filter's range stands over
+        // the ruler's, so the ruler's range waits for the filter's first call.
+        std::optional<uit::controls::UI_EditNumber::LayoutHold> hold;
+        if (settingsOnConnect_) {
+            hold.emplace(*edit_);
+            rulerRangeWaits_ = true;
+        }
         Watch(rulerCell_, [this](const any_regular_t& v) {
             if (v.is_type<dictionary_t>())
                 ApplyRuler(v.cast<dictionary_t>());
@@ -122,6 +151,13 @@ public:
             if (v.is_type<dictionary_t>())
                 ApplyFilter(v.cast<dictionary_t>());
         });
+        if (rulerRangeWaits_) {
+            rulerRangeWaits_ = false;
+            if (waitingRulerRange_ && !hasFilter_)
+                edit_->SetMinMaxValue(waitingRulerRange_->first, waitingRulerRange_->second);
+            waitingRulerRange_.reset();
+        }
+        hold.reset();
         Watch(cell_, [this](const any_regular_t& v) {
             if (v.is_type<double>())
                 edit_->SetValue(v.cast<double>());
@@ -131,68 +167,118 @@ public:
 private:
     // Settings equal to those applied last give the same ruler and range again (the watches'
     // first calls repeat what the constructor applied): they are not applied twice.
-    // A dictionary passed as a temporary is kept as it is, one read from a cell is copied.
     template <class Dictionary>
     void ApplyRuler(Dictionary&& d) {
         if (d.empty() || (appliedRuler_ && d == *appliedRuler_))
             return;
-        SetUpRuler(d);
-        appliedRuler_ = std::make_unique<dictionary_t>(std::forward<Dictionary>(d));
+        static thread_local std::shared_ptr<const dictionary_t> lastRuler;
+        std::shared_ptr<const dictionary_t> kept = Keep(std::forward<Dictionary>(d), lastRuler);
+        SetUpRuler(ReadingOf(kept));
+        appliedRuler_ = std::move(kept);
     }
     template <class Dictionary>
     void ApplyFilter(Dictionary&& d) {
         if (appliedFilter_ && d == *appliedFilter_)
             return;
         SetUpFilter(d);
-        appliedFilter_ = std::make_unique<dictionary_t>(std::forward<Dictionary>(d));
+        static thread_local std::shared_ptr<const dictionary_t> lastFilter;
+        appliedFilter_ = Keep(std::forward<Dictionary>(d), lastFilter);
     }
-    void SetUpRuler(const dictionary_t& d) {
+    /// The kept copy of settings `d`: the one kept last by an edit number of the thread
+    /// (`last`) when it holds the same settings, as the edit numbers of a panel mostly share
+    /// their ruler and range cells; else a new one, kept as `last`. A dictionary passed as a
+    /// temporary is kept as it is, one read from a cell is copied.
+    template <class Dictionary>
+    static std::shared_ptr<const dictionary_t> Keep(Dictionary&& d,
+                                                    std::shared_ptr<const dictionary_t>& last) {
+        if (!last || !(*last == d))
+            last = std::make_shared<const dictionary_t>(std::forward<Dictionary>(d));
+        return last;
+    }
+    /// What `SetUpRuler` reads from ruler settings: the numbers found (each the first of its
+    /// keys that the settings hold as a number), the values of the captions and where the texts
+    /// go. It points into the settings it was read from.
+    struct RulerReading {
+        double type = 1, start = 0, end = 1, step = 0, logSeed = 0, logStep = 0;
+        bool hasType = false, hasStart = false, hasEnd = false, hasStep = false, hasLogSeed = false,
+             hasLogStep = false;
+        const any_regular_t* label1 = nullptr;
+        const any_regular_t* label2 = nullptr;
+        int text = uit::controls::UI_EditNumber::kRulerTextRightBottom;
+    };
+    static RulerReading ReadRuler(const dictionary_t& d) {
+        RulerReading r;
+        r.hasType = Find(d, {"ruler_type", "type"}, r.type);
+        r.hasStart = Find(d, {"start_value", "min_value", "min", "minimum", "first"}, r.start);
+        r.hasEnd = Find(d, {"end_value", "max_value", "max", "maximum", "last"}, r.end);
+        r.hasStep = Find(d, {"step_factor", "ruler_step_factor"}, r.step);
+        r.hasLogSeed = Find(d, {"log_seed"}, r.logSeed);
+        r.hasLogStep = Find(d, {"log_step"}, r.logStep);
+        r.label1 = FindValue(d, {"label1", "ruler_label1"});
+        r.label2 = FindValue(d, {"label2", "ruler_label2"});
+        // "text_placement" puts the ruler's texts (and its ticks) before the slider
+        // (left_top), after it (right_bottom, the default) or nowhere (none: ticks after it).
+        using Edit = uit::controls::UI_EditNumber;
+        const any_regular_t* placement = Lookup(d, "text_placement");
+        if (placement && placement->is_type<name_t>()) {
+            const name_t where = placement->cast<name_t>();
+            if (Is(where, "left_top") || Is(where, "align_left") || Is(where, "align_top"))
+                r.text = Edit::kRulerTextLeftTop;
+            else if (Is(where, "none"))
+                r.text = Edit::kRulerTextNone;
+        }
+        return r;
+    }
+    /// The reading of the kept settings `d`, read once for the edit numbers of a thread that
+    /// keep the same copy (see `Keep`).
+    static RulerReading ReadingOf(const std::shared_ptr<const dictionary_t>& d) {
+        static thread_local std::shared_ptr<const dictionary_t> read;
+        static thread_local RulerReading reading;
+        if (read != d) {
+            reading = ReadRuler(*d);
+            read = d;
+        }
+        return reading;
+    }
+    void SetUpRuler(const RulerReading& r) {
         double type = Number("ruler_type", 1);
-        Find(d, {"ruler_type", "type"}, type);
+        if (r.hasType)
+            type = r.type;
         auto ruler = MakeRuler(type);
-        double start = 0, end = 1, step = 0;
-        const bool hasStart =
-            Find(d, {"start_value", "min_value", "min", "minimum", "first"}, start);
-        const bool hasEnd = Find(d, {"end_value", "max_value", "max", "maximum", "last"}, end);
+        const double start = r.start, end = r.end;
+        const bool hasStart = r.hasStart, hasEnd = r.hasEnd;
         if (hasStart || hasEnd)
             ruler->SetValueRange(start, end);
-        if (Find(d, {"step_factor", "ruler_step_factor"}, step))
-            ruler->SetStepFactor(step);
+        if (r.hasStep)
+            ruler->SetStepFactor(r.step);
         if (auto* log = dynamic_cast<kvoui::utility::LogarithmicRuler*>(ruler.get())) {
-            double v;
-            if (Find(d, {"log_seed"}, v))
-                log->SetLogSeed(v);
-            if (Find(d, {"log_step"}, v))
-                log->SetLogStep(v);
+            if (r.hasLogSeed)
+                log->SetLogSeed(r.logSeed);
+            if (r.hasLogStep)
+                log->SetLogStep(r.logStep);
         }
         // Captions at the ruler's ends: from the ruler settings, or the widget's own
         // descriptions of its two ends.
         UTF16String label1, label2;
-        FindText(d, {"label1", "ruler_label1"}, label1);
-        FindText(d, {"label2", "ruler_label2"}, label2);
+        if (r.label1)
+            label1 = ValueText(*r.label1);
+        if (r.label2)
+            label2 = ValueText(*r.label2);
         if (label1.empty())
             label1 = Label("ruler_label1");
         if (label1.empty())
             label1 = Label("description1");
         if (label2.empty())
             label2 = Label("description2");
-        // "text_placement" puts the ruler's texts (and its ticks) before the slider
-        // (left_top), after it (right_bottom, the default) or nowhere (none: ticks after it).
         using Edit = uit::controls::UI_EditNumber;
-        int text = Edit::kRulerTextRightBottom;
-        auto placement = d.find(name_t("text_placement"));
-        if (placement != d.end() && placement->second.is_type<name_t>()) {
-            const name_t where = placement->second.cast<name_t>();
-            if (Is(where, "left_top") || Is(where, "align_left") || Is(where, "align_top"))
-                text = Edit::kRulerTextLeftTop;
-            else if (Is(where, "none"))
-                text = Edit::kRulerTextNone;
-        }
+        const int text = r.text;
         edit_->SetRuler(
             ruler, text == Edit::kRulerTextLeftTop ? Edit::kRulerLeftTop : Edit::kRulerRightBottom,
             text, UTF16String());
         edit_->SetRulerLabels(label1, label2);
-        if (!hasFilter_ && (hasStart || hasEnd))
+        if (rulerRangeWaits_ && (hasStart || hasEnd))
+            waitingRulerRange_.emplace(std::min(start, end), std::max(start, end));
+        else if (!hasFilter_ && (hasStart || hasEnd))
             edit_->SetMinMaxValue(std::min(start, end), std::max(start, end));
     }
     void SetUpFilter(const dictionary_t& d) {
@@ -212,7 +298,12 @@ private:
     boost::intrusive_ptr<uit::controls::UI_EditNumber> edit_;
     name_t cell_, filterCell_, rulerCell_;
     bool hasFilter_ = false;
-    std::unique_ptr<dictionary_t> appliedRuler_, appliedFilter_;
+    /// The ruler and range settings come from cells and are applied at `Connect`.
+    bool settingsOnConnect_ = false;
+    /// While `Connect` applies them: the range of the ruler waits for the filter's.
+    bool rulerRangeWaits_ = false;
+    std::optional<std::pair<double, double>> waitingRulerRange_;
+    std::shared_ptr<const dictionary_t> appliedRuler_, appliedFilter_;
 };
 
 /// oxd_curve_editor: a curve editor over the bound curve cell, a dictionary whose

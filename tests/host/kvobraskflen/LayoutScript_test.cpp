@@ -614,6 +614,43 @@ TEST_F(LayoutFixture, EditNumberRangeFollowsItsFilterAndRulerCells) {
     EXPECT_DOUBLE_EQ(edit->GetMaxValue(), 1e300);
 }
 
+TEST_F(LayoutFixture, EditNumberOpensWithTheRangeItsFilterAndRulerCellsGive) {
+    // Whichever settings the cells hold as the layout opens, the filter's range stands over the
+    // ruler's, as it does for settings given in place.
+    const struct {
+        const char *ruler, *filter;
+        double min, max;
+    } cases[] = {
+        {"{ruler_type: 1, start_value: 0, end_value: 10}", "{min_value: 2, max_value: 3}", 2, 3},
+        {"{ruler_type: 1, start_value: 10, end_value: 0}", "{min_value: 4}", 4, 1e300},
+        {"{ruler_type: 1, start_value: 10, end_value: 0}", "{}", 0, 10},
+        {"{ruler_type: 1, start_value: -5, end_value: 5}", "7", -5, 5},
+        {"0", "{min_value: 2, max_value: 3}", 2, 3},
+        {"{}", "{}", 0, 100},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.ruler) + " " + c.filter);
+        sheet = std::make_shared<velmor::sheet_t>();
+        velmor::sheet_t* raw = sheet.get();
+        sheet->machine.install_variable_lookup([raw](name_t n) { return raw->get(n); });
+        kvobraskflen::UI_Flen parser(nullptr, nullptr);
+        std::istringstream in(std::string("sheet R { interface:\n  unlink v: 0;\n") +
+                              "  unlink ruler: " + c.ruler + ";\n  unlink filter: " + c.filter +
+                              ";\n}");
+        parser.ParseBraskScript(in, sheet, "property model description");
+        sheet->update();
+        auto root = ParseLayout("layout R { subview() {\n"
+                                "  oxd_edit_number(bind: @v, ruler_settings: @ruler,\n"
+                                "                  min_max_filter: @filter, identifier: 'E');\n"
+                                "} }");
+        ASSERT_TRUE(root);
+        auto* edit = Control<uit::controls::UI_EditNumber>(*root, "E");
+        ASSERT_NE(edit, nullptr);
+        EXPECT_DOUBLE_EQ(edit->GetMinValue(), c.min);
+        EXPECT_DOUBLE_EQ(edit->GetMaxValue(), c.max);
+    }
+}
+
 TEST_F(LayoutFixture, NoFactoryIsAnError) {
     kvobraskflen::UI_Flen flen(nullptr, nullptr);
     std::istringstream in("layout x { subview() { } }");
