@@ -112,14 +112,15 @@ TEST(CairoSupplier, WidthsStayTrueAcrossManyTexts) {
 }
 
 // The width cairo gives the whole text, set as the supplier's fonts set it.
-float CairoWidth(const char* family, double size, const std::string& utf8) {
+float CairoWidth(const char* family, double size, const std::string& utf8,
+                 cairo_font_weight_t weight = CAIRO_FONT_WEIGHT_NORMAL) {
     cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_A8, 1, 1);
     cairo_t* cr = cairo_create(surface);
     cairo_font_options_t* options = cairo_font_options_create();
     cairo_font_options_set_hint_metrics(options, CAIRO_HINT_METRICS_OFF);
     cairo_set_font_options(cr, options);
     cairo_font_options_destroy(options);
-    cairo_select_font_face(cr, family, CAIRO_FONT_SLANT_NORMAL, CAIRO_FONT_WEIGHT_NORMAL);
+    cairo_select_font_face(cr, family, CAIRO_FONT_SLANT_NORMAL, weight);
     cairo_set_font_size(cr, size);
     cairo_text_extents_t extents;
     cairo_text_extents(cr, utf8.c_str(), &extents);
@@ -149,14 +150,31 @@ TEST(CairoSupplier, WidthsAreThoseCairoGivesTheWholeText) {
         {u"x\xd800y", "x\xef\xbf\xbdy"},
         {std::u16string(u"ab\0cd", 5), "ab"},
     };
-    for (const float size : {9.0f, 11.0f, 13.7f}) {
-        CairoSupplier supplier;
-        FontP font(&supplier, u"Sans", u"", size);
-        ASSERT_FALSE(font.IsEmpty());
-        for (const Case& c : cases) {
-            const float width = font->MeasureTextWidth(c.text);
-            EXPECT_EQ(width, CairoWidth("Sans", size, c.utf8)) << c.utf8 << " at " << size;
-            EXPECT_EQ(font->MeasureTextWidth(c.text), width) << c.utf8 << " again";
+    // The fonts measure with glyphs loaded unhinted; the widths must still be those of the
+    // hinted fonts text is set in, for the UI's families and a bold style too.
+    struct Face {
+        const char16_t* family;
+        const char* utf8;
+        const char16_t* style;
+        cairo_font_weight_t weight;
+    };
+    const Face faces[] = {
+        {u"Sans", "Sans", u"", CAIRO_FONT_WEIGHT_NORMAL},
+        {u"Liberation Sans", "Liberation Sans", u"", CAIRO_FONT_WEIGHT_NORMAL},
+        {u"Liberation Sans", "Liberation Sans", u"Bold", CAIRO_FONT_WEIGHT_BOLD},
+        {u"Monospace", "Monospace", u"", CAIRO_FONT_WEIGHT_NORMAL},
+    };
+    for (const Face& face : faces) {
+        for (const float size : {9.0f, 11.0f, 13.7f}) {
+            CairoSupplier supplier;
+            FontP font(&supplier, face.family, face.style, size);
+            ASSERT_FALSE(font.IsEmpty());
+            for (const Case& c : cases) {
+                const float width = font->MeasureTextWidth(c.text);
+                EXPECT_EQ(width, CairoWidth(face.utf8, size, c.utf8, face.weight))
+                    << face.utf8 << ": " << c.utf8 << " at " << size;
+                EXPECT_EQ(font->MeasureTextWidth(c.text), width) << c.utf8 << " again";
+            }
         }
     }
 }
