@@ -3,6 +3,7 @@
 #include <cmath>
 #include <limits>
 #include <string>
+#include <vector>
 
 #include <cairo.h>
 #include <gtest/gtest.h>
@@ -190,6 +191,21 @@ TEST(CairoSupplier, OneFontObjectForEachFamilyStyleAndSize) {
     EXPECT_NE(odd, font);
     EXPECT_TRUE(std::isnan(odd->GetSize()));
     EXPECT_EQ(supplier.CreateFont(u"Liberation Sans", u"", 11.0f)->GetSize(), 11.0f);
+    // More fonts asked for in turn than the supplier keeps at hand: each request still finds
+    // the one object of its key.
+    std::vector<boost::intrusive_ptr<FontInterface>> made;
+    for (int round = 0; round < 3; ++round) {
+        for (int k = 0; k < 7; ++k) {
+            const auto again = supplier.CreateFont(k % 2 ? u"Liberation Sans" : u"Sans",
+                                                   k % 3 ? u"" : u"Bold", 8.0f + k);
+            if (round == 0) {
+                made.push_back(again);
+            }
+            EXPECT_EQ(again, made[k]) << k;
+            EXPECT_EQ(again->GetSize(), 8.0f + k);
+        }
+    }
+    EXPECT_EQ(supplier.CreateFont(u"Liberation Sans", u"", 11.0f), font);
 }
 
 TEST(CairoSupplier, RenderingATreeGivesItsPicture) {

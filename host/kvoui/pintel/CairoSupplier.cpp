@@ -240,6 +240,23 @@ private:
         if (failed_) {
             return false;
         }
+        // Mostly every character is one of the ASCII ones measured before: sum those in one
+        // pass (a null is never among them), and start over on the first other character.
+        {
+            double sum = advance;
+            std::size_t at = 0;
+            for (; at < text.size(); ++at) {
+                const char16_t c = text[at];
+                if (c >= 128 || !asciiKnown_[c]) {
+                    break;
+                }
+                sum += asciiAdvances_[c];
+            }
+            if (at == text.size()) {
+                advance = sum;
+                return true;
+            }
+        }
         for (const char16_t c : text) {
             if (c == 0 || (c >= 0xD800 && c < 0xE000)) {
                 return false;
@@ -487,8 +504,10 @@ boost::intrusive_ptr<FontInterface> CairoSupplier::CreateFont(const UTF16String&
         return new CairoFont(name, style, size); // not a key equal to itself
     }
     const FontKeyView key{name, style, size};
-    if (lastFont_ && FontKeyEqual()(lastKey_, key)) {
-        return lastFont_;
+    for (const RecentFont& recent : recent_) {
+        if (recent.font && FontKeyEqual()(recent.key, key)) {
+            return recent.font;
+        }
     }
     boost::intrusive_ptr<FontInterface> font;
     if (const auto kept = fonts_.find(key); kept != fonts_.end()) {
@@ -497,10 +516,12 @@ boost::intrusive_ptr<FontInterface> CairoSupplier::CreateFont(const UTF16String&
         font = new CairoFont(name, style, size);
         fonts_.emplace(FontKey{name, style, size}, font);
     }
-    lastKey_.name = name;
-    lastKey_.style = style;
-    lastKey_.size = size;
-    lastFont_ = font;
+    RecentFont& recent = recent_[nextRecent_];
+    nextRecent_ = (nextRecent_ + 1) % kRecentFonts;
+    recent.key.name = name;
+    recent.key.style = style;
+    recent.key.size = size;
+    recent.font = font;
     return font;
 }
 
