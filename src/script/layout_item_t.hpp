@@ -34,9 +34,10 @@ struct layout_item_t {
     placeable_cache_t placeable_cache;
     /// False leaves the item and its whole subtree out of every pass.
     bool visible = true;
-    item_attributes_t attributes;
-    /// The gap before the item in its (stacking) container.
+    /// The gap before the item in its (stacking) container (next to `visible`, where it takes
+    /// no room of its own).
     std::int32_t spacing_before = 0;
+    item_attributes_t attributes;
     /// The measured length, raised to the content length when that is larger.
     std::array<std::int32_t, 2> natural_length{};
     /// The smallest length the item's children need.

@@ -145,19 +145,11 @@ layout_forest_t::visit_t layout_solver_t::add_layout_item(layout_forest_t::visit
     if (to_front)
         before = layout_forest_t::next({parent.node, layout_forest_t::edge_t::leading});
 
-    // The item is filled in its node: the attributes (with their guide and spacing vectors)
+    // The item is made in its node: the attributes (with their guide and spacing vectors)
     // are copied once.
-    const layout_forest_t::visit_t at = forest_->insert(before, layout_item_t());
-    layout_item_t& item = at.item();
-    item.placeable = placeable;
-    try {
-        item.attributes = attributes;
-    } catch (...) {
-        forest_->erase(at);
-        throw;
-    }
+    const layout_forest_t::visit_t at = forest_->insert(before, placeable, attributes);
     if (!container)
-        item.attributes.placement = place_leaf;
+        at.item().attributes.placement = place_leaf;
     return at;
 }
 

@@ -162,5 +162,45 @@ TEST_F(ForestTest, EraseUnlinksTheSubtreeAndKeepsTheCount) {
     EXPECT_EQ(f.count(), 1u);
 }
 
+TEST_F(ForestTest, NodesOfManyBlocksAndReusedStorageHoldTheirOwnItems) {
+    // More nodes than the first blocks hold, then erased subtrees whose storage the next nodes
+    // take: every item is the one added, and a new item starts as a default one whatever the
+    // erased item held.
+    layout_forest_t& f = solver.forest();
+    std::vector<visit_t> tops;
+    for (int i = 0; i < 150; ++i) {
+        tops.push_back(add_last({}, i));
+        add_last(tops.back(), 1000 + i);
+    }
+    ASSERT_EQ(f.count(), 300u);
+    for (int i = 0; i < 150; i += 2) {
+        layout_item_t& item = tops[i].item();
+        item.forward_guides[0] = {5};
+        item.place.horizontal().guides = {1, 2};
+        item.place.vertical().length = 9;
+        f.erase(tops[i]);
+    }
+    ASSERT_EQ(f.count(), 150u);
+    std::vector<visit_t> added;
+    for (int i = 0; i < 100; ++i)
+        added.push_back(add_last({}, 2000 + i));
+    std::string expected;
+    for (int i = 1; i < 150; i += 2)
+        expected += std::to_string(i) + " " + std::to_string(1000 + i) + " ";
+    for (int i = 0; i < 100; ++i)
+        expected += std::to_string(2000 + i) + " ";
+    EXPECT_EQ(preorder(), expected);
+    EXPECT_EQ(f.count(), 250u);
+    for (visit_t v : added) {
+        const layout_item_t& item = v.item();
+        EXPECT_TRUE(item.visible);
+        EXPECT_EQ(item.placeable, nullptr);
+        EXPECT_TRUE(item.forward_guides[0].empty());
+        EXPECT_TRUE(item.place.horizontal().guides.empty());
+        EXPECT_EQ(item.place.vertical().length, 0);
+        EXPECT_TRUE(layout_forest_t::children(v).empty());
+    }
+}
+
 } // namespace
 } // namespace velmor
