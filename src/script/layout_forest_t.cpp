@@ -1,7 +1,9 @@
 #include "script/layout_forest_t.hpp"
 
 #include <algorithm>
+#include <cstddef>
 #include <new>
+#include <utility>
 
 namespace velmor {
 
@@ -23,6 +25,35 @@ layout_forest_t::visit_t skip_hidden_backward(layout_forest_t::visit_t at) {
 }
 
 } // namespace
+
+std::int32_t* guide_pair_t::copy_of(const std::int32_t* block) {
+    if (block == nullptr)
+        return nullptr;
+    const std::size_t n = 2 + static_cast<std::size_t>(block[0]) + block[1];
+    auto* copy = new std::int32_t[n];
+    std::copy(block, block + n, copy);
+    return copy;
+}
+
+void guide_pair_t::assign(int s, std::span<const std::int32_t> values) {
+    std::span<std::int32_t> own = (*this)[s];
+    if (own.size() == values.size()) {
+        std::copy(values.begin(), values.end(), own.begin());
+        return;
+    }
+    const std::span<const std::int32_t> other = std::as_const(*this)[1 - s];
+    std::int32_t* block = nullptr;
+    if (values.size() + other.size() != 0) {
+        block = new std::int32_t[2 + values.size() + other.size()];
+        block[s] = static_cast<std::int32_t>(values.size());
+        block[1 - s] = static_cast<std::int32_t>(other.size());
+        const std::span<const std::int32_t> first = s == 0 ? values : other;
+        const std::span<const std::int32_t> second = s == 0 ? other : values;
+        std::copy(second.begin(), second.end(), std::copy(first.begin(), first.end(), block + 2));
+    }
+    delete[] block_;
+    block_ = block;
+}
 
 layout_forest_t::child_iterator& layout_forest_t::child_iterator::operator--() {
     visit_t before = skip_hidden_backward(prev(at_));

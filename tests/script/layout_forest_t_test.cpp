@@ -175,7 +175,8 @@ TEST_F(ForestTest, NodesOfManyBlocksAndReusedStorageHoldTheirOwnItems) {
     ASSERT_EQ(f.count(), 300u);
     for (int i = 0; i < 150; i += 2) {
         layout_item_t& item = tops[i].item();
-        item.forward_guides[0] = {5};
+        const std::int32_t guides[] = {5, 6};
+        item.forward_guides.assign(0, guides);
         item.place.horizontal().guides = {1, 2};
         item.place.vertical().length = 9;
         f.erase(tops[i]);
@@ -200,6 +201,46 @@ TEST_F(ForestTest, NodesOfManyBlocksAndReusedStorageHoldTheirOwnItems) {
         EXPECT_EQ(item.place.vertical().length, 0);
         EXPECT_TRUE(layout_forest_t::children(v).empty());
     }
+}
+
+TEST(GuidePair, EachListIsSetAloneAndCopiesAreDeep) {
+    using list = std::vector<std::int32_t>;
+    auto lists = [](const guide_pair_t& g) {
+        return std::pair(list(g[0].begin(), g[0].end()), list(g[1].begin(), g[1].end()));
+    };
+    // Each step sets one slice's list; both lists are checked after it.
+    struct step {
+        int slice;
+        list values;
+        list first, second;
+    };
+    const step steps[] = {
+        {1, {7}, {}, {7}},
+        {0, {1, 2, 3}, {1, 2, 3}, {7}},
+        {0, {4, 5, 6}, {4, 5, 6}, {7}},
+        {1, {8, 9}, {4, 5, 6}, {8, 9}},
+        {0, {}, {}, {8, 9}},
+        {1, {}, {}, {}},
+        {0, {}, {}, {}},
+        {0, {3}, {3}, {}},
+    };
+    guide_pair_t g;
+    EXPECT_TRUE(g[0].empty() && g[1].empty());
+    for (const step& st : steps) {
+        g.assign(st.slice, st.values);
+        EXPECT_EQ(lists(g), std::pair(st.first, st.second)) << st.slice << " " << st.values.size();
+    }
+    guide_pair_t copy = g;
+    const std::int32_t other[] = {4};
+    copy.assign(1, other);
+    EXPECT_EQ(lists(g), std::pair(list{3}, list{}));
+    EXPECT_EQ(lists(copy), std::pair(list{3}, list{4}));
+    g = copy;
+    EXPECT_EQ(lists(g), lists(copy));
+    guide_pair_t moved = std::move(copy);
+    EXPECT_EQ(lists(moved), std::pair(list{3}, list{4}));
+    moved = guide_pair_t();
+    EXPECT_TRUE(moved[0].empty() && moved[1].empty());
 }
 
 } // namespace
