@@ -35,24 +35,18 @@ std::int32_t* guide_pair_t::copy_of(const std::int32_t* block) {
     return copy;
 }
 
-void guide_pair_t::assign(int s, std::span<const std::int32_t> values) {
-    std::span<std::int32_t> own = (*this)[s];
-    if (own.size() == values.size()) {
-        std::copy(values.begin(), values.end(), own.begin());
-        return;
-    }
+std::span<std::int32_t> guide_pair_t::resize(int s, std::size_t size) {
     const std::span<const std::int32_t> other = std::as_const(*this)[1 - s];
     std::int32_t* block = nullptr;
-    if (values.size() + other.size() != 0) {
-        block = new std::int32_t[2 + values.size() + other.size()];
-        block[s] = static_cast<std::int32_t>(values.size());
+    if (size + other.size() != 0) {
+        block = new std::int32_t[2 + size + other.size()];
+        block[s] = static_cast<std::int32_t>(size);
         block[1 - s] = static_cast<std::int32_t>(other.size());
-        const std::span<const std::int32_t> first = s == 0 ? values : other;
-        const std::span<const std::int32_t> second = s == 0 ? other : values;
-        std::copy(second.begin(), second.end(), std::copy(first.begin(), first.end(), block + 2));
+        std::copy(other.begin(), other.end(), block + 2 + (s == 0 ? size : 0));
     }
     delete[] block_;
     block_ = block;
+    return (*this)[s];
 }
 
 layout_forest_t::child_iterator& layout_forest_t::child_iterator::operator--() {

@@ -47,12 +47,22 @@ public:
     std::span<const std::int32_t> operator[](int s) const {
         return const_cast<guide_pair_t&>(*this)[s];
     }
-    /// Makes the list of slice `s` a copy of `values`; the other list stays.
-    void assign(int s, std::span<const std::int32_t> values);
+    /// Makes the list of slice `s` a copy of `values`; the other list stays. A list of the same
+    /// length is overwritten where it is.
+    void assign(int s, std::span<const std::int32_t> values) {
+        std::span<std::int32_t> own = (*this)[s];
+        if (own.size() != values.size())
+            own = resize(s, values.size());
+        for (std::size_t j = 0; j < values.size(); ++j)
+            own[j] = values[j];
+    }
 
 private:
     // The block holds the two lengths, then the list of slice 0, then that of slice 1.
     static std::int32_t* copy_of(const std::int32_t* block);
+    // Gives the list of slice `s` `size` places (of no particular values), the other list
+    // kept, and returns it.
+    std::span<std::int32_t> resize(int s, std::size_t size);
 
     std::int32_t* block_ = nullptr;
 };
