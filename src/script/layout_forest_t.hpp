@@ -176,10 +176,36 @@ public:
     }
 
 private:
+    friend class layout_solver_t;
+
+    /// As insert, with the item made in its node from a placeable and attributes.
+    visit_t insert(visit_t before, poly_copyable_interface* placeable,
+                   const item_attributes_t& attributes);
+    /// Links a node made in storage from allocate() before the visit `before`.
+    visit_t link(visit_t before, node_t* node);
+    /// Storage for one node: an erased node's, or the next of the newest block.
+    void* allocate();
+    /// Gives the storage of a node (destroyed, or never made) back for reuse.
+    void release(void* storage);
+
     node_base_t* sentinel() const { return const_cast<node_base_t*>(&sentinel_); }
 
     std::size_t count_ = 0;
     node_base_t sentinel_;
+    /// Nodes are made in blocks, each holding more nodes than the one before up to a bound, so
+    /// that a forest takes a few allocations and not one per node. The blocks are kept while
+    /// the forest lives; the storage of erased nodes is reused first.
+    struct block_t {
+        block_t* next;
+    };
+    block_t* blocks_ = nullptr;
+    /// The storage of erased nodes, each holding the next in its first bytes.
+    void* spare_ = nullptr;
+    /// The storage of the newest block not yet used, and how many nodes it holds.
+    unsigned char* unused_ = nullptr;
+    std::size_t unused_count_ = 0;
+    /// How many nodes the next block holds.
+    std::size_t next_block_ = 8;
 };
 
 } // namespace velmor

@@ -445,7 +445,7 @@ void load(work_t& work, std::uint32_t at, const layout_item_t& item) {
     const guide_set_t& guides = extents.guides;
     const auto n = static_cast<std::uint32_t>(guides.size());
     if (slot.keep_forward) {
-        const guide_set_t& forward = item.forward_guides[s];
+        const std::span<const std::int32_t> forward = item.forward_guides[s];
         slot.forward_count = static_cast<std::uint32_t>(forward.size());
         slot.forward = allocate(work, slot.forward_count);
         for (std::uint32_t j = 0; j < slot.forward_count; ++j)
@@ -457,7 +457,7 @@ void load(work_t& work, std::uint32_t at, const layout_item_t& item) {
             work.guides[slot.forward + j] = guides[j];
     }
     if (slot.keep_reverse) {
-        const guide_set_t& reverse = item.reverse_guides[s];
+        const std::span<const std::int32_t> reverse = item.reverse_guides[s];
         slot.reverse_count = static_cast<std::uint32_t>(reverse.size());
         slot.reverse = allocate(work, slot.reverse_count);
         for (std::uint32_t j = 0; j < slot.reverse_count; ++j)
@@ -483,8 +483,8 @@ void store(work_t& work, std::uint32_t at, bool placed) {
         item.content_length[s] = slot.content;
         guides_t forward = work.forward_of(slot);
         guides_t reverse = work.reverse_of(slot);
-        copy_guides(forward, item.forward_guides[s]);
-        copy_guides(reverse, item.reverse_guides[s]);
+        item.forward_guides.assign(s, forward);
+        item.reverse_guides.assign(s, reverse);
         place_data_t::slice_t& place = item.place.slice[s];
         place.length = slot.length;
         place.position = slot.position;

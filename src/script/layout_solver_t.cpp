@@ -4,6 +4,7 @@
 #include "script/poly_placeable_interface.hpp"
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <typeinfo>
 #include <vector>
@@ -12,16 +13,62 @@ namespace velmor {
 
 namespace {
 
+// Where a dynamic type's interfaces sit in its objects, found by casting once: for objects of
+// one dynamic type, seen through the same base (the one `top` bytes into the object), each cast
+// gives the same place in the object, or nothing.
+struct cast_record_t {
+    static constexpr std::ptrdiff_t absent = PTRDIFF_MIN;
+    const std::type_info* type;
+    std::ptrdiff_t top;
+    std::ptrdiff_t placeable;
+    std::ptrdiff_t twopass;
+};
+
+template <class T>
+std::ptrdiff_t offset_of(const T* p, const char* whole) {
+    return p ? reinterpret_cast<const char*>(p) - whole : cast_record_t::absent;
+}
+
+template <class T>
+T* at_offset(char* whole, std::ptrdiff_t offset) {
+    return offset == cast_record_t::absent ? nullptr : reinterpret_cast<T*>(whole + offset);
+}
+
 // The item's placeable as the interfaces the solver calls (null where it offers none). An item
-// is two-pass when its placeable casts to the two-pass interface.
-const layout_item_t::placeable_cache_t& interfaces_of(layout_item_t& item) {
+// is two-pass when its placeable casts to the two-pass interface. The casts of each dynamic
+// type are made once and kept in `casts`.
+const layout_item_t::placeable_cache_t& interfaces_of(layout_item_t& item,
+                                                      std::vector<cast_record_t>& casts) {
     layout_item_t::placeable_cache_t& cache = item.placeable_cache;
     const std::type_info* type = item.placeable ? &typeid(*item.placeable) : nullptr;
     if (cache.source != item.placeable || cache.source_type != type) {
+        poly_placeable_interface* placeable = nullptr;
+        poly_placeable_twopass_interface* twopass = nullptr;
+        if (item.placeable) {
+            char* whole = static_cast<char*>(dynamic_cast<void*>(item.placeable));
+            const std::ptrdiff_t top = reinterpret_cast<char*>(item.placeable) - whole;
+            const cast_record_t* record = nullptr;
+            for (const cast_record_t& known : casts) {
+                if (known.type == type && known.top == top) {
+                    record = &known;
+                    break;
+                }
+            }
+            if (record == nullptr) {
+                casts.push_back(
+                    {type, top,
+                     offset_of(dynamic_cast<poly_placeable_interface*>(item.placeable), whole),
+                     offset_of(dynamic_cast<poly_placeable_twopass_interface*>(item.placeable),
+                               whole)});
+                record = &casts.back();
+            }
+            placeable = at_offset<poly_placeable_interface>(whole, record->placeable);
+            twopass = at_offset<poly_placeable_twopass_interface>(whole, record->twopass);
+        }
         cache.source = item.placeable;
         cache.source_type = type;
-        cache.placeable = dynamic_cast<poly_placeable_interface*>(item.placeable);
-        cache.twopass = dynamic_cast<poly_placeable_twopass_interface*>(item.placeable);
+        cache.placeable = placeable;
+        cache.twopass = twopass;
     }
     return cache;
 }
@@ -65,6 +112,8 @@ struct layout_solver_t::order_t {
     std::vector<std::uint32_t> open;
     /// The working state of each slice, kept between solves for its storage.
     std::array<layout_slice::work_t, 2> work;
+    /// The interfaces of each dynamic type of placeable met, kept between solves.
+    std::vector<cast_record_t> casts;
 
     /// Lists the visible items of `forest`, hidden subtrees left out as the forest's own
     /// passes leave them out, and calls at_trailing(position) for each item after its children,
@@ -87,7 +136,7 @@ struct layout_solver_t::order_t {
             if (v.leading()) {
                 const auto at = static_cast<std::uint32_t>(pre.size());
                 pre.push_back(&v.item());
-                const layout_item_t::placeable_cache_t& interfaces = interfaces_of(v.item());
+                const layout_item_t::placeable_cache_t& interfaces = interfaces_of(v.item(), casts);
                 placeable.push_back(interfaces.placeable);
                 twopass.push_back(interfaces.twopass);
                 parent.push_back(open.empty() ? none : open.back());
@@ -145,19 +194,11 @@ layout_forest_t::visit_t layout_solver_t::add_layout_item(layout_forest_t::visit
     if (to_front)
         before = layout_forest_t::next({parent.node, layout_forest_t::edge_t::leading});
 
-    // The item is filled in its node: the attributes (with their guide and spacing vectors)
+    // The item is made in its node: the attributes (with their guide and spacing vectors)
     // are copied once.
-    const layout_forest_t::visit_t at = forest_->insert(before, layout_item_t());
-    layout_item_t& item = at.item();
-    item.placeable = placeable;
-    try {
-        item.attributes = attributes;
-    } catch (...) {
-        forest_->erase(at);
-        throw;
-    }
+    const layout_forest_t::visit_t at = forest_->insert(before, placeable, attributes);
     if (!container)
-        item.attributes.placement = place_leaf;
+        at.item().attributes.placement = place_leaf;
     return at;
 }
 

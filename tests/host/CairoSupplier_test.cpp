@@ -3,6 +3,7 @@
 #include <cmath>
 #include <limits>
 #include <string>
+#include <vector>
 
 #include <cairo.h>
 #include <gtest/gtest.h>
@@ -112,14 +113,15 @@ TEST(CairoSupplier, WidthsStayTrueAcrossManyTexts) {
 }
 
 // The width cairo gives the whole text, set as the supplier's fonts set it.
-float CairoWidth(const char* family, double size, const std::string& utf8) {
+float CairoWidth(const char* family, double size, const std::string& utf8,
+                 cairo_font_weight_t weight = CAIRO_FONT_WEIGHT_NORMAL) {
     cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_A8, 1, 1);
     cairo_t* cr = cairo_create(surface);
     cairo_font_options_t* options = cairo_font_options_create();
     cairo_font_options_set_hint_metrics(options, CAIRO_HINT_METRICS_OFF);
     cairo_set_font_options(cr, options);
     cairo_font_options_destroy(options);
-    cairo_select_font_face(cr, family, CAIRO_FONT_SLANT_NORMAL, CAIRO_FONT_WEIGHT_NORMAL);
+    cairo_select_font_face(cr, family, CAIRO_FONT_SLANT_NORMAL, weight);
     cairo_set_font_size(cr, size);
     cairo_text_extents_t extents;
     cairo_text_extents(cr, utf8.c_str(), &extents);
@@ -149,14 +151,31 @@ TEST(CairoSupplier, WidthsAreThoseCairoGivesTheWholeText) {
         {u"x\xd800y", "x\xef\xbf\xbdy"},
         {std::u16string(u"ab\0cd", 5), "ab"},
     };
-    for (const float size : {9.0f, 11.0f, 13.7f}) {
-        CairoSupplier supplier;
-        FontP font(&supplier, u"Sans", u"", size);
-        ASSERT_FALSE(font.IsEmpty());
-        for (const Case& c : cases) {
-            const float width = font->MeasureTextWidth(c.text);
-            EXPECT_EQ(width, CairoWidth("Sans", size, c.utf8)) << c.utf8 << " at " << size;
-            EXPECT_EQ(font->MeasureTextWidth(c.text), width) << c.utf8 << " again";
+    // The fonts measure with glyphs loaded unhinted; the widths must still be those of the
+    // hinted fonts text is set in, for the UI's families and a bold style too.
+    struct Face {
+        const char16_t* family;
+        const char* utf8;
+        const char16_t* style;
+        cairo_font_weight_t weight;
+    };
+    const Face faces[] = {
+        {u"Sans", "Sans", u"", CAIRO_FONT_WEIGHT_NORMAL},
+        {u"Liberation Sans", "Liberation Sans", u"", CAIRO_FONT_WEIGHT_NORMAL},
+        {u"Liberation Sans", "Liberation Sans", u"Bold", CAIRO_FONT_WEIGHT_BOLD},
+        {u"Monospace", "Monospace", u"", CAIRO_FONT_WEIGHT_NORMAL},
+    };
+    for (const Face& face : faces) {
+        for (const float size : {9.0f, 11.0f, 13.7f}) {
+            CairoSupplier supplier;
+            FontP font(&supplier, face.family, face.style, size);
+            ASSERT_FALSE(font.IsEmpty());
+            for (const Case& c : cases) {
+                const float width = font->MeasureTextWidth(c.text);
+                EXPECT_EQ(width, CairoWidth(face.utf8, size, c.utf8, face.weight))
+                    << face.utf8 << ": " << c.utf8 << " at " << size;
+                EXPECT_EQ(font->MeasureTextWidth(c.text), width) << c.utf8 << " again";
+            }
         }
     }
 }
@@ -172,6 +191,21 @@ TEST(CairoSupplier, OneFontObjectForEachFamilyStyleAndSize) {
     EXPECT_NE(odd, font);
     EXPECT_TRUE(std::isnan(odd->GetSize()));
     EXPECT_EQ(supplier.CreateFont(u"Liberation Sans", u"", 11.0f)->GetSize(), 11.0f);
+    // More fonts asked for in turn than the supplier keeps at hand: each request still finds
+    // the one object of its key.
+    std::vector<boost::intrusive_ptr<FontInterface>> made;
+    for (int round = 0; round < 3; ++round) {
+        for (int k = 0; k < 7; ++k) {
+            const auto again = supplier.CreateFont(k % 2 ? u"Liberation Sans" : u"Sans",
+                                                   k % 3 ? u"" : u"Bold", 8.0f + k);
+            if (round == 0) {
+                made.push_back(again);
+            }
+            EXPECT_EQ(again, made[k]) << k;
+            EXPECT_EQ(again->GetSize(), 8.0f + k);
+        }
+    }
+    EXPECT_EQ(supplier.CreateFont(u"Liberation Sans", u"", 11.0f), font);
 }
 
 TEST(CairoSupplier, RenderingATreeGivesItsPicture) {

@@ -162,5 +162,86 @@ TEST_F(ForestTest, EraseUnlinksTheSubtreeAndKeepsTheCount) {
     EXPECT_EQ(f.count(), 1u);
 }
 
+TEST_F(ForestTest, NodesOfManyBlocksAndReusedStorageHoldTheirOwnItems) {
+    // More nodes than the first blocks hold, then erased subtrees whose storage the next nodes
+    // take: every item is the one added, and a new item starts as a default one whatever the
+    // erased item held.
+    layout_forest_t& f = solver.forest();
+    std::vector<visit_t> tops;
+    for (int i = 0; i < 150; ++i) {
+        tops.push_back(add_last({}, i));
+        add_last(tops.back(), 1000 + i);
+    }
+    ASSERT_EQ(f.count(), 300u);
+    for (int i = 0; i < 150; i += 2) {
+        layout_item_t& item = tops[i].item();
+        const std::int32_t guides[] = {5, 6};
+        item.forward_guides.assign(0, guides);
+        item.place.horizontal().guides = {1, 2};
+        item.place.vertical().length = 9;
+        f.erase(tops[i]);
+    }
+    ASSERT_EQ(f.count(), 150u);
+    std::vector<visit_t> added;
+    for (int i = 0; i < 100; ++i)
+        added.push_back(add_last({}, 2000 + i));
+    std::string expected;
+    for (int i = 1; i < 150; i += 2)
+        expected += std::to_string(i) + " " + std::to_string(1000 + i) + " ";
+    for (int i = 0; i < 100; ++i)
+        expected += std::to_string(2000 + i) + " ";
+    EXPECT_EQ(preorder(), expected);
+    EXPECT_EQ(f.count(), 250u);
+    for (visit_t v : added) {
+        const layout_item_t& item = v.item();
+        EXPECT_TRUE(item.visible);
+        EXPECT_EQ(item.placeable, nullptr);
+        EXPECT_TRUE(item.forward_guides[0].empty());
+        EXPECT_TRUE(item.place.horizontal().guides.empty());
+        EXPECT_EQ(item.place.vertical().length, 0);
+        EXPECT_TRUE(layout_forest_t::children(v).empty());
+    }
+}
+
+TEST(GuidePair, EachListIsSetAloneAndCopiesAreDeep) {
+    using list = std::vector<std::int32_t>;
+    auto lists = [](const guide_pair_t& g) {
+        return std::pair(list(g[0].begin(), g[0].end()), list(g[1].begin(), g[1].end()));
+    };
+    // Each step sets one slice's list; both lists are checked after it.
+    struct step {
+        int slice;
+        list values;
+        list first, second;
+    };
+    const step steps[] = {
+        {1, {7}, {}, {7}},
+        {0, {1, 2, 3}, {1, 2, 3}, {7}},
+        {0, {4, 5, 6}, {4, 5, 6}, {7}},
+        {1, {8, 9}, {4, 5, 6}, {8, 9}},
+        {0, {}, {}, {8, 9}},
+        {1, {}, {}, {}},
+        {0, {}, {}, {}},
+        {0, {3}, {3}, {}},
+    };
+    guide_pair_t g;
+    EXPECT_TRUE(g[0].empty() && g[1].empty());
+    for (const step& st : steps) {
+        g.assign(st.slice, st.values);
+        EXPECT_EQ(lists(g), std::pair(st.first, st.second)) << st.slice << " " << st.values.size();
+    }
+    guide_pair_t copy = g;
+    const std::int32_t other[] = {4};
+    copy.assign(1, other);
+    EXPECT_EQ(lists(g), std::pair(list{3}, list{}));
+    EXPECT_EQ(lists(copy), std::pair(list{3}, list{4}));
+    g = copy;
+    EXPECT_EQ(lists(g), lists(copy));
+    guide_pair_t moved = std::move(copy);
+    EXPECT_EQ(lists(moved), std::pair(list{3}, list{4}));
+    moved = guide_pair_t();
+    EXPECT_TRUE(moved[0].empty() && moved[1].empty());
+}
+
 } // namespace
 } // namespace velmor

@@ -670,6 +670,66 @@ TEST(LayoutSolver, PlaceableInstancesForwardToTheirControls) {
     EXPECT_EQ(one.clone()->type_info(), typeid(control_node*));
 }
 
+// Placeables whose interfaces sit at other places in their objects: behind another base,
+// twice in one object (each item handing the solver a different one), or not at all.
+struct other_base {
+    virtual ~other_base() = default;
+    int filler = 0;
+};
+struct behind_base : other_base, poly_placeable_twopass_instance<control_node*> {
+    using poly_placeable_twopass_instance::poly_placeable_twopass_instance;
+};
+struct second_handle {
+    control_node* node;
+    control_node* operator->() const { return node; }
+};
+struct twice : poly_placeable_instance<control_node*>, poly_placeable_instance<second_handle> {
+    twice(control_node* a, control_node* b)
+        : poly_placeable_instance<control_node*>(a), poly_placeable_instance<second_handle>({b}) {}
+};
+struct not_placeable : poly_copyable_interface {
+    std::unique_ptr<poly_copyable_interface> clone() const override { return nullptr; }
+    const std::type_info& type_info() const override { return typeid(not_placeable); }
+};
+
+TEST(LayoutSolver, EachObjectIsCalledThroughItsOwnInterfaces) {
+    control_node controls[6];
+    behind_base first(&controls[0]), second(&controls[1]);
+    twice both(&controls[2], &controls[3]);
+    poly_placeable_instance<control_node*> plain(&controls[4]);
+    not_placeable none;
+    poly_copyable_interface* const placeables[] = {
+        &first,
+        &second,
+        static_cast<poly_placeable_instance<control_node*>*>(&both),
+        static_cast<poly_placeable_instance<second_handle>*>(&both),
+        &plain,
+        &none,
+    };
+    layout_solver_t solver;
+    auto column = solver.add_layout_item({}, attrs().value, true, nullptr, false);
+    column.item().attributes.placement = place_column;
+    auto end = layout_forest_t::visit_t{column.node, layout_forest_t::edge_t::trailing};
+    const item_attributes_t fill = attrs().h(align_fill).value;
+    for (poly_copyable_interface* p : placeables)
+        solver.add_layout_item(end, fill, false, p, false);
+
+    // The wrapping ones 1000 / 50 high, the plain ones 5, one below the other; the last item
+    // takes no room. Each solve lists the items anew.
+    for (int solve = 0; solve < 2; ++solve) {
+        EXPECT_EQ(solver.solve_layout(0, 50, 0), layout_solver_t::result_type(50, 55));
+        const int lengths[] = {20, 20, 5, 5, 5};
+        int position = 0;
+        for (int k = 0; k < 5; ++k) {
+            EXPECT_EQ(controls[k].placed.horizontal().length, 50) << k;
+            EXPECT_EQ(controls[k].placed.vertical().position, position) << k;
+            EXPECT_EQ(controls[k].placed.vertical().length, lengths[k]) << k;
+            position += lengths[k];
+        }
+        EXPECT_EQ(controls[5].placed.horizontal().length, 0);
+    }
+}
+
 TEST(LayoutSolver, AReplacedPlaceableIsCalledFromTheNextSolveOn) {
     layout_builder b;
     auto c = b.container(top, "c", place_column);

@@ -9,6 +9,7 @@
 #include <functional>
 #include <unordered_map>
 
+#include <cairo-ft.h>
 #include <cairo.h>
 #include <dlfcn.h>
 
@@ -123,6 +124,30 @@ void UseDesignMetrics(cairo_t* cr) {
     cairo_font_options_destroy(options);
 }
 
+// Whether the context's font is a FreeType font of outlines alone (no bitmap strikes).
+bool OutlineFontOnly(cairo_t* cr) {
+    cairo_scaled_font_t* scaled = cairo_get_scaled_font(cr);
+    if (cairo_scaled_font_get_type(scaled) != CAIRO_FONT_TYPE_FT) {
+        return false;
+    }
+    FT_Face face = cairo_ft_scaled_font_lock_face(scaled);
+    const bool outlines = face && FT_IS_SCALABLE(face) && !FT_HAS_FIXED_SIZES(face);
+    cairo_ft_scaled_font_unlock_face(scaled);
+    return outlines;
+}
+
+// With design metrics, cairo takes an outline glyph's advance from the font's unhinted advance
+// whatever the hinting of its outline, so a font of outlines alone gives the same advances
+// when its glyphs are loaded unhinted, and that spares running the hinter on every glyph
+// measured. (A bitmap strike would give its own advances, so such fonts keep their hinting.)
+void MeasureUnhinted(cairo_t* cr) {
+    cairo_font_options_t* options = cairo_font_options_create();
+    cairo_font_options_set_hint_metrics(options, CAIRO_HINT_METRICS_OFF);
+    cairo_font_options_set_hint_style(options, CAIRO_HINT_STYLE_NONE);
+    cairo_set_font_options(cr, options);
+    cairo_font_options_destroy(options);
+}
+
 class CairoFont : public FontInterface {
 public:
     CairoFont(UTF16String name, UTF16String style, float size)
@@ -139,6 +164,9 @@ public:
         ascent_ = static_cast<float>(extents.ascent);
         descent_ = static_cast<float>(extents.descent);
         failed_ = cairo_status(cr_) != CAIRO_STATUS_SUCCESS;
+        if (!failed_ && OutlineFontOnly(cr_)) {
+            MeasureUnhinted(cr_);
+        }
     }
     ~CairoFont() override {
         cairo_destroy(cr_);
@@ -211,6 +239,23 @@ private:
     bool AddAdvances(const UTF16String& text, double& advance) const {
         if (failed_) {
             return false;
+        }
+        // Mostly every character is one of the ASCII ones measured before: sum those in one
+        // pass (a null is never among them), and start over on the first other character.
+        {
+            double sum = advance;
+            std::size_t at = 0;
+            for (; at < text.size(); ++at) {
+                const char16_t c = text[at];
+                if (c >= 128 || !asciiKnown_[c]) {
+                    break;
+                }
+                sum += asciiAdvances_[c];
+            }
+            if (at == text.size()) {
+                advance = sum;
+                return true;
+            }
         }
         for (const char16_t c : text) {
             if (c == 0 || (c >= 0xD800 && c < 0xE000)) {
@@ -459,8 +504,10 @@ boost::intrusive_ptr<FontInterface> CairoSupplier::CreateFont(const UTF16String&
         return new CairoFont(name, style, size); // not a key equal to itself
     }
     const FontKeyView key{name, style, size};
-    if (lastFont_ && FontKeyEqual()(lastKey_, key)) {
-        return lastFont_;
+    for (const RecentFont& recent : recent_) {
+        if (recent.font && FontKeyEqual()(recent.key, key)) {
+            return recent.font;
+        }
     }
     boost::intrusive_ptr<FontInterface> font;
     if (const auto kept = fonts_.find(key); kept != fonts_.end()) {
@@ -469,10 +516,12 @@ boost::intrusive_ptr<FontInterface> CairoSupplier::CreateFont(const UTF16String&
         font = new CairoFont(name, style, size);
         fonts_.emplace(FontKey{name, style, size}, font);
     }
-    lastKey_.name = name;
-    lastKey_.style = style;
-    lastKey_.size = size;
-    lastFont_ = font;
+    RecentFont& recent = recent_[nextRecent_];
+    nextRecent_ = (nextRecent_ + 1) % kRecentFonts;
+    recent.key.name = name;
+    recent.key.style = style;
+    recent.key.size = size;
+    recent.font = font;
     return font;
 }
 

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <array>
 #include <cstddef>
+#include <cstring>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -50,17 +52,28 @@ private:
     struct FontKeyEqual {
         using is_transparent = void;
         bool operator()(const FontKeyView& a, const FontKeyView& b) const {
-            return a.size == b.size && a.name == b.name && a.style == b.style;
+            return a.size == b.size && Same(a.name, b.name) && Same(a.style, b.style);
+        }
+        /// Texts compared as bytes, which is cheaper than character by character.
+        static bool Same(std::u16string_view a, std::u16string_view b) {
+            return a.size() == b.size() &&
+                   (a.empty() || std::memcmp(a.data(), b.data(), a.size() * sizeof(char16_t)) == 0);
         }
     };
     /// Hashed: layout asks for a font for every text it measures.
     mutable std::unordered_map<FontKey, boost::intrusive_ptr<FontInterface>, FontKeyHash,
                                FontKeyEqual>
         fonts_;
-    /// The font the last request found or made, and its key: the texts of one layout mostly
-    /// ask for one font in a row, and comparing the key is cheaper than hashing it.
-    mutable FontKey lastKey_;
-    mutable boost::intrusive_ptr<FontInterface> lastFont_;
+    /// The fonts the last requests found or made, with their keys: the texts of a layout ask
+    /// for a few fonts in turn, and comparing a few keys is cheaper than hashing one. A font
+    /// found in the map or made takes the place of the entry filled longest ago.
+    struct RecentFont {
+        FontKey key;
+        boost::intrusive_ptr<FontInterface> font;
+    };
+    static constexpr std::size_t kRecentFonts = 4;
+    mutable std::array<RecentFont, kRecentFonts> recent_;
+    mutable std::size_t nextRecent_ = 0;
 };
 
 /// Writes a surface's pixels to a PNG file; false when the surface holds no pixels or the file
