@@ -79,6 +79,29 @@ any_regular_t sheet_t::implementation_t::get_initializing(name_t name) {
     return cell->value;
 }
 
+any_regular_t sheet_t::implementation_t::read_initializing(cell_record_t& record) {
+    // `get_initializing` of the record's name without looking it up: a bound slot is a record
+    // that `name_index` holds, so the settable record of the name is the record itself or its
+    // input half.
+    cell_record_t* cell = nullptr;
+    if (record.kind == input_cell)
+        cell = &record;
+    else if (record.kind == interface_output_cell)
+        cell = record.input_half;
+    if (!cell && pending_input && pending_input->name == record.name)
+        cell = pending_input;
+    if (!cell && record.kind == constant_cell)
+        cell = &record;
+    if (!cell)
+        throw std::logic_error(
+            concatenate_strings("Variable ", record.name.c_str(), " not found."));
+    if (cell->kind == input_cell)
+        accumulated_inputs.set(cell->number);
+    else if (cell->initializer_inputs)
+        accumulated_inputs |= *cell->initializer_inputs;
+    return cell->value;
+}
+
 variable_binding_t sheet_t::implementation_t::bind_variable(name_t name) {
     variable_binding_t binding;
     if (cell_record_t* cell = name_index.find(name)) {
@@ -92,7 +115,7 @@ variable_binding_t sheet_t::implementation_t::bind_variable(name_t name) {
 any_regular_t sheet_t::implementation_t::read_slot(std::size_t slot) {
     cell_record_t& cell = cells[slot];
     if (initializing)
-        return get_initializing(cell.name);
+        return read_initializing(cell);
     depth_guard_t depth(get_depth);
     if (get_depth > cells.size())
         throw std::logic_error("cycle detected, consider using a relate { } clause.");

@@ -227,7 +227,8 @@ bool sheet_t::implementation_t::update_changes() {
     last_pass_complete = false;
     dirty_cells.clear();
     dirty_conditions.clear();
-    counted_before.clear();
+    active_changes.clear();
+    counted_cells.clear();
     for (cell_record_t* cell : written_cells)
         mark_changed(*cell);
     for (cell_record_t* cell : impure_cells)
@@ -253,7 +254,7 @@ bool sheet_t::implementation_t::update_changes() {
             if (cell.input_half)
                 self_read_inputs.reset(cell.input_half->number);
             if (cell.counted)
-                counted_before.emplace_back(&cell, *cell.contributing);
+                uncount(cell);
         }
     };
     reset_marked();
@@ -269,7 +270,7 @@ bool sheet_t::implementation_t::update_changes() {
         }
         for (cell_record_t* cell : condition_cells)
             if (cell->counted && !cell->dirty)
-                counted_before.emplace_back(cell, *cell->contributing);
+                uncount(*cell);
     }
 
     // The conditions that read what changed, in clause order. A condition that read an
@@ -389,23 +390,13 @@ bool sheet_t::implementation_t::update_changes() {
     }
     failed_cells = failed;
 
-    // The active set moves where a counted contributing set gained or lost a number.
-    active_changes.clear();
-    for (const auto& counted : counted_before) {
-        cell_record_t* const cell = counted.first;
-        const cell_set_t& before = counted.second;
-        const cell_set_t& contributing = *cell->contributing;
-        if (before == contributing)
-            continue;
-        before.for_each([&](std::size_t n) {
-            if (!contributing.test(n) && --active_counts[n] == 0)
-                active_changes.push_back(static_cast<std::uint32_t>(n));
-        });
+    // The active set moves where a count left or reached zero: the records taken out of the
+    // counts count again with the sets they have now.
+    for (cell_record_t* cell : counted_cells)
         cell->contributing->for_each([&](std::size_t n) {
-            if (!before.test(n) && active_counts[n]++ == 0)
+            if (active_counts[n]++ == 0)
                 active_changes.push_back(static_cast<std::uint32_t>(n));
         });
-    }
     if (related != related_cells) {
         related.for_each([&](std::size_t n) { active_changes.push_back(n); });
         related_cells.for_each([&](std::size_t n) { active_changes.push_back(n); });

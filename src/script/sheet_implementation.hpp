@@ -292,6 +292,8 @@ struct sheet_t::implementation_t : variable_slots_t {
     /// reported, its contributing inputs always.
     void notify_monitors(cell_record_t& cell, const cell_set_t& failed);
     any_regular_t get_initializing(name_t name);
+    /// `get_initializing` of a record that a compiled expression reads through its slot.
+    any_regular_t read_initializing(cell_record_t& record);
     /// Refuses a declaration that would take cell numbers beyond the cell-set width.
     void check_room(std::size_t records) const;
     /// Throws the duplicate-name error when `name` is already readable by name.
@@ -413,10 +415,11 @@ struct sheet_t::implementation_t : variable_slots_t {
         cell.links->condition_reads.clear();
     }
 
-    /// Scratch of `update_changes`: the contributing sets of marked counted records before
-    /// the update, the monitorable records to compute and to tell, numbers whose active
-    /// count crossed zero.
-    std::vector<std::pair<cell_record_t*, cell_set_t>> counted_before;
+    /// Scratch of `update_changes`: the counted records taken out of the active counts (with
+    /// the contributing sets they had before the update; they count again with their sets
+    /// after it), the monitorable records to compute and to tell, numbers whose active count
+    /// reached or left zero.
+    std::vector<cell_record_t*> counted_cells;
     std::vector<cell_record_t*> compute_order;
     std::vector<cell_record_t*> notify_order;
     std::vector<std::uint32_t> active_changes;
@@ -451,6 +454,15 @@ struct sheet_t::implementation_t : variable_slots_t {
     void mark_changed(cell_record_t& cell);
     /// Recounts the active counts from every counted record.
     void count_active();
+    /// Takes counted record `cell` out of the active counts, with its present contributing
+    /// set, until the end of `update_changes`.
+    void uncount(cell_record_t& cell) {
+        counted_cells.push_back(&cell);
+        cell.contributing->for_each([this](std::size_t n) {
+            if (--active_counts[n] == 0)
+                active_changes.push_back(static_cast<std::uint32_t>(n));
+        });
+    }
     /// Evaluates relation `r`'s condition, keeping its result and what it read.
     bool evaluate_condition(relation_record_t& r);
 };
