@@ -26,7 +26,7 @@ private:
 } // namespace
 
 void sheet_t::implementation_t::set(name_t name, const any_regular_t& value) {
-    cell_record_t* cell = input_index.find(name);
+    cell_record_t* cell = find_input(name);
     if (!cell)
         throw std::logic_error(
             concatenate_strings("input cell ", name.c_str(), " does not exist."));
@@ -49,7 +49,7 @@ void sheet_t::implementation_t::set(const dictionary_t& values) {
 void sheet_t::implementation_t::touch(const name_t* first, const name_t* last) {
     std::vector<cell_record_t*> found;
     for (; first != last; ++first)
-        if (cell_record_t* cell = input_index.find(*first))
+        if (cell_record_t* cell = find_input(*first))
             found.push_back(cell);
     std::stable_sort(
         found.begin(), found.end(),
@@ -61,7 +61,7 @@ void sheet_t::implementation_t::touch(const name_t* first, const name_t* last) {
 }
 
 any_regular_t sheet_t::implementation_t::get_initializing(name_t name) {
-    cell_record_t* cell = input_index.find(name);
+    cell_record_t* cell = find_input(name);
     if (!cell && pending_input && pending_input->name == name)
         cell = pending_input;
     if (!cell) {

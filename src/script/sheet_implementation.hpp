@@ -168,8 +168,8 @@ struct cell_record_t {
     static constexpr std::uint32_t whole_term = static_cast<std::uint32_t>(-1);
 };
 
-inline const name_t& cell_name_key_t::operator()(cell_record_t* const& cell) const noexcept {
-    return cell->name;
+inline const name_t& cell_name_of(const cell_record_t& cell) noexcept {
+    return cell.name;
 }
 
 /// The records a relate term concerns, resolved from its names when the clause is added: runs
@@ -296,17 +296,36 @@ struct sheet_t::implementation_t : variable_slots_t {
     any_regular_t read_initializing(cell_record_t& record);
     /// Refuses a declaration that would take cell numbers beyond the cell-set width.
     void check_room(std::size_t records) const;
-    /// Throws the duplicate-name error when `name` is already readable by name.
-    void check_unique(name_t name, const line_position_t* position) const;
+    /// Throws the duplicate-name error when `name` is already readable by name; returns the
+    /// name's hash (`hash_name`) for the indexes.
+    std::uint64_t check_unique(name_t name, const line_position_t* position) const;
     /// Appends a record, with its contributing set when it is a computed cell.
     cell_record_t& append_cell(cell_kind_t kind, name_t name);
     /// Gives `cell` the expression `expression` at `position`.
     void set_formula(cell_record_t& cell, const compiled_expression_t& expression,
                      const line_position_t& position);
 
+    /// The records readable by name: input and constant cells, the output halves of interface
+    /// cells, logic, output and invariant cells.
     cell_index_t name_index;
-    cell_index_t input_index;
-    cell_index_t output_index;
+    /// The monitorable records (output halves, output and invariant cells).
+    monitorable_index_t output_index;
+    /// The settable record named `name` (an input cell or an interface cell's input half), or
+    /// null.
+    cell_record_t* find_input(name_t name) const noexcept {
+        cell_record_t* cell = name_index.find(name);
+        if (!cell || cell->kind == input_cell)
+            return cell;
+        return cell->kind == interface_output_cell ? cell->input_half : nullptr;
+    }
+    /// The monitorable record named `name`, or null.
+    cell_record_t* find_monitorable(name_t name) const noexcept {
+        cell_record_t* cell = name_index.find(name);
+        if (cell && (cell->kind == interface_output_cell || cell->kind == output_cell ||
+                     cell->kind == invariant_cell))
+            return cell;
+        return nullptr;
+    }
     std::vector<cell_record_t*> invariant_cells;
     std::int32_t next_stamp = 0;
     std::int32_t next_derived_stamp = 0;
@@ -323,7 +342,7 @@ struct sheet_t::implementation_t : variable_slots_t {
     bool has_output_cells = false;
     bool initializing = false;
     /// The input half whose initializer is being evaluated while its interface cell is added;
-    /// it is readable under its name before it enters `input_index`.
+    /// it is readable under its name before it enters `name_index`.
     cell_record_t* pending_input = nullptr;
     record_store_t<cell_record_t> cells;
     /// The records' expressions and cell sets (see `cell_record_t`).

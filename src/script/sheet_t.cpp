@@ -110,11 +110,11 @@ void sheet_t::touch(const name_t* first, const name_t* last) {
 }
 
 bool sheet_t::has_input(name_t name) const {
-    return object_->input_index.find(name) != nullptr;
+    return object_->find_input(name) != nullptr;
 }
 
 bool sheet_t::has_interface(name_t name) const {
-    return object_->output_index.find(name) != nullptr;
+    return object_->find_monitorable(name) != nullptr;
 }
 
 variable_binding_t sheet_t::bind_variable(name_t name) {
@@ -181,9 +181,11 @@ void sheet_t::implementation_t::check_room(std::size_t records) const {
         throw std::out_of_range("invalid bitset<N> position");
 }
 
-void sheet_t::implementation_t::check_unique(name_t name, const line_position_t* position) const {
-    if (name_index.find(name) == nullptr)
-        return;
+std::uint64_t sheet_t::implementation_t::check_unique(name_t name,
+                                                      const line_position_t* position) const {
+    const std::uint64_t hash = hash_name(name);
+    if (name_index.find(name, hash) == nullptr)
+        return hash;
     if (position)
         throw stream_error_t(duplicate_message(name), *position);
     throw std::logic_error(duplicate_message(name));
@@ -220,14 +222,13 @@ void sheet_t::implementation_t::add_input(name_t name, const line_position_t& po
             value = evaluate_at(position, compiled_expression_t(initializer));
     }
     check_room(1);
-    check_unique(name, &position);
+    const std::uint64_t hash = check_unique(name, &position);
 
     cell_record_t& cell = append_cell(input_cell, name);
     cell.value = std::move(value);
     cell.resolved = true;
     cell.evaluated = true;
-    input_index.insert(cell);
-    name_index.insert(cell);
+    name_index.insert(cell, hash);
 }
 
 void sheet_t::implementation_t::add_constant(name_t name, const line_position_t& position,
@@ -238,29 +239,29 @@ void sheet_t::implementation_t::add_constant(name_t name, const line_position_t&
         value = evaluate_at(position, compiled_expression_t(initializer));
     }
     check_room(1);
-    check_unique(name, &position);
+    const std::uint64_t hash = check_unique(name, &position);
 
     cell_record_t& cell = append_cell(constant_cell, name);
     cell.value = std::move(value);
     cell.resolved = true;
     cell.evaluated = true;
-    name_index.insert(cell);
+    name_index.insert(cell, hash);
 }
 
 void sheet_t::implementation_t::add_constant(name_t name, const any_regular_t& value) {
     check_room(1);
-    check_unique(name, nullptr);
+    const std::uint64_t hash = check_unique(name, nullptr);
 
     cell_record_t& cell = append_cell(constant_cell, name);
     cell.value = value;
     cell.resolved = true;
     cell.evaluated = true;
-    name_index.insert(cell);
+    name_index.insert(cell, hash);
 }
 
 void sheet_t::implementation_t::add_interface(name_t name, const any_regular_t& value) {
     check_room(2);
-    check_unique(name, nullptr);
+    const std::uint64_t hash = check_unique(name, nullptr);
 
     cell_record_t& input = append_cell(interface_input_cell, name);
     input.linked = true;
@@ -273,9 +274,8 @@ void sheet_t::implementation_t::add_interface(name_t name, const any_regular_t& 
     output.calculator = calculator_t::get_self;
     output.input_half = &input;
 
-    input_index.insert(input);
-    output_index.insert(output);
-    name_index.insert(output);
+    output_index.insert(output, hash);
+    name_index.insert(output, hash);
 }
 
 void sheet_t::implementation_t::add_interface(name_t name, bool linked,
@@ -293,6 +293,7 @@ void sheet_t::implementation_t::add_interface(name_t name, bool linked,
     input.resolved = true;
     input.evaluated = true;
     const std::int32_t saved_stamp = next_stamp;
+    std::uint64_t hash = 0;
     try {
         if (!initializer.empty()) {
             set_formula(input, initializer, initializer_position);
@@ -300,7 +301,7 @@ void sheet_t::implementation_t::add_interface(name_t name, bool linked,
             evaluate_initializer(input);
             pending_input = nullptr;
         }
-        check_unique(name, &expression_position);
+        hash = check_unique(name, &expression_position);
     } catch (...) {
         pending_input = nullptr;
         next_stamp = saved_stamp;
@@ -321,22 +322,21 @@ void sheet_t::implementation_t::add_interface(name_t name, bool linked,
         set_formula(output, expression, expression_position);
     }
 
-    input_index.insert(input);
-    output_index.insert(output);
-    name_index.insert(output);
+    output_index.insert(output, hash);
+    name_index.insert(output, hash);
 }
 
 void sheet_t::implementation_t::add_computed(cell_kind_t kind, name_t name,
                                              const line_position_t& position,
                                              const compiled_expression_t& expression) {
     check_room(1);
-    check_unique(name, &position);
+    const std::uint64_t hash = check_unique(name, &position);
 
     cell_record_t& cell = append_cell(kind, name);
     set_formula(cell, expression, position);
     if (kind != logic_cell)
-        output_index.insert(cell);
-    name_index.insert(cell);
+        output_index.insert(cell, hash);
+    name_index.insert(cell, hash);
     if (kind == output_cell)
         has_output_cells = true;
     if (kind == invariant_cell)
@@ -354,7 +354,7 @@ void sheet_t::implementation_t::add_relation(const line_position_t& position,
         names.erase(std::unique(names.begin(), names.end()), names.end());
     };
     const auto interface_cell = [&](name_t name) {
-        cell_record_t* cell = output_index.find(name);
+        cell_record_t* cell = find_monitorable(name);
         if (!cell || !cell->input_half)
             throw stream_error_t(
                 concatenate_strings("interface cell ", name.c_str(), " does not exist."), position);
@@ -390,7 +390,7 @@ void sheet_t::implementation_t::add_relation(const line_position_t& position,
     others.reserve(name_count);
     for (const relation_term_t* term = first; term != last; ++term) {
         for (name_t name : term->names)
-            cells_of_terms.push_back(output_index.find(name));
+            cells_of_terms.push_back(find_monitorable(name));
         runs.push_back(cells_of_terms.size());
         others.clear();
         for (const relation_term_t* other = first; other != last; ++other)
@@ -398,7 +398,7 @@ void sheet_t::implementation_t::add_relation(const line_position_t& position,
                 others.insert(others.end(), other->names.begin(), other->names.end());
         sorted_unique(others);
         for (name_t name : others)
-            cells_of_terms.push_back(output_index.find(name));
+            cells_of_terms.push_back(find_monitorable(name));
         runs.push_back(cells_of_terms.size());
     }
     std::vector<cell_record_t*> term_record_cells(cells_of_terms.begin(), cells_of_terms.end());
