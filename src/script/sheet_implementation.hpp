@@ -240,6 +240,8 @@ struct sheet_t::implementation_t : variable_slots_t {
                       const relation_term_t* first, const relation_term_t* last,
                       const compiled_expression_t* term_expressions);
 
+    void reserve(const declaration_counts_t& counts);
+
     // Access.
     void set(name_t name, const any_regular_t& value);
     void set(const dictionary_t& values);

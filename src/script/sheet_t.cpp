@@ -97,6 +97,10 @@ void sheet_t::add_relation(const line_position_t& position, const compiled_expre
     object_->add_relation(position, condition, first, last, term_expressions);
 }
 
+void sheet_t::reserve(const declaration_counts_t& counts) {
+    object_->reserve(counts);
+}
+
 void sheet_t::set(name_t name, const any_regular_t& value) {
     object_->set(name, value);
 }
@@ -173,6 +177,21 @@ dictionary_t sheet_t::contributing_inputs_to_cell(name_t name) const {
 // half-registered cell.
 
 sheet_t::implementation_t::implementation_t(virtual_machine_t& vm) : machine(vm) {}
+
+void sheet_t::implementation_t::reserve(const declaration_counts_t& counts) {
+    if (!cells.empty())
+        return;
+    const std::size_t names = counts.given + counts.interfaces + counts.computed;
+    cells.reserve(names + counts.interfaces);
+    name_index.reserve(names);
+    output_index.reserve(counts.interfaces + counts.monitorable);
+    // An interface cell may have an initializer and an expression; its output half and every
+    // computed cell have a contributing set, an input half with an initializer that reads
+    // settable cells its initializer inputs.
+    formulas.reserve(2 * counts.interfaces + counts.computed);
+    cell_sets.reserve(2 * counts.interfaces + counts.computed);
+    relations.reserve(counts.relations);
+}
 
 void sheet_t::implementation_t::check_room(std::size_t records) const {
     // Every cell number must fit the cell sets: collecting contributing inputs walks all
