@@ -45,8 +45,8 @@ bool by_position(const cell_record_t* x, const cell_record_t* y) {
 
 void sheet_t::implementation_t::build_dependencies() {
     for (cell_record_t& cell : cells) {
-        cell.dependents = cell_span_t();
-        cell.reads = cell_span_t();
+        cell.dependents_first = cell.dependents_last = 0;
+        cell.reads_first = cell.reads_last = 0;
         if (cell.links)
             cell.links->condition_dependents.clear();
     }
@@ -96,16 +96,16 @@ void sheet_t::implementation_t::build_dependencies() {
     for (std::size_t i = 0; i != cells.size(); ++i)
         dependent_offsets[i + 1] += dependent_offsets[i];
     dependency_dependents.resize(dependency_reads.size());
-    cell_record_t** const reads = dependency_reads.data();
-    cell_record_t** const dependents = dependency_dependents.data();
     for (cell_record_t& cell : cells) {
         const std::size_t number = cell.number;
-        cell.reads = cell_span_t{reads + read_offsets[number], reads + read_offsets[number + 1]};
-        cell.dependents.first = cell.dependents.last = dependents + dependent_offsets[number];
+        cell.reads_first = static_cast<std::uint32_t>(read_offsets[number]);
+        cell.reads_last = static_cast<std::uint32_t>(read_offsets[number + 1]);
+        cell.dependents_first = cell.dependents_last =
+            static_cast<std::uint32_t>(dependent_offsets[number]);
     }
     for (cell_record_t& cell : cells)
-        for (cell_record_t* read : cell.reads)
-            *read->dependents.last++ = &cell;
+        for (cell_record_t* read : reads_of(cell))
+            dependency_dependents[read->dependents_last++] = &cell;
     std::uint32_t position = 0;
     for (cell_record_t* cell : output_index)
         cell->index_position = position++;
@@ -132,7 +132,7 @@ void sheet_t::implementation_t::build_dependencies() {
                 stable = false;
                 break;
             }
-            for (cell_record_t* read : cell.reads)
+            for (cell_record_t* read : reads_of(cell))
                 if (std::find(closure.begin(), closure.end(), read) == closure.end())
                     closure.push_back(read);
         }
@@ -149,7 +149,7 @@ void sheet_t::implementation_t::build_dependencies() {
     condition_reads_tracked = conditions_stable;
     for (const cell_record_t& cell : cells)
         if (cell.condition_may_read)
-            for (const cell_record_t* reader : cell.dependents)
+            for (const cell_record_t* reader : dependents_of(cell))
                 if (reader->kind == logic_cell)
                     condition_reads_tracked = false;
     condition_counts_valid = false;
@@ -166,7 +166,8 @@ void sheet_t::implementation_t::mark_dirty(cell_record_t& first) {
         if (cell->dirty)
             continue;
         cell->dirty = true;
-        dirty_work.insert(dirty_work.end(), cell->dependents.begin(), cell->dependents.end());
+        const cell_span_t dependents = dependents_of(*cell);
+        dirty_work.insert(dirty_work.end(), dependents.begin(), dependents.end());
     }
 }
 
@@ -180,7 +181,8 @@ void sheet_t::implementation_t::mark_changed(cell_record_t& first) {
             continue;
         cell->dirty = true;
         dirty_cells.push_back(cell);
-        dirty_work.insert(dirty_work.end(), cell->dependents.begin(), cell->dependents.end());
+        const cell_span_t dependents = dependents_of(*cell);
+        dirty_work.insert(dirty_work.end(), dependents.begin(), dependents.end());
         if (!cell->links)
             continue;
         for (relation_record_t* relation : cell->links->condition_dependents) {

@@ -151,10 +151,15 @@ struct cell_record_t {
     const compiled_expression_t* relation_expression = nullptr;
     /// The relate term that derived it in the last update.
     const relation_term_t* previous_term = nullptr;
-    /// The computed records whose values may read this record's value, in record order.
-    cell_span_t dependents;
-    /// The records this computed record's value may read (the reverse of `dependents`).
-    cell_span_t reads;
+    /// The computed records whose values may read this record's value, in record order: the
+    /// run [dependents_first, dependents_last) of the sheet's `dependency_dependents` (see
+    /// `dependents_of`).
+    std::uint32_t dependents_first = 0;
+    std::uint32_t dependents_last = 0;
+    /// The records this computed record's value may read (the reverse of the dependents): the
+    /// run [reads_first, reads_last) of `dependency_reads` (see `reads_of`).
+    std::uint32_t reads_first = 0;
+    std::uint32_t reads_last = 0;
     /// Output halves only: their input half.
     cell_record_t* input_half = nullptr;
     /// Null while the record has no relate clause, condition dependent or condition read.
@@ -371,6 +376,14 @@ struct sheet_t::implementation_t : variable_slots_t {
     /// store for the graph rather than two vectors per record.
     std::vector<cell_record_t*> dependency_reads;
     std::vector<cell_record_t*> dependency_dependents;
+    cell_span_t reads_of(const cell_record_t& cell) noexcept {
+        cell_record_t** const base = dependency_reads.data();
+        return cell_span_t{base + cell.reads_first, base + cell.reads_last};
+    }
+    cell_span_t dependents_of(const cell_record_t& cell) noexcept {
+        cell_record_t** const base = dependency_dependents.data();
+        return cell_span_t{base + cell.dependents_first, base + cell.dependents_last};
+    }
     /// Scratch of `build_dependencies`: per record, where its `reads` begin and how many
     /// records read it.
     std::vector<std::size_t> read_offsets;
