@@ -231,16 +231,16 @@ void sheet_t::implementation_t::compute_cell(cell_record_t& cell) {
 void sheet_t::implementation_t::notify_monitors(cell_record_t& cell, const cell_set_t& failed) {
     const bool satisfied = !failed.intersects(*cell.contributing);
     if (satisfied != cell.invariant_satisfied) {
-        if (cell.invariant_signal)
-            (*cell.invariant_signal)(satisfied);
+        if (cell.monitors)
+            cell.monitors->invariant(satisfied);
         cell.invariant_satisfied = satisfied;
     }
     if (cell.unreported) {
         cell.unreported = false;
         cell.value_signal(cell.value);
     }
-    if (cell.contributing_signal && !cell.contributing_signal->empty())
-        (*cell.contributing_signal)(*cell.contributing);
+    if (cell.monitors && !cell.monitors->contributing.empty())
+        cell.monitors->contributing(*cell.contributing);
 }
 
 void sheet_t::implementation_t::compute_monitorable(cell_record_t& cell) {

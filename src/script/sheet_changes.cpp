@@ -383,7 +383,7 @@ bool sheet_t::implementation_t::update_changes() {
     if (failed != failed_cells)
         notify_order.assign(output_index.begin(), output_index.end());
     for (cell_record_t* cell : contributing_monitored)
-        if (cell->contributing_signal && !cell->contributing_signal->empty())
+        if (cell->monitors && !cell->monitors->contributing.empty())
             notify_order.push_back(cell);
     std::sort(notify_order.begin(), notify_order.end(), by_position);
     notify_order.erase(std::unique(notify_order.begin(), notify_order.end()), notify_order.end());

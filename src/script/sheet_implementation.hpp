@@ -64,6 +64,15 @@ struct cell_links_t {
     std::vector<cell_record_t*> condition_reads;
 };
 
+/// The monitors of a record besides its value monitors (see `cell_record_t::monitors`).
+struct cell_monitors_t {
+    cell_set_signal_t contributing;
+    bool_signal_t invariant;
+    /// A contributing-input monitor was connected: the record is in the sheet's
+    /// `contributing_monitored`.
+    bool contributing_listed = false;
+};
+
 /// One cell record. Records live in the sheet's cell store and never move; indexes, relation
 /// records and other records refer to them by address.
 ///
@@ -164,11 +173,11 @@ struct cell_record_t {
     cell_record_t* input_half = nullptr;
     /// Null while the record has no relate clause, condition dependent or condition read.
     cell_links_t* links = nullptr;
-    /// The value monitors (most monitorable cells have one). The others are made when the
-    /// first monitor connects; null means no slot was ever connected.
+    /// The value monitors (most monitorable cells have one).
     value_signal_t value_signal;
-    std::unique_ptr<cell_set_signal_t> contributing_signal;
-    std::unique_ptr<bool_signal_t> invariant_signal;
+    /// The contributing-input and invariant monitors, which few cells have: made when the
+    /// first of them connects; null means no slot of either was ever connected.
+    std::unique_ptr<cell_monitors_t> monitors;
 
     static constexpr std::uint32_t whole_term = static_cast<std::uint32_t>(-1);
 };
@@ -416,7 +425,7 @@ struct sheet_t::implementation_t : variable_slots_t {
     std::vector<cell_record_t*> open_cells;
     /// The records of cells that relate clauses assign (their output halves).
     std::vector<cell_record_t*> term_cells;
-    /// Records with a contributing signal.
+    /// Records that had a contributing-input monitor connected.
     std::vector<cell_record_t*> contributing_monitored;
     /// Marked for recomputation in the current update, in marking order.
     std::vector<cell_record_t*> dirty_cells;

@@ -13,11 +13,10 @@ namespace {
         concatenate_strings("Attempt to monitor nonexistent cell: ", name.c_str(), ""));
 }
 
-template <class Signal>
-Signal& signal_of(std::unique_ptr<Signal>& signal) {
-    if (!signal)
-        signal = std::make_unique<Signal>();
-    return *signal;
+cell_monitors_t& monitors_of(cell_record_t& cell) {
+    if (!cell.monitors)
+        cell.monitors = std::make_unique<cell_monitors_t>();
+    return *cell.monitors;
 }
 
 } // namespace
@@ -38,7 +37,7 @@ sheet_t::implementation_t::monitor_invariant_satisfied(name_t name,
     if (!cell)
         throw_not_monitorable(name);
     callback(cell->invariant_satisfied);
-    return signal_of(cell->invariant_signal).connect(callback);
+    return monitors_of(*cell).invariant.connect(callback);
 }
 
 sheet_t::connection_t
@@ -48,12 +47,14 @@ sheet_t::implementation_t::monitor_contributing_inputs(name_t name, const dictio
     if (!cell)
         throw_not_monitorable(name);
     callback(collect_contributing(mark, *cell->contributing));
-    if (!cell->contributing_signal)
+    cell_monitors_t& monitors = monitors_of(*cell);
+    if (!monitors.contributing_listed) {
+        monitors.contributing_listed = true;
         contributing_monitored.push_back(cell);
-    return signal_of(cell->contributing_signal)
-        .connect([this, mark, callback](const cell_set_t& contributing) {
-            callback(collect_contributing(mark, contributing));
-        });
+    }
+    return monitors.contributing.connect([this, mark, callback](const cell_set_t& contributing) {
+        callback(collect_contributing(mark, contributing));
+    });
 }
 
 sheet_t::connection_t sheet_t::implementation_t::monitor_enabled(name_t name, const name_t* first,
