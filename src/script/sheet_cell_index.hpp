@@ -24,7 +24,8 @@ const name_t& cell_name_of(const cell_record_t& cell) noexcept;
 ///
 /// Expressions and owners look the same interned names up again and again, so a lookup first
 /// tries a small cache keyed by the name's text pointer: a record found for a text is found for
-/// it for good, and a name found absent stays absent until the next insertion.
+/// it for good (records are never removed or renamed and name texts live for the whole run);
+/// only hits are cached.
 class cell_index_t {
 public:
     cell_index_t() = default;
@@ -37,10 +38,11 @@ public:
             return nullptr;
         const char* text = name.c_str();
         cache_entry_t& entry = cache_[(reinterpret_cast<std::uintptr_t>(text) >> 3) % cache_size];
-        if (entry.text == text && (entry.cell || entry.size == size_))
+        if (entry.text == text)
             return entry.cell;
         cell_record_t* const cell = probe(name, hash_name(name));
-        entry = {text, cell, size_};
+        if (cell)
+            entry = {text, cell};
         return cell;
     }
     /// The same, with `hash` the name's `hash_name`, and without the cache.
@@ -65,10 +67,8 @@ private:
     struct cache_entry_t {
         const char* text = nullptr;
         cell_record_t* cell = nullptr;
-        /// For an absent name: the size of the index when it was found absent.
-        std::size_t size = 0;
     };
-    static constexpr std::size_t cache_size = 64;
+    static constexpr std::size_t cache_size = 256;
 
     /// The name hashes of similar names differ in their low bits only: the tag spreads them
     /// (Fibonacci hashing), and its high bits give the place.
