@@ -34,16 +34,11 @@ public:
 
     /// The record named `name`, or null.
     cell_record_t* find(name_t name) const noexcept {
-        if (size_ == 0)
-            return nullptr;
         const char* text = name.c_str();
-        cache_entry_t& entry = cache_[(reinterpret_cast<std::uintptr_t>(text) >> 3) % cache_size];
+        const cache_entry_t& entry = cache_[slot_of(text)];
         if (entry.text == text)
             return entry.cell;
-        cell_record_t* const cell = probe(name, hash_name(name));
-        if (cell)
-            entry = {text, cell};
-        return cell;
+        return find_uncached(name);
     }
     /// The same, with `hash` the name's `hash_name`, and without the cache.
     cell_record_t* find(name_t name, std::uint64_t hash) const noexcept {
@@ -69,6 +64,19 @@ private:
         cell_record_t* cell = nullptr;
     };
     static constexpr std::size_t cache_size = 256;
+
+    static std::size_t slot_of(const char* text) noexcept {
+        return (reinterpret_cast<std::uintptr_t>(text) >> 3) % cache_size;
+    }
+    /// `find` past the cache (kept out of line: the cache answers most lookups).
+    [[gnu::noinline]] cell_record_t* find_uncached(name_t name) const noexcept {
+        if (size_ == 0)
+            return nullptr;
+        cell_record_t* const cell = probe(name, hash_name(name));
+        if (cell)
+            cache_[slot_of(name.c_str())] = {name.c_str(), cell};
+        return cell;
+    }
 
     /// The name hashes of similar names differ in their low bits only: the tag spreads them
     /// (Fibonacci hashing), and its high bits give the place.

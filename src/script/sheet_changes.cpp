@@ -229,8 +229,8 @@ bool sheet_t::implementation_t::update_changes() {
     last_pass_complete = false;
     dirty_cells.clear();
     dirty_conditions.clear();
-    active_changes.clear();
-    counted_cells.clear();
+    counted_before.clear();
+    counted_word_count = 0;
     for (cell_record_t* cell : written_cells)
         mark_changed(*cell);
     for (cell_record_t* cell : impure_cells)
@@ -256,7 +256,7 @@ bool sheet_t::implementation_t::update_changes() {
             if (cell.input_half)
                 self_read_inputs.reset(cell.input_half->number);
             if (cell.counted)
-                uncount(cell);
+                note_counted(cell);
         }
     };
     reset_marked();
@@ -272,7 +272,7 @@ bool sheet_t::implementation_t::update_changes() {
         }
         for (cell_record_t* cell : condition_cells)
             if (cell->counted && !cell->dirty)
-                uncount(*cell);
+                note_counted(*cell);
     }
 
     // The conditions that read what changed, in clause order. A condition that read an
@@ -392,13 +392,29 @@ bool sheet_t::implementation_t::update_changes() {
     }
     failed_cells = failed;
 
-    // The active set moves where a count left or reached zero: the records taken out of the
-    // counts count again with the sets they have now.
-    for (cell_record_t* cell : counted_cells)
-        cell->contributing->for_each([&](std::size_t n) {
-            if (active_counts[n]++ == 0)
-                active_changes.push_back(static_cast<std::uint32_t>(n));
-        });
+    // The active set moves where a counted contributing set gained or lost a number.
+    active_changes.clear();
+    for (const counted_before_t& counted : counted_before) {
+        const cell_set_t& contributing = *counted.cell->contributing;
+        const std::uint64_t* const before = counted_words.data() + counted.first;
+        const std::size_t words = std::max<std::size_t>(counted.words, contributing.word_count());
+        for (std::size_t w = 0; w != words; ++w) {
+            const std::uint64_t was = w < counted.words ? before[w] : 0;
+            const std::uint64_t is = contributing.word(w);
+            if (was == is)
+                continue;
+            for (std::uint64_t lost = was & ~is; lost != 0; lost &= lost - 1) {
+                const std::size_t n = w * 64 + static_cast<std::size_t>(__builtin_ctzll(lost));
+                if (--active_counts[n] == 0)
+                    active_changes.push_back(static_cast<std::uint32_t>(n));
+            }
+            for (std::uint64_t gained = is & ~was; gained != 0; gained &= gained - 1) {
+                const std::size_t n = w * 64 + static_cast<std::size_t>(__builtin_ctzll(gained));
+                if (active_counts[n]++ == 0)
+                    active_changes.push_back(static_cast<std::uint32_t>(n));
+            }
+        }
+    }
     if (related != related_cells) {
         related.for_each([&](std::size_t n) { active_changes.push_back(n); });
         related_cells.for_each([&](std::size_t n) { active_changes.push_back(n); });

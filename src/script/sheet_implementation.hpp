@@ -458,11 +458,18 @@ struct sheet_t::implementation_t : variable_slots_t {
         cell.links->condition_reads.clear();
     }
 
-    /// Scratch of `update_changes`: the counted records taken out of the active counts (with
-    /// the contributing sets they had before the update; they count again with their sets
-    /// after it), the monitorable records to compute and to tell, numbers whose active count
-    /// reached or left zero.
-    std::vector<cell_record_t*> counted_cells;
+    /// Scratch of `update_changes`: the contributing sets of marked counted records before
+    /// the update (their words in use, kept one after the other in `counted_words`), the
+    /// monitorable records to compute and to tell, numbers whose active count crossed zero.
+    struct counted_before_t {
+        cell_record_t* cell;
+        std::uint32_t first;
+        std::uint32_t words;
+    };
+    std::vector<counted_before_t> counted_before;
+    /// Only grows: `counted_word_count` of its words are in use.
+    std::vector<std::uint64_t> counted_words;
+    std::size_t counted_word_count = 0;
     std::vector<cell_record_t*> compute_order;
     std::vector<cell_record_t*> notify_order;
     std::vector<std::uint32_t> active_changes;
@@ -497,14 +504,18 @@ struct sheet_t::implementation_t : variable_slots_t {
     void mark_changed(cell_record_t& cell);
     /// Recounts the active counts from every counted record.
     void count_active();
-    /// Takes counted record `cell` out of the active counts, with its present contributing
-    /// set, until the end of `update_changes`.
-    void uncount(cell_record_t& cell) {
-        counted_cells.push_back(&cell);
-        cell.contributing->for_each([this](std::size_t n) {
-            if (--active_counts[n] == 0)
-                active_changes.push_back(static_cast<std::uint32_t>(n));
-        });
+    /// Keeps the present contributing set of counted record `cell` for `update_changes`.
+    [[gnu::always_inline]] void note_counted(cell_record_t& cell) {
+        const cell_set_t& set = *cell.contributing;
+        const std::size_t words = set.word_count();
+        if (counted_words.size() < counted_word_count + words)
+            counted_words.resize(2 * (counted_word_count + words));
+        counted_before.push_back({&cell, static_cast<std::uint32_t>(counted_word_count),
+                                  static_cast<std::uint32_t>(words)});
+        std::uint64_t* const to = counted_words.data() + counted_word_count;
+        for (std::size_t w = 0; w != words; ++w)
+            to[w] = set.words()[w];
+        counted_word_count += words;
     }
     /// Evaluates relation `r`'s condition, keeping its result and what it read.
     bool evaluate_condition(relation_record_t& r);

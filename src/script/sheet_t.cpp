@@ -494,7 +494,8 @@ any_regular_t sheet_t::implementation_t::calculate(cell_record_t& cell) {
     case calculator_t::expression:
         return evaluate_at(cell.formula->position, cell.formula->expression);
     case calculator_t::get_self:
-        return get(cell.name);
+        // `get` of the record's own name, which finds the record itself.
+        return read_slot(cell.number);
     case calculator_t::none:
         break;
     }
