@@ -245,7 +245,7 @@ bool sheet_t::implementation_t::update_changes() {
     // What the full update resets for every record, for the marked ones; the others keep
     // what the last update left, which it would give them again.
     std::size_t reset = 0;
-    auto reset_marked = [this, &reset] {
+    auto reset_marked = [ this, &reset ]() __attribute__((always_inline)) {
         for (; reset < dirty_cells.size(); ++reset) {
             cell_record_t& cell = *dirty_cells[reset];
             cell.changed = false;

@@ -505,7 +505,7 @@ struct sheet_t::implementation_t : variable_slots_t {
     /// Recounts the active counts from every counted record.
     void count_active();
     /// Keeps the present contributing set of counted record `cell` for `update_changes`.
-    [[gnu::always_inline]] void note_counted(cell_record_t& cell) {
+    void note_counted(cell_record_t& cell) {
         const cell_set_t& set = *cell.contributing;
         const std::size_t words = set.word_count();
         if (counted_words.size() < counted_word_count + words)
