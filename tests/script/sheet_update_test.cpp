@@ -148,8 +148,8 @@ TEST(SheetUpdate, MonitorsAreCalledInIndexOrderOfTheMonitorableCells) {
 
 TEST(SheetUpdate, MonitorOrderFollowsTheIndexThroughItsGrowth) {
     // Sizes on both sides of the index's growth steps (3, 7, 17, ..., 331 elements), with
-    // output, interface and (unmonitorable) logic cells mixed; `split` updates once part way
-    // through the declarations, so the order is read, then extended.
+    // output, interface and (unmonitorable) logic cells mixed; `split` updates once after that
+    // many declarations, so the order is read, then extended.
     struct row_t {
         int cells;
         int split;
