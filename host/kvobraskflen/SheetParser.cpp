@@ -319,6 +319,32 @@ SheetRecipe::Parse(const std::string& text, const std::shared_ptr<const std::str
 }
 
 void SheetRecipe::Apply(velmor::sheet_t& sheet) const {
+    // The sheet makes room for all the declarations at once rather than growing its stores
+    // as they come.
+    velmor::sheet_t::declaration_counts_t counts;
+    for (const Declaration& d : declarations_) {
+        switch (d.kind) {
+        case Kind::kInput:
+        case Kind::kConstant:
+            ++counts.given;
+            break;
+        case Kind::kInterface:
+            ++counts.interfaces;
+            break;
+        case Kind::kLogic:
+            ++counts.computed;
+            break;
+        case Kind::kOutput:
+        case Kind::kInvariant:
+            ++counts.computed;
+            ++counts.monitorable;
+            break;
+        case Kind::kRelation:
+            ++counts.relations;
+            break;
+        }
+    }
+    sheet.reserve(counts);
     // The positions the sheet is given, made from the declarations' in place.
     velmor::line_position_t at, initializerAt;
     at.source_name = initializerAt.source_name = sourceName_;

@@ -345,24 +345,17 @@ void BraskFlenAudioComponentEditorView::SetupVirtualMachine(velmor::sheet_t& tar
     // Compiled expressions of the sheet resolve their names once, as the lookup would: a
     // reflected name is its own name value, any other name the sheet's cell.
     target.machine.install_variable_binder([this, &target](name_t name) {
-        // As the lookup finds them: interned names by pointer, texts compared only for a name
-        // that could be one (they all begin with "align_" or "place_").
-        const auto constant = [](const name_t& reflected) {
-            velmor::variable_binding_t binding;
-            binding.kind = velmor::variable_binding_t::kind_t::constant;
-            binding.value = any_regular_t(reflected);
-            return binding;
-        };
-        for (const name_t& reflected : reflectedNames) {
-            if (reflected.c_str() == name.c_str()) {
-                return constant(reflected);
-            }
-        }
+        // As the lookup finds them. The reflected names all begin with "align_" or "place_",
+        // so a name beginning otherwise is none of them (not even by pointer) and goes to the
+        // sheet at once; the others compare by pointer, then by text.
         const char first = name.c_str()[0];
         if (first == 'a' || first == 'p') {
             for (const name_t& reflected : reflectedNames) {
                 if (reflected == name) {
-                    return constant(reflected);
+                    velmor::variable_binding_t binding;
+                    binding.kind = velmor::variable_binding_t::kind_t::constant;
+                    binding.value = any_regular_t(reflected);
+                    return binding;
                 }
             }
         }

@@ -93,6 +93,14 @@ public:
     }
     friend bool operator!=(const cell_set_t& x, const cell_set_t& y) noexcept { return !(x == y); }
 
+    /// The number of 64-bit words in use: every number of the set is below 64 times it.
+    std::size_t word_count() const noexcept { return used_; }
+    /// Word `w` of the set (numbers 64 w to 64 w + 63, lowest bit first); zero past the words
+    /// in use.
+    std::uint64_t word(std::size_t w) const noexcept { return w < used_ ? words_[w] : 0; }
+    /// The words in use, `word_count()` of them.
+    const std::uint64_t* words() const noexcept { return words_; }
+
     /// Calls `f` with every number of the set, ascending.
     template <class F>
     void for_each(F f) const {

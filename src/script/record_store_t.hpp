@@ -12,7 +12,9 @@ namespace velmor {
 
 /// A sequence of records that never move once made: records are appended and removed at the
 /// end only, and live in blocks that double in size (16, 32, 64, ... records), so a sheet of
-/// a few hundred records takes a handful of allocations rather than one per record.
+/// a few hundred records takes a handful of allocations rather than one per record. An owner
+/// that knows how many records it will make reserves them first: they take one block of that
+/// size, and any beyond it the doubling blocks.
 template <class T>
 class record_store_t {
 public:
@@ -23,9 +25,20 @@ public:
     ~record_store_t() {
         for (std::size_t i = 0; i != size_; ++i)
             std::destroy_at(slot(i));
+        if (front_)
+            ::operator delete(front_, std::align_val_t(alignof(T)));
         for (std::size_t b = 0; b != block_count; ++b)
             if (blocks_[b])
                 ::operator delete(blocks_[b], std::align_val_t(alignof(T)));
+    }
+
+    /// Room for `count` records in one block; only while the store has never held a record
+    /// (otherwise, and for a count the first doubling block holds, it does nothing).
+    void reserve(std::size_t count) {
+        if (size_ != 0 || front_ || blocks_[0] || count <= first_block)
+            return;
+        front_ = static_cast<T*>(::operator new(count * sizeof(T), std::align_val_t(alignof(T))));
+        front_size_ = count;
     }
 
     std::size_t size() const noexcept { return size_; }
@@ -39,10 +52,12 @@ public:
     /// initialisers, so the record is not zeroed first as value-initialisation would do); the
     /// records made before stay where they are.
     T& emplace_back() {
-        const std::size_t b = block_of(size_);
-        if (!blocks_[b])
-            blocks_[b] = static_cast<T*>(
-                ::operator new(block_size(b) * sizeof(T), std::align_val_t(alignof(T))));
+        if (size_ >= front_size_) {
+            const std::size_t b = block_of(size_ - front_size_);
+            if (!blocks_[b])
+                blocks_[b] = static_cast<T*>(
+                    ::operator new(block_size(b) * sizeof(T), std::align_val_t(alignof(T))));
+        }
         T* made = ::new (static_cast<void*>(slot(size_))) T;
         ++size_;
         return *made;
@@ -104,10 +119,17 @@ private:
     static std::size_t block_size(std::size_t b) noexcept { return first_block << b; }
 
     T* slot(std::size_t i) const noexcept {
+        if (i < front_size_)
+            return front_ + i;
+        i -= front_size_;
         const std::size_t b = block_of(i);
         return blocks_[b] + (i + first_block - block_size(b));
     }
 
+    /// The reserved block and its size (records [0, front_size_)); the doubling blocks hold
+    /// the records after it.
+    T* front_ = nullptr;
+    std::size_t front_size_ = 0;
     T* blocks_[block_count] = {};
     std::size_t size_ = 0;
 };

@@ -26,7 +26,7 @@ private:
 } // namespace
 
 void sheet_t::implementation_t::set(name_t name, const any_regular_t& value) {
-    cell_record_t* cell = input_index.find(name);
+    cell_record_t* cell = find_input(name);
     if (!cell)
         throw std::logic_error(
             concatenate_strings("input cell ", name.c_str(), " does not exist."));
@@ -49,7 +49,7 @@ void sheet_t::implementation_t::set(const dictionary_t& values) {
 void sheet_t::implementation_t::touch(const name_t* first, const name_t* last) {
     std::vector<cell_record_t*> found;
     for (; first != last; ++first)
-        if (cell_record_t* cell = input_index.find(*first))
+        if (cell_record_t* cell = find_input(*first))
             found.push_back(cell);
     std::stable_sort(
         found.begin(), found.end(),
@@ -61,7 +61,7 @@ void sheet_t::implementation_t::touch(const name_t* first, const name_t* last) {
 }
 
 any_regular_t sheet_t::implementation_t::get_initializing(name_t name) {
-    cell_record_t* cell = input_index.find(name);
+    cell_record_t* cell = find_input(name);
     if (!cell && pending_input && pending_input->name == name)
         cell = pending_input;
     if (!cell) {
@@ -72,6 +72,29 @@ any_regular_t sheet_t::implementation_t::get_initializing(name_t name) {
     if (!cell)
         throw std::logic_error(concatenate_strings("Variable ", name.c_str(), " not found."));
     // An input cell's initializer inputs are its own number.
+    if (cell->kind == input_cell)
+        accumulated_inputs.set(cell->number);
+    else if (cell->initializer_inputs)
+        accumulated_inputs |= *cell->initializer_inputs;
+    return cell->value;
+}
+
+any_regular_t sheet_t::implementation_t::read_initializing(cell_record_t& record) {
+    // `get_initializing` of the record's name without looking it up: a bound slot is a record
+    // that `name_index` holds, so the settable record of the name is the record itself or its
+    // input half.
+    cell_record_t* cell = nullptr;
+    if (record.kind == input_cell)
+        cell = &record;
+    else if (record.kind == interface_output_cell)
+        cell = record.input_half;
+    if (!cell && pending_input && pending_input->name == record.name)
+        cell = pending_input;
+    if (!cell && record.kind == constant_cell)
+        cell = &record;
+    if (!cell)
+        throw std::logic_error(
+            concatenate_strings("Variable ", record.name.c_str(), " not found."));
     if (cell->kind == input_cell)
         accumulated_inputs.set(cell->number);
     else if (cell->initializer_inputs)
@@ -92,7 +115,7 @@ variable_binding_t sheet_t::implementation_t::bind_variable(name_t name) {
 any_regular_t sheet_t::implementation_t::read_slot(std::size_t slot) {
     cell_record_t& cell = cells[slot];
     if (initializing)
-        return get_initializing(cell.name);
+        return read_initializing(cell);
     depth_guard_t depth(get_depth);
     if (get_depth > cells.size())
         throw std::logic_error("cycle detected, consider using a relate { } clause.");
@@ -208,16 +231,16 @@ void sheet_t::implementation_t::compute_cell(cell_record_t& cell) {
 void sheet_t::implementation_t::notify_monitors(cell_record_t& cell, const cell_set_t& failed) {
     const bool satisfied = !failed.intersects(*cell.contributing);
     if (satisfied != cell.invariant_satisfied) {
-        if (cell.invariant_signal)
-            (*cell.invariant_signal)(satisfied);
+        if (cell.monitors)
+            cell.monitors->invariant(satisfied);
         cell.invariant_satisfied = satisfied;
     }
     if (cell.unreported) {
         cell.unreported = false;
         cell.value_signal(cell.value);
     }
-    if (cell.contributing_signal && !cell.contributing_signal->empty())
-        (*cell.contributing_signal)(*cell.contributing);
+    if (cell.monitors && !cell.monitors->contributing.empty())
+        cell.monitors->contributing(*cell.contributing);
 }
 
 void sheet_t::implementation_t::compute_monitorable(cell_record_t& cell) {

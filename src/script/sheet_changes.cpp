@@ -45,8 +45,8 @@ bool by_position(const cell_record_t* x, const cell_record_t* y) {
 
 void sheet_t::implementation_t::build_dependencies() {
     for (cell_record_t& cell : cells) {
-        cell.dependents = cell_span_t();
-        cell.reads = cell_span_t();
+        cell.dependents_first = cell.dependents_last = 0;
+        cell.reads_first = cell.reads_last = 0;
         if (cell.links)
             cell.links->condition_dependents.clear();
     }
@@ -96,16 +96,16 @@ void sheet_t::implementation_t::build_dependencies() {
     for (std::size_t i = 0; i != cells.size(); ++i)
         dependent_offsets[i + 1] += dependent_offsets[i];
     dependency_dependents.resize(dependency_reads.size());
-    cell_record_t** const reads = dependency_reads.data();
-    cell_record_t** const dependents = dependency_dependents.data();
     for (cell_record_t& cell : cells) {
         const std::size_t number = cell.number;
-        cell.reads = cell_span_t{reads + read_offsets[number], reads + read_offsets[number + 1]};
-        cell.dependents.first = cell.dependents.last = dependents + dependent_offsets[number];
+        cell.reads_first = static_cast<std::uint32_t>(read_offsets[number]);
+        cell.reads_last = static_cast<std::uint32_t>(read_offsets[number + 1]);
+        cell.dependents_first = cell.dependents_last =
+            static_cast<std::uint32_t>(dependent_offsets[number]);
     }
     for (cell_record_t& cell : cells)
-        for (cell_record_t* read : cell.reads)
-            *read->dependents.last++ = &cell;
+        for (cell_record_t* read : reads_of(cell))
+            dependency_dependents[read->dependents_last++] = &cell;
     std::uint32_t position = 0;
     for (cell_record_t* cell : output_index)
         cell->index_position = position++;
@@ -132,7 +132,7 @@ void sheet_t::implementation_t::build_dependencies() {
                 stable = false;
                 break;
             }
-            for (cell_record_t* read : cell.reads)
+            for (cell_record_t* read : reads_of(cell))
                 if (std::find(closure.begin(), closure.end(), read) == closure.end())
                     closure.push_back(read);
         }
@@ -149,7 +149,7 @@ void sheet_t::implementation_t::build_dependencies() {
     condition_reads_tracked = conditions_stable;
     for (const cell_record_t& cell : cells)
         if (cell.condition_may_read)
-            for (const cell_record_t* reader : cell.dependents)
+            for (const cell_record_t* reader : dependents_of(cell))
                 if (reader->kind == logic_cell)
                     condition_reads_tracked = false;
     condition_counts_valid = false;
@@ -166,7 +166,8 @@ void sheet_t::implementation_t::mark_dirty(cell_record_t& first) {
         if (cell->dirty)
             continue;
         cell->dirty = true;
-        dirty_work.insert(dirty_work.end(), cell->dependents.begin(), cell->dependents.end());
+        const cell_span_t dependents = dependents_of(*cell);
+        dirty_work.insert(dirty_work.end(), dependents.begin(), dependents.end());
     }
 }
 
@@ -180,7 +181,8 @@ void sheet_t::implementation_t::mark_changed(cell_record_t& first) {
             continue;
         cell->dirty = true;
         dirty_cells.push_back(cell);
-        dirty_work.insert(dirty_work.end(), cell->dependents.begin(), cell->dependents.end());
+        const cell_span_t dependents = dependents_of(*cell);
+        dirty_work.insert(dirty_work.end(), dependents.begin(), dependents.end());
         if (!cell->links)
             continue;
         for (relation_record_t* relation : cell->links->condition_dependents) {
@@ -228,6 +230,7 @@ bool sheet_t::implementation_t::update_changes() {
     dirty_cells.clear();
     dirty_conditions.clear();
     counted_before.clear();
+    counted_word_count = 0;
     for (cell_record_t* cell : written_cells)
         mark_changed(*cell);
     for (cell_record_t* cell : impure_cells)
@@ -242,7 +245,7 @@ bool sheet_t::implementation_t::update_changes() {
     // What the full update resets for every record, for the marked ones; the others keep
     // what the last update left, which it would give them again.
     std::size_t reset = 0;
-    auto reset_marked = [this, &reset] {
+    auto reset_marked = [ this, &reset ]() __attribute__((always_inline)) {
         for (; reset < dirty_cells.size(); ++reset) {
             cell_record_t& cell = *dirty_cells[reset];
             cell.changed = false;
@@ -253,7 +256,7 @@ bool sheet_t::implementation_t::update_changes() {
             if (cell.input_half)
                 self_read_inputs.reset(cell.input_half->number);
             if (cell.counted)
-                counted_before.emplace_back(&cell, *cell.contributing);
+                note_counted(cell);
         }
     };
     reset_marked();
@@ -269,7 +272,7 @@ bool sheet_t::implementation_t::update_changes() {
         }
         for (cell_record_t* cell : condition_cells)
             if (cell->counted && !cell->dirty)
-                counted_before.emplace_back(cell, *cell->contributing);
+                note_counted(*cell);
     }
 
     // The conditions that read what changed, in clause order. A condition that read an
@@ -380,7 +383,7 @@ bool sheet_t::implementation_t::update_changes() {
     if (failed != failed_cells)
         notify_order.assign(output_index.begin(), output_index.end());
     for (cell_record_t* cell : contributing_monitored)
-        if (cell->contributing_signal && !cell->contributing_signal->empty())
+        if (cell->monitors && !cell->monitors->contributing.empty())
             notify_order.push_back(cell);
     std::sort(notify_order.begin(), notify_order.end(), by_position);
     notify_order.erase(std::unique(notify_order.begin(), notify_order.end()), notify_order.end());
@@ -391,20 +394,26 @@ bool sheet_t::implementation_t::update_changes() {
 
     // The active set moves where a counted contributing set gained or lost a number.
     active_changes.clear();
-    for (const auto& counted : counted_before) {
-        cell_record_t* const cell = counted.first;
-        const cell_set_t& before = counted.second;
-        const cell_set_t& contributing = *cell->contributing;
-        if (before == contributing)
-            continue;
-        before.for_each([&](std::size_t n) {
-            if (!contributing.test(n) && --active_counts[n] == 0)
-                active_changes.push_back(static_cast<std::uint32_t>(n));
-        });
-        cell->contributing->for_each([&](std::size_t n) {
-            if (!before.test(n) && active_counts[n]++ == 0)
-                active_changes.push_back(static_cast<std::uint32_t>(n));
-        });
+    for (const counted_before_t& counted : counted_before) {
+        const cell_set_t& contributing = *counted.cell->contributing;
+        const std::uint64_t* const before = counted_words.data() + counted.first;
+        const std::size_t words = std::max<std::size_t>(counted.words, contributing.word_count());
+        for (std::size_t w = 0; w != words; ++w) {
+            const std::uint64_t was = w < counted.words ? before[w] : 0;
+            const std::uint64_t is = contributing.word(w);
+            if (was == is)
+                continue;
+            for (std::uint64_t lost = was & ~is; lost != 0; lost &= lost - 1) {
+                const std::size_t n = w * 64 + static_cast<std::size_t>(__builtin_ctzll(lost));
+                if (--active_counts[n] == 0)
+                    active_changes.push_back(static_cast<std::uint32_t>(n));
+            }
+            for (std::uint64_t gained = is & ~was; gained != 0; gained &= gained - 1) {
+                const std::size_t n = w * 64 + static_cast<std::size_t>(__builtin_ctzll(gained));
+                if (active_counts[n]++ == 0)
+                    active_changes.push_back(static_cast<std::uint32_t>(n));
+            }
+        }
     }
     if (related != related_cells) {
         related.for_each([&](std::size_t n) { active_changes.push_back(n); });

@@ -64,6 +64,15 @@ struct cell_links_t {
     std::vector<cell_record_t*> condition_reads;
 };
 
+/// The monitors of a record besides its value monitors (see `cell_record_t::monitors`).
+struct cell_monitors_t {
+    cell_set_signal_t contributing;
+    bool_signal_t invariant;
+    /// A contributing-input monitor was connected: the record is in the sheet's
+    /// `contributing_monitored`.
+    bool contributing_listed = false;
+};
+
 /// One cell record. Records live in the sheet's cell store and never move; indexes, relation
 /// records and other records refer to them by address.
 ///
@@ -151,25 +160,30 @@ struct cell_record_t {
     const compiled_expression_t* relation_expression = nullptr;
     /// The relate term that derived it in the last update.
     const relation_term_t* previous_term = nullptr;
-    /// The computed records whose values may read this record's value, in record order.
-    cell_span_t dependents;
-    /// The records this computed record's value may read (the reverse of `dependents`).
-    cell_span_t reads;
+    /// The computed records whose values may read this record's value, in record order: the
+    /// run [dependents_first, dependents_last) of the sheet's `dependency_dependents` (see
+    /// `dependents_of`).
+    std::uint32_t dependents_first = 0;
+    std::uint32_t dependents_last = 0;
+    /// The records this computed record's value may read (the reverse of the dependents): the
+    /// run [reads_first, reads_last) of `dependency_reads` (see `reads_of`).
+    std::uint32_t reads_first = 0;
+    std::uint32_t reads_last = 0;
     /// Output halves only: their input half.
     cell_record_t* input_half = nullptr;
     /// Null while the record has no relate clause, condition dependent or condition read.
     cell_links_t* links = nullptr;
-    /// The value monitors (most monitorable cells have one). The others are made when the
-    /// first monitor connects; null means no slot was ever connected.
+    /// The value monitors (most monitorable cells have one).
     value_signal_t value_signal;
-    std::unique_ptr<cell_set_signal_t> contributing_signal;
-    std::unique_ptr<bool_signal_t> invariant_signal;
+    /// The contributing-input and invariant monitors, which few cells have: made when the
+    /// first of them connects; null means no slot of either was ever connected.
+    std::unique_ptr<cell_monitors_t> monitors;
 
     static constexpr std::uint32_t whole_term = static_cast<std::uint32_t>(-1);
 };
 
-inline const name_t& cell_name_key_t::operator()(cell_record_t* const& cell) const noexcept {
-    return cell->name;
+inline const name_t& cell_name_of(const cell_record_t& cell) noexcept {
+    return cell.name;
 }
 
 /// The records a relate term concerns, resolved from its names when the clause is added: runs
@@ -240,6 +254,8 @@ struct sheet_t::implementation_t : variable_slots_t {
                       const relation_term_t* first, const relation_term_t* last,
                       const compiled_expression_t* term_expressions);
 
+    void reserve(const declaration_counts_t& counts);
+
     // Access.
     void set(name_t name, const any_regular_t& value);
     void set(const dictionary_t& values);
@@ -292,19 +308,40 @@ struct sheet_t::implementation_t : variable_slots_t {
     /// reported, its contributing inputs always.
     void notify_monitors(cell_record_t& cell, const cell_set_t& failed);
     any_regular_t get_initializing(name_t name);
+    /// `get_initializing` of a record that a compiled expression reads through its slot.
+    any_regular_t read_initializing(cell_record_t& record);
     /// Refuses a declaration that would take cell numbers beyond the cell-set width.
     void check_room(std::size_t records) const;
-    /// Throws the duplicate-name error when `name` is already readable by name.
-    void check_unique(name_t name, const line_position_t* position) const;
+    /// Throws the duplicate-name error when `name` is already readable by name; returns the
+    /// name's hash (`hash_name`) for the indexes.
+    std::uint64_t check_unique(name_t name, const line_position_t* position) const;
     /// Appends a record, with its contributing set when it is a computed cell.
     cell_record_t& append_cell(cell_kind_t kind, name_t name);
     /// Gives `cell` the expression `expression` at `position`.
     void set_formula(cell_record_t& cell, const compiled_expression_t& expression,
                      const line_position_t& position);
 
+    /// The records readable by name: input and constant cells, the output halves of interface
+    /// cells, logic, output and invariant cells.
     cell_index_t name_index;
-    cell_index_t input_index;
-    cell_index_t output_index;
+    /// The monitorable records (output halves, output and invariant cells).
+    monitorable_index_t output_index;
+    /// The settable record named `name` (an input cell or an interface cell's input half), or
+    /// null.
+    cell_record_t* find_input(name_t name) const noexcept {
+        cell_record_t* cell = name_index.find(name);
+        if (!cell || cell->kind == input_cell)
+            return cell;
+        return cell->kind == interface_output_cell ? cell->input_half : nullptr;
+    }
+    /// The monitorable record named `name`, or null.
+    cell_record_t* find_monitorable(name_t name) const noexcept {
+        cell_record_t* cell = name_index.find(name);
+        if (cell && (cell->kind == interface_output_cell || cell->kind == output_cell ||
+                     cell->kind == invariant_cell))
+            return cell;
+        return nullptr;
+    }
     std::vector<cell_record_t*> invariant_cells;
     std::int32_t next_stamp = 0;
     std::int32_t next_derived_stamp = 0;
@@ -321,7 +358,7 @@ struct sheet_t::implementation_t : variable_slots_t {
     bool has_output_cells = false;
     bool initializing = false;
     /// The input half whose initializer is being evaluated while its interface cell is added;
-    /// it is readable under its name before it enters `input_index`.
+    /// it is readable under its name before it enters `name_index`.
     cell_record_t* pending_input = nullptr;
     record_store_t<cell_record_t> cells;
     /// The records' expressions and cell sets (see `cell_record_t`).
@@ -348,6 +385,14 @@ struct sheet_t::implementation_t : variable_slots_t {
     /// store for the graph rather than two vectors per record.
     std::vector<cell_record_t*> dependency_reads;
     std::vector<cell_record_t*> dependency_dependents;
+    cell_span_t reads_of(const cell_record_t& cell) noexcept {
+        cell_record_t** const base = dependency_reads.data();
+        return cell_span_t{base + cell.reads_first, base + cell.reads_last};
+    }
+    cell_span_t dependents_of(const cell_record_t& cell) noexcept {
+        cell_record_t** const base = dependency_dependents.data();
+        return cell_span_t{base + cell.dependents_first, base + cell.dependents_last};
+    }
     /// Scratch of `build_dependencies`: per record, where its `reads` begin and how many
     /// records read it.
     std::vector<std::size_t> read_offsets;
@@ -380,7 +425,7 @@ struct sheet_t::implementation_t : variable_slots_t {
     std::vector<cell_record_t*> open_cells;
     /// The records of cells that relate clauses assign (their output halves).
     std::vector<cell_record_t*> term_cells;
-    /// Records with a contributing signal.
+    /// Records that had a contributing-input monitor connected.
     std::vector<cell_record_t*> contributing_monitored;
     /// Marked for recomputation in the current update, in marking order.
     std::vector<cell_record_t*> dirty_cells;
@@ -414,9 +459,17 @@ struct sheet_t::implementation_t : variable_slots_t {
     }
 
     /// Scratch of `update_changes`: the contributing sets of marked counted records before
-    /// the update, the monitorable records to compute and to tell, numbers whose active
-    /// count crossed zero.
-    std::vector<std::pair<cell_record_t*, cell_set_t>> counted_before;
+    /// the update (their words in use, kept one after the other in `counted_words`), the
+    /// monitorable records to compute and to tell, numbers whose active count crossed zero.
+    struct counted_before_t {
+        cell_record_t* cell;
+        std::uint32_t first;
+        std::uint32_t words;
+    };
+    std::vector<counted_before_t> counted_before;
+    /// Only grows: `counted_word_count` of its words are in use.
+    std::vector<std::uint64_t> counted_words;
+    std::size_t counted_word_count = 0;
     std::vector<cell_record_t*> compute_order;
     std::vector<cell_record_t*> notify_order;
     std::vector<std::uint32_t> active_changes;
@@ -451,6 +504,19 @@ struct sheet_t::implementation_t : variable_slots_t {
     void mark_changed(cell_record_t& cell);
     /// Recounts the active counts from every counted record.
     void count_active();
+    /// Keeps the present contributing set of counted record `cell` for `update_changes`.
+    void note_counted(cell_record_t& cell) {
+        const cell_set_t& set = *cell.contributing;
+        const std::size_t words = set.word_count();
+        if (counted_words.size() < counted_word_count + words)
+            counted_words.resize(2 * (counted_word_count + words));
+        counted_before.push_back({&cell, static_cast<std::uint32_t>(counted_word_count),
+                                  static_cast<std::uint32_t>(words)});
+        std::uint64_t* const to = counted_words.data() + counted_word_count;
+        for (std::size_t w = 0; w != words; ++w)
+            to[w] = set.words()[w];
+        counted_word_count += words;
+    }
     /// Evaluates relation `r`'s condition, keeping its result and what it read.
     bool evaluate_condition(relation_record_t& r);
 };

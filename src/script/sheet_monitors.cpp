@@ -13,18 +13,17 @@ namespace {
         concatenate_strings("Attempt to monitor nonexistent cell: ", name.c_str(), ""));
 }
 
-template <class Signal>
-Signal& signal_of(std::unique_ptr<Signal>& signal) {
-    if (!signal)
-        signal = std::make_unique<Signal>();
-    return *signal;
+cell_monitors_t& monitors_of(cell_record_t& cell) {
+    if (!cell.monitors)
+        cell.monitors = std::make_unique<cell_monitors_t>();
+    return *cell.monitors;
 }
 
 } // namespace
 
 sheet_t::connection_t sheet_t::implementation_t::monitor_value(name_t name,
                                                                const value_callback_t& callback) {
-    cell_record_t* cell = output_index.find(name);
+    cell_record_t* cell = find_monitorable(name);
     if (!cell)
         throw_not_monitorable(name);
     callback(cell->value);
@@ -34,37 +33,39 @@ sheet_t::connection_t sheet_t::implementation_t::monitor_value(name_t name,
 sheet_t::connection_t
 sheet_t::implementation_t::monitor_invariant_satisfied(name_t name,
                                                        const bool_callback_t& callback) {
-    cell_record_t* cell = output_index.find(name);
+    cell_record_t* cell = find_monitorable(name);
     if (!cell)
         throw_not_monitorable(name);
     callback(cell->invariant_satisfied);
-    return signal_of(cell->invariant_signal).connect(callback);
+    return monitors_of(*cell).invariant.connect(callback);
 }
 
 sheet_t::connection_t
 sheet_t::implementation_t::monitor_contributing_inputs(name_t name, const dictionary_t& mark,
                                                        const dictionary_callback_t& callback) {
-    cell_record_t* cell = output_index.find(name);
+    cell_record_t* cell = find_monitorable(name);
     if (!cell)
         throw_not_monitorable(name);
     callback(collect_contributing(mark, *cell->contributing));
-    if (!cell->contributing_signal)
+    cell_monitors_t& monitors = monitors_of(*cell);
+    if (!monitors.contributing_listed) {
+        monitors.contributing_listed = true;
         contributing_monitored.push_back(cell);
-    return signal_of(cell->contributing_signal)
-        .connect([this, mark, callback](const cell_set_t& contributing) {
-            callback(collect_contributing(mark, contributing));
-        });
+    }
+    return monitors.contributing.connect([this, mark, callback](const cell_set_t& contributing) {
+        callback(collect_contributing(mark, contributing));
+    });
 }
 
 sheet_t::connection_t sheet_t::implementation_t::monitor_enabled(name_t name, const name_t* first,
                                                                  const name_t* last,
                                                                  const bool_callback_t& callback) {
-    cell_record_t* cell = input_index.find(name);
+    cell_record_t* cell = find_input(name);
     if (!cell)
         throw_not_monitorable(name);
     cell_set_t mask;
     for (; first != last; ++first) {
-        cell_record_t* touched = input_index.find(*first);
+        cell_record_t* touched = find_input(*first);
         if (!touched)
             throw_not_monitorable(*first);
         mask.set(touched->number);
@@ -100,7 +101,7 @@ dictionary_t sheet_t::implementation_t::contributing_inputs(const dictionary_t& 
 }
 
 dictionary_t sheet_t::implementation_t::contributing_inputs_to_cell(name_t name) const {
-    const cell_record_t* cell = output_index.find(name);
+    const cell_record_t* cell = find_monitorable(name);
     if (!cell)
         throw std::logic_error(concatenate_strings("No monitorable cell: ", name.c_str(), ""));
     return collect_contributing(dictionary_t(), *cell->contributing);

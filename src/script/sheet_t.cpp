@@ -97,6 +97,10 @@ void sheet_t::add_relation(const line_position_t& position, const compiled_expre
     object_->add_relation(position, condition, first, last, term_expressions);
 }
 
+void sheet_t::reserve(const declaration_counts_t& counts) {
+    object_->reserve(counts);
+}
+
 void sheet_t::set(name_t name, const any_regular_t& value) {
     object_->set(name, value);
 }
@@ -110,11 +114,11 @@ void sheet_t::touch(const name_t* first, const name_t* last) {
 }
 
 bool sheet_t::has_input(name_t name) const {
-    return object_->input_index.find(name) != nullptr;
+    return object_->find_input(name) != nullptr;
 }
 
 bool sheet_t::has_interface(name_t name) const {
-    return object_->output_index.find(name) != nullptr;
+    return object_->find_monitorable(name) != nullptr;
 }
 
 variable_binding_t sheet_t::bind_variable(name_t name) {
@@ -174,6 +178,21 @@ dictionary_t sheet_t::contributing_inputs_to_cell(name_t name) const {
 
 sheet_t::implementation_t::implementation_t(virtual_machine_t& vm) : machine(vm) {}
 
+void sheet_t::implementation_t::reserve(const declaration_counts_t& counts) {
+    if (!cells.empty())
+        return;
+    const std::size_t names = counts.given + counts.interfaces + counts.computed;
+    cells.reserve(names + counts.interfaces);
+    name_index.reserve(names);
+    output_index.reserve(counts.interfaces + counts.monitorable);
+    // An interface cell may have an initializer and an expression; its output half and every
+    // computed cell have a contributing set, an input half with an initializer that reads
+    // settable cells its initializer inputs.
+    formulas.reserve(2 * counts.interfaces + counts.computed);
+    cell_sets.reserve(2 * counts.interfaces + counts.computed);
+    relations.reserve(counts.relations);
+}
+
 void sheet_t::implementation_t::check_room(std::size_t records) const {
     // Every cell number must fit the cell sets: collecting contributing inputs walks all
     // numbers, so a record beyond the width would fail later in the middle of an update.
@@ -181,9 +200,11 @@ void sheet_t::implementation_t::check_room(std::size_t records) const {
         throw std::out_of_range("invalid bitset<N> position");
 }
 
-void sheet_t::implementation_t::check_unique(name_t name, const line_position_t* position) const {
-    if (name_index.find(name) == nullptr)
-        return;
+std::uint64_t sheet_t::implementation_t::check_unique(name_t name,
+                                                      const line_position_t* position) const {
+    const std::uint64_t hash = hash_name(name);
+    if (name_index.find(name, hash) == nullptr)
+        return hash;
     if (position)
         throw stream_error_t(duplicate_message(name), *position);
     throw std::logic_error(duplicate_message(name));
@@ -220,14 +241,13 @@ void sheet_t::implementation_t::add_input(name_t name, const line_position_t& po
             value = evaluate_at(position, compiled_expression_t(initializer));
     }
     check_room(1);
-    check_unique(name, &position);
+    const std::uint64_t hash = check_unique(name, &position);
 
     cell_record_t& cell = append_cell(input_cell, name);
     cell.value = std::move(value);
     cell.resolved = true;
     cell.evaluated = true;
-    input_index.insert(cell);
-    name_index.insert(cell);
+    name_index.insert(cell, hash);
 }
 
 void sheet_t::implementation_t::add_constant(name_t name, const line_position_t& position,
@@ -238,29 +258,29 @@ void sheet_t::implementation_t::add_constant(name_t name, const line_position_t&
         value = evaluate_at(position, compiled_expression_t(initializer));
     }
     check_room(1);
-    check_unique(name, &position);
+    const std::uint64_t hash = check_unique(name, &position);
 
     cell_record_t& cell = append_cell(constant_cell, name);
     cell.value = std::move(value);
     cell.resolved = true;
     cell.evaluated = true;
-    name_index.insert(cell);
+    name_index.insert(cell, hash);
 }
 
 void sheet_t::implementation_t::add_constant(name_t name, const any_regular_t& value) {
     check_room(1);
-    check_unique(name, nullptr);
+    const std::uint64_t hash = check_unique(name, nullptr);
 
     cell_record_t& cell = append_cell(constant_cell, name);
     cell.value = value;
     cell.resolved = true;
     cell.evaluated = true;
-    name_index.insert(cell);
+    name_index.insert(cell, hash);
 }
 
 void sheet_t::implementation_t::add_interface(name_t name, const any_regular_t& value) {
     check_room(2);
-    check_unique(name, nullptr);
+    const std::uint64_t hash = check_unique(name, nullptr);
 
     cell_record_t& input = append_cell(interface_input_cell, name);
     input.linked = true;
@@ -273,9 +293,8 @@ void sheet_t::implementation_t::add_interface(name_t name, const any_regular_t& 
     output.calculator = calculator_t::get_self;
     output.input_half = &input;
 
-    input_index.insert(input);
-    output_index.insert(output);
-    name_index.insert(output);
+    output_index.insert(output, hash);
+    name_index.insert(output, hash);
 }
 
 void sheet_t::implementation_t::add_interface(name_t name, bool linked,
@@ -293,6 +312,7 @@ void sheet_t::implementation_t::add_interface(name_t name, bool linked,
     input.resolved = true;
     input.evaluated = true;
     const std::int32_t saved_stamp = next_stamp;
+    std::uint64_t hash = 0;
     try {
         if (!initializer.empty()) {
             set_formula(input, initializer, initializer_position);
@@ -300,7 +320,7 @@ void sheet_t::implementation_t::add_interface(name_t name, bool linked,
             evaluate_initializer(input);
             pending_input = nullptr;
         }
-        check_unique(name, &expression_position);
+        hash = check_unique(name, &expression_position);
     } catch (...) {
         pending_input = nullptr;
         next_stamp = saved_stamp;
@@ -321,22 +341,21 @@ void sheet_t::implementation_t::add_interface(name_t name, bool linked,
         set_formula(output, expression, expression_position);
     }
 
-    input_index.insert(input);
-    output_index.insert(output);
-    name_index.insert(output);
+    output_index.insert(output, hash);
+    name_index.insert(output, hash);
 }
 
 void sheet_t::implementation_t::add_computed(cell_kind_t kind, name_t name,
                                              const line_position_t& position,
                                              const compiled_expression_t& expression) {
     check_room(1);
-    check_unique(name, &position);
+    const std::uint64_t hash = check_unique(name, &position);
 
     cell_record_t& cell = append_cell(kind, name);
     set_formula(cell, expression, position);
     if (kind != logic_cell)
-        output_index.insert(cell);
-    name_index.insert(cell);
+        output_index.insert(cell, hash);
+    name_index.insert(cell, hash);
     if (kind == output_cell)
         has_output_cells = true;
     if (kind == invariant_cell)
@@ -354,7 +373,7 @@ void sheet_t::implementation_t::add_relation(const line_position_t& position,
         names.erase(std::unique(names.begin(), names.end()), names.end());
     };
     const auto interface_cell = [&](name_t name) {
-        cell_record_t* cell = output_index.find(name);
+        cell_record_t* cell = find_monitorable(name);
         if (!cell || !cell->input_half)
             throw stream_error_t(
                 concatenate_strings("interface cell ", name.c_str(), " does not exist."), position);
@@ -390,7 +409,7 @@ void sheet_t::implementation_t::add_relation(const line_position_t& position,
     others.reserve(name_count);
     for (const relation_term_t* term = first; term != last; ++term) {
         for (name_t name : term->names)
-            cells_of_terms.push_back(output_index.find(name));
+            cells_of_terms.push_back(find_monitorable(name));
         runs.push_back(cells_of_terms.size());
         others.clear();
         for (const relation_term_t* other = first; other != last; ++other)
@@ -398,7 +417,7 @@ void sheet_t::implementation_t::add_relation(const line_position_t& position,
                 others.insert(others.end(), other->names.begin(), other->names.end());
         sorted_unique(others);
         for (name_t name : others)
-            cells_of_terms.push_back(output_index.find(name));
+            cells_of_terms.push_back(find_monitorable(name));
         runs.push_back(cells_of_terms.size());
     }
     std::vector<cell_record_t*> term_record_cells(cells_of_terms.begin(), cells_of_terms.end());
@@ -475,7 +494,8 @@ any_regular_t sheet_t::implementation_t::calculate(cell_record_t& cell) {
     case calculator_t::expression:
         return evaluate_at(cell.formula->position, cell.formula->expression);
     case calculator_t::get_self:
-        return get(cell.name);
+        // `get` of the record's own name, which finds the record itself.
+        return read_slot(cell.number);
     case calculator_t::none:
         break;
     }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 
@@ -98,6 +99,19 @@ public:
     /// Every name of the terms must be an interface cell.
     void add_relation(const line_position_t& position, const array_t& condition,
                       const relation_term_t* first, const relation_term_t* last);
+
+    /// How many declarations of each kind are about to be added (see `reserve`).
+    struct declaration_counts_t {
+        std::size_t given = 0;       ///< input and constant cells
+        std::size_t interfaces = 0;  ///< interface cells
+        std::size_t computed = 0;    ///< logic, output and invariant cells
+        std::size_t monitorable = 0; ///< output and invariant cells (counted in `computed` too)
+        std::size_t relations = 0;   ///< relate clauses
+    };
+    /// Makes room, before the first declaration, for the declarations `counts` tells of, so
+    /// that adding them grows no store of the sheet step by step. Only room: adding more or
+    /// fewer declarations works all the same; once a cell was added it does nothing.
+    void reserve(const declaration_counts_t& counts);
 
     // The same declarations with their expressions compiled already, as a script parsed once
     // gives them to every sheet made from it (each sheet keeps copies of its own).

@@ -62,4 +62,47 @@ TEST(record_store_t_test, RecordsStayPutAcrossBlocksAndDieFirstToLast) {
     EXPECT_EQ(log[240], 241);
 }
 
+TEST(record_store_t_test, ReservedRecordsShareOneBlockAndTheRestFollowInDoublingBlocks) {
+    // Reserving (a count beyond the first doubling block) puts that many records in one block;
+    // the store then behaves as before, across the block's end and back over it.
+    std::vector<int> log;
+    {
+        record_store_t<logged_t> store;
+        store.reserve(40);
+        std::vector<const logged_t*> addresses;
+        for (int i = 0; i != 60; ++i) {
+            logged_t& made = store.emplace_back();
+            made.id = i;
+            made.log = &log;
+            addresses.push_back(&made);
+            EXPECT_EQ(&store.back(), &made);
+        }
+        for (std::size_t i = 1; i != 40; ++i)
+            EXPECT_EQ(addresses[i], addresses[0] + i) << i;
+        // A reservation once records were made changes nothing.
+        store.reserve(1000);
+        for (std::size_t i = 0; i != 60; ++i)
+            EXPECT_EQ(&store[i], addresses[i]) << i;
+        for (int i = 0; i != 21; ++i)
+            store.pop_back();
+        EXPECT_EQ(store.size(), 39u);
+        logged_t& again = store.emplace_back();
+        EXPECT_EQ(&again, addresses[39]);
+        again.id = 39;
+        again.log = &log;
+        logged_t& after = store.emplace_back();
+        EXPECT_EQ(&after, addresses[40]);
+        after.id = 40;
+        after.log = &log;
+        log.clear();
+        int expected = 0;
+        for (const logged_t& record : store)
+            EXPECT_EQ(record.id, expected++);
+        EXPECT_EQ(expected, 41);
+    }
+    ASSERT_EQ(log.size(), 41u);
+    for (std::size_t i = 0; i != 41; ++i)
+        EXPECT_EQ(log[i], static_cast<int>(i));
+}
+
 } // namespace

@@ -146,6 +146,57 @@ TEST(SheetUpdate, MonitorsAreCalledInIndexOrderOfTheMonitorableCells) {
     EXPECT_EQ(s.take_log(), expected);
 }
 
+TEST(SheetUpdate, MonitorOrderFollowsTheIndexThroughItsGrowth) {
+    // Sizes on both sides of the index's growth steps (3, 7, 17, ..., 331 elements), with
+    // output, interface and (unmonitorable) logic cells mixed; `split` updates once after that
+    // many declarations, so the order is read, then extended.
+    struct row_t {
+        int cells;
+        int split;
+    };
+    for (const row_t row :
+         {row_t{1, 0}, row_t{3, 0}, row_t{5, 0}, row_t{10, 0}, row_t{24, 0}, row_t{230, 0},
+          row_t{300, 0}, row_t{460, 0}, row_t{460, 200}, row_t{40, 9}}) {
+        SCOPED_TRACE(row.cells);
+        test_sheet s;
+        s.input("in", 0.0);
+        dictionary_t order;
+        std::vector<std::string> reported;
+        const auto expected = [&] {
+            std::string text;
+            for (const auto& element : order) {
+                const std::string name = element.first.c_str();
+                if (std::find(reported.begin(), reported.end(), name) != reported.end())
+                    continue;
+                text += (text.empty() ? "" : " ") + name + "=1";
+                reported.push_back(name);
+            }
+            return text;
+        };
+        for (int i = 0; i != row.cells; ++i) {
+            const std::string name = "abc"[i % 3] + std::to_string(i * 7);
+            if (i % 4 == 3) {
+                s.logic(name.c_str(), var("in") + 1);
+                continue;
+            }
+            if (i % 4 == 2)
+                s.interface(name.c_str(), 1.0);
+            else
+                s.output(name.c_str(), var("in") + 1);
+            order.insert(velmor::pair<name_t, any_regular_t>(name_t(name), any_regular_t(1.0)));
+            s.watch_value(name.c_str());
+            if (i + 1 == row.split) {
+                s.log.clear();
+                s.sheet.update();
+                EXPECT_EQ(s.take_log(), expected());
+            }
+        }
+        s.log.clear();
+        s.sheet.update();
+        EXPECT_EQ(s.take_log(), expected());
+    }
+}
+
 TEST(SheetUpdate, LinkedCellKeepsTheDerivedValueUnlinkedDoesNot) {
     for (const bool linked : {true, false}) {
         SCOPED_TRACE(linked ? "linked" : "unlinked");
