@@ -65,14 +65,19 @@ const ParameterNames& Names() {
 /// parameter.
 struct Parameter {
     name_t name;
-    velmor::line_position_t position;
+    LayoutRecipe::Position position;
     any_regular_t value;
 };
 
 class LayoutBuilder {
 public:
     LayoutBuilder(const LayoutRecipe& recipe, const LayoutParseContext& context)
-        : recipe_(recipe), context_(context) {}
+        : recipe_(recipe), context_(context) {
+        // The positions given to the machine and to the factory: the recipe's source, the
+        // numbers of each place set where it is used.
+        at_.source_name = recipe_.sourceName;
+        where_.position.source_name = recipe_.sourceName;
+    }
 
     std::unique_ptr<UI_KVOFlenRoot> Build() {
         if (recipe_.failLexing)
@@ -90,6 +95,8 @@ public:
         root_ = std::make_unique<UI_KVOFlenRoot>(context_.sheet, layoutSheet);
         holder_ = &root_->GetViewHolder();
         holder_->SetResourceProvider(context_.provider);
+        connectOrder_.reserve(recipe_.widgetCount);
+        positions_.reserve(recipe_.widgetCount);
         token_.holder = holder_;
         token_.supplier = context_.supplier;
 
@@ -98,7 +105,7 @@ public:
             try {
                 layoutSheet->add_interface(name_t(cell.name.text.c_str()), value);
             } catch (const std::exception& e) {
-                throw velmor::stream_error_t(e, cell.name.position);
+                throw velmor::stream_error_t(e, recipe_.At(cell.name.position));
             }
             holder_->AddLayoutCell(name_t(cell.name.text.c_str()));
         }
@@ -118,7 +125,7 @@ public:
             } catch (const velmor::stream_error_t&) {
                 throw;
             } catch (const std::exception& e) {
-                throw velmor::stream_error_t(e, positions_[i]);
+                throw velmor::stream_error_t(e, recipe_.At(positions_[i]));
             }
         }
         return std::move(root_);
@@ -130,7 +137,7 @@ private:
     /// stream): a layout gives widget after widget the same expressions (a localised unit, a
     /// channel's name), and a kept copy evaluates its program again without being made and
     /// bound anew. No evaluation runs inside another.
-    any_regular_t Evaluate(const velmor::line_position_t& at,
+    any_regular_t Evaluate(const LayoutRecipe::Position& at,
                            const velmor::compiled_expression_t& expression) {
         const velmor::array_t* program = &expression.tokens();
         BoundCopy* copy = nullptr;
@@ -147,7 +154,8 @@ private:
             copy->expression = expression;
             copy->program = program;
         }
-        return velmor::evaluate_at(*context_.machine, at, copy->expression);
+        LayoutRecipe::Place(at_, at);
+        return velmor::evaluate_at(*context_.machine, at_, copy->expression);
     }
 
     /// True for a parameter `Make` reads or checks itself besides passing it to the widget.
@@ -175,11 +183,11 @@ private:
         // before the widget's header and children are built.
         std::vector<Parameter>& parameters = parameters_;
         parameters.clear();
-        std::unique_ptr<std::pair<std::string, velmor::line_position_t>> header;
+        std::unique_ptr<std::pair<std::string, LayoutRecipe::Position>> header;
         for (const LayoutRecipe::Parameter& p : widget.parameters) {
             any_regular_t value = p.literal ? p.value : Evaluate(p.at, p.expression);
             if (p.name == names_.header && value.is_type<velmor::string_t>()) {
-                header = std::make_unique<std::pair<std::string, velmor::line_position_t>>(
+                header = std::make_unique<std::pair<std::string, LayoutRecipe::Position>>(
                     value.cast<velmor::string_t>().str(), p.at);
             }
             if (ReadByBuilder(p.name, value))
@@ -202,7 +210,7 @@ private:
         if (widget.hasChildren) {
             if (!adapter.IsContainer())
                 throw velmor::stream_error_t("widget '" + widget.kind.text + "' takes no children",
-                                             widget.childrenAt);
+                                             recipe_.At(widget.childrenAt));
             for (const LayoutRecipe::Widget& child : widget.children)
                 BuildWidget(child, &adapter, depth + 1);
         }
@@ -215,7 +223,7 @@ private:
                        int depth) {
         if (!group.IsContainer())
             throw velmor::stream_error_t("a header needs a widget that holds children",
-                                         fragment.at);
+                                         recipe_.At(fragment.at));
         if (fragment.failAtStart)
             throw velmor::stream_error_t(*fragment.failAtStart);
         BuildWidget(*fragment.widget, &group, depth + 1);
@@ -236,13 +244,13 @@ private:
                 throw velmor::stream_error_t(std::string("unknown cell '") +
                                                  p.value.cast<name_t>().c_str() + "' named by '" +
                                                  p.name.c_str() + "'",
-                                             p.position);
+                                             recipe_.At(p.position));
             }
         }
 
-        WidgetNode where;
+        WidgetNode& where = where_;
         where.parent = parent;
-        where.position = kind.position;
+        LayoutRecipe::Place(where.position, kind.position);
         std::unique_ptr<UI_KVOClientWidgetFlenAdapter> made;
         try {
             made = context_.factory(kindName, std::move(dictionary), where, token_);
@@ -251,16 +259,17 @@ private:
         } catch (const velmor::stream_error_t&) {
             throw;
         } catch (const std::exception& e) {
-            throw velmor::stream_error_t(e, kind.position);
+            throw velmor::stream_error_t(e, recipe_.At(kind.position));
         }
         if (!made)
-            throw velmor::stream_error_t("unknown widget kind '" + kind.text + "'", kind.position);
+            throw velmor::stream_error_t("unknown widget kind '" + kind.text + "'",
+                                         recipe_.At(kind.position));
         if (parent == nullptr && kind.text != "subview")
             throw velmor::stream_error_t("the layout's top view must be a 'subview'",
-                                         kind.position);
+                                         recipe_.At(kind.position));
         if (parent != nullptr && kind.text == "subview")
             throw velmor::stream_error_t("a 'subview' stands only at the top of the layout",
-                                         kind.position);
+                                         recipe_.At(kind.position));
 
         velmor::item_attributes_t attributes = made->GetLayoutAttributes();
         for (const Parameter& p : parameters)
@@ -292,7 +301,8 @@ private:
                 else if (p.value.is_type<name_t>())
                     holder_->RegisterControl(p.value.cast<name_t>().c_str(), identified);
                 else
-                    throw velmor::stream_error_t("'identifier' takes a string", p.position);
+                    throw velmor::stream_error_t("'identifier' takes a string",
+                                                 recipe_.At(p.position));
                 identified->UI_SetNodeName(p.value.is_type<name_t>()
                                                ? p.value.cast<name_t>().c_str()
                                                : p.value.cast<velmor::string_t>().str());
@@ -303,8 +313,8 @@ private:
         return adapter;
     }
 
-    static std::int32_t Code(const Parameter& p, const AlignmentName* first,
-                             const AlignmentName* last, const char* what) {
+    std::int32_t Code(const Parameter& p, const AlignmentName* first, const AlignmentName* last,
+                      const char* what) const {
         if (p.value.is_type<double>())
             return p.value.checked_integer();
         if (p.value.is_type<name_t>()) {
@@ -315,24 +325,25 @@ private:
             throw velmor::stream_error_t(std::string("unknown ") + what + " '" +
                                              p.value.cast<name_t>().c_str() + "' for '" +
                                              p.name.c_str() + "'",
-                                         p.position);
+                                         recipe_.At(p.position));
         }
-        throw velmor::stream_error_t(
-            std::string("'") + p.name.c_str() + "' takes " + what + " name", p.position);
+        throw velmor::stream_error_t(std::string("'") + p.name.c_str() + "' takes " + what +
+                                         " name",
+                                     recipe_.At(p.position));
     }
 
-    static std::int32_t Length(const any_regular_t& value, const Parameter& p) {
+    std::int32_t Length(const any_regular_t& value, const Parameter& p) const {
         if (!value.is_type<double>())
             throw velmor::stream_error_t(std::string("'") + p.name.c_str() + "' takes numbers",
-                                         p.position);
+                                         recipe_.At(p.position));
         const double d = value.cast<double>();
         if (!(d > -1e6 && d < 1e6))
             throw velmor::stream_error_t(std::string("'") + p.name.c_str() + "' out of range",
-                                         p.position);
+                                         recipe_.At(p.position));
         return static_cast<std::int32_t>(d);
     }
 
-    static std::vector<std::int32_t> Lengths(const Parameter& p) {
+    std::vector<std::int32_t> Lengths(const Parameter& p) const {
         std::vector<std::int32_t> out;
         if (p.value.is_type<velmor::array_t>()) {
             for (const any_regular_t& v : p.value.cast<velmor::array_t>())
@@ -366,7 +377,8 @@ private:
             else if (m.size() == 2)
                 m = {m[0], m[1], m[0], m[1]};
             else if (m.size() != 4)
-                throw velmor::stream_error_t("'margin' takes one, two or four numbers", p.position);
+                throw velmor::stream_error_t("'margin' takes one, two or four numbers",
+                                             recipe_.At(p.position));
             a.slice[0].margin = {m[0], m[2]};
             a.slice[1].margin = {m[1], m[3]};
         } else if (p.name == names.spacing) {
@@ -380,11 +392,11 @@ private:
         } else if (p.name == names.guideMask) {
             if (!p.value.is_type<velmor::array_t>())
                 throw velmor::stream_error_t("'guide_mask' takes an array of guide names",
-                                             p.position);
+                                             recipe_.At(p.position));
             for (const any_regular_t& v : p.value.cast<velmor::array_t>()) {
                 if (!v.is_type<name_t>())
                     throw velmor::stream_error_t("'guide_mask' takes an array of guide names",
-                                                 p.position);
+                                                 recipe_.At(p.position));
                 if (IsTextOf(v.cast<name_t>(), "guide_label"))
                     a.slice[0].suppress_guides = true;
                 else if (IsTextOf(v.cast<name_t>(), "guide_baseline"))
@@ -392,7 +404,7 @@ private:
                 else
                     throw velmor::stream_error_t(std::string("unknown guide '") +
                                                      v.cast<name_t>().c_str() + "'",
-                                                 p.position);
+                                                 recipe_.At(p.position));
             }
         }
     }
@@ -404,7 +416,12 @@ private:
     UI_FlenViewHolder* holder_ = nullptr;
     FactoryToken token_;
     std::vector<UI_KVOClientWidgetFlenAdapter*> connectOrder_;
-    std::vector<velmor::line_position_t> positions_;
+    /// Where each widget of `connectOrder_` is declared.
+    std::vector<LayoutRecipe::Position> positions_;
+    /// The position `Evaluate` gives the machine.
+    velmor::line_position_t at_;
+    /// Where the widget being made stands, for its factory.
+    WidgetNode where_;
     /// The copies that `Evaluate` binds to the layout machine, with the token stream of the
     /// program each runs (the translated programs are shared, so is their stream).
     struct BoundCopy {

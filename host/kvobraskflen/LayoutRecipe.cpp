@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <cstring>
+#include <limits>
 #include <utility>
 
 #include "script/any_regular_t.hpp"
@@ -156,6 +157,7 @@ public:
     void Layout(const std::string& text, LayoutRecipe& recipe) {
         std::unique_ptr<ScriptLexer> made;
         try {
+            CheckSize(text);
             made = std::make_unique<ScriptLexer>(text, sourceName_);
         } catch (const velmor::stream_error_t& e) {
             recipe.failLexing = Keep(e);
@@ -195,7 +197,8 @@ public:
                     lexer.Skip();
                     lexer.Skip();
                     ExpressionCompiler compiler(lexer);
-                    velmor::array_t expression = compiler.Compile(&cell.at);
+                    velmor::array_t expression = compiler.Compile(&at_);
+                    cell.at = LayoutRecipe::Position(at_);
                     lexer.Expect(";", "after the layout cell");
                     cell.expression = velmor::compiled_expression_t(std::move(expression));
                     recipe.cells.push_back(std::move(cell));
@@ -219,8 +222,10 @@ public:
         try {
             ParseWidget(lexer, *recipe.top, 0, false);
         } catch (const Stopped&) {
+            recipe.widgetCount = widgets_;
             return;
         }
+        recipe.widgetCount = widgets_;
         try {
             lexer.Expect("}", "to close the layout");
             lexer.Accept(";");
@@ -234,14 +239,15 @@ public:
 
     /// Parses a header fragment; `failed` is set when it kept an error.
     std::unique_ptr<Fragment> ParseFragment(const std::string& text,
-                                            const velmor::line_position_t& at, int columnShift,
+                                            const LayoutRecipe::Position& at, int columnShift,
                                             int depth) {
         auto fragment = std::make_unique<Fragment>();
         fragment->at = at;
         std::unique_ptr<ScriptLexer> inner;
         try {
-            inner = std::make_unique<ScriptLexer>(text, sourceName_, at.line_number,
-                                                  at.column + columnShift);
+            CheckSize(text);
+            inner =
+                std::make_unique<ScriptLexer>(text, sourceName_, at.line, at.column + columnShift);
         } catch (const velmor::stream_error_t& e) {
             fragment->failAtStart = Keep(e);
             fragment->failed = true;
@@ -272,7 +278,7 @@ private:
         // The position of a header declared in place (`hasHeaderInPlace`): all that is kept
         // of its first token.
         bool hasHeaderInPlace = false;
-        velmor::line_position_t headerAt;
+        LayoutRecipe::Position headerAt;
         std::size_t headerStart = 0, headerEnd = 0;
         // Where the parameters are read: the widget's own list, made with room for as many as
         // the kind had last, or for a kind not seen yet the parser's.
@@ -283,6 +289,7 @@ private:
             if (lexer.Peek().kind != ScriptToken::Kind::kIdentifier)
                 lexer.ExpectIdentifier("a widget kind"); // raises
             widget.kind = LayoutRecipe::Word(lexer.Peek());
+            ++widgets_;
             widget.kindName = lexer.CurrentName();
             lexer.Skip();
             lexer.Expect("(", "after the widget kind");
@@ -326,7 +333,7 @@ private:
                     // A widget declaration in place: built once the group exists.
                     headerStart = static_cast<std::size_t>(lexer.Peek().position.position);
                     hasHeaderInPlace = true;
-                    headerAt = lexer.Peek().position;
+                    headerAt = LayoutRecipe::Position(lexer.Peek().position);
                     SkipWidgetCall(lexer);
                     headerEnd = static_cast<std::size_t>(lexer.Peek().position.position);
                 } else {
@@ -335,14 +342,14 @@ private:
                     tokens_.clear();
                     if (tokens_.capacity() == 0)
                         tokens_.reserve(16);
-                    velmor::line_position_t at;
                     ExpressionCompiler compiler(lexer);
-                    compiler.CompileInto(tokens_, &at);
+                    compiler.CompileInto(tokens_, &at_);
                     // Made in place once the expression is read (nothing after raises), an
                     // expression compiled there.
                     velmor::any_regular_t value;
                     const bool literal = LiteralValue(literals_, literalStack_, tokens_, value);
-                    parameters.emplace_back(name, std::move(at), literal, std::move(value),
+                    parameters.emplace_back(name, LayoutRecipe::Position(at_), literal,
+                                            std::move(value),
                                             literal ? velmor::array_t() : std::move(tokens_));
                 }
                 if (!lexer.Accept(","))
@@ -368,7 +375,7 @@ private:
                 return;
             if (lexer.IsPunctuation("{")) {
                 widget.hasChildren = true;
-                widget.childrenAt = lexer.Peek().position;
+                widget.childrenAt = LayoutRecipe::Position(lexer.Peek().position);
                 lexer.Skip();
                 while (!lexer.IsPunctuation("}")) {
                     if (lexer.Peek().kind == ScriptToken::Kind::kEnd)
@@ -432,13 +439,25 @@ private:
         } while (level > 0);
     }
 
+    /// The positions kept are 32-bit (`LayoutRecipe::Position`): a longer text is refused
+    /// before it is read, as the layout binding refuses any text over 16 MB.
+    void CheckSize(const std::string& text) const {
+        if (text.size() > std::numeric_limits<std::uint32_t>::max())
+            throw velmor::stream_error_t("script text too large",
+                                         velmor::line_position_t(1, 1, sourceName_));
+    }
+
     std::shared_ptr<const std::string> sourceName_;
+    /// Where the expression being read stands (its source is the lexer's once one was read).
+    velmor::line_position_t at_;
     /// The tokens of the parameter being read.
     velmor::array_t tokens_;
     /// Evaluates the parameters made of literals.
     std::unique_ptr<velmor::virtual_machine_t> literals_;
     std::vector<velmor::any_regular_t> literalStack_;
     UsualSizes usual_;
+    /// The widgets read so far.
+    std::size_t widgets_ = 0;
     /// The parameters of the widget being read (widgets nest only after their parameters).
     std::vector<LayoutRecipe::Parameter> parameters_;
 };
@@ -453,10 +472,11 @@ LayoutRecipe::Parse(const std::string& text, const std::shared_ptr<const std::st
     return recipe;
 }
 
-std::shared_ptr<const LayoutRecipe::Fragment>
-LayoutRecipe::StringHeader(const std::string& text, const velmor::line_position_t& at,
-                           int columnShift, int depth) const {
-    const auto key = std::make_pair(text, std::make_pair(at.line_number, at.column + columnShift));
+std::shared_ptr<const LayoutRecipe::Fragment> LayoutRecipe::StringHeader(const std::string& text,
+                                                                         const Position& at,
+                                                                         int columnShift,
+                                                                         int depth) const {
+    const auto key = std::make_pair(text, std::make_pair(at.line, at.column + columnShift));
     {
         std::lock_guard<std::mutex> lock(headersMutex_);
         const auto found = headers_.find(key);

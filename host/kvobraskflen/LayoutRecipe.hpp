@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <map>
 #include <memory>
 #include <mutex>
@@ -23,30 +24,64 @@ namespace kvobraskflen {
 /// that parsing and building in one go would have made.
 class LayoutRecipe {
 public:
+    /// A place in the script, as a `velmor::line_position_t` of it holds it but for what every
+    /// place of one recipe shares: the source name (the recipe's `sourceName`), and the free
+    /// fields, which are zero. The offsets fit 32 bits, as `Parse` takes no longer text.
+    struct Position {
+        Position() = default;
+        explicit Position(const velmor::line_position_t& at)
+            : line(at.line_number), column(at.column),
+              lineStart(static_cast<std::uint32_t>(at.line_start)),
+              position(static_cast<std::uint32_t>(at.position)),
+              length(static_cast<std::uint32_t>(at.length)) {}
+        std::int32_t line = 0;
+        std::int32_t column = 0;
+        std::uint32_t lineStart = 0;
+        std::uint32_t position = 0;
+        std::uint32_t length = 0;
+    };
+
+    /// Makes `at`, whose source is the recipe's and whose free fields are zero, the position
+    /// `p` stands for.
+    static void Place(velmor::line_position_t& at, const Position& p) {
+        at.line_number = p.line;
+        at.column = p.column;
+        at.line_start = p.lineStart;
+        at.position = p.position;
+        at.length = p.length;
+    }
+    /// The whole position `p` stands for.
+    velmor::line_position_t At(const Position& p) const {
+        velmor::line_position_t at(p.line, p.column, sourceName);
+        Place(at, p);
+        return at;
+    }
+
     /// A word of the script kept by the recipe: its own copy of the text, and where it stands.
     struct Word {
         Word() = default;
         explicit Word(const ScriptToken& token) : text(token.text), position(token.position) {}
         std::string text;
-        velmor::line_position_t position;
+        Position position;
     };
 
     /// One parameter as written, with its value's expression.
     struct Parameter {
         Parameter() = default;
         /// A parameter whose expression is compiled in place from `tokens`.
-        Parameter(velmor::name_t parameter, velmor::line_position_t&& position, bool isLiteral,
+        Parameter(velmor::name_t parameter, const Position& position, bool isLiteral,
                   velmor::any_regular_t&& literalValue, velmor::array_t&& tokens)
-            : name(parameter), at(std::move(position)), expression(std::move(tokens)),
-              literal(isLiteral), value(std::move(literalValue)) {}
+            : name(parameter), at(position), literal(isLiteral), expression(std::move(tokens)),
+              value(std::move(literalValue)) {}
 
         velmor::name_t name;
-        velmor::line_position_t at;
+        Position at;
+        /// The expression is made of literals only (numbers, strings, names, booleans, and
+        /// arrays and dictionaries of them): its value is `value` on every machine. Beside
+        /// `at`, in the word it leaves.
+        bool literal = false;
         /// The value's expression (empty for a literal).
         velmor::compiled_expression_t expression;
-        /// The expression is made of literals only (numbers, strings, names, booleans, and
-        /// arrays and dictionaries of them): its value is `value` on every machine.
-        bool literal = false;
         velmor::any_regular_t value;
     };
 
@@ -55,7 +90,7 @@ public:
     /// A widget declaration given as a "header" parameter.
     struct Fragment {
         /// Where the declaration stands.
-        velmor::line_position_t at;
+        Position at;
         /// The fragment's text could not be read from its start.
         std::unique_ptr<velmor::stream_error_t> failAtStart;
         std::unique_ptr<Widget> widget;
@@ -76,8 +111,8 @@ public:
         /// A header declaration written in place.
         std::unique_ptr<Fragment> headerInPlace;
         /// A block of children follows, opened at `childrenAt`.
+        Position childrenAt;
         bool hasChildren = false;
-        velmor::line_position_t childrenAt;
         std::vector<Widget> children;
         /// The declaration failed after the widget, its header and these children.
         std::unique_ptr<velmor::stream_error_t> failAfter;
@@ -86,7 +121,7 @@ public:
     /// A cell of the layout's "interface:" section.
     struct Cell {
         Word name;
-        velmor::line_position_t at;
+        Position at;
         velmor::compiled_expression_t expression;
     };
 
@@ -96,9 +131,8 @@ public:
 
     /// The header fragment of the widget at nesting `depth` that a string parameter gives:
     /// `text` starts at `at` plus `columnShift` columns. Parsed once per text and place.
-    std::shared_ptr<const Fragment> StringHeader(const std::string& text,
-                                                 const velmor::line_position_t& at, int columnShift,
-                                                 int depth) const;
+    std::shared_ptr<const Fragment> StringHeader(const std::string& text, const Position& at,
+                                                 int columnShift, int depth) const;
 
     /// The text could not be read from its start.
     std::unique_ptr<velmor::stream_error_t> failLexing;
@@ -118,6 +152,9 @@ public:
     std::unique_ptr<velmor::stream_error_t> failAfterTop;
 
     std::shared_ptr<const std::string> sourceName;
+    /// The widgets declared in the text (those of string headers aside): room for the lists
+    /// a build makes of them.
+    std::size_t widgetCount = 0;
 
 private:
     mutable std::mutex headersMutex_;

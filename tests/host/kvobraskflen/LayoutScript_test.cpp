@@ -2,6 +2,7 @@
 // laid-out tree, bound both ways to their sheet cells; malformed layouts fail with their
 // position.
 
+#include <algorithm>
 #include <iterator>
 #include <sstream>
 #include <string>
@@ -504,6 +505,52 @@ TEST_F(LayoutFixture, ErrorsSayWhereAndWhat) {
                 EXPECT_EQ(e.positions().front().line_number, c.line)
                     << c.text << " -> " << e.what();
                 EXPECT_EQ(e.positions().front().column, c.column) << c.text << " -> " << e.what();
+            }
+        }
+}
+
+TEST_F(LayoutFixture, BuildErrorsGiveTheWholePositionOfTheirPlace) {
+    // Each place the builder reports, past the first line: the error's position holds the
+    // place's line, column, line start, offset, length and the script's name, on a first build
+    // and on one from the text parsed before.
+    struct Case {
+        const char* text;
+        const char* at; // the text at the place
+        std::int64_t length;
+        const char* message;
+    } cases[] = {
+        {"layout x {\n subview() {\n  slider();\n } }", "slider", 6, "unknown widget kind"},
+        {"layout x {\n  subview(margin: [1, 2, 3]) { } }", "[1", 9, "'margin' takes one, two"},
+        {"layout x {\n subview() {\n  static_text(name: nothing , a: 1);\n } }", "nothing", 8,
+         "Variable lookup failed"},
+        {"layout x {\n subview() {\n  checkbox(name: \"a\")\n  { } } }", "{ }", 1,
+         "widget 'checkbox' takes no children"},
+        {"layout x {\n interface: a: 1;\n   b: nothing; subview() { } }", "nothing", 7,
+         "Variable lookup failed"},
+        {"layout x {\n subview() {\n  checkbox(header: \"checkbox()\");\n } }", "\"checkbox()\"",
+         12, "a header needs a widget that holds children"},
+    };
+    for (int round = 0; round < 2; ++round)
+        for (const Case& c : cases) {
+            const std::string text = c.text;
+            const std::size_t position = text.find(c.at);
+            const std::size_t lineStart = text.rfind('\n', position) + 1;
+            try {
+                ParseLayout(text);
+                ADD_FAILURE() << "no error for: " << c.text;
+            } catch (const velmor::stream_error_t& e) {
+                SCOPED_TRACE(std::string(c.text) + " -> " + e.what());
+                EXPECT_NE(std::string(e.what()).find(c.message), std::string::npos);
+                ASSERT_FALSE(e.positions().empty());
+                const velmor::line_position_t& at = e.positions().front();
+                EXPECT_EQ(at.line_number,
+                          std::count(text.begin(), text.begin() + position, '\n') + 1);
+                EXPECT_EQ(at.column, static_cast<int>(position - lineStart) + 1);
+                EXPECT_EQ(at.line_start, static_cast<std::int64_t>(lineStart));
+                EXPECT_EQ(at.position, static_cast<std::int64_t>(position));
+                EXPECT_EQ(at.length, c.length);
+                ASSERT_NE(at.source_name, nullptr);
+                EXPECT_EQ(*at.source_name, "layout description");
             }
         }
 }
