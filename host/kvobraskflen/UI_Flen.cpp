@@ -37,24 +37,36 @@ velmor::any_regular_t ReflectedLayoutName(velmor::name_t name) {
 /// The scripts parsed so far in this process, by source name and text: parsing depends on
 /// nothing else, so a text read again (the same panel opened again) is built from the parsed
 /// form. Holds the most recent `kKept` texts of each language, `kKeptBytes` of text at most
-/// (a longer text is parsed each time).
+/// (a longer text is parsed each time). A text that lasts (`lasting`: valid and unchanged for
+/// the rest of the process) is kept as it is; any other is copied.
 template <class Recipe>
 class RecipeCache {
 public:
-    std::shared_ptr<const Recipe> Get(std::string_view text, const std::string& sourceName) {
+    std::shared_ptr<const Recipe> Get(std::string_view text, const std::string& sourceName,
+                                      bool lasting) {
         {
             std::lock_guard<std::mutex> lock(mutex_);
             const auto found = recipes_.find(View(sourceName, text));
             if (found != recipes_.end())
-                return found->second;
+                return found->second.recipe;
         }
-        std::string whole(text);
-        std::shared_ptr<const Recipe> recipe =
-            Recipe::Parse(whole, std::make_shared<const std::string>(sourceName));
-        if (whole.size() > kKeptBytes)
-            return recipe;
+        Entry entry;
+        entry.sourceName = std::make_shared<const std::string>(sourceName);
+        std::string_view kept = text;
+        if (lasting) {
+            // The parsers read a string: a copy for the parse only.
+            entry.recipe = Recipe::Parse(std::string(text), entry.sourceName);
+        } else {
+            // The copy read is the one kept: its characters stay where they are.
+            entry.text = std::make_unique<const std::string>(text);
+            entry.recipe = Recipe::Parse(*entry.text, entry.sourceName);
+            kept = *entry.text;
+        }
+        if (text.size() > kKeptBytes)
+            return entry.recipe;
         std::lock_guard<std::mutex> lock(mutex_);
-        const auto placed = recipes_.emplace(Key(sourceName, std::move(whole)), recipe);
+        const View key(*entry.sourceName, kept);
+        const auto placed = recipes_.emplace(key, std::move(entry));
         if (placed.second) {
             order_.push_back(placed.first);
             bytes_ += placed.first->first.second.size();
@@ -64,24 +76,21 @@ public:
                 order_.pop_front();
             }
         }
-        return placed.first->second;
+        return placed.first->second.recipe;
     }
 
 private:
     static constexpr std::size_t kKept = 64;
     static constexpr std::size_t kKeptBytes = 4u << 20;
-    using Key = std::pair<std::string, std::string>;
+    /// A source name and a text: the entry's own, or a lasting text of the caller.
     using View = std::pair<std::string_view, std::string_view>;
-    struct Less {
-        using is_transparent = void;
-        static View Of(const Key& k) { return View(k.first, k.second); }
-        static const View& Of(const View& v) { return v; }
-        template <class A, class B>
-        bool operator()(const A& a, const B& b) const {
-            return Of(a) < Of(b);
-        }
+    struct Entry {
+        std::shared_ptr<const std::string> sourceName;
+        /// The copy of a text that does not last.
+        std::unique_ptr<const std::string> text;
+        std::shared_ptr<const Recipe> recipe;
     };
-    using Map = std::map<Key, std::shared_ptr<const Recipe>, Less>;
+    using Map = std::map<View, Entry>;
     std::mutex mutex_;
     Map recipes_;
     std::deque<typename Map::iterator> order_;
@@ -126,10 +135,22 @@ std::shared_ptr<velmor::sheet_t> UI_Flen::ParseBraskScript(std::istream& in,
 std::shared_ptr<velmor::sheet_t> UI_Flen::ParseBraskText(std::string_view text,
                                                          std::shared_ptr<velmor::sheet_t> sheet,
                                                          const std::string& sourceName) {
+    return ParseBrask(text, std::move(sheet), sourceName, false);
+}
+
+std::shared_ptr<velmor::sheet_t>
+UI_Flen::ParseBraskLastingText(std::string_view text, std::shared_ptr<velmor::sheet_t> sheet,
+                               const std::string& sourceName) {
+    return ParseBrask(text, std::move(sheet), sourceName, true);
+}
+
+std::shared_ptr<velmor::sheet_t> UI_Flen::ParseBrask(std::string_view text,
+                                                     std::shared_ptr<velmor::sheet_t> sheet,
+                                                     const std::string& sourceName, bool lasting) {
     if (!sheet)
         sheet = std::make_shared<velmor::sheet_t>();
     CheckSize(text, sourceName);
-    SheetRecipes().Get(text, sourceName)->Apply(*sheet);
+    SheetRecipes().Get(text, sourceName, lasting)->Apply(*sheet);
     return sheet;
 }
 
@@ -158,8 +179,23 @@ std::unique_ptr<UI_KVOFlenRoot> UI_Flen::ParseFlenText(std::string_view text,
                                                        std::shared_ptr<velmor::sheet_t> sheet,
                                                        std::shared_ptr<velmor::sheet_t> layoutSheet,
                                                        const std::string& sourceName) {
+    return ParseFlen(text, std::move(sheet), std::move(layoutSheet), sourceName, false);
+}
+
+std::unique_ptr<UI_KVOFlenRoot>
+UI_Flen::ParseFlenLastingText(std::string_view text, std::shared_ptr<velmor::sheet_t> sheet,
+                              std::shared_ptr<velmor::sheet_t> layoutSheet,
+                              const std::string& sourceName) {
+    return ParseFlen(text, std::move(sheet), std::move(layoutSheet), sourceName, true);
+}
+
+std::unique_ptr<UI_KVOFlenRoot> UI_Flen::ParseFlen(std::string_view text,
+                                                   std::shared_ptr<velmor::sheet_t> sheet,
+                                                   std::shared_ptr<velmor::sheet_t> layoutSheet,
+                                                   const std::string& sourceName, bool lasting) {
     CheckSize(text, sourceName);
-    const std::shared_ptr<const LayoutRecipe> recipe = LayoutRecipes().Get(text, sourceName);
+    const std::shared_ptr<const LayoutRecipe> recipe =
+        LayoutRecipes().Get(text, sourceName, lasting);
     LayoutParseContext context;
     context.machine = &layoutMachine_;
     context.factory = factory_;

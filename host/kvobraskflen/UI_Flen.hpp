@@ -106,6 +106,11 @@ public:
     std::shared_ptr<velmor::sheet_t> ParseBraskText(std::string_view text,
                                                     std::shared_ptr<velmor::sheet_t> sheet,
                                                     const std::string& sourceName);
+    /// The same for a text that stays valid and unchanged for the rest of the process (a
+    /// script compiled into the library): the parsed form kept for it keeps no copy of it.
+    std::shared_ptr<velmor::sheet_t> ParseBraskLastingText(std::string_view text,
+                                                           std::shared_ptr<velmor::sheet_t> sheet,
+                                                           const std::string& sourceName);
 
     /// Asked for the bytes of the files (images) the layout script names.
     void SetResourceProvider(ResourceProvider provider);
@@ -126,11 +131,25 @@ public:
     ParseFlenText(std::string_view text, std::shared_ptr<velmor::sheet_t> sheet,
                   std::shared_ptr<velmor::sheet_t> layoutSheet,
                   const std::string& sourceName = "layout description");
+    /// The same for a text that stays valid and unchanged for the rest of the process (a
+    /// script compiled into the library): the parsed form kept for it keeps no copy of it.
+    std::unique_ptr<UI_KVOFlenRoot>
+    ParseFlenLastingText(std::string_view text, std::shared_ptr<velmor::sheet_t> sheet,
+                         std::shared_ptr<velmor::sheet_t> layoutSheet,
+                         const std::string& sourceName = "layout description");
 
     /// Disconnects a parsed layout from its cells before it is deleted; null does nothing.
     static void Release(UI_KVOFlenRoot* root);
 
 private:
+    std::shared_ptr<velmor::sheet_t> ParseBrask(std::string_view text,
+                                                std::shared_ptr<velmor::sheet_t> sheet,
+                                                const std::string& sourceName, bool lasting);
+    std::unique_ptr<UI_KVOFlenRoot> ParseFlen(std::string_view text,
+                                              std::shared_ptr<velmor::sheet_t> sheet,
+                                              std::shared_ptr<velmor::sheet_t> layoutSheet,
+                                              const std::string& sourceName, bool lasting);
+
     const kvoui::pintel::SupplierInterface* supplier_;
     kvoui::ui::UI_Node* node_;
     velmor::virtual_machine_t layoutMachine_;

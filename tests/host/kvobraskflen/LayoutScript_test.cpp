@@ -455,6 +455,47 @@ TEST_F(LayoutFixture, EmptyTextGivesNoRoot) {
     EXPECT_EQ(ParseLayout("\r\n// nothing\r\n"), nullptr);
 }
 
+TEST_F(LayoutFixture, EachTextUnderOneSourceNameIsParsedAsItself) {
+    // The parsed forms kept by source name and text: texts that last, kept without a copy,
+    // and a text given in a buffer that is then changed in place, under one source name. Each
+    // is built as itself, whatever was parsed before.
+    static const char kSlider[] = "layout x { subview() { slider(); } }";
+    static const char kSlidex[] = "layout x { subview() { slidex(); } }";
+    const auto failure = [this](std::string_view text, bool lasting) {
+        kvobraskflen::UI_Flen flen(nullptr, nullptr);
+        flen.SetClientWidgetAdpaterFactory(uit::flen::GetAdapterFactoryProc());
+        try {
+            if (lasting)
+                flen.ParseFlenLastingText(text, sheet, nullptr, "cached layout");
+            else
+                flen.ParseFlenText(text, sheet, nullptr, "cached layout");
+        } catch (const velmor::stream_error_t& e) {
+            return std::string(e.what());
+        }
+        return std::string("no error");
+    };
+    std::string buffer;
+    for (int round = 0; round < 2; ++round) {
+        EXPECT_NE(failure(kSlider, true).find("'slider'"), std::string::npos);
+        EXPECT_NE(failure(kSlidex, true).find("'slidex'"), std::string::npos);
+        buffer = kSlider;
+        EXPECT_NE(failure(buffer, false).find("'slider'"), std::string::npos);
+        buffer[buffer.find("slider") + 5] = 'x';
+        EXPECT_NE(failure(buffer, false).find("'slidex'"), std::string::npos);
+        buffer = kSlider;
+        EXPECT_NE(failure(buffer, false).find("'slider'"), std::string::npos);
+    }
+    // A sheet text that lasts, then another under the same name.
+    static const char kSheetA[] = "sheet S { interface: unlink a: 1; }";
+    static const char kSheetB[] = "sheet S { interface: unlink b: 1; }";
+    for (const char* text : {kSheetA, kSheetB, kSheetA}) {
+        kvobraskflen::UI_Flen parser(nullptr, nullptr);
+        const auto made = parser.ParseBraskLastingText(text, nullptr, "cached sheet");
+        EXPECT_EQ(made->has_interface(name_t("a")), text == kSheetA) << text;
+        EXPECT_EQ(made->has_interface(name_t("b")), text == kSheetB) << text;
+    }
+}
+
 TEST_F(LayoutFixture, ErrorsSayWhereAndWhat) {
     struct Case {
         const char* text;
