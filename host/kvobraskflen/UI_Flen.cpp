@@ -1,5 +1,6 @@
 #include "kvobraskflen/UI_Flen.hpp"
 
+#include <cstdint>
 #include <cstring>
 #include <deque>
 #include <istream>
@@ -13,6 +14,7 @@
 #include "kvobraskflen/LayoutRecipe.hpp"
 #include "kvobraskflen/ScriptLexer.hpp"
 #include "kvobraskflen/SheetParser.hpp"
+#include "platform/ModuleResources.hpp"
 #include "script/sheet_t.hpp"
 
 namespace kvobraskflen {
@@ -37,15 +39,17 @@ velmor::any_regular_t ReflectedLayoutName(velmor::name_t name) {
 /// The scripts parsed so far in this process, by source name and text: parsing depends on
 /// nothing else, so a text read again (the same panel opened again) is built from the parsed
 /// form. Holds the most recent `kKept` texts of each language, `kKeptBytes` of text at most
-/// (a longer text is parsed each time). A text that lasts (`lasting`: valid and unchanged for
-/// the rest of the process) is kept as it is; any other is copied.
+/// (a longer text is parsed each time). The text of a module resource (`resource`) is kept as
+/// it is, until a table of resources is registered or unregistered; any other is copied.
 template <class Recipe>
 class RecipeCache {
 public:
     std::shared_ptr<const Recipe> Get(std::string_view text, const std::string& sourceName,
-                                      bool lasting) {
+                                      bool resource) {
+        const std::uint64_t version = platform::ModuleResourcesVersion();
         {
             std::lock_guard<std::mutex> lock(mutex_);
+            ForgetResourcesBefore(version);
             const auto found = recipes_.find(View(sourceName, text));
             if (found != recipes_.end())
                 return found->second.recipe;
@@ -53,7 +57,7 @@ public:
         Entry entry;
         entry.sourceName = std::make_shared<const std::string>(sourceName);
         std::string_view kept = text;
-        if (lasting) {
+        if (resource) {
             // The parsers read a string: a copy for the parse only.
             entry.recipe = Recipe::Parse(std::string(text), entry.sourceName);
         } else {
@@ -65,6 +69,9 @@ public:
         if (text.size() > kKeptBytes)
             return entry.recipe;
         std::lock_guard<std::mutex> lock(mutex_);
+        ForgetResourcesBefore(platform::ModuleResourcesVersion());
+        if (resource && version != version_)
+            return entry.recipe; // the resources changed while it was parsed
         const View key(*entry.sourceName, kept);
         const auto placed = recipes_.emplace(key, std::move(entry));
         if (placed.second) {
@@ -82,19 +89,39 @@ public:
 private:
     static constexpr std::size_t kKept = 64;
     static constexpr std::size_t kKeptBytes = 4u << 20;
-    /// A source name and a text: the entry's own, or a lasting text of the caller.
+    /// A source name and a text: the entry's own, or a module resource's.
     using View = std::pair<std::string_view, std::string_view>;
     struct Entry {
         std::shared_ptr<const std::string> sourceName;
-        /// The copy of a text that does not last.
+        /// The copy of a text that is no module resource.
         std::unique_ptr<const std::string> text;
         std::shared_ptr<const Recipe> recipe;
     };
     using Map = std::map<View, Entry>;
+
+    /// Drops the entries that view resources when the tables of resources have changed since
+    /// `version_` (their bytes may be gone), before any look-up compares a text with them.
+    void ForgetResourcesBefore(std::uint64_t version) {
+        if (version == version_)
+            return;
+        version_ = version;
+        std::deque<typename Map::iterator> order;
+        for (const typename Map::iterator& i : order_) {
+            if (i->second.text) {
+                order.push_back(i);
+            } else {
+                bytes_ -= i->first.second.size();
+                recipes_.erase(i);
+            }
+        }
+        order_ = std::move(order);
+    }
+
     std::mutex mutex_;
     Map recipes_;
     std::deque<typename Map::iterator> order_;
     std::size_t bytes_ = 0;
+    std::uint64_t version_ = 0;
 };
 
 /// Scripts are small and the parsers keep the text whole (as `ReadWholeStream` does).
@@ -139,18 +166,18 @@ std::shared_ptr<velmor::sheet_t> UI_Flen::ParseBraskText(std::string_view text,
 }
 
 std::shared_ptr<velmor::sheet_t>
-UI_Flen::ParseBraskLastingText(std::string_view text, std::shared_ptr<velmor::sheet_t> sheet,
-                               const std::string& sourceName) {
+UI_Flen::ParseBraskResourceText(std::string_view text, std::shared_ptr<velmor::sheet_t> sheet,
+                                const std::string& sourceName) {
     return ParseBrask(text, std::move(sheet), sourceName, true);
 }
 
 std::shared_ptr<velmor::sheet_t> UI_Flen::ParseBrask(std::string_view text,
                                                      std::shared_ptr<velmor::sheet_t> sheet,
-                                                     const std::string& sourceName, bool lasting) {
+                                                     const std::string& sourceName, bool resource) {
     if (!sheet)
         sheet = std::make_shared<velmor::sheet_t>();
     CheckSize(text, sourceName);
-    SheetRecipes().Get(text, sourceName, lasting)->Apply(*sheet);
+    SheetRecipes().Get(text, sourceName, resource)->Apply(*sheet);
     return sheet;
 }
 
@@ -183,19 +210,19 @@ std::unique_ptr<UI_KVOFlenRoot> UI_Flen::ParseFlenText(std::string_view text,
 }
 
 std::unique_ptr<UI_KVOFlenRoot>
-UI_Flen::ParseFlenLastingText(std::string_view text, std::shared_ptr<velmor::sheet_t> sheet,
-                              std::shared_ptr<velmor::sheet_t> layoutSheet,
-                              const std::string& sourceName) {
+UI_Flen::ParseFlenResourceText(std::string_view text, std::shared_ptr<velmor::sheet_t> sheet,
+                               std::shared_ptr<velmor::sheet_t> layoutSheet,
+                               const std::string& sourceName) {
     return ParseFlen(text, std::move(sheet), std::move(layoutSheet), sourceName, true);
 }
 
 std::unique_ptr<UI_KVOFlenRoot> UI_Flen::ParseFlen(std::string_view text,
                                                    std::shared_ptr<velmor::sheet_t> sheet,
                                                    std::shared_ptr<velmor::sheet_t> layoutSheet,
-                                                   const std::string& sourceName, bool lasting) {
+                                                   const std::string& sourceName, bool resource) {
     CheckSize(text, sourceName);
     const std::shared_ptr<const LayoutRecipe> recipe =
-        LayoutRecipes().Get(text, sourceName, lasting);
+        LayoutRecipes().Get(text, sourceName, resource);
     LayoutParseContext context;
     context.machine = &layoutMachine_;
     context.factory = factory_;

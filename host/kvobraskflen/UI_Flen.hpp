@@ -106,11 +106,12 @@ public:
     std::shared_ptr<velmor::sheet_t> ParseBraskText(std::string_view text,
                                                     std::shared_ptr<velmor::sheet_t> sheet,
                                                     const std::string& sourceName);
-    /// The same for a text that stays valid and unchanged for the rest of the process (a
-    /// script compiled into the library): the parsed form kept for it keeps no copy of it.
-    std::shared_ptr<velmor::sheet_t> ParseBraskLastingText(std::string_view text,
-                                                           std::shared_ptr<velmor::sheet_t> sheet,
-                                                           const std::string& sourceName);
+    /// The same for the text of a module resource (`platform::FindModuleResource`), valid and
+    /// unchanged while its table stays registered: the parsed form kept for it keeps no copy
+    /// of it.
+    std::shared_ptr<velmor::sheet_t> ParseBraskResourceText(std::string_view text,
+                                                            std::shared_ptr<velmor::sheet_t> sheet,
+                                                            const std::string& sourceName);
 
     /// Asked for the bytes of the files (images) the layout script names.
     void SetResourceProvider(ResourceProvider provider);
@@ -131,12 +132,13 @@ public:
     ParseFlenText(std::string_view text, std::shared_ptr<velmor::sheet_t> sheet,
                   std::shared_ptr<velmor::sheet_t> layoutSheet,
                   const std::string& sourceName = "layout description");
-    /// The same for a text that stays valid and unchanged for the rest of the process (a
-    /// script compiled into the library): the parsed form kept for it keeps no copy of it.
+    /// The same for the text of a module resource (`platform::FindModuleResource`), valid and
+    /// unchanged while its table stays registered: the parsed form kept for it keeps no copy
+    /// of it.
     std::unique_ptr<UI_KVOFlenRoot>
-    ParseFlenLastingText(std::string_view text, std::shared_ptr<velmor::sheet_t> sheet,
-                         std::shared_ptr<velmor::sheet_t> layoutSheet,
-                         const std::string& sourceName = "layout description");
+    ParseFlenResourceText(std::string_view text, std::shared_ptr<velmor::sheet_t> sheet,
+                          std::shared_ptr<velmor::sheet_t> layoutSheet,
+                          const std::string& sourceName = "layout description");
 
     /// Disconnects a parsed layout from its cells before it is deleted; null does nothing.
     static void Release(UI_KVOFlenRoot* root);
@@ -144,11 +146,11 @@ public:
 private:
     std::shared_ptr<velmor::sheet_t> ParseBrask(std::string_view text,
                                                 std::shared_ptr<velmor::sheet_t> sheet,
-                                                const std::string& sourceName, bool lasting);
+                                                const std::string& sourceName, bool resource);
     std::unique_ptr<UI_KVOFlenRoot> ParseFlen(std::string_view text,
                                               std::shared_ptr<velmor::sheet_t> sheet,
                                               std::shared_ptr<velmor::sheet_t> layoutSheet,
-                                              const std::string& sourceName, bool lasting);
+                                              const std::string& sourceName, bool resource);
 
     const kvoui::pintel::SupplierInterface* supplier_;
     kvoui::ui::UI_Node* node_;

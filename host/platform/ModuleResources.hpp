@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <string_view>
 
 #include "platform/EmbeddedResource.hpp"
@@ -15,6 +16,10 @@ void RegisterModuleResources(HINSTANCE module, const EmbeddedResource* table, st
 
 /// Forgets every table registered under `module`.
 void UnregisterModuleResources(HINSTANCE module);
+
+/// A number that changes whenever a table is registered or unregistered: the bytes of a resource
+/// found stay valid and unchanged for as long as it stays the same.
+std::uint64_t ModuleResourcesVersion();
 
 /// The resource of `module` named `name` with type `type`, comparing both without regard to the
 /// case of ASCII letters; null when there is none (or the module registered nothing). Never

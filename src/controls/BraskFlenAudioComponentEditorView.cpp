@@ -95,8 +95,8 @@ BraskFlenAudioComponentEditorView::BraskFlenAudioComponentEditorView(
     platform::HINSTANCE moduleInstance)
     : AudioComponentEditorViewBase(filter), sheet(std::make_shared<velmor::sheet_t>()),
       supplier_(supplier), resourceBaseName_(resourceBaseName), moduleInstance_(moduleInstance) {
-    // A missing resource leaves its text empty: the view is then simply empty. The texts are
-    // compiled into the library, so they last as long as the process uses it.
+    // A missing resource leaves its text empty: the view is then simply empty. The texts are the
+    // module's resources, parsed as such.
     std::string_view sheetText;
     std::string_view layoutText;
     FindBraskFlenScripts(moduleInstance, resourceBaseName, sheetText, layoutText);
@@ -108,7 +108,7 @@ BraskFlenAudioComponentEditorView::BraskFlenAudioComponentEditorView(
 
     {
         kvobraskflen::UI_Flen parser(nullptr, nullptr);
-        parser.ParseBraskLastingText(sheetText, sheet, "property model description");
+        parser.ParseBraskResourceText(sheetText, sheet, "property model description");
     }
 
     const int parameterCount = filter ? filter->GetParameterCount() : 0;
@@ -150,7 +150,7 @@ BraskFlenAudioComponentEditorView::BraskFlenAudioComponentEditorView(
         }
         SetupVirtualMachine(parser.GetLayoutEngineVM());
         parser.SetClientWidgetAdpaterFactory(uit::flen::GetAdapterFactoryProc());
-        flenRoot.reset(parser.ParseFlenLastingText(layoutText, sheet, nullptr).release());
+        flenRoot.reset(parser.ParseFlenResourceText(layoutText, sheet, nullptr).release());
 
         if (flenRoot) {
             kvobraskflen::UI_FlenViewHolder& holder = flenRoot->GetViewHolder();

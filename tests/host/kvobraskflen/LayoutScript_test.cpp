@@ -16,6 +16,8 @@
 #include "kvoui/controls/UI_Popup.hpp"
 #include "kvoui/controls/UI_StaticText.hpp"
 #include "kvoui/ui/UI_MouseEvent.hpp"
+#include "platform/EmbeddedResource.hpp"
+#include "platform/ModuleResources.hpp"
 #include "script/sheet_t.hpp"
 #include "script/stream_error_t.hpp"
 #include "script/virtual_machine_t.hpp"
@@ -456,17 +458,26 @@ TEST_F(LayoutFixture, EmptyTextGivesNoRoot) {
 }
 
 TEST_F(LayoutFixture, EachTextUnderOneSourceNameIsParsedAsItself) {
-    // The parsed forms kept by source name and text: texts that last, kept without a copy,
-    // and a text given in a buffer that is then changed in place, under one source name. Each
-    // is built as itself, whatever was parsed before.
-    static const char kSlider[] = "layout x { subview() { slider(); } }";
-    static const char kSlidex[] = "layout x { subview() { slidex(); } }";
-    const auto failure = [this](std::string_view text, bool lasting) {
+    // The parsed forms kept by source name and text, under one source name: a module resource's
+    // text, kept without a copy while its table stays registered, served again from the same
+    // buffer with other bytes (as the fuzzer serves its panels); and a plain text whose buffer
+    // changes in place. Each is built as itself, whatever was parsed before.
+    static int module = 0;
+    std::string served;
+    platform::EmbeddedResource table[1] = {};
+    const auto serve = [&](const char* text) {
+        served = text; // the same length: the same buffer
+        table[0] = {"CACHED", "FLEN", reinterpret_cast<const unsigned char*>(served.data()),
+                    served.size()};
+        platform::UnregisterModuleResources(&module);
+        platform::RegisterModuleResources(&module, table, 1);
+    };
+    const auto failure = [this](std::string_view text, bool resource) {
         kvobraskflen::UI_Flen flen(nullptr, nullptr);
         flen.SetClientWidgetAdpaterFactory(uit::flen::GetAdapterFactoryProc());
         try {
-            if (lasting)
-                flen.ParseFlenLastingText(text, sheet, nullptr, "cached layout");
+            if (resource)
+                flen.ParseFlenResourceText(text, sheet, nullptr, "cached layout");
             else
                 flen.ParseFlenText(text, sheet, nullptr, "cached layout");
         } catch (const velmor::stream_error_t& e) {
@@ -474,26 +485,30 @@ TEST_F(LayoutFixture, EachTextUnderOneSourceNameIsParsedAsItself) {
         }
         return std::string("no error");
     };
+    const char* const kSlider = "layout x { subview() { slider(); } }";
+    const char* const kSlidex = "layout x { subview() { slidex(); } }";
     std::string buffer;
     for (int round = 0; round < 2; ++round) {
-        EXPECT_NE(failure(kSlider, true).find("'slider'"), std::string::npos);
-        EXPECT_NE(failure(kSlidex, true).find("'slidex'"), std::string::npos);
+        serve(kSlider);
+        EXPECT_NE(failure(served, true).find("'slider'"), std::string::npos);
+        EXPECT_NE(failure(served, true).find("'slider'"), std::string::npos);
+        serve(kSlidex);
+        EXPECT_NE(failure(served, true).find("'slidex'"), std::string::npos);
         buffer = kSlider;
         EXPECT_NE(failure(buffer, false).find("'slider'"), std::string::npos);
         buffer[buffer.find("slider") + 5] = 'x';
         EXPECT_NE(failure(buffer, false).find("'slidex'"), std::string::npos);
-        buffer = kSlider;
-        EXPECT_NE(failure(buffer, false).find("'slider'"), std::string::npos);
     }
-    // A sheet text that lasts, then another under the same name.
-    static const char kSheetA[] = "sheet S { interface: unlink a: 1; }";
-    static const char kSheetB[] = "sheet S { interface: unlink b: 1; }";
-    for (const char* text : {kSheetA, kSheetB, kSheetA}) {
+    // The same for sheets.
+    for (const char* text :
+         {"sheet S { interface: unlink a: 1; }", "sheet S { interface: unlink b: 1; }"}) {
+        serve(text);
         kvobraskflen::UI_Flen parser(nullptr, nullptr);
-        const auto made = parser.ParseBraskLastingText(text, nullptr, "cached sheet");
-        EXPECT_EQ(made->has_interface(name_t("a")), text == kSheetA) << text;
-        EXPECT_EQ(made->has_interface(name_t("b")), text == kSheetB) << text;
+        const auto made = parser.ParseBraskResourceText(served, nullptr, "cached sheet");
+        EXPECT_EQ(made->has_interface(name_t("a")), served.find("a:") != std::string::npos);
+        EXPECT_EQ(made->has_interface(name_t("b")), served.find("b:") != std::string::npos);
     }
+    platform::UnregisterModuleResources(&module);
 }
 
 TEST_F(LayoutFixture, ErrorsSayWhereAndWhat) {
