@@ -28,18 +28,16 @@ Registry& TheRegistry() {
     return *registry;
 }
 
-char FoldAscii(char c) {
-    return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
-}
+char FoldAscii(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
 
 bool EqualIgnoringCase(std::string_view a, const char* b) {
     if (b == nullptr) {
         return false;
     }
     const std::string_view bv(b);
-    return a.size() == bv.size() && std::equal(a.begin(), a.end(), bv.begin(), [](char x, char y) {
-               return FoldAscii(x) == FoldAscii(y);
-           });
+    return a.size() == bv.size() &&
+           std::equal(a.begin(), a.end(), bv.begin(),
+                      [](char x, char y) { return FoldAscii(x) == FoldAscii(y); });
 }
 
 } // namespace
@@ -57,8 +55,7 @@ void RegisterModuleResources(HINSTANCE module, const EmbeddedResource* table, st
 void UnregisterModuleResources(HINSTANCE module) {
     Registry& registry = TheRegistry();
     std::lock_guard lock(registry.mutex);
-    std::erase_if(registry.tables,
-                  [module](const RegisteredTable& t) { return t.module == module; });
+    std::erase_if(registry.tables, [module](const RegisteredTable& t) { return t.module == module; });
     registry.version.fetch_add(1, std::memory_order_release);
 }
 

@@ -96,7 +96,7 @@ BraskFlenAudioComponentEditorView::BraskFlenAudioComponentEditorView(
     : AudioComponentEditorViewBase(filter), sheet(std::make_shared<velmor::sheet_t>()),
       supplier_(supplier), resourceBaseName_(resourceBaseName), moduleInstance_(moduleInstance) {
     // A missing resource leaves its text empty: the view is then simply empty. The texts are the
-    // module's resources, parsed as such.
+    // module's resources: the parsed forms kept for them view them rather than copies.
     std::string_view sheetText;
     std::string_view layoutText;
     FindBraskFlenScripts(moduleInstance, resourceBaseName, sheetText, layoutText);
