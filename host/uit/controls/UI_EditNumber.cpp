@@ -46,6 +46,16 @@ UI_EditNumber::UI_EditNumber(bool slider, bool hotText, bool useInline, bool use
     SetMinMaxValue(0.0, 100.0);
 }
 
+UI_EditNumber::UI_EditNumber(bool slider, bool hotText, bool useInline, bool useLabel,
+                             int sliderKnob, WithoutLayout)
+    : slider_(slider), hotText_(hotText), useInline_(useInline), useLabel_(useLabel),
+      sliderKnob_(sliderKnob) {
+    // The range `SetMinMaxValue` sets, without its layout.
+    UI_InteractiveControlView::SetMinValue(0.0);
+    UI_InteractiveControlView::SetMaxValue(100.0);
+    UI_Invalidate();
+}
+
 void UI_EditNumber::SetValue(double value) {
     UI_InteractiveControlView::SetValue(value);
 }

@@ -36,6 +36,13 @@ public:
     /// The flags choose the parts shown: a slider, a hot-text field, an inline control (which
     /// shows its label on its own line), a label column; `sliderKnob` the knob's look.
     UI_EditNumber(bool slider, bool hotText, bool useInline, bool useLabel, int sliderKnob);
+    /// Asks the constructor to leave the parts unlaid out.
+    struct WithoutLayout {};
+    /// The same, without laying the parts out: for a builder that takes a `LayoutHold` and
+    /// applies a setting that lays out (which marks the layout) before anything reads the parts,
+    /// so that the layout made at once would only be replaced.
+    UI_EditNumber(bool slider, bool hotText, bool useInline, bool useLabel, int sliderKnob,
+                  WithoutLayout);
 
     void SetValue(double value) override;
     /// The range alone, as the base class sets it (the parts are not laid out again); a layout

@@ -73,9 +73,11 @@ public:
     EditNumberAdapter(dictionary_t&& p, const kvobraskflen::FactoryToken& t)
         : FlenAdapter(std::move(p), t) {
         const UTF16String label = Label("name");
-        edit_ = new uit::controls::UI_EditNumber(Bool("use_slider", true), true,
-                                                 Bool("use_inline", false), !label.empty(),
-                                                 Integer("slider_knob", 0, 0, 16));
+        // Made without a layout: "horizontal_direction" below marks it, before anything reads
+        // the parts.
+        edit_ = new uit::controls::UI_EditNumber(
+            Bool("use_slider", true), true, Bool("use_inline", false), !label.empty(),
+            Integer("slider_knob", 0, 0, 16), uit::controls::UI_EditNumber::WithoutLayout());
         SetNode(edit_);
         // Its settings mark the control's layout instead of laying it out at every one of them;
         // it is laid out when placed (or first drawn), so a control built hidden is not laid
@@ -244,14 +246,18 @@ private:
         double type = Number("ruler_type", 1);
         if (r.hasType)
             type = r.type;
-        auto ruler = MakeRuler(type);
+        // The ruler `MakeRuler` makes, its type known without asking the ruler.
+        kvoui::utility::LogarithmicRuler* log =
+            type == 2.0 ? new kvoui::utility::LogarithmicRuler : nullptr;
+        boost::intrusive_ptr<kvoui::utility::RulerBase> ruler =
+            log ? static_cast<kvoui::utility::RulerBase*>(log) : new kvoui::utility::LinearRuler;
         const double start = r.start, end = r.end;
         const bool hasStart = r.hasStart, hasEnd = r.hasEnd;
         if (hasStart || hasEnd)
             ruler->SetValueRange(start, end);
         if (r.hasStep)
             ruler->SetStepFactor(r.step);
-        if (auto* log = dynamic_cast<kvoui::utility::LogarithmicRuler*>(ruler.get())) {
+        if (log) {
             if (r.hasLogSeed)
                 log->SetLogSeed(r.logSeed);
             if (r.hasLogStep)
