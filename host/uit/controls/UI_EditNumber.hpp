@@ -345,7 +345,6 @@ private:
         const kvoui::pintel::SupplierInterface* measuredWith = nullptr;
         float width = 0.0f;
     };
-    mutable FieldTexts fieldTexts_;
     /// Widths measured with `supplier`, the latest last: the control measures its label, field
     /// and unit texts at every layout, and a width depends on nothing but the text.
     struct MeasuredWidths {
@@ -355,7 +354,19 @@ private:
         boost::intrusive_ptr<kvoui::pintel::FontInterface> font;
         std::vector<std::pair<UTF16String, float>> widths;
     };
-    mutable MeasuredWidths measured_;
+    /// What the control keeps of its layouts: made at the first layout (a control built
+    /// hidden is not laid out before it is shown, and keeps nothing until then).
+    struct Measures {
+        FieldTexts fieldTexts;
+        MeasuredWidths measured;
+    };
+    mutable std::unique_ptr<Measures> measures_;
+    Measures& Kept() const {
+        if (!measures_) {
+            measures_ = std::make_unique<Measures>();
+        }
+        return *measures_;
+    }
     /// Made at the first width kept (most controls have no standing ruler with texts).
     mutable std::unique_ptr<RulerTextWidth> rulerTextWidth_;
     /// The line height of the ruler's font, as `supplier` gave it at `size` (the ruler's font
