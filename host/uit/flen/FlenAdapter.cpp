@@ -129,7 +129,19 @@ UTF16String FlenAdapter::Label(const char* name) const {
 }
 
 velmor::name_t FlenAdapter::Cell(const char* name) const {
-    const velmor::any_regular_t* v = Param(name);
+    return Cell(name, Param(name));
+}
+
+velmor::any_regular_t FlenAdapter::ParamOr(const char* name, const char* other,
+                                           const velmor::any_regular_t& fallback) const {
+    if (const velmor::any_regular_t* v = Param(name))
+        return *v;
+    if (const velmor::any_regular_t* v = other ? Param(other) : nullptr)
+        return *v;
+    return fallback;
+}
+
+velmor::name_t FlenAdapter::Cell(const char* name, const velmor::any_regular_t* v) const {
     if (!v)
         return velmor::name_t();
     if (!v->is_type<velmor::name_t>())

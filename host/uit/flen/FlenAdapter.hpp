@@ -55,6 +55,11 @@ protected:
     /// The cell a parameter names (a name value naming a cell of either sheet); empty when the
     /// parameter is absent. A name the sheets do not have raises.
     velmor::name_t Cell(const char* name) const;
+    /// The same for the parameter's value `v` that `Param(name)` gave.
+    velmor::name_t Cell(const char* name, const velmor::any_regular_t* v) const;
+    /// The value of `name` given, else of `other` given, else `fallback`.
+    velmor::any_regular_t ParamOr(const char* name, const char* other,
+                                  const velmor::any_regular_t& fallback) const;
     /// A dictionary given in place, or the present value of the cell the parameter names;
     /// empty when absent.
     velmor::dictionary_t DictionaryOrCell(const char* name) const;

@@ -98,10 +98,10 @@ public:
         cell_ = Cell("bind");
         const any_regular_t* filterValue = Param("min_max_filter");
         if (filterValue && filterValue->is_type<name_t>())
-            filterCell_ = Cell("min_max_filter");
+            filterCell_ = Cell("min_max_filter", filterValue);
         const any_regular_t* rulerValue = Param("ruler_settings");
         if (rulerValue && rulerValue->is_type<name_t>())
-            rulerCell_ = Cell("ruler_settings");
+            rulerCell_ = Cell("ruler_settings", rulerValue);
         // Settings that cells give are applied by the first calls of their watches, which read
         // the cells anyway (see `Connect`), when no setting is given in place and setting the
         // ruler up cannot fail: a "ruler_type" that is not a number keeps them applied here,
