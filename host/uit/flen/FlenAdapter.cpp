@@ -132,8 +132,8 @@ velmor::name_t FlenAdapter::Cell(const char* name) const {
     return Cell(name, Param(name));
 }
 
-velmor::any_regular_t FlenAdapter::ParamOr(const char* name, const char* other,
-                                           const velmor::any_regular_t& fallback) const {
+const velmor::any_regular_t& FlenAdapter::ParamOr(const char* name, const char* other,
+                                                  const velmor::any_regular_t& fallback) const {
     if (const velmor::any_regular_t* v = Param(name))
         return *v;
     if (const velmor::any_regular_t* v = other ? Param(other) : nullptr)
