@@ -411,7 +411,9 @@ private:
         const velmor::array_t* program = nullptr;
         velmor::compiled_expression_t expression;
     };
-    static constexpr std::size_t kBoundCopies = 8;
+    /// Room for the programs a panel's widgets run over and over (a dozen or so: with fewer
+    /// copies than programs in turn, each copy is made anew before its program comes again).
+    static constexpr std::size_t kBoundCopies = 16;
     BoundCopy bound_[kBoundCopies];
     std::size_t nextBound_ = 0;
     /// The parameters of the widget being made that the builder reads (see `BuildWidget`).
