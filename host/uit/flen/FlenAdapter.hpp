@@ -26,6 +26,8 @@ public:
     /// the next widget).
     FlenAdapter(velmor::dictionary_t&& parameters, const kvobraskflen::FactoryToken& token);
     ~FlenAdapter() override;
+    FlenAdapter(const FlenAdapter&) = delete;
+    FlenAdapter& operator=(const FlenAdapter&) = delete;
 
     boost::intrusive_ptr<kvoui::ui::UI_Node> GetNode() const override { return node_; }
     /// Tells a child of a row that it follows another widget of the row.
@@ -110,9 +112,10 @@ private:
 
     /// Lives as long as the adapter; made with the first handler (most widgets have none).
     mutable std::shared_ptr<int> alive_;
-    /// The widget's parameters, `parameterCount_` of them (null for none). Most are read once,
-    /// while the adapter is made: a list is read faster and kept in fewer bytes than a table.
-    std::unique_ptr<Parameter[]> parameters_;
+    /// The widget's parameters, `parameterCount_` of them (null for none), in a block of their
+    /// number that the adapter frees. Most are read once, while the adapter is made: a list is
+    /// read faster and kept in fewer bytes than a table.
+    Parameter* parameters_ = nullptr;
     std::uint32_t parameterCount_ = 0;
     /// Bit `c % 32` for the first character `c` of every parameter's name: most names asked
     /// for are not given, and most of those are told at once by their first character.
