@@ -118,7 +118,7 @@ public:
             } catch (const velmor::stream_error_t&) {
                 throw;
             } catch (const std::exception& e) {
-                throw velmor::stream_error_t(e, positions_[i]);
+                throw velmor::stream_error_t(e, *positions_[i]);
             }
         }
         return std::move(root_);
@@ -299,7 +299,7 @@ private:
             }
         }
         connectOrder_.push_back(&adapter);
-        positions_.push_back(kind.position);
+        positions_.push_back(&kind.position);
         return adapter;
     }
 
@@ -404,7 +404,9 @@ private:
     UI_FlenViewHolder* holder_ = nullptr;
     FactoryToken token_;
     std::vector<UI_KVOClientWidgetFlenAdapter*> connectOrder_;
-    std::vector<velmor::line_position_t> positions_;
+    /// Where each widget of `connectOrder_` is declared: in the recipe, which keeps its
+    /// widgets (those of string headers too) while the layout is built.
+    std::vector<const velmor::line_position_t*> positions_;
     /// The copies that `Evaluate` binds to the layout machine, with the token stream of the
     /// program each runs (the translated programs are shared, so is their stream).
     struct BoundCopy {
