@@ -182,9 +182,10 @@ private:
     void ApplyFilter(Dictionary&& d) {
         if (appliedFilter_ && d == *appliedFilter_)
             return;
-        SetUpFilter(d);
         static thread_local std::shared_ptr<const dictionary_t> lastFilter;
-        appliedFilter_ = Keep(std::forward<Dictionary>(d), lastFilter);
+        std::shared_ptr<const dictionary_t> kept = Keep(std::forward<Dictionary>(d), lastFilter);
+        SetUpFilter(FilterReadingOf(kept));
+        appliedFilter_ = std::move(kept);
     }
     /// The kept copy of settings `d`: the one kept last by an edit number of the thread
     /// (`last`) when it holds the same settings, as the edit numbers of a panel mostly share
@@ -287,10 +288,28 @@ private:
         else if (!hasFilter_ && (hasStart || hasEnd))
             edit_->SetMinMaxValue(std::min(start, end), std::max(start, end));
     }
-    void SetUpFilter(const dictionary_t& d) {
+    /// What `SetUpFilter` reads from range settings: each end, the first of its keys that the
+    /// settings hold as a number.
+    struct FilterReading {
         double low = 0, high = 0;
-        const bool hasLow = Find(d, {"min_value", "min", "minimum"}, low);
-        const bool hasHigh = Find(d, {"max_value", "max", "maximum"}, high);
+        bool hasLow = false, hasHigh = false;
+    };
+    /// The reading of the kept settings `d`, read once for the edit numbers of a thread that
+    /// keep the same copy (see `Keep`).
+    static FilterReading FilterReadingOf(const std::shared_ptr<const dictionary_t>& d) {
+        static thread_local std::shared_ptr<const dictionary_t> read;
+        static thread_local FilterReading reading;
+        if (read != d) {
+            reading = FilterReading();
+            reading.hasLow = Find(*d, {"min_value", "min", "minimum"}, reading.low);
+            reading.hasHigh = Find(*d, {"max_value", "max", "maximum"}, reading.high);
+            read = d;
+        }
+        return reading;
+    }
+    void SetUpFilter(const FilterReading& r) {
+        double low = r.low, high = r.high;
+        const bool hasLow = r.hasLow, hasHigh = r.hasHigh;
         if (!hasLow && !hasHigh)
             return;
         hasFilter_ = true;
