@@ -1,6 +1,5 @@
 #include "kvobraskflen/LayoutParser.hpp"
 
-#include <cstring>
 #include <exception>
 #include <vector>
 
@@ -44,7 +43,14 @@ constexpr AlignmentName kPlacements[] = {{"place_leaf", velmor::place_leaf},
                                          {"place_overlay", velmor::place_overlay}};
 
 bool IsTextOf(name_t name, const char* text) {
-    return std::strcmp(name.c_str(), text) == 0;
+    // Compared inline: a name is tried against text after text, most differ at the first.
+    return name_t::compare(name.c_str(), text) == 0;
+}
+
+/// True for a parameter name that starts with "bind" (told inline, at most four characters
+/// read: most names differ at the first).
+bool NamesBinding(const char* name) {
+    return name[0] == 'b' && name[1] == 'i' && name[2] == 'n' && name[3] == 'd';
 }
 
 /// The parameter names the builder reads itself.
@@ -165,7 +171,7 @@ private:
             name == n.childVertical || name == n.placement || name == n.margin ||
             name == n.spacing || name == n.indent || name == n.guideMask || name == n.identifier)
             return true;
-        return value.is_type<name_t>() && std::strncmp(name.c_str(), "bind", 4) == 0;
+        return value.is_type<name_t>() && NamesBinding(name.c_str());
     }
 
     /// Evaluates the widget's parameters, makes it, its header and its children.
@@ -239,7 +245,7 @@ private:
                                         UI_KVOClientWidgetFlenAdapter* parent) {
         // Bound cells must exist in one of the sheets.
         for (const Parameter& p : parameters) {
-            if (std::strncmp(p.name.c_str(), "bind", 4) == 0 && p.value.is_type<name_t>() &&
+            if (NamesBinding(p.name.c_str()) && p.value.is_type<name_t>() &&
                 !holder_->HasCell(p.value.cast<name_t>())) {
                 throw velmor::stream_error_t(std::string("unknown cell '") +
                                                  p.value.cast<name_t>().c_str() + "' named by '" +
@@ -428,7 +434,9 @@ private:
         const velmor::array_t* program = nullptr;
         velmor::compiled_expression_t expression;
     };
-    static constexpr std::size_t kBoundCopies = 8;
+    /// Room for the programs a panel's widgets run over and over (a dozen or so: with fewer
+    /// copies than programs in turn, each copy is made anew before its program comes again).
+    static constexpr std::size_t kBoundCopies = 16;
     BoundCopy bound_[kBoundCopies];
     std::size_t nextBound_ = 0;
     /// The parameters of the widget being made that the builder reads (see `BuildWidget`).

@@ -141,15 +141,20 @@ TEST_F(ControlDrawingTest, EditNumberFieldHoldsTheWidestEndOfItsRange) {
 // (the slider's length, changed twice, a standing ruler's captions) stay out of it, as they do
 // unheld. A range set last leaves the layout marked at the end of the hold: settings made
 // while it waits to be needed (the range set through the base class, the slider's length, the
-// digits) stay out of it too.
+// digits) stay out of it too. A control made without a layout, held, ends the same.
 TEST_F(ControlDrawingTest, EditNumberLaysOutTheSameWhetherItsLayoutIsHeld) {
     using Edit = uit::controls::UI_EditNumber;
     const struct {
         bool vertical, filter, ruler;
     } cases[] = {
         {false, false, false}, {false, true, true}, {true, false, true}, {true, true, false}};
-    const auto build = [&](const auto& c, bool held) {
-        boost::intrusive_ptr<Edit> edit(new Edit(true, true, false, true, 0));
+    enum Making { kPlain, kHeld, kHeldWithoutLayout };
+    const auto build = [&](const auto& c, Making making) {
+        const bool held = making != kPlain;
+        boost::intrusive_ptr<Edit> edit(
+            making == kHeldWithoutLayout
+                ? new Edit(true, true, false, true, 0, Edit::WithoutLayout())
+                : new Edit(true, true, false, true, 0));
         edit->UI_SetDrawSupplier(&supplier_);
         std::optional<Edit::LayoutHold> hold;
         if (held)
@@ -178,23 +183,25 @@ TEST_F(ControlDrawingTest, EditNumberLaysOutTheSameWhetherItsLayoutIsHeld) {
         return edit;
     };
     for (const auto& c : cases) {
-        const auto plain = build(c, false), held = build(c, true);
-        const RectF a = plain->GetSliderRect(), b = held->GetSliderRect();
-        EXPECT_TRUE(a.left == b.left && a.top == b.top && a.width == b.width &&
-                    a.height == b.height)
-            << c.vertical << c.filter << c.ruler;
-        EXPECT_EQ(plain->UI_GetInvalidateCount(), held->UI_GetInvalidateCount());
-        std::vector<std::vector<DrawOp>> texts;
-        for (const auto& edit : {plain, held}) {
-            surface_->ClearOperations();
-            edit->UI_Draw(&context_);
-            texts.push_back(Texts());
-        }
-        ASSERT_EQ(texts[0].size(), texts[1].size());
-        for (std::size_t i = 0; i < texts[0].size(); ++i) {
-            EXPECT_EQ(texts[0][i].text, texts[1][i].text);
-            EXPECT_EQ(texts[0][i].from.x, texts[1][i].from.x);
-            EXPECT_EQ(texts[0][i].from.y, texts[1][i].from.y);
+        for (const Making making : {kHeld, kHeldWithoutLayout}) {
+            const auto plain = build(c, kPlain), held = build(c, making);
+            const RectF a = plain->GetSliderRect(), b = held->GetSliderRect();
+            EXPECT_TRUE(a.left == b.left && a.top == b.top && a.width == b.width &&
+                        a.height == b.height)
+                << c.vertical << c.filter << c.ruler << making;
+            EXPECT_EQ(plain->UI_GetInvalidateCount(), held->UI_GetInvalidateCount());
+            std::vector<std::vector<DrawOp>> texts;
+            for (const auto& edit : {plain, held}) {
+                surface_->ClearOperations();
+                edit->UI_Draw(&context_);
+                texts.push_back(Texts());
+            }
+            ASSERT_EQ(texts[0].size(), texts[1].size());
+            for (std::size_t i = 0; i < texts[0].size(); ++i) {
+                EXPECT_EQ(texts[0][i].text, texts[1][i].text);
+                EXPECT_EQ(texts[0][i].from.x, texts[1][i].from.x);
+                EXPECT_EQ(texts[0][i].from.y, texts[1][i].from.y);
+            }
         }
     }
 }

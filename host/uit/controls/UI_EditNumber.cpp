@@ -46,6 +46,16 @@ UI_EditNumber::UI_EditNumber(bool slider, bool hotText, bool useInline, bool use
     SetMinMaxValue(0.0, 100.0);
 }
 
+UI_EditNumber::UI_EditNumber(bool slider, bool hotText, bool useInline, bool useLabel,
+                             int sliderKnob, WithoutLayout)
+    : slider_(slider), hotText_(hotText), useInline_(useInline), useLabel_(useLabel),
+      sliderKnob_(sliderKnob) {
+    // The range `SetMinMaxValue` sets, without its layout.
+    UI_InteractiveControlView::SetMinValue(0.0);
+    UI_InteractiveControlView::SetMaxValue(100.0);
+    UI_Invalidate();
+}
+
 void UI_EditNumber::SetValue(double value) {
     UI_InteractiveControlView::SetValue(value);
 }
@@ -72,10 +82,11 @@ float UI_EditNumber::MeasureText(const UTF16String& text) const {
         return 0.0f;
     }
     if (const kvoui::pintel::SupplierInterface* supplier = UI_GetDrawSupplier()) {
-        auto& widths = measured_.widths;
-        if (measured_.supplier != supplier) {
-            measured_.supplier = supplier;
-            measured_.font.reset();
+        MeasuredWidths& measured = Kept().measured;
+        auto& widths = measured.widths;
+        if (measured.supplier != supplier) {
+            measured.supplier = supplier;
+            measured.font.reset();
             widths.clear();
         }
         for (const auto& [measuredText, width] : widths) {
@@ -84,10 +95,10 @@ float UI_EditNumber::MeasureText(const UTF16String& text) const {
             }
         }
         // In the font `drawing::TextWidth` measures with, at the control's size.
-        if (!measured_.font) {
-            measured_.font = drawing::TextFont(*supplier, kTextSize);
+        if (!measured.font) {
+            measured.font = drawing::TextFont(*supplier, kTextSize);
         }
-        const float width = measured_.font ? measured_.font->MeasureTextWidth(text) : 0.0f;
+        const float width = measured.font ? measured.font->MeasureTextWidth(text) : 0.0f;
         if (widths.size() == kMeasuredWidths) {
             widths.erase(widths.begin());
         } else if (widths.empty()) {
@@ -111,7 +122,7 @@ float UI_EditNumber::FieldWidth() const {
     // As wide as its digits (a sign before them when the range goes below zero), or as the
     // widest end of the range where that is wider. The texts are made again only when what
     // they show changed: the control is laid out again far more often than its range changes.
-    FieldTexts& texts = fieldTexts_;
+    FieldTexts& texts = Kept().fieldTexts;
     const double min = GetMinValue(), max = GetMaxValue();
     const auto same = [&](const FieldTexts& t) {
         return t.valid && t.digits == digits_ && t.places == decimalPlaces_ &&

@@ -36,6 +36,13 @@ public:
     /// The flags choose the parts shown: a slider, a hot-text field, an inline control (which
     /// shows its label on its own line), a label column; `sliderKnob` the knob's look.
     UI_EditNumber(bool slider, bool hotText, bool useInline, bool useLabel, int sliderKnob);
+    /// Asks the constructor to leave the parts unlaid out.
+    struct WithoutLayout {};
+    /// The same, without laying the parts out: for a builder that takes a `LayoutHold` and
+    /// applies a setting that lays out (which marks the layout) before anything reads the parts,
+    /// so that the layout made at once would only be replaced.
+    UI_EditNumber(bool slider, bool hotText, bool useInline, bool useLabel, int sliderKnob,
+                  WithoutLayout);
 
     void SetValue(double value) override;
     /// The range alone, as the base class sets it (the parts are not laid out again); a layout
@@ -338,7 +345,6 @@ private:
         const kvoui::pintel::SupplierInterface* measuredWith = nullptr;
         float width = 0.0f;
     };
-    mutable FieldTexts fieldTexts_;
     /// Widths measured with `supplier`, the latest last: the control measures its label, field
     /// and unit texts at every layout, and a width depends on nothing but the text.
     struct MeasuredWidths {
@@ -348,7 +354,19 @@ private:
         boost::intrusive_ptr<kvoui::pintel::FontInterface> font;
         std::vector<std::pair<UTF16String, float>> widths;
     };
-    mutable MeasuredWidths measured_;
+    /// What the control keeps of its layouts: made at the first layout (a control built
+    /// hidden is not laid out before it is shown, and keeps nothing until then).
+    struct Measures {
+        FieldTexts fieldTexts;
+        MeasuredWidths measured;
+    };
+    mutable std::unique_ptr<Measures> measures_;
+    Measures& Kept() const {
+        if (!measures_) {
+            measures_ = std::make_unique<Measures>();
+        }
+        return *measures_;
+    }
     /// Made at the first width kept (most controls have no standing ruler with texts).
     mutable std::unique_ptr<RulerTextWidth> rulerTextWidth_;
     /// The line height of the ruler's font, as `supplier` gave it at `size` (the ruler's font

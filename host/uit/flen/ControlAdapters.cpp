@@ -170,9 +170,8 @@ public:
         box_->SetText(Label("name"));
         SetNode(box_);
         cell_ = Cell("bind");
-        on_ = Param("value_on") ? *Param("value_on")
-                                : (Param("value") ? *Param("value") : any_regular_t(true));
-        off_ = Param("value_off") ? *Param("value_off") : any_regular_t(false);
+        on_ = ParamOr("value_on", "value", any_regular_t(true));
+        off_ = ParamOr("value_off", nullptr, any_regular_t(false));
         box_->NotifyWhenChanged(Handler([this] { Write(cell_, box_->IsChecked() ? on_ : off_); }));
     }
     std::vector<kvobraskflen::WidgetChoice> GetChoices() const override {
@@ -203,7 +202,7 @@ public:
         radio_->SetButtonStyle(Text("button_style") == "button");
         SetNode(radio_);
         cell_ = Cell("bind");
-        value_ = Param("value") ? *Param("value") : any_regular_t(true);
+        value_ = ParamOr("value", nullptr, any_regular_t(true));
         radio_->NotifyWhenChanged(Handler([this] { Write(cell_, value_); }));
     }
     std::vector<kvobraskflen::WidgetChoice> GetChoices() const override {
@@ -295,9 +294,8 @@ public:
                             t.holder ? std::make_unique<PictureSource>(*t.holder, t.supplier)
                                      : nullptr) {
         cell_ = Cell("bind");
-        on_ = Param("value_on") ? *Param("value_on")
-                                : (Param("value") ? *Param("value") : any_regular_t(true));
-        off_ = Param("value_off") ? *Param("value_off") : any_regular_t(false);
+        on_ = ParamOr("value_on", "value", any_regular_t(true));
+        off_ = ParamOr("value_off", nullptr, any_regular_t(false));
         onImage_ = Text("on_image", Text("image"));
         offImage_ = Text("off_image", onImage_);
         MakeButton(pictures || !onImage_.empty(), offImage_, true);
@@ -456,8 +454,8 @@ public:
         triangle_->SetText(Label("name"));
         SetNode(triangle_);
         cell_ = Cell("bind");
-        on_ = Param("value_on") ? *Param("value_on") : any_regular_t(true);
-        off_ = Param("value_off") ? *Param("value_off") : any_regular_t(false);
+        on_ = ParamOr("value_on", nullptr, any_regular_t(true));
+        off_ = ParamOr("value_off", nullptr, any_regular_t(false));
         triangle_->NotifyWhenChanged(
             Handler([this] { Write(cell_, triangle_->GetValue() != 0.0 ? on_ : off_); }));
     }

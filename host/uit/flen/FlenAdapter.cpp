@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <new>
 #include <stdexcept>
 #include <utility>
 
@@ -33,16 +34,22 @@ FlenAdapter::FlenAdapter(velmor::dictionary_t&& parameters, const kvobraskflen::
         throw std::runtime_error("a widget needs the layout's view holder");
     if (parameters.empty())
         return;
-    parameters_.reset(new Parameter[parameters.size()]);
+    // Each made in place from its entry (none made first only to be assigned over), in a block
+    // that keeps no count of its own.
+    parameters_ = static_cast<Parameter*>(::operator new(parameters.size() * sizeof(Parameter)));
     for (auto& entry : parameters) {
-        Parameter& p = parameters_[parameterCount_++];
-        p.name = entry.first;
-        p.value = std::move(entry.second);
+        const Parameter& p =
+            *new (parameters_ + parameterCount_) Parameter{entry.first, std::move(entry.second)};
+        ++parameterCount_;
         firstCharacters_ |= FirstCharacterBit(p.name.c_str());
     }
 }
 
-FlenAdapter::~FlenAdapter() = default;
+FlenAdapter::~FlenAdapter() {
+    for (std::uint32_t i = 0; i < parameterCount_; ++i)
+        parameters_[i].~Parameter();
+    ::operator delete(parameters_);
+}
 
 const velmor::any_regular_t* Lookup(const velmor::dictionary_t& d, const char* key) {
     for (const auto& entry : d) {
@@ -129,7 +136,19 @@ UTF16String FlenAdapter::Label(const char* name) const {
 }
 
 velmor::name_t FlenAdapter::Cell(const char* name) const {
-    const velmor::any_regular_t* v = Param(name);
+    return Cell(name, Param(name));
+}
+
+const velmor::any_regular_t& FlenAdapter::ParamOr(const char* name, const char* other,
+                                                  const velmor::any_regular_t& fallback) const {
+    if (const velmor::any_regular_t* v = Param(name))
+        return *v;
+    if (const velmor::any_regular_t* v = other ? Param(other) : nullptr)
+        return *v;
+    return fallback;
+}
+
+velmor::name_t FlenAdapter::Cell(const char* name, const velmor::any_regular_t* v) const {
     if (!v)
         return velmor::name_t();
     if (!v->is_type<velmor::name_t>())

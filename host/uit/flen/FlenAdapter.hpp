@@ -26,6 +26,8 @@ public:
     /// the next widget).
     FlenAdapter(velmor::dictionary_t&& parameters, const kvobraskflen::FactoryToken& token);
     ~FlenAdapter() override;
+    FlenAdapter(const FlenAdapter&) = delete;
+    FlenAdapter& operator=(const FlenAdapter&) = delete;
 
     boost::intrusive_ptr<kvoui::ui::UI_Node> GetNode() const override { return node_; }
     /// Tells a child of a row that it follows another widget of the row.
@@ -55,6 +57,11 @@ protected:
     /// The cell a parameter names (a name value naming a cell of either sheet); empty when the
     /// parameter is absent. A name the sheets do not have raises.
     velmor::name_t Cell(const char* name) const;
+    /// The same for the parameter's value `v` that `Param(name)` gave.
+    velmor::name_t Cell(const char* name, const velmor::any_regular_t* v) const;
+    /// The value of `name` given, else of `other` given (null: none), else `fallback`.
+    const velmor::any_regular_t& ParamOr(const char* name, const char* other,
+                                         const velmor::any_regular_t& fallback) const;
     /// A dictionary given in place, or the present value of the cell the parameter names;
     /// empty when absent.
     velmor::dictionary_t DictionaryOrCell(const char* name) const;
@@ -105,9 +112,10 @@ private:
 
     /// Lives as long as the adapter; made with the first handler (most widgets have none).
     mutable std::shared_ptr<int> alive_;
-    /// The widget's parameters, `parameterCount_` of them (null for none). Most are read once,
-    /// while the adapter is made: a list is read faster and kept in fewer bytes than a table.
-    std::unique_ptr<Parameter[]> parameters_;
+    /// The widget's parameters, `parameterCount_` of them (null for none), in a block of their
+    /// number that the adapter frees. Most are read once, while the adapter is made: a list is
+    /// read faster and kept in fewer bytes than a table.
+    Parameter* parameters_ = nullptr;
     std::uint32_t parameterCount_ = 0;
     /// Bit `c % 32` for the first character `c` of every parameter's name: most names asked
     /// for are not given, and most of those are told at once by their first character.

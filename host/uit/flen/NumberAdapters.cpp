@@ -73,9 +73,11 @@ public:
     EditNumberAdapter(dictionary_t&& p, const kvobraskflen::FactoryToken& t)
         : FlenAdapter(std::move(p), t) {
         const UTF16String label = Label("name");
-        edit_ = new uit::controls::UI_EditNumber(Bool("use_slider", true), true,
-                                                 Bool("use_inline", false), !label.empty(),
-                                                 Integer("slider_knob", 0, 0, 16));
+        // Made without a layout: "horizontal_direction" below marks it, before anything reads
+        // the parts.
+        edit_ = new uit::controls::UI_EditNumber(
+            Bool("use_slider", true), true, Bool("use_inline", false), !label.empty(),
+            Integer("slider_knob", 0, 0, 16), uit::controls::UI_EditNumber::WithoutLayout());
         SetNode(edit_);
         // Its settings mark the control's layout instead of laying it out at every one of them;
         // it is laid out when placed (or first drawn), so a control built hidden is not laid
@@ -96,10 +98,10 @@ public:
         cell_ = Cell("bind");
         const any_regular_t* filterValue = Param("min_max_filter");
         if (filterValue && filterValue->is_type<name_t>())
-            filterCell_ = Cell("min_max_filter");
+            filterCell_ = Cell("min_max_filter", filterValue);
         const any_regular_t* rulerValue = Param("ruler_settings");
         if (rulerValue && rulerValue->is_type<name_t>())
-            rulerCell_ = Cell("ruler_settings");
+            rulerCell_ = Cell("ruler_settings", rulerValue);
         // Settings that cells give are applied by the first calls of their watches, which read
         // the cells anyway (see `Connect`), when no setting is given in place and setting the
         // ruler up cannot fail: a "ruler_type" that is not a number keeps them applied here,
@@ -180,9 +182,10 @@ private:
     void ApplyFilter(Dictionary&& d) {
         if (appliedFilter_ && d == *appliedFilter_)
             return;
-        SetUpFilter(d);
         static thread_local std::shared_ptr<const dictionary_t> lastFilter;
-        appliedFilter_ = Keep(std::forward<Dictionary>(d), lastFilter);
+        std::shared_ptr<const dictionary_t> kept = Keep(std::forward<Dictionary>(d), lastFilter);
+        SetUpFilter(FilterReadingOf(kept));
+        appliedFilter_ = std::move(kept);
     }
     /// The kept copy of settings `d`: the one kept last by an edit number of the thread
     /// (`last`) when it holds the same settings, as the edit numbers of a panel mostly share
@@ -244,14 +247,18 @@ private:
         double type = Number("ruler_type", 1);
         if (r.hasType)
             type = r.type;
-        auto ruler = MakeRuler(type);
+        // The ruler `MakeRuler` makes, its type known without asking the ruler.
+        kvoui::utility::LogarithmicRuler* log =
+            type == 2.0 ? new kvoui::utility::LogarithmicRuler : nullptr;
+        boost::intrusive_ptr<kvoui::utility::RulerBase> ruler =
+            log ? static_cast<kvoui::utility::RulerBase*>(log) : new kvoui::utility::LinearRuler;
         const double start = r.start, end = r.end;
         const bool hasStart = r.hasStart, hasEnd = r.hasEnd;
         if (hasStart || hasEnd)
             ruler->SetValueRange(start, end);
         if (r.hasStep)
             ruler->SetStepFactor(r.step);
-        if (auto* log = dynamic_cast<kvoui::utility::LogarithmicRuler*>(ruler.get())) {
+        if (log) {
             if (r.hasLogSeed)
                 log->SetLogSeed(r.logSeed);
             if (r.hasLogStep)
@@ -281,10 +288,28 @@ private:
         else if (!hasFilter_ && (hasStart || hasEnd))
             edit_->SetMinMaxValue(std::min(start, end), std::max(start, end));
     }
-    void SetUpFilter(const dictionary_t& d) {
+    /// What `SetUpFilter` reads from range settings: each end, the first of its keys that the
+    /// settings hold as a number.
+    struct FilterReading {
         double low = 0, high = 0;
-        const bool hasLow = Find(d, {"min_value", "min", "minimum"}, low);
-        const bool hasHigh = Find(d, {"max_value", "max", "maximum"}, high);
+        bool hasLow = false, hasHigh = false;
+    };
+    /// The reading of the kept settings `d`, read once for the edit numbers of a thread that
+    /// keep the same copy (see `Keep`).
+    static FilterReading FilterReadingOf(const std::shared_ptr<const dictionary_t>& d) {
+        static thread_local std::shared_ptr<const dictionary_t> read;
+        static thread_local FilterReading reading;
+        if (read != d) {
+            reading = FilterReading();
+            reading.hasLow = Find(*d, {"min_value", "min", "minimum"}, reading.low);
+            reading.hasHigh = Find(*d, {"max_value", "max", "maximum"}, reading.high);
+            read = d;
+        }
+        return reading;
+    }
+    void SetUpFilter(const FilterReading& r) {
+        double low = r.low, high = r.high;
+        const bool hasLow = r.hasLow, hasHigh = r.hasHigh;
         if (!hasLow && !hasHigh)
             return;
         hasFilter_ = true;

@@ -611,6 +611,50 @@ TEST_F(LayoutFixture, BuildErrorsGiveTheWholePositionOfTheirPlace) {
         }
 }
 
+// A widget that fails to watch its cells, once every widget is made, fails at its declaration:
+// in the layout's text, or in a group's header given as a string.
+TEST_F(LayoutFixture, AWidgetThatFailsToConnectFailsAtItsDeclaration) {
+    class Failing : public kvobraskflen::UI_KVOClientWidgetFlenAdapter {
+    public:
+        boost::intrusive_ptr<kvoui::ui::UI_Node> GetNode() const override { return node_; }
+        void measure(velmor::extents_t&) override {}
+        void Connect() override { throw std::runtime_error("cannot watch"); }
+
+    private:
+        boost::intrusive_ptr<kvoui::ui::UI_Node> node_{new kvoui::controls::UI_StaticText};
+    };
+    const kvobraskflen::ClientWidgetAdapterFactory toolkit = uit::flen::GetAdapterFactoryProc();
+    const kvobraskflen::ClientWidgetAdapterFactory factory =
+        [toolkit](velmor::name_t kind, velmor::dictionary_t&& parameters,
+                  const kvobraskflen::WidgetNode& where, const kvobraskflen::FactoryToken& token)
+        -> std::unique_ptr<kvobraskflen::UI_KVOClientWidgetFlenAdapter> {
+        if (std::string(kind.c_str()) == "failing")
+            return std::make_unique<Failing>();
+        return toolkit(kind, std::move(parameters), where, token);
+    };
+    const struct {
+        const char* text;
+        int line, column;
+    } cases[] = {
+        {"layout x { subview() { row() { }\n  failing(); } }", 2, 3},
+        {"layout x { subview() { group(header: \"failing()\") { } } }", 1, 39},
+    };
+    for (const auto& c : cases) {
+        kvobraskflen::UI_Flen flen(nullptr, nullptr);
+        flen.SetClientWidgetAdpaterFactory(factory);
+        std::istringstream in(c.text);
+        try {
+            flen.ParseFlenScript(in, sheet, nullptr);
+            ADD_FAILURE() << "no error for: " << c.text;
+        } catch (const velmor::stream_error_t& e) {
+            EXPECT_NE(std::string(e.what()).find("cannot watch"), std::string::npos) << e.what();
+            ASSERT_FALSE(e.positions().empty());
+            EXPECT_EQ(e.positions().front().line_number, c.line) << c.text;
+            EXPECT_EQ(e.positions().front().column, c.column) << c.text;
+        }
+    }
+}
+
 TEST(LayoutRecipe, LiteralParametersHoldWhatTheMachineMakesOfThem) {
     // Arrays and dictionaries of literals, nested, empty, with a key given twice, and what is
     // not made of literals alone: each literal value is the machine's value of its expression,
