@@ -745,7 +745,10 @@ void ExpressionCompiler::CompileInto(velmor::array_t& out, velmor::line_position
 void ExpressionCompiler::Conditional(velmor::array_t& out) {
     DepthGuard guard(*this);
     Binary(out, kOrLevel);
-    if (lexer_.Accept("?")) {
+    const ScriptToken& question = lexer_.Peek();
+    if (question.kind == ScriptToken::Kind::kPunctuation && question.text.size() == 1 &&
+        question.text[0] == '?') {
+        lexer_.Skip();
         const std::size_t mark = out.size();
         Conditional(out);
         velmor::array_t yes = TakeTail(out, mark);
@@ -858,15 +861,18 @@ void ExpressionCompiler::Primary(velmor::array_t& out) {
         lexer_.Skip();
         return;
     case ScriptToken::Kind::kIdentifier: {
-        // The word is read in place; the token after it is the one the lexer reads next.
-        if (token.Is("true") || token.Is("false")) {
-            out.push_back(velmor::any_regular_t(token.Is("true")));
+        // The word is read in place; the token after it is the one the lexer reads next. The
+        // literal words are told by their length first: most words are none of them.
+        const std::size_t length = token.text.size();
+        if ((length == 4 && token.Is("true")) || (length == 5 && token.Is("false"))) {
+            out.push_back(velmor::any_regular_t(length == 4));
             lexer_.Skip();
-        } else if (token.Is("empty")) {
+        } else if (length == 5 && token.Is("empty")) {
             out.push_back(velmor::any_regular_t());
             lexer_.Skip();
         } else if (const ScriptToken& next = lexer_.PeekNext();
-                   next.kind == ScriptToken::Kind::kPunctuation && next.Is("(")) {
+                   next.kind == ScriptToken::Kind::kPunctuation && next.text.size() == 1 &&
+                   next.text[0] == '(') {
             const velmor::name_t function = lexer_.CurrentName();
             lexer_.Skip();
             Call(function, out);
