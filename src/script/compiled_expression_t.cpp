@@ -117,9 +117,10 @@ struct pooled_operators_t {
     return false;
 }
 
-bool is_operator(const array_t& tokens, std::size_t at, opcode_t wanted) {
+/// True when the token at `at` of the `n` at `tokens` is the operator `wanted`.
+bool is_operator(const any_regular_t* tokens, std::size_t n, std::size_t at, opcode_t wanted) {
     opcode_t op = opcode_t::end;
-    return at < tokens.size() && operator_of(tokens[at], op) && op == wanted;
+    return at < n && operator_of(tokens[at], op) && op == wanted;
 }
 
 } // namespace
@@ -137,8 +138,12 @@ public:
         std::size_t height = 0; // values of this level on the stack
         // Where the instruction of the previous token starts, when it pushed a literal.
         std::size_t literal_at = npos;
-        for (std::size_t i = 0; i < tokens.size(); ++i) {
-            const any_regular_t& token = tokens[i];
+        // The stream stays as it is while it is translated: its tokens are read in place, their
+        // count once.
+        const any_regular_t* const all = tokens.begin();
+        const std::size_t n = tokens.size();
+        for (std::size_t i = 0; i < n; ++i) {
+            const any_regular_t& token = all[i];
             opcode_t op = opcode_t::end;
             if (!operator_of(token, op))
                 return false; // unknown operator: the interpreter names it
@@ -146,20 +151,20 @@ public:
             literal_at = npos;
             if (op == opcode_t::end) {
                 if (holds<array_t>(token)) {
-                    if (is_operator(tokens, i + 1, opcode_t::and_) ||
-                        is_operator(tokens, i + 1, opcode_t::or_)) {
+                    if (is_operator(all, n, i + 1, opcode_t::and_) ||
+                        is_operator(all, n, i + 1, opcode_t::or_)) {
                         if (height < 1 ||
                             !lazy_and_or(token.checked_value<array_t>(),
-                                         is_operator(tokens, i + 1, opcode_t::or_), level))
+                                         is_operator(all, n, i + 1, opcode_t::or_), level))
                             return false;
                         ++i;
                         continue;
                     }
-                    if (i + 1 < tokens.size() && holds<array_t>(tokens[i + 1]) &&
-                        is_operator(tokens, i + 2, opcode_t::branch_false)) {
+                    if (i + 1 < n && holds<array_t>(all[i + 1]) &&
+                        is_operator(all, n, i + 2, opcode_t::branch_false)) {
                         if (height < 1 ||
                             !lazy_ifelse(token.checked_value<array_t>(),
-                                         tokens[i + 1].checked_value<array_t>(), level))
+                                         all[i + 1].checked_value<array_t>(), level))
                             return false;
                         i += 2;
                         continue;
