@@ -162,9 +162,8 @@ public:
                     }
                     if (i + 1 < n && holds<array_t>(all[i + 1]) &&
                         is_operator(all, n, i + 2, opcode_t::branch_false)) {
-                        if (height < 1 ||
-                            !lazy_ifelse(token.checked_value<array_t>(),
-                                         all[i + 1].checked_value<array_t>(), level))
+                        if (height < 1 || !lazy_ifelse(token.checked_value<array_t>(),
+                                                       all[i + 1].checked_value<array_t>(), level))
                             return false;
                         i += 2;
                         continue;
@@ -732,7 +731,9 @@ private:
     return programs;
 }
 
-std::shared_ptr<const program_t> empty_program() {
+/// The program of every empty expression (most expressions a script declares are empty):
+/// each one shares it, as a copy of this pointer.
+[[gnu::always_inline]] inline const std::shared_ptr<const program_t>& empty_program() {
     static const std::shared_ptr<const program_t> empty = std::make_shared<const program_t>();
     return empty;
 }
