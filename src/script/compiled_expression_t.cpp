@@ -446,12 +446,6 @@ struct with_block_allocator_t {
     unsigned char** block;
 };
 
-/// The calling thread's draft of the value stream, reused from one translation to the next.
-[[gnu::noinline]] value_draft_t& thread_draft() {
-    thread_local value_draft_t draft;
-    return draft;
-}
-
 void mix(std::uint64_t& hash, std::uint64_t x) noexcept {
     hash = (hash ^ x) * 0x100000001B3ull;
     hash ^= hash >> 29;
@@ -547,14 +541,10 @@ private:
     entry_t entries_[size];
 };
 
-/// The calling thread's table.
-[[gnu::noinline]] recent_streams_t& recent_streams() {
-    thread_local recent_streams_t streams;
-    return streams;
-}
-
-/// Translates a non-empty stream.
-std::shared_ptr<const program_t> translate(array_t&& moved) {
+/// Translates a non-empty stream, with the calling thread's draft of the value stream `v`
+/// (reused from one translation to the next) and its table of programs by their streams.
+std::shared_ptr<const program_t> translate(array_t&& moved, value_draft_t& v,
+                                           recent_streams_t& streams) {
     // The program keeps the stream: room beyond its tokens would be kept for nothing. It is
     // made to their size before the constants take their places in it.
     if (moved.capacity() != moved.size())
@@ -562,7 +552,6 @@ std::shared_ptr<const program_t> translate(array_t&& moved) {
     // The stream is translated where it is, before the program is made with room for what the
     // translation gives. Moving it into the program then keeps its tokens where they are (an
     // array's move takes over its storage), so that the constants' places stay right.
-    value_draft_t& v = thread_draft();
     v.code.clear();
     v.constants.clear();
     v.variables.clear();
@@ -576,7 +565,7 @@ std::shared_ptr<const program_t> translate(array_t&& moved) {
     if (translated) {
         v.code.push_back(instruction_t());
         hash = streams_hash(v);
-        same = recent_streams().find(v, hash);
+        same = streams.find(v, hash);
         if (!same)
             numbers = translate_numbers(v);
     }
@@ -600,7 +589,7 @@ std::shared_ptr<const program_t> translate(array_t&& moved) {
         return program;
     }
     lay_out_streams(*program, block, at, v, numbers);
-    recent_streams().keep(hash, program);
+    streams.keep(hash, program);
     return program;
 }
 
@@ -725,10 +714,18 @@ private:
     entry_t entries_[size];
 };
 
-/// The calling thread's table.
-[[gnu::noinline]] recent_programs_t& recent_programs() {
-    thread_local recent_programs_t programs;
-    return programs;
+/// What a thread keeps from one translation to the next: its draft of the value stream and
+/// its tables of programs, found in one look-up of the thread's storage.
+struct thread_tables_t {
+    value_draft_t draft;
+    recent_streams_t streams;
+    recent_programs_t programs;
+};
+
+/// The calling thread's tables.
+[[gnu::noinline]] thread_tables_t& thread_tables() {
+    thread_local thread_tables_t tables;
+    return tables;
 }
 
 /// The program of every empty expression (most expressions a script declares are empty):
@@ -744,14 +741,15 @@ template <class Take>
 std::shared_ptr<const program_t> program_of(const array_t& tokens, Take take) {
     if (tokens.empty())
         return empty_program();
-    recent_programs_t& recent = recent_programs();
+    thread_tables_t& tables = thread_tables();
+    recent_programs_t& recent = tables.programs;
     std::uint64_t hash = 0;
     const bool hashed = stream_hash(tokens, hash);
     if (hashed) {
         if (std::shared_ptr<const program_t> found = recent.find(tokens, hash))
             return found;
     }
-    std::shared_ptr<const program_t> program = translate(take());
+    std::shared_ptr<const program_t> program = translate(take(), tables.draft, tables.streams);
     if (hashed)
         recent.keep(hash, program);
     return program;
