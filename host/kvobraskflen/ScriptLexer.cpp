@@ -767,7 +767,7 @@ void ExpressionCompiler::Conditional(velmor::array_t& out) {
 // one function per level would make them, and the nesting levels are entered at the same
 // tokens: one for the right operand of each "||" and "&&".
 void ExpressionCompiler::Binary(velmor::array_t& out, int minLevel) {
-    Unary(out);
+    Operand(out);
     for (;;) {
         const BinaryOperator op = BinaryOperatorOf(lexer_.Peek());
         if (op.level < minLevel)
@@ -786,6 +786,18 @@ void ExpressionCompiler::Binary(velmor::array_t& out, int minLevel) {
         }
         out.push_back(*op.token);
     }
+}
+
+void ExpressionCompiler::Operand(velmor::array_t& out) {
+    const ScriptToken& token = lexer_.Peek();
+    if (token.kind == ScriptToken::Kind::kPunctuation && token.text.size() == 1 &&
+        (token.text[0] == '!' || token.text[0] == '-' || token.text[0] == '+')) {
+        Unary(out);
+        return;
+    }
+    // `Unary` without a prefix operator: its nesting level, then the operand.
+    DepthGuard guard(*this);
+    Postfix(out);
 }
 
 void ExpressionCompiler::Unary(velmor::array_t& out) {
