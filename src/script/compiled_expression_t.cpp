@@ -785,8 +785,10 @@ compiled_expression_t& compiled_expression_t::operator=(const compiled_expressio
                 bindings_ = &access::unbound;
             } else {
                 bindings_->set_epoch(0);
-                bindings_->calls().call_blocks.clear();
-                bindings_->calls().call_positions.clear();
+                if (bindings_->has_calls()) {
+                    bindings_->calls().call_blocks.clear();
+                    bindings_->calls().call_positions.clear();
+                }
             }
         }
     }
