@@ -735,12 +735,12 @@ struct thread_tables_t {
     return empty;
 }
 
-/// The program of `tokens`: the empty one, one translated lately from the same tokens, or the
+/// The program of non-empty `tokens`: one translated lately from the same tokens, or the
 /// translation of the array `take` gives (a copy of `tokens`, or `tokens` themselves moved).
+/// Out of line, so that the constructors give an empty expression its program with no more
+/// than a test.
 template <class Take>
-std::shared_ptr<const program_t> program_of(const array_t& tokens, Take take) {
-    if (tokens.empty())
-        return empty_program();
+[[gnu::noinline]] std::shared_ptr<const program_t> program_of(const array_t& tokens, Take take) {
     thread_tables_t& tables = thread_tables();
     recent_programs_t& recent = tables.programs;
     std::uint64_t hash = 0;
@@ -763,11 +763,13 @@ compiled_expression_t::compiled_expression_t() noexcept
     : program_(empty_program()), bindings_(&access::unbound) {}
 
 compiled_expression_t::compiled_expression_t(const array_t& tokens)
-    : program_(program_of(tokens, [&tokens] { return array_t(tokens); })),
+    : program_(tokens.empty() ? empty_program()
+                              : program_of(tokens, [&tokens] { return array_t(tokens); })),
       bindings_(&access::unbound) {}
 
 compiled_expression_t::compiled_expression_t(array_t&& moved)
-    : program_(program_of(moved, [&moved] { return std::move(moved); })),
+    : program_(moved.empty() ? empty_program()
+                             : program_of(moved, [&moved] { return std::move(moved); })),
       bindings_(&access::unbound) {}
 
 compiled_expression_t::compiled_expression_t(const compiled_expression_t& x)
