@@ -275,10 +275,8 @@ BinaryOperator BinaryOperatorOf(const ScriptToken& token) {
 /// a sub-expression is compiled onto the end of its parent's array, which has room already,
 /// and made an array once it is whole.
 velmor::array_t TakeTail(velmor::array_t& out, std::size_t mark) {
-    velmor::array_t tail;
-    tail.reserve(out.size() - mark);
-    for (std::size_t i = mark; i < out.size(); ++i)
-        tail.push_back(std::move(out[i]));
+    velmor::array_t tail(std::make_move_iterator(out.begin() + mark),
+                         std::make_move_iterator(out.end()));
     out.resize(mark);
     return tail;
 }
