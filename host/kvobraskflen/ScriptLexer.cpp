@@ -871,8 +871,8 @@ void ExpressionCompiler::Primary(velmor::array_t& out) {
         lexer_.Skip();
         return;
     case ScriptToken::Kind::kIdentifier: {
-        // The word is read in place; the token after it is the one the lexer reads next. The
-        // literal words are told by their length first: most words are none of them.
+        // The word is read in place. The literal words are told by their length first: most
+        // words are none of them.
         const std::size_t length = token.text.size();
         if ((length == 4 && token.Is("true")) || (length == 5 && token.Is("false"))) {
             out.push_back(velmor::any_regular_t(length == 4));
@@ -880,16 +880,19 @@ void ExpressionCompiler::Primary(velmor::array_t& out) {
         } else if (length == 5 && token.Is("empty")) {
             out.push_back(velmor::any_regular_t());
             lexer_.Skip();
-        } else if (const ScriptToken& next = lexer_.PeekNext();
-                   next.kind == ScriptToken::Kind::kPunctuation && next.text.size() == 1 &&
-                   next.text[0] == '(') {
-            const velmor::name_t function = lexer_.CurrentName();
-            lexer_.Skip();
-            Call(function, out);
         } else {
-            out.push_back(velmor::any_regular_t(lexer_.CurrentName()));
+            // A function's name or a variable's: the token after the word tells which. The
+            // word is taken first, so that the token after it is read as the current one.
+            const velmor::name_t name = lexer_.CurrentName();
             lexer_.Skip();
-            out.push_back(Op().variable_);
+            const ScriptToken& next = lexer_.Peek();
+            if (next.kind == ScriptToken::Kind::kPunctuation && next.text.size() == 1 &&
+                next.text[0] == '(') {
+                Call(name, out);
+            } else {
+                out.push_back(velmor::any_regular_t(name));
+                out.push_back(Op().variable_);
+            }
         }
         return;
     }
