@@ -275,10 +275,8 @@ BinaryOperator BinaryOperatorOf(const ScriptToken& token) {
 /// a sub-expression is compiled onto the end of its parent's array, which has room already,
 /// and made an array once it is whole.
 velmor::array_t TakeTail(velmor::array_t& out, std::size_t mark) {
-    velmor::array_t tail;
-    tail.reserve(out.size() - mark);
-    for (std::size_t i = mark; i < out.size(); ++i)
-        tail.push_back(std::move(out[i]));
+    velmor::array_t tail(std::make_move_iterator(out.begin() + mark),
+                         std::make_move_iterator(out.end()));
     out.resize(mark);
     return tail;
 }
@@ -745,7 +743,10 @@ void ExpressionCompiler::CompileInto(velmor::array_t& out, velmor::line_position
 void ExpressionCompiler::Conditional(velmor::array_t& out) {
     DepthGuard guard(*this);
     Binary(out, kOrLevel);
-    if (lexer_.Accept("?")) {
+    const ScriptToken& question = lexer_.Peek();
+    if (question.kind == ScriptToken::Kind::kPunctuation && question.text.size() == 1 &&
+        question.text[0] == '?') {
+        lexer_.Skip();
         const std::size_t mark = out.size();
         Conditional(out);
         velmor::array_t yes = TakeTail(out, mark);
@@ -764,7 +765,7 @@ void ExpressionCompiler::Conditional(velmor::array_t& out) {
 // one function per level would make them, and the nesting levels are entered at the same
 // tokens: one for the right operand of each "||" and "&&".
 void ExpressionCompiler::Binary(velmor::array_t& out, int minLevel) {
-    Unary(out);
+    Operand(out);
     for (;;) {
         const BinaryOperator op = BinaryOperatorOf(lexer_.Peek());
         if (op.level < minLevel)
@@ -783,6 +784,18 @@ void ExpressionCompiler::Binary(velmor::array_t& out, int minLevel) {
         }
         out.push_back(*op.token);
     }
+}
+
+void ExpressionCompiler::Operand(velmor::array_t& out) {
+    const ScriptToken& token = lexer_.Peek();
+    if (token.kind == ScriptToken::Kind::kPunctuation && token.text.size() == 1 &&
+        (token.text[0] == '!' || token.text[0] == '-' || token.text[0] == '+')) {
+        Unary(out);
+        return;
+    }
+    // `Unary` without a prefix operator: its nesting level, then the operand.
+    DepthGuard guard(*this);
+    Postfix(out);
 }
 
 void ExpressionCompiler::Unary(velmor::array_t& out) {
@@ -858,22 +871,28 @@ void ExpressionCompiler::Primary(velmor::array_t& out) {
         lexer_.Skip();
         return;
     case ScriptToken::Kind::kIdentifier: {
-        // The word is read in place; the token after it is the one the lexer reads next.
-        if (token.Is("true") || token.Is("false")) {
-            out.push_back(velmor::any_regular_t(token.Is("true")));
+        // The word is read in place. The literal words are told by their length first: most
+        // words are none of them.
+        const std::size_t length = token.text.size();
+        if ((length == 4 && token.Is("true")) || (length == 5 && token.Is("false"))) {
+            out.push_back(velmor::any_regular_t(length == 4));
             lexer_.Skip();
-        } else if (token.Is("empty")) {
+        } else if (length == 5 && token.Is("empty")) {
             out.push_back(velmor::any_regular_t());
             lexer_.Skip();
-        } else if (const ScriptToken& next = lexer_.PeekNext();
-                   next.kind == ScriptToken::Kind::kPunctuation && next.Is("(")) {
-            const velmor::name_t function = lexer_.CurrentName();
-            lexer_.Skip();
-            Call(function, out);
         } else {
-            out.push_back(velmor::any_regular_t(lexer_.CurrentName()));
+            // A function's name or a variable's: the token after the word tells which. The
+            // word is taken first, so that the token after it is read as the current one.
+            const velmor::name_t name = lexer_.CurrentName();
             lexer_.Skip();
-            out.push_back(Op().variable_);
+            const ScriptToken& next = lexer_.Peek();
+            if (next.kind == ScriptToken::Kind::kPunctuation && next.text.size() == 1 &&
+                next.text[0] == '(') {
+                Call(name, out);
+            } else {
+                out.push_back(velmor::any_regular_t(name));
+                out.push_back(Op().variable_);
+            }
         }
         return;
     }

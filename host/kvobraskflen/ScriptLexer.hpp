@@ -255,6 +255,9 @@ private:
     /// `minLevel` or tighter (see `BinaryLevel` in the source), left to right.
     void Binary(velmor::array_t& out, int minLevel);
     void Unary(velmor::array_t& out);
+    /// `Unary` for the operands of `Binary`, inlined there: an operand without a prefix
+    /// operator is read without a call of its own.
+    [[gnu::always_inline]] inline void Operand(velmor::array_t& out);
     /// Part of `Unary`, inlined there: one call per operand rather than three.
     [[gnu::always_inline]] inline void Postfix(velmor::array_t& out);
     /// Part of `Postfix`, inlined there.

@@ -18,11 +18,13 @@ void compiled_expression_t::access::bind(const impl_t& m, const compiled_express
     bindings_t*& own = expression.bindings_;
     const std::size_t variable_count = p.variables.size();
     const std::size_t function_count = p.functions.size();
+    const bool with_calls = p.numbers && p.numbers->has_calls;
     if (own == &unbound || own->variable_count != variable_count ||
-        own->function_count != function_count) {
+        own->function_count != function_count || (with_calls && !own->has_calls())) {
         // The first binding of the copy (or the first since it took a program of another
-        // shape while running): a block with room for the program's names.
-        bindings_t* const made = bindings_t::make(variable_count, function_count);
+        // shape while running): a block with room for the program's names, and for its
+        // calls' lists when its number stream makes calls.
+        bindings_t* const made = bindings_t::make(variable_count, function_count, with_calls);
         if (own != &unbound) {
             made->set_running(own->running);
             bindings_t::destroy(own);
@@ -57,10 +59,13 @@ void compiled_expression_t::access::bind(const impl_t& m, const compiled_express
 }
 
 void compiled_expression_t::access::bind_parameters(const program_t& p, bindings_t& b) {
+    if (!p.numbers || !p.numbers->has_calls) {
+        if (b.has_calls())
+            b.calls().parameter_calls.clear();
+        return;
+    }
     std::vector<parameter_call_t>& parameter_calls = b.calls().parameter_calls;
     parameter_calls.clear();
-    if (!p.numbers || !p.numbers->has_calls)
-        return;
     const block_span_t<call_site_t>& calls = p.numbers->calls;
     parameter_calls.resize(calls.size());
     for (std::size_t i = 0; i < calls.size(); ++i) {

@@ -117,9 +117,10 @@ struct pooled_operators_t {
     return false;
 }
 
-bool is_operator(const array_t& tokens, std::size_t at, opcode_t wanted) {
+/// True when the token at `at` of the `n` at `tokens` is the operator `wanted`.
+bool is_operator(const any_regular_t* tokens, std::size_t n, std::size_t at, opcode_t wanted) {
     opcode_t op = opcode_t::end;
-    return at < tokens.size() && operator_of(tokens[at], op) && op == wanted;
+    return at < n && operator_of(tokens[at], op) && op == wanted;
 }
 
 } // namespace
@@ -137,8 +138,12 @@ public:
         std::size_t height = 0; // values of this level on the stack
         // Where the instruction of the previous token starts, when it pushed a literal.
         std::size_t literal_at = npos;
-        for (std::size_t i = 0; i < tokens.size(); ++i) {
-            const any_regular_t& token = tokens[i];
+        // The stream stays as it is while it is translated: its tokens are read in place, their
+        // count once.
+        const any_regular_t* const all = tokens.begin();
+        const std::size_t n = tokens.size();
+        for (std::size_t i = 0; i < n; ++i) {
+            const any_regular_t& token = all[i];
             opcode_t op = opcode_t::end;
             if (!operator_of(token, op))
                 return false; // unknown operator: the interpreter names it
@@ -146,20 +151,19 @@ public:
             literal_at = npos;
             if (op == opcode_t::end) {
                 if (holds<array_t>(token)) {
-                    if (is_operator(tokens, i + 1, opcode_t::and_) ||
-                        is_operator(tokens, i + 1, opcode_t::or_)) {
+                    if (is_operator(all, n, i + 1, opcode_t::and_) ||
+                        is_operator(all, n, i + 1, opcode_t::or_)) {
                         if (height < 1 ||
                             !lazy_and_or(token.checked_value<array_t>(),
-                                         is_operator(tokens, i + 1, opcode_t::or_), level))
+                                         is_operator(all, n, i + 1, opcode_t::or_), level))
                             return false;
                         ++i;
                         continue;
                     }
-                    if (i + 1 < tokens.size() && holds<array_t>(tokens[i + 1]) &&
-                        is_operator(tokens, i + 2, opcode_t::branch_false)) {
-                        if (height < 1 ||
-                            !lazy_ifelse(token.checked_value<array_t>(),
-                                         tokens[i + 1].checked_value<array_t>(), level))
+                    if (i + 1 < n && holds<array_t>(all[i + 1]) &&
+                        is_operator(all, n, i + 2, opcode_t::branch_false)) {
+                        if (height < 1 || !lazy_ifelse(token.checked_value<array_t>(),
+                                                       all[i + 1].checked_value<array_t>(), level))
                             return false;
                         i += 2;
                         continue;
@@ -442,12 +446,6 @@ struct with_block_allocator_t {
     unsigned char** block;
 };
 
-/// The calling thread's draft of the value stream, reused from one translation to the next.
-[[gnu::noinline]] value_draft_t& thread_draft() {
-    thread_local value_draft_t draft;
-    return draft;
-}
-
 void mix(std::uint64_t& hash, std::uint64_t x) noexcept {
     hash = (hash ^ x) * 0x100000001B3ull;
     hash ^= hash >> 29;
@@ -543,14 +541,10 @@ private:
     entry_t entries_[size];
 };
 
-/// The calling thread's table.
-[[gnu::noinline]] recent_streams_t& recent_streams() {
-    thread_local recent_streams_t streams;
-    return streams;
-}
-
-/// Translates a non-empty stream.
-std::shared_ptr<const program_t> translate(array_t&& moved) {
+/// Translates a non-empty stream, with the calling thread's draft of the value stream `v`
+/// (reused from one translation to the next) and its table of programs by their streams.
+std::shared_ptr<const program_t> translate(array_t&& moved, value_draft_t& v,
+                                           recent_streams_t& streams) {
     // The program keeps the stream: room beyond its tokens would be kept for nothing. It is
     // made to their size before the constants take their places in it.
     if (moved.capacity() != moved.size())
@@ -558,7 +552,6 @@ std::shared_ptr<const program_t> translate(array_t&& moved) {
     // The stream is translated where it is, before the program is made with room for what the
     // translation gives. Moving it into the program then keeps its tokens where they are (an
     // array's move takes over its storage), so that the constants' places stay right.
-    value_draft_t& v = thread_draft();
     v.code.clear();
     v.constants.clear();
     v.variables.clear();
@@ -572,7 +565,7 @@ std::shared_ptr<const program_t> translate(array_t&& moved) {
     if (translated) {
         v.code.push_back(instruction_t());
         hash = streams_hash(v);
-        same = recent_streams().find(v, hash);
+        same = streams.find(v, hash);
         if (!same)
             numbers = translate_numbers(v);
     }
@@ -596,7 +589,7 @@ std::shared_ptr<const program_t> translate(array_t&& moved) {
         return program;
     }
     lay_out_streams(*program, block, at, v, numbers);
-    recent_streams().keep(hash, program);
+    streams.keep(hash, program);
     return program;
 }
 
@@ -721,31 +714,42 @@ private:
     entry_t entries_[size];
 };
 
-/// The calling thread's table.
-[[gnu::noinline]] recent_programs_t& recent_programs() {
-    thread_local recent_programs_t programs;
-    return programs;
+/// What a thread keeps from one translation to the next: its draft of the value stream and
+/// its tables of programs, found in one look-up of the thread's storage.
+struct thread_tables_t {
+    value_draft_t draft;
+    recent_streams_t streams;
+    recent_programs_t programs;
+};
+
+/// The calling thread's tables.
+[[gnu::noinline]] thread_tables_t& thread_tables() {
+    thread_local thread_tables_t tables;
+    return tables;
 }
 
-std::shared_ptr<const program_t> empty_program() {
+/// The program of every empty expression (most expressions a script declares are empty):
+/// each one shares it, as a copy of this pointer.
+[[gnu::always_inline]] inline const std::shared_ptr<const program_t>& empty_program() {
     static const std::shared_ptr<const program_t> empty = std::make_shared<const program_t>();
     return empty;
 }
 
-/// The program of `tokens`: the empty one, one translated lately from the same tokens, or the
+/// The program of non-empty `tokens`: one translated lately from the same tokens, or the
 /// translation of the array `take` gives (a copy of `tokens`, or `tokens` themselves moved).
+/// Out of line, so that the constructors give an empty expression its program with no more
+/// than a test.
 template <class Take>
-std::shared_ptr<const program_t> program_of(const array_t& tokens, Take take) {
-    if (tokens.empty())
-        return empty_program();
-    recent_programs_t& recent = recent_programs();
+[[gnu::noinline]] std::shared_ptr<const program_t> program_of(const array_t& tokens, Take take) {
+    thread_tables_t& tables = thread_tables();
+    recent_programs_t& recent = tables.programs;
     std::uint64_t hash = 0;
     const bool hashed = stream_hash(tokens, hash);
     if (hashed) {
         if (std::shared_ptr<const program_t> found = recent.find(tokens, hash))
             return found;
     }
-    std::shared_ptr<const program_t> program = translate(take());
+    std::shared_ptr<const program_t> program = translate(take(), tables.draft, tables.streams);
     if (hashed)
         recent.keep(hash, program);
     return program;
@@ -759,11 +763,13 @@ compiled_expression_t::compiled_expression_t() noexcept
     : program_(empty_program()), bindings_(&access::unbound) {}
 
 compiled_expression_t::compiled_expression_t(const array_t& tokens)
-    : program_(program_of(tokens, [&tokens] { return array_t(tokens); })),
+    : program_(tokens.empty() ? empty_program()
+                              : program_of(tokens, [&tokens] { return array_t(tokens); })),
       bindings_(&access::unbound) {}
 
 compiled_expression_t::compiled_expression_t(array_t&& moved)
-    : program_(program_of(moved, [&moved] { return std::move(moved); })),
+    : program_(moved.empty() ? empty_program()
+                             : program_of(moved, [&moved] { return std::move(moved); })),
       bindings_(&access::unbound) {}
 
 compiled_expression_t::compiled_expression_t(const compiled_expression_t& x)
@@ -781,8 +787,10 @@ compiled_expression_t& compiled_expression_t::operator=(const compiled_expressio
                 bindings_ = &access::unbound;
             } else {
                 bindings_->set_epoch(0);
-                bindings_->calls().call_blocks.clear();
-                bindings_->calls().call_positions.clear();
+                if (bindings_->has_calls()) {
+                    bindings_->calls().call_blocks.clear();
+                    bindings_->calls().call_positions.clear();
+                }
             }
         }
     }

@@ -338,7 +338,8 @@ struct parameter_call_t {
 /// A copy's bindings: kept apart from the copy, in one block made when the copy is first bound,
 /// so that copies that are never evaluated hold no more than their program. The header is
 /// followed in the same allocation by the bindings of the program's variable names (next to
-/// the words every evaluation reads), then those of its function names, then the calls' lists.
+/// the words every evaluation reads), then those of its function names, then (for a program
+/// whose number stream makes calls, the only one that uses them) the calls' lists.
 struct compiled_expression_t::bindings_t {
     /// The number stream's calls: what they keep from one evaluation to the next.
     struct calls_t {
@@ -362,7 +363,7 @@ struct compiled_expression_t::bindings_t {
     /// The program's names the block has room for.
     std::uint32_t variable_count = 0;
     std::uint32_t function_count = 0;
-    /// Where the calls' lists start, from the start of the block.
+    /// Where the calls' lists start, from the start of the block; 0 when it has none.
     std::uint32_t calls_at = 0;
 
     void set_epoch(std::uint64_t e) noexcept {
@@ -394,20 +395,27 @@ struct compiled_expression_t::bindings_t {
                                                  calls_at);
     }
 
-    /// A block with room for `variables` and `functions` bindings, none made yet.
-    static bindings_t* make(std::size_t variables, std::size_t functions) {
+    /// True when the block holds the calls' lists (`calls` may be used).
+    bool has_calls() const noexcept { return calls_at != 0; }
+
+    /// A block with room for `variables` and `functions` bindings, none made yet, and the
+    /// calls' lists when `with_calls`.
+    static bindings_t* make(std::size_t variables, std::size_t functions, bool with_calls) {
         static_assert(sizeof(bindings_t) % alignof(variable_binding_t) == 0 &&
                       sizeof(variable_binding_t) % alignof(unnamed_function_binding_t) == 0 &&
                       sizeof(unnamed_function_binding_t) % alignof(calls_t) == 0 &&
                       sizeof(variable_binding_t) % alignof(calls_t) == 0);
         const std::size_t calls_at = sizeof(bindings_t) + variables * sizeof(variable_binding_t) +
                                      functions * sizeof(unnamed_function_binding_t);
-        auto* const raw = static_cast<unsigned char*>(::operator new(calls_at + sizeof(calls_t)));
+        auto* const raw = static_cast<unsigned char*>(
+            ::operator new(calls_at + (with_calls ? sizeof(calls_t) : 0)));
         auto* const b = new (raw) bindings_t;
         b->variable_count = static_cast<std::uint32_t>(variables);
         b->function_count = static_cast<std::uint32_t>(functions);
-        b->calls_at = static_cast<std::uint32_t>(calls_at);
-        new (raw + calls_at) calls_t;
+        if (with_calls) {
+            b->calls_at = static_cast<std::uint32_t>(calls_at);
+            new (raw + calls_at) calls_t;
+        }
         return b;
     }
     /// Destroys the bindings after the header (when made); the block stays.
@@ -421,7 +429,8 @@ struct compiled_expression_t::bindings_t {
     /// Destroys a block made by `make`.
     static void destroy(bindings_t* b) noexcept {
         b->unmake();
-        b->calls().~calls_t();
+        if (b->has_calls())
+            b->calls().~calls_t();
         b->~bindings_t();
         ::operator delete(b);
     }

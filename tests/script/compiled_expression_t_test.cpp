@@ -466,6 +466,36 @@ TEST(CompiledExpression, KeepsTheNestingBound) {
     EXPECT_EQ(m.size(), 0u);
 }
 
+TEST(CompiledExpression, ACopyAssignedAProgramThatMakesCallsBindsItsCallsAgain) {
+    // Programs of one variable and one function name each, whose number streams make calls
+    // or do not (a string is no number), assigned to one copy in turn.
+    virtual_machine_t m;
+    double x = 2;
+    m.install_variable_lookup([&x](name_t) { return any_regular_t(x); });
+    function_pack_t pack;
+    pack.add_unnamed(name_t("twice"), [](const array_t& arguments) {
+        const any_regular_t& a = arguments.at(0);
+        return a.is_type<double>() ? any_regular_t(a.checked_value<double>() * 2)
+                                   : any_regular_t(string_t("twice"));
+    });
+    pack.install_into(m);
+    const compiled_expression_t calls(tokens("@x .variable 1 .array @twice .function"));
+    const compiled_expression_t other(tokens("\"s\" 1 .array @twice .function @x .variable"));
+    ASSERT_TRUE(calls.unboxed());
+    ASSERT_TRUE(other.translated());
+    ASSERT_FALSE(other.unboxed());
+    compiled_expression_t copy(other);
+    EXPECT_EQ(compiled_outcome(m, copy), interpreted_outcome(m, other.tokens()));
+    copy = calls;
+    EXPECT_EQ(m.evaluate_compiled(copy), any_regular_t(4.0));
+    x = 5;
+    EXPECT_EQ(m.evaluate_compiled(copy), any_regular_t(10.0));
+    copy = other;
+    EXPECT_EQ(compiled_outcome(m, copy), interpreted_outcome(m, other.tokens()));
+    copy = calls;
+    EXPECT_EQ(m.evaluate_compiled(copy), any_regular_t(10.0));
+}
+
 TEST(CompiledExpression, CallsThePacksFunctionsAndSeesThemReplaced) {
     virtual_machine_t m;
     function_pack_t pack;
