@@ -272,6 +272,10 @@ struct sheet_t::implementation_t : variable_slots_t {
 
     // Monitors and queries.
     connection_t monitor_value(name_t name, const value_callback_t& callback);
+    /// The same, keeping `callback` itself (moved) as the slot rather than a copy.
+    connection_t monitor_value(name_t name, value_callback_t&& callback);
+    template <class Callback>
+    connection_t connect_value(name_t name, Callback&& callback);
     connection_t monitor_invariant_satisfied(name_t name, const bool_callback_t& callback);
     connection_t monitor_contributing_inputs(name_t name, const dictionary_t& mark,
                                              const dictionary_callback_t& callback);

@@ -1,6 +1,7 @@
 // Monitors of a sheet's cells and the contributing-input queries.
 
 #include <stdexcept>
+#include <utility>
 
 #include "script/sheet_implementation.hpp"
 
@@ -21,13 +22,23 @@ cell_monitors_t& monitors_of(cell_record_t& cell) {
 
 } // namespace
 
-sheet_t::connection_t sheet_t::implementation_t::monitor_value(name_t name,
-                                                               const value_callback_t& callback) {
+template <class Callback>
+sheet_t::connection_t sheet_t::implementation_t::connect_value(name_t name, Callback&& callback) {
     cell_record_t* cell = find_monitorable(name);
     if (!cell)
         throw_not_monitorable(name);
     callback(cell->value);
-    return cell->value_signal.connect(callback);
+    return cell->value_signal.connect(std::forward<Callback>(callback));
+}
+
+sheet_t::connection_t sheet_t::implementation_t::monitor_value(name_t name,
+                                                               const value_callback_t& callback) {
+    return connect_value(name, callback);
+}
+
+sheet_t::connection_t sheet_t::implementation_t::monitor_value(name_t name,
+                                                               value_callback_t&& callback) {
+    return connect_value(name, std::move(callback));
 }
 
 sheet_t::connection_t

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <stdexcept>
 #include <string>
+#include <utility>
 
 #include "script/sheet_implementation.hpp"
 #include "script/stream_error_t.hpp"
@@ -139,6 +140,10 @@ void sheet_t::update() {
 
 sheet_t::connection_t sheet_t::monitor_value(name_t name, const value_callback_t& callback) {
     return object_->monitor_value(name, callback);
+}
+
+sheet_t::connection_t sheet_t::monitor_value(name_t name, value_callback_t&& callback) {
+    return object_->monitor_value(name, std::move(callback));
 }
 
 sheet_t::connection_t sheet_t::monitor_invariant_satisfied(name_t name,
