@@ -364,6 +364,8 @@ struct sheet_t::implementation_t : variable_slots_t {
     /// The input half whose initializer is being evaluated while its interface cell is added;
     /// it is readable under its name before it enters `name_index`.
     cell_record_t* pending_input = nullptr;
+    /// The memory of every slot connected to the sheet's monitors.
+    slot_pool_holder_t slot_pool;
     record_store_t<cell_record_t> cells;
     /// The records' expressions and cell sets (see `cell_record_t`).
     record_store_t<cell_formula_t> formulas;
