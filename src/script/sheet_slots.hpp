@@ -15,8 +15,9 @@
 
 namespace velmor {
 
-/// The memory of one sheet's slots: chunks of one size cut from blocks that double in size
-/// (16, 32, 64, ... chunks), a freed chunk reused by the next slot. A sheet connects a few
+/// The memory of one sheet's slots: chunks of one size cut from blocks of `block_chunks`
+/// (about a page each, so that a block left partly unused keeps little), a freed chunk reused
+/// by the next slot. A sheet connects a few
 /// hundred monitors as its panel opens; taking each slot from here rather than from the heap
 /// costs a fraction of an allocation.
 ///
@@ -44,11 +45,10 @@ public:
             free_ = *static_cast<void**>(chunk);
         } else {
             if (left_ == 0) {
-                const std::size_t count = std::size_t(16) << blocks_.size();
                 blocks_.reserve(blocks_.size() + 1);
-                next_ = static_cast<unsigned char*>(::operator new(count* stride()));
+                next_ = static_cast<unsigned char*>(::operator new(block_chunks* stride()));
                 blocks_.push_back(next_);
-                left_ = count;
+                left_ = block_chunks;
             }
             chunk = next_;
             next_ += stride();
@@ -68,6 +68,8 @@ public:
     }
 
 private:
+    static constexpr std::size_t block_chunks = 32;
+
     slot_pool_t() = default;
     ~slot_pool_t() {
         for (void* block : blocks_)
