@@ -214,9 +214,7 @@ bool sheet_t::implementation_t::evaluate_condition(relation_record_t& relation) 
     accumulated_inputs.reset();
     const bool value = evaluate_at(relation.position, relation.condition).checked_value<bool>();
     relation.condition_value = value;
-    if (!relation.condition_contributing)
-        relation.condition_contributing = &cell_sets.emplace_back();
-    *relation.condition_contributing = accumulated_inputs;
+    relation.condition_contributing = accumulated_inputs;
     return value;
 }
 
@@ -287,7 +285,7 @@ bool sheet_t::implementation_t::update_changes() {
         for (relation_record_t* relation : dirty_conditions) {
             const bool before = relation->condition_value;
             const bool value = evaluate_condition(*relation);
-            if (relation->condition_contributing->any()) {
+            if (relation->condition_contributing.any()) {
                 condition_counts_valid = false;
                 return false;
             }

@@ -222,10 +222,9 @@ struct relation_record_t {
     /// The condition needs evaluating in the current update.
     bool condition_dirty = false;
     /// The condition's result in the last update (true for a clause without condition) and
-    /// the inputs it read: a set of the sheet's `cell_sets`, made when the condition is first
-    /// evaluated (a clause without condition has none).
+    /// the inputs it read.
     bool condition_value = true;
-    cell_set_t* condition_contributing = nullptr;
+    cell_set_t condition_contributing;
 };
 
 struct sheet_t::implementation_t : variable_slots_t {

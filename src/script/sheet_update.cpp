@@ -56,7 +56,7 @@ void sheet_t::implementation_t::update() {
         if (relation.condition.empty())
             continue;
         const bool value = evaluate_condition(relation);
-        condition_inputs |= *relation.condition_contributing;
+        condition_inputs |= relation.condition_contributing;
         if (!value) {
             for (cell_record_t* cell : relation.term_cells)
                 --cell->open_relations;
