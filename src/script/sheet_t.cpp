@@ -190,11 +190,10 @@ void sheet_t::implementation_t::reserve(const declaration_counts_t& counts) {
     cells.reserve(names + counts.interfaces);
     name_index.reserve(names);
     output_index.reserve(counts.interfaces + counts.monitorable);
-    // Every computed cell has an expression and an interface cell one formula, its
-    // initializer or its expression (a cell with both takes one more, from the store's
-    // further blocks); its output half and every computed cell have a contributing set, an
-    // input half with an initializer that reads settable cells its initializer inputs.
-    formulas.reserve(counts.interfaces + counts.computed);
+    // An interface cell may have an initializer and an expression; its output half and every
+    // computed cell have a contributing set, an input half with an initializer that reads
+    // settable cells its initializer inputs.
+    formulas.reserve(2 * counts.interfaces + counts.computed);
     cell_sets.reserve(2 * counts.interfaces + counts.computed);
     relations.reserve(counts.relations);
 }
