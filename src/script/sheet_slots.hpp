@@ -17,9 +17,8 @@ namespace velmor {
 
 /// The memory of one sheet's slots: chunks of one size cut from blocks of `block_chunks`
 /// (about a page each, so that a block left partly unused keeps little), a freed chunk reused
-/// by the next slot. A sheet connects a few
-/// hundred monitors as its panel opens; taking each slot from here rather than from the heap
-/// costs a fraction of an allocation.
+/// by the next slot. A sheet connects a few hundred monitors as its panel opens; taking each
+/// slot from here rather than from the heap costs a fraction of an allocation.
 ///
 /// A slot's memory goes back when its list and every connection to it have let it go, which
 /// may be after the sheet is gone: the pool then lives on until its last chunk is back.
@@ -34,19 +33,23 @@ public:
     void release() noexcept { unuse(); }
 
     /// `bytes` of memory aligned for any record: a chunk when `bytes` is the size of the first
-    /// allocation (every slot of the sheet's lists is of that size), else from the heap.
+    /// allocation (every slot of the sheet's lists is of that size), else from the heap. Either
+    /// keeps the pool until it is given back.
     void* allocate(std::size_t bytes) {
         if (chunk_ == 0)
             chunk_ = bytes < sizeof(void*) ? sizeof(void*) : bytes;
-        if (bytes != chunk_)
-            return ::operator new(bytes);
+        if (bytes != chunk_) {
+            void* memory = ::operator new(bytes);
+            ++users_;
+            return memory;
+        }
         void* chunk = free_;
         if (chunk) {
             free_ = *static_cast<void**>(chunk);
         } else {
             if (left_ == 0) {
                 blocks_.reserve(blocks_.size() + 1);
-                next_ = static_cast<unsigned char*>(::operator new(block_chunks* stride()));
+                next_ = static_cast<unsigned char*>(::operator new(stride() * block_chunks));
                 blocks_.push_back(next_);
                 left_ = block_chunks;
             }
@@ -60,10 +63,10 @@ public:
     void deallocate(void* p, std::size_t bytes) noexcept {
         if (bytes != chunk_) {
             ::operator delete(p);
-            return;
+        } else {
+            *static_cast<void**>(p) = free_;
+            free_ = p;
         }
-        *static_cast<void**>(p) = free_;
-        free_ = p;
         unuse();
     }
 
@@ -85,7 +88,8 @@ private:
             delete this;
     }
 
-    /// The chunks in use, plus one for the maker until it releases the pool.
+    /// The memory given out and not yet back, plus one for the maker until it releases the
+    /// pool.
     std::size_t users_ = 1;
     std::size_t chunk_ = 0;
     void* free_ = nullptr;
