@@ -1,6 +1,7 @@
 #include "kvobraskflen/UI_KVOFlenRoot.hpp"
 
 #include <exception>
+#include <utility>
 
 #include "script/sheet_t.hpp"
 
@@ -70,7 +71,7 @@ void UI_FlenViewHolder::MonitorCell(velmor::name_t cell,
         if (!sheet)
             continue;
         if (sheet->has_interface(cell)) {
-            connections_.push_back(sheet->monitor_value(cell, callback));
+            connections_.push_back(sheet->monitor_value(cell, std::move(callback)));
             return;
         }
         if (sheet->has_input(cell)) {

@@ -54,6 +54,8 @@ public:
     T& emplace_back() {
         if (size_ >= front_size_) {
             const std::size_t b = block_of(size_ - front_size_);
+            if (b == block_count)
+                throw std::bad_alloc();
             if (!blocks_[b])
                 blocks_[b] = static_cast<T*>(
                     ::operator new(block_size(b) * sizeof(T), std::align_val_t(alignof(T))));
@@ -110,8 +112,10 @@ public:
 private:
     static constexpr std::size_t first_block = 16;
     static constexpr std::size_t first_shift = 4; // log2(first_block)
-    // Block b holds records [16 (2^b - 1), 16 (2^(b+1) - 1)): enough blocks for any size_t.
-    static constexpr std::size_t block_count = sizeof(std::size_t) * 8 - first_shift;
+    // Block b holds records [16 (2^b - 1), 16 (2^(b+1) - 1)): 28 blocks hold more than 2^32
+    // records beyond the reserved ones, more than a sheet numbers (its counts are 32-bit), at
+    // a fraction of the room of one block per bit of a size_t in every store of a sheet.
+    static constexpr std::size_t block_count = 28;
 
     static std::size_t block_of(std::size_t i) noexcept {
         return static_cast<std::size_t>(std::bit_width(i + first_block)) - first_shift - 1;

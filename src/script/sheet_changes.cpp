@@ -78,8 +78,8 @@ void sheet_t::implementation_t::build_dependencies() {
             dependency_reads.push_back(cell.input_half);
             if (cell.links)
                 for (const relation_record_t* relation : cell.links->relation_refs)
-                    for (const compiled_expression_t& term : relation->term_expressions)
-                        pure = machine.reads_only(term, this, slots, &localizes) && pure;
+                    for (const relation_term_record_t& term : relation->terms)
+                        pure = machine.reads_only(term.expression, this, slots, &localizes) && pure;
         }
         cell.pure = pure;
         if (!pure)
@@ -306,7 +306,6 @@ bool sheet_t::implementation_t::update_changes() {
             cell->previous_term = cell->relation_term;
             cell->previous_element = cell->relation_element;
             cell->relation_term = nullptr;
-            cell->relation_expression = nullptr;
             cell->resolved = false;
         }
         for (relation_record_t& relation : relations) {

@@ -24,6 +24,7 @@ using cell_set_signal_t = sheet_slots_t<void(const cell_set_t&)>;
 using enabled_signal_t = sheet_slots_t<void(const cell_set_t&, const cell_set_t&)>;
 
 struct relation_record_t;
+struct relation_term_record_t;
 struct cell_record_t;
 
 /// A run of records in one of the sheet's flat stores (see `dependency_reads`).
@@ -154,12 +155,10 @@ struct cell_record_t {
     /// Computed cells: what the last computation while the conditions were evaluated read;
     /// null (empty) until there was one.
     cell_set_t* own_contributing = nullptr;
-    /// Set by the relation resolution of an update when a relate term assigns the cell: the
-    /// term and its expression.
-    const relation_term_t* relation_term = nullptr;
-    const compiled_expression_t* relation_expression = nullptr;
+    /// Set by the relation resolution of an update when a relate term assigns the cell.
+    const relation_term_record_t* relation_term = nullptr;
     /// The relate term that derived it in the last update.
-    const relation_term_t* previous_term = nullptr;
+    const relation_term_record_t* previous_term = nullptr;
     /// The computed records whose values may read this record's value, in record order: the
     /// run [dependents_first, dependents_last) of the sheet's `dependency_dependents` (see
     /// `dependents_of`).
@@ -186,9 +185,12 @@ inline const name_t& cell_name_of(const cell_record_t& cell) noexcept {
     return cell.name;
 }
 
-/// The records a relate term concerns, resolved from its names when the clause is added: runs
-/// of the clause's `term_record_cells`.
-struct relation_term_cells_t {
+/// One term of a relate clause as the clause keeps it: where it stands, its expression and the
+/// records it concerns, resolved from its names when the clause is added (runs of the clause's
+/// `term_record_cells`). Its names are not kept.
+struct relation_term_record_t {
+    line_position_t position;
+    compiled_expression_t expression;
     /// The records of the term's names, in the order of the names.
     cell_span_t assigned;
     /// The records named by the clause's other terms, in name order, each once.
@@ -202,16 +204,13 @@ struct relation_record_t {
     line_position_t position;
     /// Empty means always active.
     compiled_expression_t condition;
-    /// The terms' positions (their names and expressions are not kept here).
-    std::vector<relation_term_t> terms;
-    /// The terms' expressions, parallel to `terms`.
-    std::vector<compiled_expression_t> term_expressions;
-    /// The interface output halves named by the terms, each once, in name order.
-    std::vector<cell_record_t*> term_cells;
-    /// Parallel to `terms`.
-    std::vector<relation_term_cells_t> term_records;
-    /// The records of every term's runs, one term after the other (one store for the clause
-    /// rather than two vectors per term); never resized once the clause is added.
+    std::vector<relation_term_record_t> terms;
+    /// The interface output halves named by the terms, each once, in name order: the first
+    /// run of `term_record_cells`.
+    cell_span_t term_cells;
+    /// `term_cells`, then the records of every term's runs, one term after the other (one
+    /// store for the clause rather than vectors per term); never resized once the clause is
+    /// added.
     std::vector<cell_record_t*> term_record_cells;
 
     // Incremental recalculation.
@@ -272,6 +271,10 @@ struct sheet_t::implementation_t : variable_slots_t {
 
     // Monitors and queries.
     connection_t monitor_value(name_t name, const value_callback_t& callback);
+    /// The same, keeping `callback` itself (moved) as the slot rather than a copy.
+    connection_t monitor_value(name_t name, value_callback_t&& callback);
+    template <class Callback>
+    connection_t connect_value(name_t name, Callback&& callback);
     connection_t monitor_invariant_satisfied(name_t name, const bool_callback_t& callback);
     connection_t monitor_contributing_inputs(name_t name, const dictionary_t& mark,
                                              const dictionary_callback_t& callback);
@@ -360,6 +363,8 @@ struct sheet_t::implementation_t : variable_slots_t {
     /// The input half whose initializer is being evaluated while its interface cell is added;
     /// it is readable under its name before it enters `name_index`.
     cell_record_t* pending_input = nullptr;
+    /// The memory of every slot connected to the sheet's monitors.
+    slot_pool_holder_t slot_pool;
     record_store_t<cell_record_t> cells;
     /// The records' expressions and cell sets (see `cell_record_t`).
     record_store_t<cell_formula_t> formulas;

@@ -1,6 +1,7 @@
 // Monitors of a sheet's cells and the contributing-input queries.
 
 #include <stdexcept>
+#include <utility>
 
 #include "script/sheet_implementation.hpp"
 
@@ -21,13 +22,23 @@ cell_monitors_t& monitors_of(cell_record_t& cell) {
 
 } // namespace
 
-sheet_t::connection_t sheet_t::implementation_t::monitor_value(name_t name,
-                                                               const value_callback_t& callback) {
+template <class Callback>
+sheet_t::connection_t sheet_t::implementation_t::connect_value(name_t name, Callback&& callback) {
     cell_record_t* cell = find_monitorable(name);
     if (!cell)
         throw_not_monitorable(name);
     callback(cell->value);
-    return cell->value_signal.connect(callback);
+    return cell->value_signal.connect(*slot_pool, std::forward<Callback>(callback));
+}
+
+sheet_t::connection_t sheet_t::implementation_t::monitor_value(name_t name,
+                                                               const value_callback_t& callback) {
+    return connect_value(name, callback);
+}
+
+sheet_t::connection_t sheet_t::implementation_t::monitor_value(name_t name,
+                                                               value_callback_t&& callback) {
+    return connect_value(name, std::move(callback));
 }
 
 sheet_t::connection_t
@@ -37,7 +48,7 @@ sheet_t::implementation_t::monitor_invariant_satisfied(name_t name,
     if (!cell)
         throw_not_monitorable(name);
     callback(cell->invariant_satisfied);
-    return monitors_of(*cell).invariant.connect(callback);
+    return monitors_of(*cell).invariant.connect(*slot_pool, callback);
 }
 
 sheet_t::connection_t
@@ -52,9 +63,10 @@ sheet_t::implementation_t::monitor_contributing_inputs(name_t name, const dictio
         monitors.contributing_listed = true;
         contributing_monitored.push_back(cell);
     }
-    return monitors.contributing.connect([this, mark, callback](const cell_set_t& contributing) {
-        callback(collect_contributing(mark, contributing));
-    });
+    return monitors.contributing.connect(*slot_pool,
+                                         [this, mark, callback](const cell_set_t& contributing) {
+                                             callback(collect_contributing(mark, contributing));
+                                         });
 }
 
 sheet_t::connection_t sheet_t::implementation_t::monitor_enabled(name_t name, const name_t* first,
@@ -73,6 +85,7 @@ sheet_t::connection_t sheet_t::implementation_t::monitor_enabled(name_t name, co
     const std::uint64_t number = cell->number;
     callback(enabled_state(related_cells, active_cells, mask, number));
     return enabled_signal.connect(
+        *slot_pool,
         [this, mask, number, callback](const cell_set_t& related, const cell_set_t& active) {
             // Slots run before the update stores its sets, so the fields still hold the
             // previous pass: only a change of what decides the state is reported.

@@ -4,7 +4,9 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <new>
 #include <utility>
+#include <vector>
 
 #include <boost/function.hpp>
 #include <boost/make_shared.hpp>
@@ -13,6 +15,122 @@
 
 namespace velmor {
 
+/// The memory of one sheet's slots: chunks of one size cut from blocks of `block_chunks`
+/// (about a page each, so that a block left partly unused keeps little), a freed chunk reused
+/// by the next slot. A sheet connects a few hundred monitors as its panel opens; taking each
+/// slot from here rather than from the heap costs a fraction of an allocation.
+///
+/// A slot's memory goes back when its list and every connection to it have let it go, which
+/// may be after the sheet is gone: the pool then lives on until its last chunk is back.
+class slot_pool_t {
+public:
+    /// A pool held by its maker until `release`.
+    static slot_pool_t* make() { return new slot_pool_t; }
+    slot_pool_t(const slot_pool_t&) = delete;
+    slot_pool_t& operator=(const slot_pool_t&) = delete;
+
+    /// The maker lets the pool go: it goes at once when no chunk is in use, else with the last.
+    void release() noexcept { unuse(); }
+
+    /// `bytes` of memory aligned for any record: a chunk when `bytes` is the size of the first
+    /// allocation (every slot of the sheet's lists is of that size), else from the heap. Either
+    /// keeps the pool until it is given back.
+    void* allocate(std::size_t bytes) {
+        if (chunk_ == 0)
+            chunk_ = bytes < sizeof(void*) ? sizeof(void*) : bytes;
+        if (bytes != chunk_) {
+            void* memory = ::operator new(bytes);
+            ++users_;
+            return memory;
+        }
+        void* chunk = free_;
+        if (chunk) {
+            free_ = *static_cast<void**>(chunk);
+        } else {
+            if (left_ == 0) {
+                blocks_.reserve(blocks_.size() + 1);
+                next_ = static_cast<unsigned char*>(::operator new(stride() * block_chunks));
+                blocks_.push_back(next_);
+                left_ = block_chunks;
+            }
+            chunk = next_;
+            next_ += stride();
+            --left_;
+        }
+        ++users_;
+        return chunk;
+    }
+    void deallocate(void* p, std::size_t bytes) noexcept {
+        if (bytes != chunk_) {
+            ::operator delete(p);
+        } else {
+            *static_cast<void**>(p) = free_;
+            free_ = p;
+        }
+        unuse();
+    }
+
+private:
+    static constexpr std::size_t block_chunks = 32;
+
+    slot_pool_t() = default;
+    ~slot_pool_t() {
+        for (void* block : blocks_)
+            ::operator delete(block);
+    }
+    /// Chunks one after the other keep the heap's alignment.
+    std::size_t stride() const noexcept {
+        constexpr std::size_t align = alignof(std::max_align_t);
+        return (chunk_ + align - 1) / align * align;
+    }
+    void unuse() noexcept {
+        if (--users_ == 0)
+            delete this;
+    }
+
+    /// The memory given out and not yet back, plus one for the maker until it releases the
+    /// pool.
+    std::size_t users_ = 1;
+    std::size_t chunk_ = 0;
+    void* free_ = nullptr;
+    unsigned char* next_ = nullptr;
+    std::size_t left_ = 0;
+    std::vector<void*> blocks_;
+};
+
+/// An allocator that takes its memory from a `slot_pool_t`.
+template <class T>
+struct slot_allocator_t {
+    using value_type = T;
+    explicit slot_allocator_t(slot_pool_t& p) noexcept : pool(&p) {}
+    template <class U>
+    slot_allocator_t(const slot_allocator_t<U>& other) noexcept : pool(other.pool) {}
+    T* allocate(std::size_t n) { return static_cast<T*>(pool->allocate(n * sizeof(T))); }
+    void deallocate(T* p, std::size_t n) noexcept { pool->deallocate(p, n * sizeof(T)); }
+    template <class U>
+    bool operator==(const slot_allocator_t<U>& other) const noexcept {
+        return pool == other.pool;
+    }
+    template <class U>
+    bool operator!=(const slot_allocator_t<U>& other) const noexcept {
+        return pool != other.pool;
+    }
+    slot_pool_t* pool;
+};
+
+/// Holds a sheet's `slot_pool_t` and releases it with the sheet.
+class slot_pool_holder_t {
+public:
+    slot_pool_holder_t() : pool_(slot_pool_t::make()) {}
+    ~slot_pool_holder_t() { pool_->release(); }
+    slot_pool_holder_t(const slot_pool_holder_t&) = delete;
+    slot_pool_holder_t& operator=(const slot_pool_holder_t&) = delete;
+    slot_pool_t& operator*() const noexcept { return *pool_; }
+
+private:
+    slot_pool_t* pool_;
+};
+
 template <class Signature>
 class sheet_slots_t;
 
@@ -20,7 +138,8 @@ class sheet_slots_t;
 ///
 /// Each slot is a connection body of its own, so the connection handed out is an ordinary
 /// `boost::signals2::connection` (disconnect, blocking and `connected` work as on a signal's),
-/// while a connection costs one allocation rather than a signal's several. The sheet calls
+/// while a connection costs one chunk of the sheet's slot pool rather than a signal's several
+/// allocations. The sheet calls
 /// its slots synchronously on its one thread, so there is no locking. As with a signal: a call
 /// goes to the slots connected when it starts, skipping those disconnected or blocked by the
 /// time their turn comes; a disconnected slot's callback is destroyed at once, or when its
@@ -43,16 +162,17 @@ public:
         }
     }
 
+    /// Connects `callback` as the last slot, its memory taken from `pool`.
     template <class Callback>
-    boost::signals2::connection connect(Callback&& callback) {
+    boost::signals2::connection connect(slot_pool_t& pool, Callback&& callback) {
         // Disconnected slots are dropped whenever the list has doubled since they were last
         // dropped, so it stays within twice the connected ones at little cost per connection.
         if (size_ >= drop_at_ && calling_ == 0) {
             remove_disconnected();
             drop_at_ = size_ < 2 ? 4 : 2 * size_;
         }
-        boost::shared_ptr<body_t> slot =
-            boost::make_shared<body_t>(std::forward<Callback>(callback));
+        boost::shared_ptr<body_t> slot = boost::allocate_shared<body_t>(
+            slot_allocator_t<body_t>(pool), std::forward<Callback>(callback));
         boost::signals2::connection connection{
             boost::weak_ptr<boost::signals2::detail::connection_body_base>(slot)};
         body_t* added = slot.get();

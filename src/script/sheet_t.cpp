@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <stdexcept>
 #include <string>
+#include <utility>
 
 #include "script/sheet_implementation.hpp"
 #include "script/stream_error_t.hpp"
@@ -139,6 +140,10 @@ void sheet_t::update() {
 
 sheet_t::connection_t sheet_t::monitor_value(name_t name, const value_callback_t& callback) {
     return object_->monitor_value(name, callback);
+}
+
+sheet_t::connection_t sheet_t::monitor_value(name_t name, value_callback_t&& callback) {
+    return object_->monitor_value(name, std::move(callback));
 }
 
 sheet_t::connection_t sheet_t::monitor_invariant_satisfied(name_t name,
@@ -393,18 +398,16 @@ void sheet_t::implementation_t::add_relation(const line_position_t& position,
         names.insert(names.end(), term->names.begin(), term->names.end());
     sorted_unique(names);
 
-    // Resolve every name before anything is registered.
-    std::vector<cell_record_t*> term_cells;
-    term_cells.reserve(names.size());
-    for (name_t name : names)
-        term_cells.push_back(interface_cell(name));
-
-    // Per term, the records of its names and then those of the other terms' names, one run
-    // after the other in scratch; `relation_runs` holds where each run ends.
+    // Resolve every name before anything is registered: the clause's cells first, then per
+    // term the records of its names and those of the other terms' names, one run after the
+    // other in scratch; `relation_runs` holds where each run ends.
     std::vector<cell_record_t*>& cells_of_terms = relation_cells;
     std::vector<std::size_t>& runs = relation_runs;
     cells_of_terms.clear();
     runs.clear();
+    for (name_t name : names)
+        cells_of_terms.push_back(interface_cell(name));
+    const std::size_t cell_count = cells_of_terms.size();
     std::vector<name_t>& others = relation_others;
     others.reserve(name_count);
     for (const relation_term_t* term = first; term != last; ++term) {
@@ -421,33 +424,28 @@ void sheet_t::implementation_t::add_relation(const line_position_t& position,
         runs.push_back(cells_of_terms.size());
     }
     std::vector<cell_record_t*> term_record_cells(cells_of_terms.begin(), cells_of_terms.end());
-    std::vector<relation_term_cells_t> term_records(term_count);
     cell_record_t** const base = term_record_cells.data();
-    for (std::size_t t = 0, at = 0; t != term_count; ++t) {
-        term_records[t].assigned = cell_span_t{base + at, base + runs[2 * t]};
-        term_records[t].others = cell_span_t{base + runs[2 * t], base + runs[2 * t + 1]};
+    // A stored term keeps its position (the cells it derives stand for it by its address) and
+    // its expression; its names live on in its runs, so they are not copied.
+    std::vector<relation_term_record_t> terms(term_count);
+    for (std::size_t t = 0, at = cell_count; t != term_count; ++t) {
+        relation_term_record_t& term = terms[t];
+        term.position = first[t].position;
+        term.expression =
+            term_expressions ? term_expressions[t] : compiled_expression_t(first[t].expression);
+        term.assigned = cell_span_t{base + at, base + runs[2 * t]};
+        term.others = cell_span_t{base + runs[2 * t], base + runs[2 * t + 1]};
         at = runs[2 * t + 1];
     }
 
     relation_record_t& relation = relations.emplace_back();
     relation.position = position;
     relation.condition = condition;
-    // A stored term gives the cells it derives its position (and stands for the term they were
-    // derived by); its names and expression live on in `term_records` and `term_expressions`,
-    // so they are not copied.
-    relation.terms.resize(term_count);
-    for (std::size_t t = 0; t != term_count; ++t)
-        relation.terms[t].position = first[t].position;
-    relation.term_expressions.reserve(term_count);
-    for (const relation_term_t* term = first; term != last; ++term)
-        relation.term_expressions.push_back(term_expressions
-                                                ? term_expressions[term - first]
-                                                : compiled_expression_t(term->expression));
+    relation.terms = std::move(terms);
     dependencies_built = false;
-    relation.term_cells = std::move(term_cells);
+    relation.term_cells = cell_span_t{base, base + cell_count};
     // The spans stay valid: moving a vector keeps its elements where they are.
     relation.term_record_cells = std::move(term_record_cells);
-    relation.term_records = std::move(term_records);
     for (cell_record_t* cell : relation.term_cells) {
         links_of(*cell).relation_refs.push_back(&relation);
         ++cell->relation_count;
@@ -503,10 +501,10 @@ any_regular_t sheet_t::implementation_t::calculate(cell_record_t& cell) {
 }
 
 any_regular_t sheet_t::implementation_t::relation_value(const cell_record_t& cell) {
-    const relation_term_t& term = *cell.relation_term;
+    const relation_term_record_t& term = *cell.relation_term;
     if (cell.relation_element == cell_record_t::whole_term)
-        return evaluate_at(term.position, *cell.relation_expression);
-    return evaluate_element_at(term.position, *cell.relation_expression, cell.relation_element);
+        return evaluate_at(term.position, term.expression);
+    return evaluate_element_at(term.position, term.expression, cell.relation_element);
 }
 
 } // namespace velmor

@@ -166,6 +166,8 @@ public:
 
     /// Watches the value of a monitorable cell.
     connection_t monitor_value(name_t name, const value_callback_t& callback);
+    /// The same, keeping `callback` itself rather than a copy of it.
+    connection_t monitor_value(name_t name, value_callback_t&& callback);
     /// Watches whether a monitorable cell is free of failed invariants.
     connection_t monitor_invariant_satisfied(name_t name, const bool_callback_t& callback);
     /// Watches the inputs that contributed to a monitorable cell, reported relative to `mark`

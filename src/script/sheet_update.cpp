@@ -39,7 +39,6 @@ void sheet_t::implementation_t::update() {
         cell.previous_term = cell.relation_term;
         cell.previous_element = cell.relation_element;
         cell.relation_term = nullptr;
-        cell.relation_expression = nullptr;
         cell.dirty = false;
         const bool given = cell.kind == input_cell || cell.kind == constant_cell;
         cell.resolved = given;
@@ -194,7 +193,7 @@ void sheet_t::implementation_t::resolve_relations(cell_set_t& related) {
             std::size_t eligible = 0;
             std::size_t chosen = 0;
             for (std::size_t t = 0; t != relation->terms.size(); ++t) {
-                const auto& assigned = relation->term_records[t].assigned;
+                const auto& assigned = relation->terms[t].assigned;
                 if (std::none_of(assigned.begin(), assigned.end(),
                                  [](const cell_record_t* cell) { return cell->resolved; })) {
                     ++eligible;
@@ -205,14 +204,12 @@ void sheet_t::implementation_t::resolve_relations(cell_set_t& related) {
                 continue;
 
             relation->done = true;
-            const relation_term_t& term = relation->terms[chosen];
-            const relation_term_cells_t& records = relation->term_records[chosen];
-            const bool single = records.assigned.size() == 1;
-            for (std::size_t i = 0; i != records.assigned.size(); ++i) {
-                cell_record_t* cell = records.assigned[i];
+            const relation_term_record_t& term = relation->terms[chosen];
+            const bool single = term.assigned.size() == 1;
+            for (std::size_t i = 0; i != term.assigned.size(); ++i) {
+                cell_record_t* cell = term.assigned[i];
                 derived_sequence.push_back(cell);
                 cell->relation_term = &term;
-                cell->relation_expression = &relation->term_expressions[chosen];
                 cell->relation_element =
                     single ? cell_record_t::whole_term : static_cast<std::uint32_t>(i);
                 --cell->open_relations;
@@ -223,7 +220,7 @@ void sheet_t::implementation_t::resolve_relations(cell_set_t& related) {
                 else
                     cell->resolved = true;
             }
-            for (cell_record_t* cell : records.others)
+            for (cell_record_t* cell : term.others)
                 if (!cell->resolved)
                     --cell->open_relations;
         }

@@ -198,6 +198,52 @@ TEST(SheetMonitors, DestroyingTheSheetEndsTheMonitoring) {
     EXPECT_FALSE(connection.connected());
 }
 
+TEST(SheetMonitors, ConnectionsOutliveTheSheetAndItsReusedSlots) {
+    // More slots than the first block of the sheet's slot memory, some let go and replaced
+    // while the sheet lives: every connection still tells and ends as its own after the
+    // sheet is gone.
+    std::vector<sheet_t::connection_t> connections;
+    std::string calls;
+    {
+        test_sheet s;
+        s.input("in", 1.0);
+        s.output("o", var("in"));
+        s.interface("x", 1.0);
+        s.sheet.update();
+        for (int i = 0; i != 40; ++i)
+            connections.push_back(
+                s.sheet.monitor_value(name_t(i % 2 ? "o" : "x"), [&calls, i](const any_regular_t&) {
+                    calls += std::to_string(i) + " ";
+                }));
+        for (int i = 0; i < 40; i += 4)
+            connections[i].disconnect();
+        // Dropping the connections of slots that were let go frees their memory for others.
+        for (int i = 0; i < 40; i += 8)
+            connections[i] = sheet_t::connection_t();
+        for (int i = 40; i != 48; ++i)
+            connections.push_back(
+                s.sheet.monitor_value(name_t("o"), [&calls, i](const any_regular_t&) {
+                    calls += std::to_string(i) + " ";
+                }));
+        calls.clear();
+        s.set("in", 2.0);
+        s.sheet.update();
+        std::string expected;
+        for (int i = 1; i < 40; i += 2)
+            expected += std::to_string(i) + " ";
+        for (int i = 40; i != 48; ++i)
+            expected += std::to_string(i) + " ";
+        EXPECT_EQ(calls, expected);
+        for (int i = 0; i != 48; ++i)
+            EXPECT_EQ(connections[i].connected(), i % 4 != 0 || i >= 40) << i;
+    }
+    for (sheet_t::connection_t& connection : connections) {
+        EXPECT_FALSE(connection.connected());
+        connection.disconnect();
+    }
+    connections.clear();
+}
+
 TEST(SheetMonitors, ErrorsOfMonitorsAndQueries) {
     test_sheet s;
     s.input("in", 1.0);
