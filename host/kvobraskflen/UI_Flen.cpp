@@ -46,9 +46,12 @@ class RecipeCache {
 public:
     std::shared_ptr<const Recipe> Get(std::string_view text, const std::string& sourceName,
                                       bool resource) {
-        const std::uint64_t version = platform::ModuleResourcesVersion();
+        std::uint64_t version;
         {
+            // The version is read under the lock, so that no other thread can forget the
+            // entries of a newer one in between.
             std::lock_guard<std::mutex> lock(mutex_);
+            version = platform::ModuleResourcesVersion();
             ForgetResourcesBefore(version);
             const auto found = recipes_.find(View(sourceName, text));
             if (found != recipes_.end())
@@ -102,7 +105,7 @@ private:
     /// Drops the entries that view resources when the tables of resources have changed since
     /// `version_` (their bytes may be gone), before any look-up compares a text with them.
     void ForgetResourcesBefore(std::uint64_t version) {
-        if (version == version_)
+        if (version <= version_)
             return;
         version_ = version;
         std::deque<typename Map::iterator> order;

@@ -508,38 +508,48 @@ bool same_streams(const program_t& p, const value_draft_t& v) noexcept {
     return true;
 }
 
-class recent_streams_t {
+/// A thread's table of the programs it translated last, held weakly, by a hash: a slot keeps
+/// the newest program of its hash bits, and a program found there is returned only when it is
+/// still in use and `same` holds for it.
+template <std::size_t Size>
+class recent_table_t {
+    static_assert((Size & (Size - 1)) == 0, "a power of two");
+
 public:
-    /// A program, still in use, whose streams are those `v` (of `hash`) translates to.
-    std::shared_ptr<const program_t> find(const value_draft_t& v, std::uint64_t hash) {
-        entry_t& e = entries_[hash & (size - 1)];
+    template <class Same>
+    std::shared_ptr<const program_t> find(std::uint64_t hash, Same same) {
+        entry_t& e = entries_[hash & (Size - 1)];
         if (e.hash != hash)
             return nullptr;
         std::shared_ptr<const program_t> program = e.program.lock();
         if (!program) {
-            e.program.reset();
+            e.program.reset(); // its storage goes now rather than when the slot is next used
             return nullptr;
         }
-        if (same_streams(*program, v))
+        if (same(*program))
             return program;
         return nullptr;
     }
 
-    /// Keeps `program`, which holds its streams, whose value stream has `hash`.
+    /// Keeps `program`, of `hash`, in place of the one in its slot.
     void keep(std::uint64_t hash, const std::shared_ptr<const program_t>& program) {
-        entry_t& e = entries_[hash & (size - 1)];
+        entry_t& e = entries_[hash & (Size - 1)];
         e.hash = hash;
         e.program = program;
     }
 
 private:
-    static constexpr std::size_t size = 256; // a power of two
     struct entry_t {
         std::uint64_t hash = 0;
         std::weak_ptr<const program_t> program;
     };
-    entry_t entries_[size];
+    entry_t entries_[Size];
 };
+
+/// Programs by a hash of their streams (`streams_hash`).
+using recent_streams_t = recent_table_t<256>;
+/// Programs by a hash of their tokens (`stream_hash`).
+using recent_programs_t = recent_table_t<512>;
 
 /// Translates a non-empty stream, with the calling thread's draft of the value stream `v`
 /// (reused from one translation to the next) and its table of programs by their streams.
@@ -565,7 +575,7 @@ std::shared_ptr<const program_t> translate(array_t&& moved, value_draft_t& v,
     if (translated) {
         v.code.push_back(instruction_t());
         hash = streams_hash(v);
-        same = streams.find(v, hash);
+        same = streams.find(hash, [&](const program_t& p) { return same_streams(p, v); });
         if (!same)
             numbers = translate_numbers(v);
     }
@@ -681,39 +691,6 @@ bool same_stream(const array_t& x, const array_t& y) noexcept {
     return true;
 }
 
-class recent_programs_t {
-public:
-    /// The program of a stream with `tokens` and `hash`, when one is kept and still in use.
-    std::shared_ptr<const program_t> find(const array_t& tokens, std::uint64_t hash) {
-        entry_t& e = entries_[hash & (size - 1)];
-        if (e.hash != hash)
-            return nullptr;
-        std::shared_ptr<const program_t> program = e.program.lock();
-        if (!program) {
-            e.program.reset(); // its storage goes now rather than when the slot is next used
-            return nullptr;
-        }
-        if (same_stream(program->tokens, tokens))
-            return program;
-        return nullptr;
-    }
-
-    /// Keeps `program`, whose stream has `hash`, in place of the one in its slot.
-    void keep(std::uint64_t hash, const std::shared_ptr<const program_t>& program) {
-        entry_t& e = entries_[hash & (size - 1)];
-        e.hash = hash;
-        e.program = program;
-    }
-
-private:
-    static constexpr std::size_t size = 512; // a power of two
-    struct entry_t {
-        std::uint64_t hash = 0;
-        std::weak_ptr<const program_t> program;
-    };
-    entry_t entries_[size];
-};
-
 /// What a thread keeps from one translation to the next: its draft of the value stream and
 /// its tables of programs, found in one look-up of the thread's storage.
 struct thread_tables_t {
@@ -746,7 +723,8 @@ template <class Take>
     std::uint64_t hash = 0;
     const bool hashed = stream_hash(tokens, hash);
     if (hashed) {
-        if (std::shared_ptr<const program_t> found = recent.find(tokens, hash))
+        if (std::shared_ptr<const program_t> found = recent.find(
+                hash, [&](const program_t& p) { return same_stream(p.tokens, tokens); }))
             return found;
     }
     std::shared_ptr<const program_t> program = translate(take(), tables.draft, tables.streams);

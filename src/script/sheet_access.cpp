@@ -69,6 +69,10 @@ any_regular_t sheet_t::implementation_t::get_initializing(name_t name) {
         if (cell && cell->kind != constant_cell)
             cell = nullptr;
     }
+    return initializing_value(cell, name);
+}
+
+any_regular_t sheet_t::implementation_t::initializing_value(cell_record_t* cell, name_t name) {
     if (!cell)
         throw std::logic_error(concatenate_strings("Variable ", name.c_str(), " not found."));
     // An input cell's initializer inputs are its own number.
@@ -92,14 +96,7 @@ any_regular_t sheet_t::implementation_t::read_initializing(cell_record_t& record
         cell = pending_input;
     if (!cell && record.kind == constant_cell)
         cell = &record;
-    if (!cell)
-        throw std::logic_error(
-            concatenate_strings("Variable ", record.name.c_str(), " not found."));
-    if (cell->kind == input_cell)
-        accumulated_inputs.set(cell->number);
-    else if (cell->initializer_inputs)
-        accumulated_inputs |= *cell->initializer_inputs;
-    return cell->value;
+    return initializing_value(cell, record.name);
 }
 
 variable_binding_t sheet_t::implementation_t::bind_variable(name_t name) {

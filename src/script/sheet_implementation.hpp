@@ -313,6 +313,9 @@ struct sheet_t::implementation_t : variable_slots_t {
     any_regular_t get_initializing(name_t name);
     /// `get_initializing` of a record that a compiled expression reads through its slot.
     any_regular_t read_initializing(cell_record_t& record);
+    /// The value of the settable or constant record `cell` found for `name` (an error when
+    /// null), adding its initializer inputs to those accumulated.
+    any_regular_t initializing_value(cell_record_t* cell, name_t name);
     /// Refuses a declaration that would take cell numbers beyond the cell-set width.
     void check_room(std::size_t records) const;
     /// Throws the duplicate-name error when `name` is already readable by name; returns the

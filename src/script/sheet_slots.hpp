@@ -21,7 +21,8 @@ namespace velmor {
 /// slot from here rather than from the heap costs a fraction of an allocation.
 ///
 /// A slot's memory goes back when its list and every connection to it have let it go, which
-/// may be after the sheet is gone: the pool then lives on until its last chunk is back.
+/// may be after the sheet is gone: the pool then lives on until its last chunk is back. The pool
+/// takes no lock: a sheet, its monitors and their connections are used on one thread.
 class slot_pool_t {
 public:
     /// A pool held by its maker until `release`.

@@ -31,8 +31,12 @@ void SetColor(cairo_t* cr, const ColorRGBA& c) {
 // Geometry that is not finite (a NaN from a computation upstream) draws nothing: cairo would
 // either draw garbage or put the whole context into an error state, losing every later
 // operation on the surface.
-bool Finite(float v) { return std::isfinite(v); }
-bool Finite(const PointF& p) { return Finite(p.x) && Finite(p.y); }
+bool Finite(float v) {
+    return std::isfinite(v);
+}
+bool Finite(const PointF& p) {
+    return Finite(p.x) && Finite(p.y);
+}
 bool Finite(const RectF& r) {
     return Finite(r.left) && Finite(r.top) && Finite(r.width) && Finite(r.height);
 }
@@ -58,8 +62,12 @@ void ReplayPath(cairo_t* cr, const PathInterface& path) {
         }
         broken = false;
         switch (e.verb) {
-        case PathElement::Verb::kMoveTo: cairo_move_to(cr, e.points[0].x, e.points[0].y); break;
-        case PathElement::Verb::kLineTo: cairo_line_to(cr, e.points[0].x, e.points[0].y); break;
+        case PathElement::Verb::kMoveTo:
+            cairo_move_to(cr, e.points[0].x, e.points[0].y);
+            break;
+        case PathElement::Verb::kLineTo:
+            cairo_line_to(cr, e.points[0].x, e.points[0].y);
+            break;
         case PathElement::Verb::kCurveTo:
             cairo_curve_to(cr, e.points[0].x, e.points[0].y, e.points[1].x, e.points[1].y,
                            e.points[2].x, e.points[2].y);
@@ -74,7 +82,9 @@ void ReplayPath(cairo_t* cr, const PathInterface& path) {
             }
             break;
         }
-        case PathElement::Verb::kClose: cairo_close_path(cr); break;
+        case PathElement::Verb::kClose:
+            cairo_close_path(cr);
+            break;
         }
     }
 }
@@ -117,9 +127,11 @@ void ReleaseCairoStaticDataAtExit() {
 // Text is measured and set with the fonts' own advance widths, not widths rounded to whole
 // pixels glyph by glyph: the layout then matches the widths the fonts were designed with (those
 // a metric-compatible font shares), whatever the size. Outlines are still hinted.
-void UseDesignMetrics(cairo_t* cr) {
+void UseDesignMetrics(cairo_t* cr, bool unhinted = false) {
     cairo_font_options_t* options = cairo_font_options_create();
     cairo_font_options_set_hint_metrics(options, CAIRO_HINT_METRICS_OFF);
+    if (unhinted)
+        cairo_font_options_set_hint_style(options, CAIRO_HINT_STYLE_NONE);
     cairo_set_font_options(cr, options);
     cairo_font_options_destroy(options);
 }
@@ -134,18 +146,6 @@ bool OutlineFontOnly(cairo_t* cr) {
     const bool outlines = face && FT_IS_SCALABLE(face) && !FT_HAS_FIXED_SIZES(face);
     cairo_ft_scaled_font_unlock_face(scaled);
     return outlines;
-}
-
-// With design metrics, cairo takes an outline glyph's advance from the font's unhinted advance
-// whatever the hinting of its outline, so a font of outlines alone gives the same advances
-// when its glyphs are loaded unhinted, and that spares running the hinter on every glyph
-// measured. (A bitmap strike would give its own advances, so such fonts keep their hinting.)
-void MeasureUnhinted(cairo_t* cr) {
-    cairo_font_options_t* options = cairo_font_options_create();
-    cairo_font_options_set_hint_metrics(options, CAIRO_HINT_METRICS_OFF);
-    cairo_font_options_set_hint_style(options, CAIRO_HINT_STYLE_NONE);
-    cairo_set_font_options(cr, options);
-    cairo_font_options_destroy(options);
 }
 
 class CairoFont : public FontInterface {
@@ -164,8 +164,13 @@ public:
         ascent_ = static_cast<float>(extents.ascent);
         descent_ = static_cast<float>(extents.descent);
         failed_ = cairo_status(cr_) != CAIRO_STATUS_SUCCESS;
+        // With design metrics, cairo takes an outline glyph's advance from the font's
+        // unhinted advance whatever the hinting of its outline, so a font of outlines alone
+        // gives the same advances when its glyphs are loaded unhinted, and that spares running
+        // the hinter on every glyph measured. (A bitmap strike would give its own advances, so
+        // such fonts keep their hinting.)
         if (!failed_ && OutlineFontOnly(cr_)) {
-            MeasureUnhinted(cr_);
+            UseDesignMetrics(cr_, true);
         }
     }
     ~CairoFont() override {
@@ -341,8 +346,8 @@ public:
     int GetHeight() const override { return cairo_image_surface_get_height(surface_); }
 
     void SetDrawingMode(int mode) override {
-        cairo_set_antialias(cr_, mode == kModeAliased ? CAIRO_ANTIALIAS_NONE
-                                                      : CAIRO_ANTIALIAS_DEFAULT);
+        cairo_set_antialias(cr_,
+                            mode == kModeAliased ? CAIRO_ANTIALIAS_NONE : CAIRO_ANTIALIAS_DEFAULT);
     }
     void Save() override {
         cairo_save(cr_);
@@ -497,9 +502,8 @@ private:
 
 } // namespace
 
-boost::intrusive_ptr<FontInterface> CairoSupplier::CreateFont(const UTF16String& name,
-                                                              const UTF16String& style,
-                                                              float size) const {
+boost::intrusive_ptr<FontInterface>
+CairoSupplier::CreateFont(const UTF16String& name, const UTF16String& style, float size) const {
     if (!std::isfinite(size)) {
         return new CairoFont(name, style, size); // not a key equal to itself
     }
@@ -541,7 +545,9 @@ boost::intrusive_ptr<BrushInterface> CairoSupplier::CreateBrush(const ColorRGBA&
     return new BasicBrush(color);
 }
 
-boost::intrusive_ptr<PathInterface> CairoSupplier::CreatePath() const { return new BasicPath; }
+boost::intrusive_ptr<PathInterface> CairoSupplier::CreatePath() const {
+    return new BasicPath;
+}
 
 boost::intrusive_ptr<ImageInterface> CairoSupplier::CreateImageFromPNG(const void* data,
                                                                        std::size_t size) const {
@@ -572,7 +578,8 @@ bool WriteSurfaceToPNGFile(const SurfaceInterface& surface, const std::string& p
         return false;
     }
     std::ofstream out(path, std::ios::binary);
-    out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+    out.write(reinterpret_cast<const char*>(bytes.data()),
+              static_cast<std::streamsize>(bytes.size()));
     return static_cast<bool>(out);
 }
 
