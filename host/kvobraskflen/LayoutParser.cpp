@@ -160,7 +160,7 @@ private:
             copy->expression = expression;
             copy->program = program;
         }
-        LayoutRecipe::Place(at_, at);
+        at.Into(at_);
         return velmor::evaluate_at(*context_.machine, at_, copy->expression);
     }
 
@@ -256,7 +256,7 @@ private:
 
         WidgetNode& where = where_;
         where.parent = parent;
-        LayoutRecipe::Place(where.position, kind.position);
+        kind.position.Into(where.position);
         std::unique_ptr<UI_KVOClientWidgetFlenAdapter> made;
         try {
             made = context_.factory(kindName, std::move(dictionary), where, token_);

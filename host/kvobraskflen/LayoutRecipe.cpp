@@ -6,7 +6,6 @@
 #include <algorithm>
 #include <cstdint>
 #include <cstring>
-#include <limits>
 #include <utility>
 
 #include "script/any_regular_t.hpp"
@@ -157,7 +156,6 @@ public:
     void Layout(const std::string& text, LayoutRecipe& recipe) {
         std::unique_ptr<ScriptLexer> made;
         try {
-            CheckSize(text);
             made = std::make_unique<ScriptLexer>(text, sourceName_);
         } catch (const velmor::stream_error_t& e) {
             recipe.failLexing = Keep(e);
@@ -245,7 +243,6 @@ public:
         fragment->at = at;
         std::unique_ptr<ScriptLexer> inner;
         try {
-            CheckSize(text);
             inner =
                 std::make_unique<ScriptLexer>(text, sourceName_, at.line, at.column + columnShift);
         } catch (const velmor::stream_error_t& e) {
@@ -437,14 +434,6 @@ private:
             }
             lexer.Skip();
         } while (level > 0);
-    }
-
-    /// The positions kept are 32-bit (`LayoutRecipe::Position`): a longer text is refused
-    /// before it is read, as the layout binding refuses any text over 16 MB.
-    void CheckSize(const std::string& text) const {
-        if (text.size() > std::numeric_limits<std::uint32_t>::max())
-            throw velmor::stream_error_t("script text too large",
-                                         velmor::line_position_t(1, 1, sourceName_));
     }
 
     std::shared_ptr<const std::string> sourceName_;

@@ -24,36 +24,13 @@ namespace kvobraskflen {
 /// that parsing and building in one go would have made.
 class LayoutRecipe {
 public:
-    /// A place in the script, as a `velmor::line_position_t` of it holds it but for what every
-    /// place of one recipe shares: the source name (the recipe's `sourceName`), and the free
-    /// fields, which are zero. The offsets fit 32 bits, as `Parse` takes no longer text.
-    struct Position {
-        Position() = default;
-        explicit Position(const velmor::line_position_t& at)
-            : line(at.line_number), column(at.column),
-              lineStart(static_cast<std::uint32_t>(at.line_start)),
-              position(static_cast<std::uint32_t>(at.position)),
-              length(static_cast<std::uint32_t>(at.length)) {}
-        std::int32_t line = 0;
-        std::int32_t column = 0;
-        std::uint32_t lineStart = 0;
-        std::uint32_t position = 0;
-        std::uint32_t length = 0;
-    };
+    /// A place in the script (the source name is the recipe's `sourceName`).
+    using Position = ScriptPosition;
 
-    /// Makes `at`, whose source is the recipe's and whose free fields are zero, the position
-    /// `p` stands for.
-    static void Place(velmor::line_position_t& at, const Position& p) {
-        at.line_number = p.line;
-        at.column = p.column;
-        at.line_start = p.lineStart;
-        at.position = p.position;
-        at.length = p.length;
-    }
     /// The whole position `p` stands for.
     velmor::line_position_t At(const Position& p) const {
         velmor::line_position_t at(p.line, p.column, sourceName);
-        Place(at, p);
+        p.Into(at);
         return at;
     }
 

@@ -8,6 +8,7 @@
 #include <cstring>
 #include <istream>
 #include <iterator>
+#include <limits>
 
 #include <locale.h>
 
@@ -291,6 +292,11 @@ ScriptLexer::ScriptLexer(const std::string& text, std::shared_ptr<const std::str
                          std::int32_t firstLine, std::int32_t firstColumn)
     : text_(text), data_(text.data()), end_(text.data() + text.size()),
       sourceName_(std::move(sourceName)), line_(firstLine), columnBase_(firstColumn) {
+    // Recipes keep places with 32-bit offsets (`ScriptPosition`); the bindings refuse any text
+    // over 16 MB long before this.
+    if (text.size() > std::numeric_limits<std::uint32_t>::max())
+        throw velmor::stream_error_t("script text too large",
+                                     velmor::line_position_t(1, 1, sourceName_));
     current_.position.source_name = sourceName_;
     next_.position.source_name = sourceName_;
     Scan(current_);

@@ -13,6 +13,35 @@
 
 namespace kvobraskflen {
 
+/// A place in a script, as a `velmor::line_position_t` holds it but for what all places of one
+/// script share: its source name and the free fields (zero). A recipe keeps its places so and
+/// makes a whole position where one is reported. Offsets are 32-bit: the lexer refuses a longer
+/// text.
+struct ScriptPosition {
+    ScriptPosition() = default;
+    explicit ScriptPosition(const velmor::line_position_t& at)
+        : line(at.line_number), column(at.column),
+          lineStart(static_cast<std::uint32_t>(at.line_start)),
+          position(static_cast<std::uint32_t>(at.position)),
+          length(static_cast<std::uint32_t>(at.length)) {}
+
+    /// Makes `at`, whose source is the script's and whose free fields are zero, the position
+    /// this stands for.
+    void Into(velmor::line_position_t& at) const {
+        at.line_number = line;
+        at.column = column;
+        at.line_start = lineStart;
+        at.position = position;
+        at.length = length;
+    }
+
+    std::int32_t line = 0;
+    std::int32_t column = 0;
+    std::uint32_t lineStart = 0;
+    std::uint32_t position = 0;
+    std::uint32_t length = 0;
+};
+
 /// One token of the panel-script languages.
 struct ScriptToken {
     enum class Kind { kEnd, kIdentifier, kNumber, kString, kName, kPunctuation };

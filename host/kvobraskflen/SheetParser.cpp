@@ -43,25 +43,6 @@ using Declaration = SheetRecipe::Declaration;
 using Kind = SheetRecipe::Declaration::Kind;
 using Position = SheetRecipe::Position;
 
-Position PositionOf(const velmor::line_position_t& at) {
-    Position p;
-    p.lineStart = at.line_start;
-    p.position = at.position;
-    p.length = at.length;
-    p.line = at.line_number;
-    p.column = at.column;
-    return p;
-}
-
-/// Makes `at`, whose source is the script's, the position `p` stands for.
-void Place(velmor::line_position_t& at, const Position& p) {
-    at.line_number = p.line;
-    at.column = p.column;
-    at.line_start = p.lineStart;
-    at.position = p.position;
-    at.length = p.length;
-}
-
 /// What a parse reads: the declarations, and the terms of their relate clauses.
 struct ParsedSheet {
     std::vector<Declaration>& declarations;
@@ -153,7 +134,7 @@ private:
     /// `Expression`, giving where it stands.
     velmor::array_t Expression(Position& at) {
         velmor::array_t tokens = Expression(&where_);
-        at = PositionOf(where_);
+        at = Position(where_);
         return tokens;
     }
 
@@ -161,7 +142,7 @@ private:
         switch (section) {
         case Section::kConstant:
         case Section::kInput: {
-            Position at = PositionOf(lexer_.Peek().position);
+            Position at = Position(lexer_.Peek().position);
             velmor::name_t name = CellName(section == Section::kInput ? "an input cell name"
                                                                       : "a constant cell name");
             velmor::array_t initializer;
@@ -189,7 +170,7 @@ private:
                 lexer_.Skip();
                 linked = false;
             }
-            const Position at = PositionOf(lexer_.Peek().position);
+            const Position at = Position(lexer_.Peek().position);
             velmor::name_t name = CellName("an interface cell name");
             Position initializerAt = at, expressionAt = at;
             velmor::array_t initializer, expression;
@@ -246,7 +227,7 @@ private:
     }
 
     void RelateClause() {
-        Position at = PositionOf(lexer_.Peek().position);
+        Position at = Position(lexer_.Peek().position);
         velmor::array_t condition;
         if (lexer_.IsIdentifier("when")) {
             lexer_.Skip();
@@ -275,7 +256,7 @@ private:
         lexer_.Accept(";");
         if (terms.empty()) {
             velmor::line_position_t clause = where_;
-            Place(clause, at);
+            at.Into(clause);
             clause.parser_data[0] = clause.parser_data[1] = clause.parser_data[2] = 0;
             throw velmor::stream_error_t("a relate clause needs at least one term", clause);
         }
@@ -351,7 +332,7 @@ void SheetRecipe::Apply(velmor::sheet_t& sheet) const {
     const velmor::relation_term_t* terms = terms_.data();
     const velmor::compiled_expression_t* termExpressions = termExpressions_.data();
     for (const Declaration& d : declarations_) {
-        Place(at, d.at);
+        d.at.Into(at);
         switch (d.kind) {
         case Kind::kInput:
             sheet.add_input(d.name, at, d.initializer);
@@ -360,7 +341,7 @@ void SheetRecipe::Apply(velmor::sheet_t& sheet) const {
             sheet.add_constant(d.name, at, d.initializer);
             break;
         case Kind::kInterface:
-            Place(initializerAt, d.initializerAt);
+            d.initializerAt.Into(initializerAt);
             sheet.add_interface(d.name, d.linked, initializerAt, d.initializer, at, d.expression);
             break;
         case Kind::kLogic:

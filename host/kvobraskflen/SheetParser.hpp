@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "kvobraskflen/ScriptLexer.hpp"
 #include "script/compiled_expression_t.hpp"
 #include "script/sheet_t.hpp"
 #include "script/stream_error_t.hpp"
@@ -16,16 +17,8 @@ namespace kvobraskflen {
 /// sheets can be made from one recipe; each gets its own cells (sharing the compiled code).
 class SheetRecipe {
 public:
-    /// A place in the script, as the `velmor::line_position_t` the sheet is given holds it but
-    /// for what all places of one script share: its source name (the recipe's), and the free
-    /// fields, which are zero.
-    struct Position {
-        std::int64_t lineStart = 0;
-        std::int64_t position = 0;
-        std::int64_t length = 0;
-        std::int32_t line = 0;
-        std::int32_t column = 0;
-    };
+    /// A place in the script (the source name is the recipe's).
+    using Position = ScriptPosition;
 
     /// One declaration, with the arguments of the sheet operation that makes it.
     struct Declaration {

@@ -41,9 +41,8 @@ UI_EditNumber::UI_EditNumber() {
 
 UI_EditNumber::UI_EditNumber(bool slider, bool hotText, bool useInline, bool useLabel,
                              int sliderKnob)
-    : slider_(slider), hotText_(hotText), useInline_(useInline), useLabel_(useLabel),
-      sliderKnob_(sliderKnob) {
-    SetMinMaxValue(0.0, 100.0);
+    : UI_EditNumber(slider, hotText, useInline, useLabel, sliderKnob, WithoutLayout()) {
+    LayOut(); // that constructor invalidated the control already
 }
 
 UI_EditNumber::UI_EditNumber(bool slider, bool hotText, bool useInline, bool useLabel,

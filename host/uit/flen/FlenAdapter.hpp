@@ -59,7 +59,9 @@ protected:
     velmor::name_t Cell(const char* name) const;
     /// The same for the parameter's value `v` that `Param(name)` gave.
     velmor::name_t Cell(const char* name, const velmor::any_regular_t* v) const;
-    /// The value of `name` given, else of `other` given (null: none), else `fallback`.
+    /// The value of `name` given, else of `other` given (null: none), else `fallback`. The
+    /// reference may be `fallback` itself, so a temporary fallback's value is to be copied in
+    /// the same statement.
     const velmor::any_regular_t& ParamOr(const char* name, const char* other,
                                          const velmor::any_regular_t& fallback) const;
     /// A dictionary given in place, or the present value of the cell the parameter names;

@@ -95,12 +95,15 @@ const char* const kLayout =
     "}\r\n";
 
 struct LayoutFixture : ::testing::Test {
-    LayoutFixture() {
+    LayoutFixture() { UseSheet(kSheet); }
+
+    /// Makes `sheet` anew from the sheet script `text`, updated once.
+    void UseSheet(const std::string& text) {
         sheet = std::make_shared<velmor::sheet_t>();
         velmor::sheet_t* raw = sheet.get();
         sheet->machine.install_variable_lookup([raw](name_t n) { return raw->get(n); });
         kvobraskflen::UI_Flen parser(nullptr, nullptr);
-        std::istringstream in(kSheet);
+        std::istringstream in(text);
         parser.ParseBraskScript(in, sheet, "property model description");
         sheet->update();
     }
@@ -712,24 +715,21 @@ TEST(LayoutRecipe, AParameterGivenTwiceFailsAtTheSecondNameWithItsWholePosition)
     EXPECT_EQ(at.source_name, source);
 }
 
+// A sheet of the cells an edit number's value, ruler settings and range filter are bound to,
+// holding `ruler` and `filter`, and the layout of that edit number ('E').
+std::string RangedEditNumberSheet(const std::string& ruler, const std::string& filter) {
+    return "sheet R { interface:\n  unlink v: 0;\n  unlink ruler: " + ruler +
+           ";\n  unlink filter: " + filter + ";\n}";
+}
+constexpr const char* kRangedEditNumberLayout =
+    "layout R { subview() {\n"
+    "  oxd_edit_number(bind: @v, ruler_settings: @ruler,\n"
+    "                  min_max_filter: @filter, identifier: 'E');\n"
+    "} }";
+
 TEST_F(LayoutFixture, EditNumberRangeFollowsItsFilterAndRulerCells) {
-    sheet = std::make_shared<velmor::sheet_t>();
-    {
-        velmor::sheet_t* raw = sheet.get();
-        sheet->machine.install_variable_lookup([raw](name_t n) { return raw->get(n); });
-        kvobraskflen::UI_Flen parser(nullptr, nullptr);
-        std::istringstream in("sheet R { interface:\n"
-                              "  unlink v: 0;\n"
-                              "  unlink ruler: {ruler_type: 1, start_value: 0, end_value: 10};\n"
-                              "  unlink filter: {};\n"
-                              "}");
-        parser.ParseBraskScript(in, sheet, "property model description");
-        sheet->update();
-    }
-    auto root = ParseLayout("layout R { subview() {\n"
-                            "  oxd_edit_number(bind: @v, ruler_settings: @ruler,\n"
-                            "                  min_max_filter: @filter, identifier: 'E');\n"
-                            "} }");
+    UseSheet(RangedEditNumberSheet("{ruler_type: 1, start_value: 0, end_value: 10}", "{}"));
+    auto root = ParseLayout(kRangedEditNumberLayout);
     ASSERT_TRUE(root);
     auto* edit = Control<uit::controls::UI_EditNumber>(*root, "E");
     ASSERT_NE(edit, nullptr);
@@ -777,19 +777,8 @@ TEST_F(LayoutFixture, EditNumberOpensWithTheRangeItsFilterAndRulerCellsGive) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.ruler) + " " + c.filter);
-        sheet = std::make_shared<velmor::sheet_t>();
-        velmor::sheet_t* raw = sheet.get();
-        sheet->machine.install_variable_lookup([raw](name_t n) { return raw->get(n); });
-        kvobraskflen::UI_Flen parser(nullptr, nullptr);
-        std::istringstream in(std::string("sheet R { interface:\n  unlink v: 0;\n") +
-                              "  unlink ruler: " + c.ruler + ";\n  unlink filter: " + c.filter +
-                              ";\n}");
-        parser.ParseBraskScript(in, sheet, "property model description");
-        sheet->update();
-        auto root = ParseLayout("layout R { subview() {\n"
-                                "  oxd_edit_number(bind: @v, ruler_settings: @ruler,\n"
-                                "                  min_max_filter: @filter, identifier: 'E');\n"
-                                "} }");
+        UseSheet(RangedEditNumberSheet(c.ruler, c.filter));
+        auto root = ParseLayout(kRangedEditNumberLayout);
         ASSERT_TRUE(root);
         auto* edit = Control<uit::controls::UI_EditNumber>(*root, "E");
         ASSERT_NE(edit, nullptr);
